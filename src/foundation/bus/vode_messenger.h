@@ -1,0 +1,121 @@
+// The game's message bus. A view publishes a request, a feature's handler applies the rules and publishes the result,
+// and whoever subscribed to that result reacts. Delivery is synchronous and in subscription order.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/bus/messages.h"
+
+namespace Com::Orvan::Vode::Adapter::Publisher {
+
+using Tessel::Foundation::PubSub::Subscription;
+
+// A handler takes the message or nothing. One that returns a task is started and not awaited.
+class VodeMessenger {
+ public:
+  template <std::derived_from<IVodeInbound> Request>
+  static void PublishInbound(const Request& request) {
+    Broker().Publish(KeyOf<Request>(), &request);
+  }
+  template <std::derived_from<IVodeOutbound> Result>
+  static void PublishOutbound(Result result) {
+    Broker().Publish(KeyOf<Result>(), &result);
+  }
+  template <class Payload>
+  static void Publish(const Channel<Payload>& channel, std::type_identity_t<Payload> payload) {
+    Broker().Publish(channel.Key, &payload);
+  }
+
+  template <std::derived_from<IVodeInbound> Request, class Handler>
+  static Subscription SubscribeInbound(Handler handler) {
+    return Broker().Subscribe(KeyOf<Request>(), Wrap<Request>(std::move(handler)));
+  }
+  template <std::derived_from<IVodeOutbound> Result, class Handler>
+  static Subscription SubscribeOutbound(Handler handler) {
+    return Broker().Subscribe(KeyOf<Result>(), Wrap<Result>(std::move(handler)));
+  }
+  template <class Payload, class Handler>
+  static Subscription Subscribe(const Channel<Payload>& channel, Handler handler) {
+    return Broker().Subscribe(channel.Key, Wrap<Payload>(std::move(handler)));
+  }
+
+  // Subscribes a rule to its request, and publishes what it returns as the result.
+  template <class Result, class Request>
+  static Subscription Answer(Result (*rule)(const Request&)) {
+    return SubscribeInbound<Request>([rule](const Request& request) { PublishOutbound(rule(request)); });
+  }
+  template <class Service, class Result, class Request>
+  static Subscription Answer(Service& service, Result (Service::*rule)(const Request&)) {
+    return SubscribeInbound<Request>(
+        [&service, rule](const Request& request) { PublishOutbound((service.*rule)(request)); });
+  }
+
+  // Ends the bus for this run: a later publish or subscribe throws.
+  static void Dispose();
+
+ private:
+  friend class SubscriptionBag;
+
+  static Tessel::Foundation::PubSub::MessageBroker& Broker();
+
+  template <class Message>
+  static constexpr Tessel::Foundation::PubSub::ChannelKey KeyOf() {
+    return {nullptr, 0, &Tessel::Foundation::PubSub::TypeTag<Message>};
+  }
+
+  template <class Message, class Handler>
+  static Tessel::Foundation::PubSub::MessageHandler Wrap(Handler handler) {
+    return [handler = std::move(handler)]([[maybe_unused]] const void* message) {
+      if constexpr (std::is_invocable_v<const Handler&>) {
+        handler();
+      } else {
+        handler(*static_cast<const Message*>(message));
+      }
+    };
+  }
+};
+
+// The subscriptions of one view. Clearing or destroying the bag disposes them, and once the bag is destroyed not even
+// a delivery under way reaches its handlers.
+//
+//   _subscriptions.On<CraftStartOutbound>(this, &SlotLayout::OnCraftStart);
+//   _subscriptions.On(Signals::NewDay, [this] { Refresh(); });
+class SubscriptionBag {
+ public:
+  SubscriptionBag() = default;
+  SubscriptionBag(const SubscriptionBag&) = delete;
+  SubscriptionBag& operator=(const SubscriptionBag&) = delete;
+  ~SubscriptionBag() { Clear(); }
+
+  template <class Message, class Handler>
+  void On(Handler handler) {
+    Add(VodeMessenger::KeyOf<Message>(), VodeMessenger::Wrap<Message>(std::move(handler)));
+  }
+  template <class Message, class Owner, class Method>
+  void On(Owner* owner, Method method) {
+    On<Message>(std::bind_front(method, owner));
+  }
+  template <class Payload, class Handler>
+  void On(const Channel<Payload>& channel, Handler handler) {
+    Add(channel.Key, VodeMessenger::Wrap<Payload>(std::move(handler)));
+  }
+  template <class Payload, class Owner, class Method>
+  void On(const Channel<Payload>& channel, Owner* owner, Method method) {
+    On(channel, std::bind_front(method, owner));
+  }
+
+  void Clear();
+  bool IsEmpty() const { return _subscriptions.empty(); }
+
+ private:
+  void Add(const Tessel::Foundation::PubSub::ChannelKey& channel, Tessel::Foundation::PubSub::MessageHandler handler);
+
+  std::vector<Subscription> _subscriptions;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>();
+};
+
+}  // namespace Com::Orvan::Vode::Adapter::Publisher

@@ -1,0 +1,29 @@
+// Records as compact JSON text in their device form, and back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/json/fields.h"
+
+namespace Com::Orvan::Vode::Adapter::JsonConverter {
+
+class JsonService {
+ public:
+  template <class T>
+  static std::string Serialize(const T& record) {
+    return ToText(Fields::Write(record, Form::Device));
+  }
+
+  // Throws ValueError for malformed text or a value of the wrong shape.
+  template <class T>
+  static T Deserialize(std::string_view text) {
+    return Fields::Read<T>(Parse(text), Form::Device);
+  }
+
+  // A timestamp is written as ISO 8601 text, and stays text when it is parsed.
+  static std::string ToText(const Value& value);
+  static Value Parse(std::string_view text);
+};
+
+}  // namespace Com::Orvan::Vode::Adapter::JsonConverter

@@ -1,0 +1,82 @@
+#include "foundation/json/json_service.h"
+#include "foundation/prelude.h"
+#include "support/runtime_fixture.h"
+
+namespace Com::Orvan::Vode {
+namespace {
+
+using Adapter::JsonConverter::JsonService;
+using FieldsTest = Hearth::Testing::RuntimeFixture;
+
+struct Shed {
+  void Describe(Fields& field) {
+    field(Place, "place", "0");
+    field(Built, "built", "1");
+    field(Paid, "paid", "2");
+  }
+
+  Cell Place;
+  DateTime Built = ZeroDateTime;
+  std::vector<bool> Paid{false, false};
+};
+
+struct Farm {
+  void Describe(Fields& field) {
+    field(Coins, "coins", "0");
+    field.Keyed(Sheds, "sheds", "1", [](const Shared<Shed>& shed) { return shed->Place; });
+    field(Visited, "visited", Fields::None);
+    field(Price, Fields::None, "3");
+  }
+
+  OrderedMap<int, int64_t> Coins;
+  OrderedMap<Cell, Shared<Shed>> Sheds;
+  DateTime Visited = ZeroDateTime;
+  std::optional<float> Price;
+};
+
+Farm MakeFarm() {
+  Farm farm{.Coins = {{7, 5'000'000'000}, {-5, 1}}, .Price = 0.99f};
+  farm.Sheds[{3, -2}] = MakeShared<Shed>(Shed{.Place = {3, -2}, .Paid = {true}});
+  return farm;
+}
+
+TEST_F(FieldsTest, OneListGivesBothFormsInOrder) {
+  const std::string device =
+      R"({"0":{"7":5000000000,"-5":1},"1":[{"0":[3,-2],"1":"0001-01-01T00:00:00Z","2":[true]}],"3":0.99})";
+  EXPECT_EQ(JsonService::Serialize(MakeFarm()), device);
+  EXPECT_EQ(JsonService::Serialize(JsonService::Deserialize<Farm>(device)), device);
+
+  const Value cloud = Fields::Write(MakeFarm(), Form::Cloud);
+  EXPECT_EQ(cloud.At("sheds").At("(3, -2)").At("built").GetKind(), Value::Kind::Timestamp);
+  EXPECT_EQ(cloud.AsMap().size(), 3u);
+}
+
+TEST_F(FieldsTest, OnlyNestedCloudRecordsMendOldTimesAndEmptyAbsentFields) {
+  Value cloud = Fields::Write(MakeFarm(), Form::Cloud);
+  cloud.Find("sheds")->Find("(3, -2)")->AsMap().pop_back();
+  const auto farm = Fields::Read<Farm>(cloud, Form::Cloud);
+  EXPECT_EQ(farm.Visited, ZeroDateTime);
+  EXPECT_EQ(farm.Sheds.at({3, -2})->Built, StartTime);
+  EXPECT_TRUE(farm.Sheds.at({3, -2})->Paid.empty());
+
+  EXPECT_EQ(JsonService::Deserialize<Shed>("{}").Paid.size(), 2u);
+}
+
+TEST_F(FieldsTest, DamagedTextIsAnError) {
+  for (const std::string& text : std::vector<std::string>{
+           "", "null", "[]", R"({"0":)", R"({"0":{"x":1}})", R"({"0":{"1":"2"}})", R"({"1":[null]})",
+           R"({"1":[{"0":[1]}]})", R"({"1":[{},{}]})", R"({"1":[{"1":"soon"}]})", std::string(100'000, '[')}) {
+    EXPECT_THROW(JsonService::Deserialize<Farm>(text), ValueError) << text.substr(0, 40);
+  }
+}
+
+TEST_F(FieldsTest, DatesReadWithFractionsAndZones) {
+  const DateTime expected = StartTime + TimeSpan(250);
+  EXPECT_EQ(ParseIso8601(ToIso8601(expected)), expected);
+  EXPECT_EQ(ParseIso8601("2026-03-02T16:00:00.2500001+07:00"), expected);
+  EXPECT_EQ(ParseIso8601("2026-03-02"), DateOf(StartTime));
+  EXPECT_EQ(ParseIso8601("2026-02-30T00:00:00Z"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Com::Orvan::Vode
