@@ -1,0 +1,76 @@
+// The in-app store: a catalogue of consumable products, and purchases of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/task/task.h"
+
+namespace Hearth::Platform {
+
+struct ProductDefinition {
+  std::string Id;
+  std::string StoreId;
+};
+
+struct StoreProduct {
+  std::string Id;
+  std::string StoreId;
+  std::string LocalizedPriceText;
+  double LocalizedPrice = 0;
+  std::string CurrencyCode;
+  // Set only on a product that was paid for. The receipt is JSON whose "Payload" is a JSON text holding "json" and
+  // "signature".
+  std::string TransactionId;
+  std::string Receipt;
+  std::string OriginalTransactionId;
+  bool IsRestored = false;
+};
+
+enum class PurchaseFailureReason {
+  PurchasingUnavailable,
+  ExistingPurchasePending,
+  ProductUnavailable,
+  SignatureInvalid,
+  UserCancelled,
+  PaymentDeclined,
+  DuplicateTransaction,
+  Unknown,
+};
+
+std::string_view NameOf(PurchaseFailureReason reason);
+
+enum class PurchaseProcessing { Complete, Pending };
+
+class StoreListener {
+ public:
+  virtual ~StoreListener() = default;
+
+  virtual void OnInitialized() = 0;
+  virtual void OnInitializeFailed(const std::string& reason) = 0;
+  // Unless this returns Complete, the purchase is delivered again at the next start.
+  virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
+  virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // The listener must live as long as the game runs. Unfinished purchases follow OnInitialized.
+  virtual void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) = 0;
+  virtual const std::vector<StoreProduct>& Products() const = 0;
+  // Answered exactly once, by ProcessPurchase or OnPurchaseFailed. A ServiceError before Initialize.
+  virtual void InitiatePurchase(const std::string& productId) = 0;
+};
+
+// The view that asks the player to buy or cancel.
+class PurchaseSheet {
+ public:
+  virtual ~PurchaseSheet() = default;
+
+  virtual Engine::Task<bool> Confirm(StoreProduct product) = 0;
+};
+
+}  // namespace Hearth::Platform

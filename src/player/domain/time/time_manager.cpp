@@ -1,0 +1,39 @@
+#include "player/domain/time/time_manager.h"
+
+#include "player/domain/time/time_sync_service.h"
+#include "player/domain/time/time_update_service.h"
+
+namespace Com::Orvan::Vode {
+namespace {
+
+constexpr auto FORMAT_DAY_HOUR_MINUTE_SECOND = "{0}D:{1:02}H";
+constexpr auto FORMAT_HOUR_MINUTE_SECOND = "{1:02}:{2:02}:{3:02}";
+constexpr auto FORMAT_MINUTE_SECOND = "{2:02}:{3:02}";
+
+}  // namespace
+
+TimeManager::TimeManager() : Sync(Singleton::Of<TimeSyncService>()) { Singleton::Of<TimeUpdateService>(); }
+
+DateTime TimeManager::Time() {
+  const TimeSyncService& sync = Singleton::Of<TimeManager>().Sync;
+  return sync.IsNeedSyncTime ? sync.ServerTimeLostFocus : sync.CorrectedNow();
+}
+
+int64_t TimeManager::GetCountDownTime(DateTime startTime, int interval) {
+  const int64_t elapsed = TimeExtension::TimeInSeconds(Time()) - TimeExtension::TimeInSeconds(startTime);
+  if (interval < 1 || elapsed >= interval) return 0;
+  return int64_t{interval} - 1 - static_cast<int32_t>(elapsed) % interval;
+}
+
+std::string TimeManager::GetTimeForDisplay(int64_t seconds) {
+  using namespace TimeConstant;
+  const char* format = seconds < SECOND_OF_HOUR  ? FORMAT_MINUTE_SECOND
+                       : seconds < SECOND_OF_DAY ? FORMAT_HOUR_MINUTE_SECOND
+                                                 : FORMAT_DAY_HOUR_MINUTE_SECOND;
+  // The formats carry no sign.
+  const int64_t length = std::abs(seconds);
+  return fmt::format(fmt::runtime(format), length / SECOND_OF_DAY, length % SECOND_OF_DAY / SECOND_OF_HOUR,
+                     length % SECOND_OF_HOUR / SECOND_OF_MINUTE, length % SECOND_OF_MINUTE);
+}
+
+}  // namespace Com::Orvan::Vode

@@ -1,0 +1,31 @@
+// The game clock that every timed rule reads: the device's time, corrected to the server's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "player/domain/time/time_extension.h"
+
+namespace Com::Orvan::Vode {
+
+class TimeSyncService;
+
+class TimeManager {
+ public:
+  TimeManager();
+
+  // Stands still from a move to the background until the return has been handled.
+  static DateTime Time();
+  // Days begin at midnight UTC.
+  static DateTime GetMidnightTimeOfCurrent() { return DateOf(Time()); }
+
+  // Whole seconds left of an interval; one that has just begun shows `interval - 1`.
+  static int64_t GetCountDownTime(DateTime startTime, int interval);
+  // "59:59", "01:00:00" or "1D:00H".
+  static std::string GetTimeForDisplay(int64_t seconds);
+
+  TimeSyncService& Sync;
+  bool IsIgnoreServerTime = false;
+};
+
+}  // namespace Com::Orvan::Vode

@@ -1,0 +1,57 @@
+#include "player/domain/time/time_sync_service.h"
+
+#include "engine/time/clocks.h"
+#include "foundation/signals.h"
+#include "platform/device.h"
+#include "player/domain/time/time_extension.h"
+#include "player/domain/time/time_update_service.h"
+#include "startup/domain/location_manager.h"
+
+namespace Com::Orvan::Vode {
+
+TimeSyncService::TimeSyncService() : ServerTimeGainFocus(WallClock::Now()), ServerTimeLostFocus(ServerTimeGainFocus) {
+  VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) { OnGamePause(isPause); });
+}
+
+DateTime TimeSyncService::CorrectedNow() const {
+  return WallClock::Now() + std::chrono::seconds(ServerTimeDeltaInSeconds);
+}
+
+Task<> TimeSyncService::UpdateDeltaTimeFromServer(bool isStartGame) {
+  const LocationInbound location = co_await Singleton::Of<LocationManager>().Fetch();
+  UpdateDeltaTimeFromServer(location, isStartGame);
+  IsNeedSyncTime = false;
+}
+
+void TimeSyncService::UpdateDeltaTimeFromServer(const LocationInbound& location, bool isStartGame) {
+  ServerTimeDeltaInSeconds =
+      (location.CurrentTimeInMillisecond - TimeExtension::TimeInMilliseconds(WallClock::Now())) / 1000;
+  if (isStartGame) IsStart = true;
+}
+
+void TimeSyncService::OnGamePause(bool isPause) {
+  if (!IsStart) return;
+  if (isPause) {
+    ServerTimeLostFocus = CorrectedNow();
+    IsNeedSyncTime = true;
+    Singleton::Of<TimeUpdateService>().PauseUpdateTime();
+  } else {
+    ServerTimeGainFocus = CorrectedNow();
+    SyncTime().Forget();
+  }
+}
+
+Task<> TimeSyncService::SyncTime() {
+  if (TotalSeconds(ServerTimeGainFocus - ServerTimeLostFocus) < TimeConstant::SYNC_TIME_INTERVAL) {
+    IsNeedSyncTime = false;
+  } else if (!Singleton::Of<Platform::Device>().IsOnline()) {
+    IsNeedSyncTime = false;
+    if (auto* prompt = Singleton::Find<ReconnectPrompt>()) prompt->ShowCannotSaveProgress([this] { SyncTime(); });
+    co_return;
+  } else if (IsNeedSyncTime) {
+    co_await UpdateDeltaTimeFromServer(false);
+  }
+  Singleton::Of<TimeUpdateService>().ResumeUpdateTime();
+}
+
+}  // namespace Com::Orvan::Vode
