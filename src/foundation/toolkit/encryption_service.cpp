@@ -89,10 +89,8 @@ class AesCbcSha256Algorithm final : public EncryptAlgorithm {
 std::unique_ptr<EncryptAlgorithm> CreateEncryptAlgorithm(EncryptionType type, std::string_view secret,
                                                          std::string_view salt) {
   switch (type) {
-    case EncryptionType::AES_CBC_SHA_256:
-      return std::make_unique<AesCbcSha256Algorithm>(secret, salt);
-    case EncryptionType::AES_CBC:
-      return std::make_unique<AesCbcAlgorithm>(secret, salt);
+    case EncryptionType::AES_CBC_SHA_256: return std::make_unique<AesCbcSha256Algorithm>(secret, salt);
+    case EncryptionType::AES_CBC: return std::make_unique<AesCbcAlgorithm>(secret, salt);
   }
   throw ToolkitError("No such encryption algorithm");
 }

@@ -10,12 +10,9 @@ namespace {
 
 const EVP_MD* CreateHashAlgorithm(HashType type) {
   switch (type) {
-    case HashType::MD5:
-      return EVP_md5();
-    case HashType::SHA_256:
-      return EVP_sha256();
-    case HashType::SHA_512:
-      return EVP_sha512();
+    case HashType::MD5: return EVP_md5();
+    case HashType::SHA_256: return EVP_sha256();
+    case HashType::SHA_512: return EVP_sha512();
   }
   throw ToolkitError("No such digest algorithm");
 }
