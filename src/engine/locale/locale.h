@@ -1,0 +1,31 @@
+// The chosen language and the string tables of content/strings/.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/listeners.h"
+
+namespace Hearth::Engine {
+
+class Locale {
+ public:
+  // The codes that head the tables' columns. The first is the default.
+  static const std::vector<std::string>& Languages();
+  static const std::string& Language();
+  // Returns false, changing nothing, for an unknown code.
+  static bool SetLanguage(std::string_view code);
+  static Listeners<>& Changed();
+
+  // Empty when the table or the key is missing, which callers' fallbacks depend on.
+  static const std::string& Text(std::string_view table, std::string_view key);
+  // Puts the arguments in place of {0}, {1} and so on. Any other brace stays as it is.
+  static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
+
+ private:
+  size_t _language = 0;
+  Listeners<> _changed;
+};
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,108 @@
+// One frame's triangles in drawing order, batched by texture and clip. Filling it needs no window.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/color.h"
+
+namespace Hearth::Engine {
+
+struct MeshVertex {
+  Vec2 Position{0};
+  // From (0, 0) at the sprite's bottom left to (1, 1) at its top right. Pictures do not repeat.
+  Vec2 Uv{0.5f};
+  Color Tint;
+};
+
+// The side from which a partly filled picture grows. The radial ones start at the top.
+enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+class DrawList {
+ public:
+  // Applies to whatever is drawn next.
+  struct State {
+    // From the coordinates given to the Draw methods to screen units.
+    Affine Transform;
+    Color Tint;
+    bool IsGrey = false;
+    // In screen units.
+    std::optional<Bounds> Clip;
+    // Whether to read the pages' half-size copies. Unset, each picture chooses by its own size on screen.
+    std::optional<bool> IsHalfSize;
+  };
+
+  // Restores the state when it ends.
+  class Scope {
+   public:
+    explicit Scope(DrawList& list) : _list(list), _saved(list.Current) {}
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { _list.Current = _saved; }
+
+   private:
+    DrawList& _list;
+    State _saved;
+  };
+
+  struct Vertex {
+    Vec2 Position;
+    std::array<uint8_t, 4> Tint;
+    Vec2 Uv;
+  };
+
+  // One draw call. Its indices count from its first vertex.
+  struct Batch {
+    const Texture* Page;
+    bool IsGrey;
+    bool IsHalfSize;
+    std::optional<Bounds> Clip;
+    size_t FirstVertex = 0, VertexCount = 0;
+    size_t FirstIndex = 0, IndexCount = 0;
+  };
+
+  State Current;
+  // From the space of the drawable being drawn, world or screen, to screen units.
+  Affine View;
+
+  // Draws in the space that `world` places, such as a node's WorldTransform.
+  void SetTransform(const Affine& world) { Current.Transform = View * world; }
+  // Narrows the clip to the upright screen box around `box`.
+  void ClipTo(const Bounds& box);
+  // Whether any of `box` could show through the clip and on the screen.
+  bool IsVisible(const Bounds& box) const;
+  // Window pixels to one unit of the current transform.
+  float PixelScale() const;
+
+  // Stretched over `box`; a box with Min and Max exchanged mirrors it.
+  void DrawSprite(const Sprite& sprite, const Bounds& box, Color color = {});
+  // A pixel of border takes `borderScale` units, or less where the box is too small for the borders.
+  void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1);
+  void DrawFilled(const Sprite& sprite, const Bounds& box, FillFrom from, float amount, Color color = {});
+  void DrawBox(const Bounds& box, Color color) { DrawSprite(Sprites::White(), box, color); }
+  // Covers `box` except for a round hole, whose edge fades over `softness`.
+  void DrawDimmer(const Bounds& box, Vec2 center, float radius, float softness, Color color);
+  // Three indices to a triangle.
+  void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices);
+  void DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize = false);
+
+  void Clear();
+  const std::vector<Batch>& Batches() const { return _batches; }
+  const std::vector<Vertex>& Vertices() const { return _vertices; }
+  const std::vector<int>& Indices() const { return _indices; }
+
+ private:
+  // Returns the index, within the batch, of the first of the vertices that the caller then adds.
+  int Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount);
+  bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
+  void DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color);
+
+  std::vector<Batch> _batches;
+  std::vector<Vertex> _vertices;
+  std::vector<int> _indices;
+};
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,100 @@
+// A component that draws. The world is drawn before the screen; within each, by sorting layer, then by order, then
+// by age.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/node.h"
+
+namespace Hearth::Engine {
+
+class DrawList;
+class SortingGroup;
+
+// Attributes: layer, order. An override of a hook calls this class's.
+class Drawable : public Component {
+ public:
+  int SortingOrder = 0;
+  // Placed in screen units, whatever the camera does.
+  bool IsOnScreen = false;
+
+  // One of the names in content/sorting_layers.txt; "Default" at first.
+  void SetSortingLayer(std::string_view name);
+  const std::string& SortingLayer() const;
+
+  // The list's transform is the node's, and its state is restored afterwards. Must not change the tree.
+  virtual void Draw(DrawList& list) = 0;
+  // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is.
+  virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
+
+ protected:
+  void Read(const Attributes& read) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
+
+ private:
+  friend class DrawSet;
+
+  void Join();
+  void Leave();
+
+  // Relative to "Default".
+  int _layer = 0;
+  uint32_t _age = 0;
+  class DrawSet* _set = nullptr;
+  size_t _slot = 0;
+};
+
+// The enabled drawables that are sorted against each other: the scene's, or one group's.
+class DrawSet {
+ public:
+  DrawSet() = default;
+  DrawSet(const DrawSet&) = delete;
+  DrawSet& operator=(const DrawSet&) = delete;
+  ~DrawSet();
+
+  void Add(Drawable& member);
+  void Remove(Drawable& member);
+  // Draws those that are in view.
+  void Draw(DrawList& list);
+
+ private:
+  struct Sorted {
+    uint64_t Rank;
+    uint32_t Age;
+    Drawable* Member;
+  };
+
+  std::vector<Drawable*> _members;
+  std::vector<Sorted> _visible;
+};
+
+// Sorts the drawables on and under its node among themselves, and takes one place for them all.
+class SortingGroup : public Drawable {
+ public:
+  Color Tint;
+
+  void Draw(DrawList& list) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Drawable;
+
+  void Regroup();
+
+  DrawSet _members;
+};
+
+// Replaces the list's contents with the whole scene as it stands.
+void DrawScene(DrawList& list);
+
+}  // namespace Hearth::Engine
