@@ -1,0 +1,33 @@
+// A test store that takes no money. A paid transaction stays pending in online.db until the game has finished it.
+#pragma once
+
+#include <optional>
+
+#include "platform/store.h"
+
+namespace Hearth::Platform {
+
+class LocalServices;
+
+class LocalStore final : public Store {
+ public:
+  explicit LocalStore(LocalServices& services) : _services(services) {}
+
+  void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) override;
+  const std::vector<StoreProduct>& Products() const override { return _products; }
+  void InitiatePurchase(const std::string& productId) override;
+
+ private:
+  Engine::Task<> Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue);
+  Engine::Task<> Purchase(std::string productId);
+  Engine::Task<std::optional<PurchaseFailureReason>> AskPlayer(StoreProduct product);
+  void Deliver(const std::string& transactionNumber);
+  const StoreProduct* FindProduct(const std::string& productId) const;
+
+  LocalServices& _services;
+  StoreListener* _listener = nullptr;
+  std::vector<StoreProduct> _products;
+  bool _isSheetOpen = false;
+};
+
+}  // namespace Hearth::Platform

@@ -1,0 +1,38 @@
+// The server's side of the document store: what is stored, over what the server simulates.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/documents/document_store.h"
+
+namespace Hearth::Platform {
+
+struct DataFolder;
+
+// Every call answers at once. A stored document hides a simulated one of the same id.
+class ServerDocuments {
+ public:
+  explicit ServerDocuments(DataFolder& folder) : _folder(folder) {}
+
+  std::optional<Value> Read(const DocumentPath& path) const;
+  std::vector<DocumentSnapshot> Find(const Query& query) const;
+
+  // As one transaction.
+  void Commit(const WriteBatch& batch);
+  // For a caller that has its own transaction open.
+  void Put(const DocumentPath& path, const Value& document);
+
+  // Off, there is no schedule, rival, other player or welcome mail but those that were stored.
+  bool IsSimulating = true;
+
+ private:
+  std::optional<Value> ReadStored(const DocumentPath& path) const;
+  std::vector<DocumentSnapshot> Simulated(const std::string& collection) const;
+  void Update(const DocumentPath& path, const Value::Map& fields);
+
+  DataFolder& _folder;
+};
+
+}  // namespace Hearth::Platform

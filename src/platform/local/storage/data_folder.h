@@ -1,0 +1,40 @@
+// The folder in which one install keeps everything: its settings and its two databases.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/local/storage/database.h"
+#include "platform/local/storage/settings_file.h"
+
+namespace Hearth::Platform {
+
+// $XDG_DATA_HOME/hearth-journal.
+std::filesystem::path DefaultDataDirectory();
+
+// Any number of processes may have the same folder open.
+struct DataFolder {
+  // Creates what is missing. An empty path keeps everything in memory.
+  explicit DataFolder(const std::filesystem::path& directory);
+
+  // Empty in memory.
+  std::filesystem::path PathOf(const char* file) const { return Directory.empty() ? Directory : Directory / file; }
+
+  const std::filesystem::path Directory;
+  SettingsFile Settings;
+  Database Online;
+  Database OnDevice;
+};
+
+// Keeps a second game out of a data folder for as long as it lives. The system lets go of it if the process dies.
+class GameLock {
+ public:
+  explicit GameLock(const std::filesystem::path& directory);
+  GameLock(const GameLock&) = delete;
+  GameLock& operator=(const GameLock&) = delete;
+  ~GameLock();
+
+ private:
+  int _handle = -1;
+};
+
+}  // namespace Hearth::Platform
