@@ -1,0 +1,31 @@
+// The fixed ids and distances of the islands. Distances are in cells.
+#pragma once
+
+namespace Com::Orvan::Vode::Map {
+
+namespace MapConstant {
+
+inline constexpr int HOME_MAP_ID = 10001000;
+inline constexpr int MAP_OBJECT_NEAR_DISTANCE = 3;
+inline constexpr int MAP_OBJECT_OVERLAP_DISTANCE = 8;
+inline constexpr int MAP_OBJECT_ADJACENT_DISTANCE = 1;
+inline constexpr int FOG_OPEN_DISTANCE = 5;
+inline constexpr int BASKET_ITEM_LIMIT = 50;
+inline constexpr int BASKET_NEAR_DISTANCE = 5;
+inline constexpr int FINDING_RADIUS = 5;
+// Seconds from a deletion mark until the island counts as deleted.
+inline constexpr int EXIST_TIME_BEFORE_REMOVE = 86400;
+
+}  // namespace MapConstant
+
+// The thousands digit of an island's id. The home island's is that of a story island.
+namespace MapType {
+
+inline constexpr int MAIN_MAP = 0;
+inline constexpr int STORY_MAP = 1;
+inline constexpr int ADVENTURE_MAP = 2;
+inline constexpr int EVENT_MAP = 3;
+
+}  // namespace MapType
+
+}  // namespace Com::Orvan::Vode::Map

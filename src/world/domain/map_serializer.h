@@ -1,0 +1,27 @@
+// The islands in the cloud document: one compressed text each, made again only for an island that may have changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/domain/player_map_object.h"
+
+namespace Com::Orvan::Vode::Map {
+
+class MapSerializer {
+ public:
+  using Islands = OrderedMap<int, Shared<PlayerMapObject>>;
+  using Texts = OrderedMap<int, std::string>;
+
+  // Leaves out the islands that count as deleted.
+  static Texts Serialize(const Islands& maps);
+  // Throws ValueError for a damaged text.
+  static Islands Deserialize(const Texts& texts);
+  // The island queued last is written anew at every save, the others at the next one.
+  static void AddMapToSave(int mapId);
+
+ private:
+  std::vector<int> _queueMapIds;
+};
+
+}  // namespace Com::Orvan::Vode::Map

@@ -1,0 +1,30 @@
+// Where one can walk and build. The tests of a cell are about the loaded island.
+#pragma once
+
+#include <string_view>
+
+#include "foundation/prelude.h"
+
+namespace Com::Orvan::Vode::TileUtils {
+
+// Whether a thing of that type can be walked over.
+bool IsWalkable(int type);
+// A tile's name is its type in decimal; any other name is neither walkable nor buildable.
+bool IsWalkable(std::string_view name);
+bool IsBuildable(std::string_view name);
+
+bool IsWalkable(Cell tilePos);
+// Walkable, and without a basket.
+bool IsWalkableAndEmpty(Cell tilePos);
+bool IsBuildable(Cell tilePos);
+
+// Every cell of a footprint passes; an empty footprint always does.
+bool IsWalkableAndEmpty(Cell space, Cell tilePos);
+bool IsBuildable(Cell space, Cell tilePos);
+bool IsBuildable(int type, Cell tilePos);
+
+bool IsBasketOverlap(Cell tilePos);
+// Fields are walkable, so the walk grid does not show them. They exist only on the home island.
+bool IsFieldOverlap(Cell tilePos);
+
+}  // namespace Com::Orvan::Vode::TileUtils
