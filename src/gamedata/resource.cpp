@@ -1,0 +1,60 @@
+#include "gamedata/resource.h"
+
+#include "foundation/json/fields.h"
+
+namespace Com::Orvan::Vode {
+
+std::string Resource::GetUniqueTag() const { return fmt::format("{0}_{1}", resourceType, resourceId); }
+
+void Resource::Describe(Fields& field) {
+  field(resourceType, "0");
+  field(resourceId, "1");
+  field(resourceNumber, "2");
+}
+
+void ResourceInFirestore::Describe(Fields& field) {
+  field(ResourceType, "resource_type", "ResourceType");
+  field(ResourceId, "resource_id", "ResourceId");
+  field(ResourceNumber, "resource_number", "ResourceNumber");
+  field(ResourceData, "resource_data", "ResourceData");
+}
+
+namespace ResourceUtils {
+
+bool IsContain(std::span<const Resource> resources, int type, int resourceId) {
+  return std::ranges::any_of(resources, [&](const Resource& resource) { return resource.Is(type, resourceId); });
+}
+
+int64_t CountItem(std::span<const Resource> rewards) {
+  int64_t sum = 0;
+  for (const Resource& reward : rewards) sum += reward.resourceNumber;
+  return sum;
+}
+
+std::vector<Resource> Combine(std::span<const Resource> resources) {
+  std::vector<Resource> combined;
+  for (const Resource& resource : resources) {
+    if (const auto same = std::ranges::find(combined, resource); same != combined.end()) {
+      same->resourceNumber += resource.resourceNumber;
+    } else {
+      combined.push_back(resource);
+    }
+  }
+  return combined;
+}
+
+std::vector<Resource> ConvertFirestoreResourceToResource(const std::vector<ResourceInFirestore>& stored) {
+  std::vector<Resource> resources(stored.size());
+  std::ranges::transform(stored, resources.begin(), &ResourceInFirestore::ToResource);
+  return resources;
+}
+
+std::optional<std::vector<Resource>> ConvertFirestoreResourceToResource(
+    const std::optional<std::vector<ResourceInFirestore>>& stored) {
+  if (!stored) return std::nullopt;
+  return ConvertFirestoreResourceToResource(*stored);
+}
+
+}  // namespace ResourceUtils
+
+}  // namespace Com::Orvan::Vode
