@@ -16,7 +16,7 @@ Value SystemMail::ToDocument() const {
                                 {"40", Value::Map{{"1", Level}}},
                                 {"41", Value::Map{{"0", QuestId}}},
                                 {"42", Value::Map{{"0", Version}}},
-                                {"50", Kind},
+                                {"50", static_cast<int>(Kind)},
                                 {"51", Id}};
   return Value::Map{{"id", Id},
                     {"mail", Com::Orvan::Vode::Adapter::JsonConverter::JsonService::ToText(mail)},
@@ -28,7 +28,7 @@ SystemMail WelcomeMail() {
   constexpr Grant Energy{.Type = 0, .Id = 1, .Number = 50};
   constexpr Grant Gems{.Type = 0, .Id = 2, .Number = 10};
   return {.Id = "welcome",
-          .Kind = static_cast<int>(MailKind::Welcome),
+          .Kind = MailKind::Welcome,
           .Rewards = {Energy, Gems},
           .CreatedTime = Engine::MakeDateTime(2024, 1, 1)};
 }

@@ -18,15 +18,15 @@ struct Grant {
 // The list in the form in which the game reads resources.
 Value ToValue(const std::vector<Grant>& grants);
 
-// The game has its own text and icon for each.
-enum class MailKind { Welcome = 2000, NewUpdate = 2001, Recoup = 2002, Community = 2003 };
+// A Text mail shows its content. For the others the game has a text of its own.
+enum class MailKind { Text = 0, Welcome = 2000, NewUpdate = 2001, Recoup = 2002, Community = 2003 };
 
 struct SystemMail {
   Value ToDocument() const;
 
   std::string Id;
-  int Kind = static_cast<int>(MailKind::Recoup);
-  // The text of a kind that the game does not know, or the link of a community mail.
+  MailKind Kind = MailKind::Text;
+  // The text of a Text mail, or the link of a Community one.
   std::string Content;
   std::vector<Grant> Rewards;
   // What a player needs in order to claim it.

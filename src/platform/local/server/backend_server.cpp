@@ -1,0 +1,44 @@
+#include "platform/local/server/backend_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <mutex>
+
+#include "platform/local/server/backend.h"
+#include "platform/service_error.h"
+
+namespace Hearth::Platform {
+
+void ServeBackend(Backend& backend, int port, const std::function<void(int)>& onListening) {
+  constexpr auto Loopback = "127.0.0.1";
+  constexpr std::size_t MaxRequestBytes = 64 * 1024;
+
+  // The server has a pool of threads, and the backend was written for one.
+  std::mutex turn;
+  const auto answer = [&](const httplib::Request& received, httplib::Response& reply) {
+    const HttpRequest request{.Method = received.method == "POST" ? HttpMethod::Post : HttpMethod::Get,
+                              .Headers = {received.headers.begin(), received.headers.end()},
+                              .Body = received.body};
+    const std::scoped_lock lock(turn);
+    const HttpResponse response = backend.Handle(received.matches[1].str(), request);
+    reply.status = response.Status;
+    reply.set_content(response.Body, "application/json");
+  };
+
+  httplib::Server server;
+  server.set_payload_max_length(MaxRequestBytes);
+  // The library's default would let two servers share a port unnoticed.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  server.Get("/(.{0,64})", answer).Post("/(.{0,64})", answer);
+
+  const int bound = port == 0 ? server.bind_to_any_port(Loopback) : server.bind_to_port(Loopback, port) ? port : -1;
+  if (bound < 0) throw ServiceError(fmt::format("Cannot listen on {}:{}", Loopback, port));
+  onListening(bound);
+  if (!server.listen_after_bind()) throw ServiceError("The server stopped");
+}
+
+}  // namespace Hearth::Platform
