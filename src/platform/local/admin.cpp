@@ -78,7 +78,8 @@ Command Show(CLI::App& command) {
   command.add_option("id", path->Id, "Without it, the collection's ids are listed");
   return [path](Site& site) {
     if (path->Id.empty()) {
-      for (const DocumentSnapshot& document : site.Documents.Find({path->Collection})) site.Output << document.Id << '\n';
+      for (const DocumentSnapshot& document : site.Documents.Find({path->Collection}))
+        site.Output << document.Id << '\n';
       return;
     }
     const std::optional<Value> document = site.Documents.Read(*path);

@@ -1,0 +1,33 @@
+#include "support/services_fixture.h"
+
+#include <cstdlib>
+
+namespace Hearth::Testing {
+
+ServicesFixture::ServicesFixture() { _services.emplace().Provide(); }
+
+ServicesFixture::~ServicesFixture() {
+  Close();
+  if (!_directory.empty()) std::filesystem::remove_all(_directory);
+}
+
+const std::filesystem::path& ServicesFixture::Directory() {
+  if (_directory.empty()) {
+    std::string pattern = std::filesystem::temp_directory_path() / "hearth-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder");
+    _directory = pattern;
+  }
+  return _directory;
+}
+
+void ServicesFixture::Reopen() {
+  Close();
+  _services.emplace(Directory()).Provide();
+}
+
+void ServicesFixture::Close() {
+  Engine::Singleton::Reset();
+  _services.reset();
+}
+
+}  // namespace Hearth::Testing

@@ -1,0 +1,39 @@
+// A fixture with the local services and nothing of the game above them, in memory or on a folder of its own.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/singleton.h"
+#include "engine/task/scheduler.h"
+#include "platform/local/local_services.h"
+#include "support/runtime_fixture.h"
+
+namespace Hearth::Testing {
+
+class ServicesFixture : public RuntimeFixture {
+ protected:
+  ServicesFixture();
+  ~ServicesFixture() override;
+
+  // A fresh folder that is removed with the fixture.
+  const std::filesystem::path& Directory();
+  // Ends the run and opens Directory() anew, as the next start of the program would.
+  void Reopen();
+  void Close();
+
+  // Steps frames until the task has ended, however long a real network takes.
+  template <class T>
+  static T Await(Engine::Task<T> task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) Engine::Scheduler::Step();
+    return task.Result();
+  }
+
+  std::optional<Platform::LocalServices> _services;
+
+ private:
+  std::filesystem::path _directory;
+};
+
+}  // namespace Hearth::Testing
