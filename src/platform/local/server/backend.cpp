@@ -12,6 +12,7 @@
 #include "platform/documents/collection_name.h"
 #include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
+#include "platform/local/server/server_content.h"
 #include "platform/local/server/server_documents.h"
 #include "platform/local/server/simulated_players.h"
 #include "platform/local/storage/data_folder.h"
@@ -99,6 +100,9 @@ Value Backend::GetLocation(const HttpRequest& request) const {
               std::to_string(createdTime + endpoint->ApiVersion) + endpoint->SecretKey);
 
   const CountrySettings& country = _folder.Settings.Services.Country;
+  if (!ServerContent::HasRevenueTiers(country.Code)) {
+    Engine::Log::Warning("The configured country \"{}\" has no row in IAARevenueTier", country.Code);
+  }
   return Value::Map{{"Code", 0},
                     {"SenderAddress", "127.0.0.1"},
                     {"ContinentCode", country.ContinentCode},

@@ -20,4 +20,6 @@ std::vector<int> FrameIds();
 // In US dollars.
 std::optional<double> PriceOf(const std::string& productId);
 
+bool HasRevenueTiers(const std::string& countryCode);
+
 }  // namespace Hearth::Platform::ServerContent
