@@ -11,8 +11,10 @@ namespace Hearth::Engine {
 
 class Locale {
  public:
-  // The codes that head the tables' columns. The first is the default.
+  // The codes of content/languages.csv, which head the tables' columns. The first is the default.
   static const std::vector<std::string>& Languages();
+  // In the same order, such as "Thai (th)".
+  static const std::vector<std::string>& LanguageNames();
   static const std::string& Language();
   // Returns false, changing nothing, for an unknown code.
   static bool SetLanguage(std::string_view code);

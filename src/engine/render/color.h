@@ -29,4 +29,6 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+constexpr float Luminance(float red, float green, float blue) { return 0.299f * red + 0.587f * green + 0.114f * blue; }
+
 }  // namespace Hearth::Engine

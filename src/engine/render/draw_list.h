@@ -23,6 +23,9 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
 class DrawList {
  public:
+  // Pixels on screen to a pixel of picture, below which the half-size copy looks smoother.
+  static constexpr float HalfSizeBelow = 0.5f;
+
   // Applies to whatever is drawn next.
   struct State {
     // From the coordinates given to the Draw methods to screen units.
@@ -98,6 +101,7 @@ class DrawList {
   // Returns the index, within the batch, of the first of the vertices that the caller then adds.
   int Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
+  Color Shade(Color color) const;
   void DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color);
 
   std::vector<Batch> _batches;

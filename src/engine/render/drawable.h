@@ -14,11 +14,14 @@
 namespace Hearth::Engine {
 
 class DrawList;
+class DrawSet;
 class SortingGroup;
 
 // Attributes: layer, order. An override of a hook calls this class's.
 class Drawable : public Component {
  public:
+  ~Drawable() override { Leave(); }
+
   int SortingOrder = 0;
   // Placed in screen units, whatever the camera does.
   bool IsOnScreen = false;
@@ -40,6 +43,7 @@ class Drawable : public Component {
 
  private:
   friend class DrawSet;
+  friend class SortingGroup;
 
   void Join();
   void Leave();
@@ -47,7 +51,7 @@ class Drawable : public Component {
   // Relative to "Default".
   int _layer = 0;
   uint32_t _age = 0;
-  class DrawSet* _set = nullptr;
+  DrawSet* _set = nullptr;
   size_t _slot = 0;
 };
 
@@ -62,7 +66,7 @@ class DrawSet {
   void Add(Drawable& member);
   void Remove(Drawable& member);
   // Draws those that are in view.
-  void Draw(DrawList& list);
+  void Draw(DrawList& list, const Affine& worldView);
 
  private:
   struct Sorted {

@@ -21,6 +21,9 @@ class SpriteRenderer : public Drawable {
 
  protected:
   void Read(const Attributes& read) override;
+
+ private:
+  Vec2 Mirror() const { return {FlipX ? -1 : 1, FlipY ? -1 : 1}; }
 };
 
 }  // namespace Hearth::Engine

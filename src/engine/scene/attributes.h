@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,8 @@ class Attributes {
   [[noreturn]] void Refuse(std::string_view name, std::string_view reason) const;
 
   void Set(std::string_view name, std::string value);
+  // Removes the attribute and gives its text.
+  std::optional<std::string> Take(std::string_view name);
   void Merge(const Attributes& overrides);
   // The name of an attribute that nothing has read, or null.
   const std::string* FindUnread() const;

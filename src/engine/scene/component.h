@@ -69,6 +69,7 @@ class Component : public Object {
   bool _isEnabled = true;
   bool _isRunning = false;
   bool _isCreated = false;
+  bool _isCreating = false;
   bool _isStarted = false;
   bool _isRetired = false;
   bool _isScheduled = false;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/scene/node.h"
 
@@ -35,11 +36,17 @@ class ScenePool {
   int IdleCount() const { return static_cast<int>(_idle.size()); }
 
  private:
+  struct Idle {
+    Ref<Node> Instance;
+    std::shared_ptr<const Life> Key;
+  };
+
   Node* TakeOldest();
 
   std::string _address;
   Ref<Node> _parent;
-  std::deque<Ref<Node>> _idle;
+  std::deque<Idle> _idle;
+  std::unordered_set<std::shared_ptr<const Life>> _idleLives;
 };
 
 }  // namespace Hearth::Engine

@@ -1,5 +1,5 @@
-// The fonts of content/fonts.csv. Each character is taken from the primary font if it has it, and otherwise from the
-// first in the file that does.
+// The fonts of content/fonts.csv. Each character is taken from the first, the main font, if it has it; then from the
+// chosen fallback; then from any other, so that a name in another script still shows.
 #pragma once
 
 #include <string>
@@ -9,12 +9,17 @@ namespace Hearth::Engine {
 
 class Fonts {
  public:
-  // Returns false, changing nothing, for an unknown name.
-  static bool SetPrimary(std::string_view name);
-  static const std::string& Primary();
-  // Changes whenever the same text would be laid out differently.
+  // The empty name chooses none. Throws ContentError for an unknown one.
+  static void SetFallback(std::string_view name);
+  static std::string Fallback();
+  // Changes whenever the same text might be laid out differently.
   static int Version();
   static bool HasGlyph(char32_t character);
+  // The number of the font to draw the character with; the main font's when none has it.
+  static int FontFor(char32_t character);
+
+ private:
+  int _fallback = 0;
 };
 
 }  // namespace Hearth::Engine

@@ -37,6 +37,8 @@ class Content {
 
 // Throws ContentError when the file cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
+// The files at any depth whose names end in `extension`, sorted; none if there is no such folder.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
 // The line, from 1, that holds the byte at `offset`.
 int LineAt(std::string_view text, ptrdiff_t offset);
 

@@ -1,0 +1,99 @@
+#include "engine/assets/sprite.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/assets/csv_file.h"
+#include "engine/assets/texture.h"
+#include "engine/core/content.h"
+#include "engine/core/singleton.h"
+
+namespace Hearth::Engine {
+namespace {
+
+// What hearth-pack's indexes say. The pages themselves are read only when they are drawn.
+struct SpriteCatalog {
+  static constexpr bool OutlivesReset = true;
+
+  SpriteCatalog() {
+    for (const auto& path : ListFiles(Content::Root() / "atlases", ".csv")) {
+      const CsvFile index(path);
+      for (const auto& row : index.Rows()) Add(index, row);
+    }
+    if (Content::Exists("aliases.csv")) AddAliases(CsvFile(Content::Root() / "aliases.csv"));
+  }
+
+  void Add(const CsvFile& index, const CsvFile::Row& row) {
+    const auto number = [&](std::string_view column) { return index.Number(row, column); };
+    Texture& page = Pages[index.Text(row, "page")];
+    if (!page.IsPacked()) page.Path = Content::Root() / "atlases" / index.Text(row, "page");
+    const Vec2 pageSize(number("page_width"), number("page_height"));
+    const Vec2 corner(number("x"), number("y"));
+    const Vec2 size(number("width"), number("height"));
+    All[index.Text(row, "address")] = {
+        .Address = index.Text(row, "address"),
+        .Page = &page,
+        .Uv = {(corner + Vec2(0, size.y)) / pageSize, (corner + Vec2(size.x, 0)) / pageSize},
+        .Size = size,
+        .Pivot = {number("pivot_x"), size.y - number("pivot_y")},
+        .Slice = {number("left"), number("top"), number("right"), number("bottom")}};
+  }
+
+  void AddAliases(const CsvFile& aliases) {
+    for (const auto& row : aliases.Rows()) {
+      const auto source = All.find(aliases.Text(row, "source"));
+      if (source == All.end()) aliases.Refuse(row, "unknown source");
+      Sprite& alias = All[aliases.Text(row, "address")] = source->second;
+      alias.Address = aliases.Text(row, "address");
+    }
+  }
+
+  std::map<std::string, Texture> Pages;
+  std::map<std::string, Sprite, std::less<>> All;
+};
+
+struct WhiteSprite {
+  static constexpr bool OutlivesReset = true;
+
+  WhiteSprite() {
+    Page.Pixels = Bitmap(1, 1);
+    Page.Pixels.At(0, 0) = {255, 255, 255, 255};
+  }
+
+  Texture Page;
+  Sprite Picture{.Address = "white",
+                 .Page = &Page,
+                 .Uv = {Vec2(0.5f), Vec2(0.5f)},
+                 .Size = Vec2(PixelsPerUnit),
+                 .Pivot = Vec2(PixelsPerUnit / 2)};
+};
+
+}  // namespace
+
+const Sprite* Sprites::Find(std::string_view address) {
+  if (address == White().Address) return &White();
+  const auto& all = Singleton::Of<SpriteCatalog>().All;
+  const auto found = all.find(address);
+  return found == all.end() ? nullptr : &found->second;
+}
+
+const Sprite& Sprites::Get(std::string_view address) {
+  const Sprite* sprite = Find(address);
+  if (!sprite) throw ContentError(fmt::format("unknown sprite \"{}\"", address));
+  return *sprite;
+}
+
+std::vector<const Sprite*> Sprites::InAtlas(std::string_view atlas) {
+  const auto& all = Singleton::Of<SpriteCatalog>().All;
+  const std::string prefix = std::string(atlas) + "/";
+  std::vector<const Sprite*> sprites;
+  for (auto entry = all.lower_bound(prefix); entry != all.end() && entry->first.starts_with(prefix); ++entry) {
+    sprites.push_back(&entry->second);
+  }
+  return sprites;
+}
+
+const Sprite& Sprites::White() { return Singleton::Of<WhiteSprite>().Picture; }
+
+}  // namespace Hearth::Engine

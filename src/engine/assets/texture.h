@@ -1,0 +1,52 @@
+// Pixels in memory, their fast-decoding file form, and the pages that sprites and glyphs are drawn from.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Hearth::Engine {
+
+struct Pixel {
+  uint8_t R, G, B, A;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Straight alpha, rows from the top.
+struct Bitmap {
+  int Width = 0;
+  int Height = 0;
+  std::vector<Pixel> Pixels;
+
+  Bitmap() = default;
+  Bitmap(int width, int height) : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {}
+
+  Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+  const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+
+  // The size followed by LZ4-compressed pixels, which decode some ten times faster than PNG.
+  std::string Encode() const;
+  // Throws ContentError for a file that is missing or damaged.
+  static Bitmap Load(const std::filesystem::path& path);
+  void SavePng(const std::filesystem::path& path) const;
+};
+
+// Lives as long as the process. The window makes its own copy when a page is first drawn.
+class Texture {
+ public:
+  static constexpr std::string_view Extension = ".page";
+  static constexpr std::string_view HalfSizeExtension = ".half";
+
+  // A packed page has a path, without extension; any other has its pixels here.
+  std::filesystem::path Path;
+  Bitmap Pixels;
+  // Raised whenever Pixels change.
+  int Version = 0;
+
+  bool IsPacked() const { return !Path.empty(); }
+};
+
+}  // namespace Hearth::Engine

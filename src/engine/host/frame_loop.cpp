@@ -1,0 +1,40 @@
+#include "engine/host/frame_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/host/window.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clocks.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto StepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / FrameClock::StepsPerSecond;
+// After a longer stall the lost time is dropped, or catching up would stall the next picture too.
+constexpr int MaxStepsPerPicture = 6;
+constexpr std::chrono::milliseconds PausedPollTime(50);
+
+}  // namespace
+
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<bool()>& isFinished) {
+  bool isPaused = false;
+  auto due = Clock::now();
+  while (!window.IsAskedToQuit() && !isFinished()) {
+    std::this_thread::sleep_until(due);
+    window.PollEvents();
+    if (isPaused != window.IsMinimised()) onPause(isPaused = !isPaused);
+    const auto now = Clock::now();
+    if (isPaused) {
+      due = now + PausedPollTime;
+      continue;
+    }
+    due = std::max(due, now - (MaxStepsPerPicture - 1) * StepTime);
+    for (; due <= now; due += StepTime) Scene::Step();
+    window.Show();
+  }
+}
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,14 @@
+// Runs the scene in real time: fixed steps at sixty a second, and one picture after each batch of them.
+#pragma once
+
+#include <functional>
+
+namespace Hearth::Engine {
+
+class Window;
+
+// Returns when the window is asked to quit or `isFinished` holds. No frame runs between onPause(true), when the window
+// is minimised, and onPause(false).
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<bool()>& isFinished);
+
+}  // namespace Hearth::Engine

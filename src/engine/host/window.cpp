@@ -1,0 +1,133 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/drawable.h"
+#include "engine/render/view.h"
+
+namespace Hearth::Engine {
+namespace {
+
+constexpr int MinWidth = 480, MinHeight = 270;
+
+Bitmap LoadPage(const DrawList::Batch& batch) {
+  auto path = batch.Page->Path;
+  Bitmap bitmap = Bitmap::Load(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
+  if (batch.IsGrey) {
+    for (Pixel& pixel : bitmap.Pixels) {
+      pixel.R = pixel.G = pixel.B = static_cast<uint8_t>(Luminance(pixel.R, pixel.G, pixel.B));
+    }
+  }
+  return bitmap;
+}
+
+Vec2 ToPixels(Vec2 point, float scale, float height) { return {point.x * scale, height - point.y * scale}; }
+
+SDL_Rect ToPixels(const Bounds& box, float scale, float height) {
+  const Vec2 topLeft = glm::round(ToPixels({box.Min.x, box.Max.y}, scale, height));
+  const Vec2 size = glm::round(ToPixels({box.Max.x, box.Min.y}, scale, height)) - topLeft;
+  return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+// Without a display SDL falls back on a driver that shows nothing.
+bool IsBlindFallback() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Mode mode) {
+  if (mode == Mode::OffScreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindFallback()) {
+    Close();
+    throw std::runtime_error("There is no display to open a window on");
+  }
+  const Vec2 size = Screen::PixelSize();
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                             RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _renderer =
+      _window ? SDL_CreateRenderer(_window, -1, mode == Mode::OnDisplay ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+  if (!_renderer) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error("Cannot open a window: " + reason);
+  }
+  if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, MinWidth, MinHeight);
+  HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+  // The renderer takes its textures with it.
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Show() {
+  Paint();
+  SDL_RenderPresent(_renderer);
+}
+
+Bitmap Window::Capture() {
+  Paint();
+  Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
+                           picture.Width * sizeof(Pixel)) != 0) {
+    throw std::runtime_error(fmt::format("Cannot read the picture back: {}", SDL_GetError()));
+  }
+  for (Pixel& pixel : picture.Pixels) pixel.A = 255;
+  return picture;
+}
+
+void Window::Paint() {
+  DrawScene(_list);
+  const float scale = Screen::PixelScale();
+  const float height = Screen::PixelSize().y;
+  _pixelPositions.clear();
+  for (const auto& vertex : _list.Vertices()) _pixelPositions.push_back(ToPixels(vertex.Position, scale, height));
+
+  const Color background = ViewCamera::Main().Background;
+  SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
+                         RoundToInt(background.B * 255), 255);
+  SDL_RenderClear(_renderer);
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    const SDL_Rect clip = ToPixels(batch.Clip.value_or(Screen::Area()).Intersection(Screen::Area()), scale, height);
+    if (SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(_renderer, &clip);
+    const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
+    SDL_RenderGeometryRaw(_renderer, TextureFor(batch), &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, &first.Uv.x,
+                          sizeof first, batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount,
+                          sizeof(int));
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
+  const Texture& page = *batch.Page;
+  Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
+  if (upload.Handle && upload.Version == page.Version) return upload.Handle;
+  const Bitmap loaded = page.IsPacked() ? LoadPage(batch) : Bitmap();
+  const Bitmap& bitmap = page.IsPacked() ? loaded : page.Pixels;
+  if (!upload.Handle) {
+    upload.Handle =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height);
+    if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
+  }
+  SDL_UpdateTexture(upload.Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
+  upload.Version = page.Version;
+  return upload.Handle;
+}
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,68 @@
+// The window: it shows draw lists and turns the system's events into the engine's input.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace Hearth::Engine {
+
+class Window {
+ public:
+  // An off-screen window needs no display and is only for pictures.
+  enum class Mode { OnDisplay, OffScreen };
+
+  // Its size is Screen::PixelSize. Throws when there is no display to open it on.
+  Window(const std::string& title, Mode mode);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Queues input, and follows the window's size and state.
+  void PollEvents();
+  // Closing the window, SIGINT and SIGTERM all ask.
+  bool IsAskedToQuit() const { return _isAskedToQuit; }
+  bool IsMinimised() const { return _isMinimised; }
+
+  // Both draw the scene as it stands.
+  void Show();
+  Bitmap Capture();
+
+ private:
+  struct Upload {
+    SDL_Texture* Handle = nullptr;
+    int Version = 0;
+  };
+
+  void Close();
+  void Paint();
+  SDL_Texture* TextureFor(const DrawList::Batch& batch);
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction);
+  Vec2 MouseToScreen(int x, int y) const;
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  DrawList _list;
+  std::vector<Vec2> _pixelPositions;
+  // By page, grey and half size.
+  std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
+  // The system's finger for each pointer id in use.
+  std::map<int, int64_t> _fingers;
+  bool _isAskedToQuit = false;
+  bool _isMinimised = false;
+};
+
+}  // namespace Hearth::Engine

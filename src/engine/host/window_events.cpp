@@ -1,0 +1,94 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/host/window.h"
+#include "engine/render/view.h"
+
+namespace Hearth::Engine {
+namespace {
+
+std::optional<Key> ToKey(const SDL_KeyboardEvent& event) {
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(Key::Back);
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_v: return event.keysym.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+// From fractions of the window, counted from its top left.
+Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
+
+}  // namespace
+
+void Window::PollEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: _isAskedToQuit = true; break;
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      return Input::Queue(PointerEvent{event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                                       MouseToScreen(event.button.x, event.button.y)});
+    case SDL_MOUSEMOTION:
+      if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+      return Input::Queue(PointerEvent{PointerPhase::Move, MouseToScreen(event.motion.x, event.motion.y)});
+    case SDL_MOUSEWHEEL:
+      return Input::Queue(WheelEvent{MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+    case SDL_FINGERDOWN:
+      return HandleFinger(PointerPhase::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+    case SDL_FINGERMOTION:
+      return HandleFinger(PointerPhase::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+    case SDL_FINGERUP:
+      return HandleFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+    case SDL_KEYDOWN:
+      if (const auto key = ToKey(event.key)) Input::Queue(*key);
+      break;
+    case SDL_TEXTINPUT: return Input::Queue(TextEvent{event.text.text});
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    Screen::SetPixelSize(width, height);
+  } else if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+    _isMinimised = true;
+    // The releases of whatever is held will never come.
+    _fingers.try_emplace(0);
+    for (const auto& held : std::exchange(_fingers, {})) {
+      Input::Queue(PointerEvent{PointerPhase::Cancel, Input::PointerPosition(), held.first});
+    }
+  } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+    _isMinimised = false;
+  }
+}
+
+void Window::HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction) {
+  auto held = std::ranges::find_if(_fingers, [finger](const auto& entry) { return entry.second == finger; });
+  if (held == _fingers.end()) {
+    if (phase != PointerPhase::Down) return;
+    int id = 0;
+    while (_fingers.contains(id)) ++id;
+    held = _fingers.emplace(id, finger).first;
+  }
+  Input::Queue(PointerEvent{phase, ToScreen(fraction), held->first});
+  if (phase == PointerPhase::Up) _fingers.erase(held);
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(_window, &width, &height);
+  return ToScreen(Vec2(x, y) / Vec2(width, height));
+}
+
+}  // namespace Hearth::Engine

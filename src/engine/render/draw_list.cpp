@@ -1,0 +1,173 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/assets/texture.h"
+#include "engine/render/view.h"
+
+namespace Hearth::Engine {
+namespace {
+
+constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+constexpr int DimmerSegments = 64;
+
+uint8_t ToByte(float channel) {
+  return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
+}
+
+std::array<uint8_t, 4> ToBytes(Color color) {
+  return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)};
+}
+
+// Where the two borders end, as fractions of a length; borders that do not fit share it.
+std::array<float, 4> Cuts(float first, float second, float length) {
+  const float whole = std::max({std::abs(length), first + second, 1e-6f});
+  return {0, first / whole, 1 - second / whole, 1};
+}
+
+}  // namespace
+
+void DrawList::ClipTo(const Bounds& box) {
+  const Bounds onScreen = Current.Transform.Apply(box);
+  Current.Clip = Current.Clip ? Current.Clip->Intersection(onScreen) : onScreen;
+}
+
+bool DrawList::IsVisible(const Bounds& box) const {
+  return Current.Transform.Apply(box).Overlaps(Current.Clip ? *Current.Clip : Screen::Area());
+}
+
+float DrawList::PixelScale() const {
+  const Vec2 scale = Current.Transform.Scale();
+  return std::max(scale.x, scale.y) * Screen::PixelScale();
+}
+
+bool DrawList::PrefersHalfSize(const Sprite& sprite, Vec2 size) const {
+  if (Current.IsHalfSize) return *Current.IsHalfSize;
+  const Vec2 stretch = glm::abs(size) / sprite.Size;
+  return std::max(stretch.x, stretch.y) * PixelScale() < HalfSizeBelow;
+}
+
+int DrawList::Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount) {
+  isHalfSize = isHalfSize && page.IsPacked();
+  const bool isGrey = Current.IsGrey && page.IsPacked();
+  Batch* batch = _batches.empty() ? nullptr : &_batches.back();
+  if (!batch || batch->Page != &page || batch->IsGrey != isGrey || batch->IsHalfSize != isHalfSize ||
+      batch->Clip != Current.Clip) {
+    batch =
+        &_batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+  }
+  batch->IndexCount += indexCount;
+  return static_cast<int>(std::exchange(batch->VertexCount, batch->VertexCount + vertexCount));
+}
+
+Color DrawList::Shade(Color color) const {
+  color = color * Current.Tint;
+  if (!Current.IsGrey) return color;
+  const float luminance = Luminance(color.R, color.G, color.B);
+  return {luminance, luminance, luminance, color.A};
+}
+
+void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize) {
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0) return;
+  const int first = Reserve(page, isHalfSize, 4, 6);
+  const Affine& place = Current.Transform;
+  const Vertex corners[] = {{place.Apply(box.Min), tint, uv.Min},
+                            {place.Apply(Vec2(box.Max.x, box.Min.y)), tint, {uv.Max.x, uv.Min.y}},
+                            {place.Apply(box.Max), tint, uv.Max},
+                            {place.Apply(Vec2(box.Min.x, box.Max.y)), tint, {uv.Min.x, uv.Max.y}}};
+  _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
+  _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
+  DrawQuad(*sprite.Page, box, sprite.Uv, color, PrefersHalfSize(sprite, box.Size()));
+}
+
+void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, float borderScale) {
+  const Sprite::Borders& slice = sprite.Slice;
+  const auto xs = Cuts(slice.Left * borderScale, slice.Right * borderScale, box.Size().x);
+  const auto ys = Cuts(slice.Bottom * borderScale, slice.Top * borderScale, box.Size().y);
+  const auto us = Cuts(slice.Left, slice.Right, sprite.Size.x);
+  const auto vs = Cuts(slice.Bottom, slice.Top, sprite.Size.y);
+  const bool isHalfSize = PrefersHalfSize(sprite, sprite.Size * borderScale);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1]) continue;
+      DrawQuad(*sprite.Page, {box.At({xs[column], ys[row]}), box.At({xs[column + 1], ys[row + 1]})},
+               {sprite.Uv.At({us[column], vs[row]}), sprite.Uv.At({us[column + 1], vs[row + 1]})}, color, isHalfSize);
+    }
+  }
+}
+
+void DrawList::DrawFilled(const Sprite& sprite, const Bounds& box, FillFrom from, float amount, Color color) {
+  if (!(amount > 0)) return;
+  amount = std::min(amount, 1.0f);
+  Bounds part{Vec2(0), Vec2(1)};
+  switch (from) {
+    case FillFrom::Left: part.Max.x = amount; break;
+    case FillFrom::Right: part.Min.x = 1 - amount; break;
+    case FillFrom::Bottom: part.Max.y = amount; break;
+    case FillFrom::Top: part.Min.y = 1 - amount; break;
+    case FillFrom::Clockwise: return DrawRadial(sprite, box, amount, color);
+    case FillFrom::Anticlockwise: return DrawRadial(sprite, box, -amount, color);
+  }
+  DrawQuad(*sprite.Page, {box.At(part.Min), box.At(part.Max)}, {sprite.Uv.At(part.Min), sprite.Uv.At(part.Max)}, color,
+           PrefersHalfSize(sprite, box.Size()));
+}
+
+// A fan about the centre whose rim follows the box, an eighth of a turn at a time so that it meets every corner.
+void DrawList::DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color) {
+  std::vector<MeshVertex> fan{{box.Center(), Vec2(0.5f), color}};
+  std::vector<int> indices;
+  for (int step = 0; step <= CeilToInt(std::abs(turns) * 8); ++step) {
+    const float angle = std::copysign(std::min(step / 8.0f, std::abs(turns)), turns) * FullTurn;
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    const Vec2 uv = 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+    fan.push_back({box.At(uv), uv, color});
+    if (step > 0) indices.insert(indices.end(), {0, step, step + 1});
+  }
+  DrawMesh(sprite, fan, indices);
+}
+
+void DrawList::DrawDimmer(const Bounds& box, Vec2 center, float radius, float softness, Color color) {
+  const float beyondBox = radius + softness + glm::length(box.Size()) + glm::distance(center, box.Center());
+  std::vector<MeshVertex> rings;
+  std::vector<int> indices;
+  for (int segment = 0; segment < DimmerSegments; ++segment) {
+    const float angle = FullTurn * segment / DimmerSegments;
+    const Vec2 direction(std::cos(angle), std::sin(angle));
+    rings.push_back({.Position = center + direction * radius, .Tint = color.WithAlpha(0)});
+    rings.push_back({.Position = center + direction * (radius + softness), .Tint = color});
+    rings.push_back({.Position = center + direction * beyondBox, .Tint = color});
+    for (int ring = 0; ring < 2; ++ring) {
+      const int here = segment * 3 + ring;
+      const int next = (segment + 1) % DimmerSegments * 3 + ring;
+      indices.insert(indices.end(), {here, here + 1, next + 1, here, next + 1, next});
+    }
+  }
+  const Scope scope(*this);
+  ClipTo(box);
+  DrawMesh(Sprites::White(), rings, indices);
+}
+
+void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices) {
+  if (indices.empty()) return;
+  const int first = Reserve(*sprite.Page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
+  for (const MeshVertex& vertex : vertices) {
+    _vertices.push_back(
+        {Current.Transform.Apply(vertex.Position), ToBytes(Shade(vertex.Tint)), sprite.Uv.At(vertex.Uv)});
+  }
+  for (const int index : indices) _indices.push_back(first + index);
+}
+
+void DrawList::Clear() {
+  Current = {};
+  View = {};
+  _batches.clear();
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace Hearth::Engine

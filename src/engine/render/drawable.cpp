@@ -1,0 +1,151 @@
+#include "engine/render/drawable.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/core/singleton.h"
+#include "engine/core/words.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/view.h"
+#include "engine/scene/attributes.h"
+
+namespace Hearth::Engine {
+namespace {
+
+// Bottom first. Layers are numbered from "Default", so that a drawable that never names one needs no content.
+struct SortingLayers {
+  static constexpr bool OutlivesReset = true;
+
+  int IndexOf(std::string_view name) const {
+    const auto found = std::ranges::find(Names, name);
+    if (found == Names.end()) throw ContentError(fmt::format("unknown sorting layer \"{}\"", name));
+    return static_cast<int>(found - Names.begin());
+  }
+
+  std::vector<std::string> Names = SplitWords(Content::Read("sorting_layers.txt"), "\r\n");
+  int Default = IndexOf("Default");
+};
+
+struct SceneDrawables {
+  DrawSet Ungrouped;
+  uint32_t LastAge = 0;
+};
+
+// One number that orders by space, then layer, then order.
+uint64_t RankOf(bool isOnScreen, int layer, int order) {
+  return (uint64_t{isOnScreen} << 48) + (static_cast<uint64_t>(layer + 0x8000) << 32) + (int64_t{order} + 0x80000000LL);
+}
+
+}  // namespace
+
+void Drawable::SetSortingLayer(std::string_view name) {
+  const auto& layers = Singleton::Of<SortingLayers>();
+  _layer = layers.IndexOf(name) - layers.Default;
+}
+
+const std::string& Drawable::SortingLayer() const {
+  const auto& layers = Singleton::Of<SortingLayers>();
+  return layers.Names[_layer + layers.Default];
+}
+
+void Drawable::Read(const Attributes& read) {
+  if (const std::string* layer = read.Find("layer")) SetSortingLayer(*layer);
+  read(SortingOrder, "order");
+}
+
+void Drawable::OnEnable() {
+  if (_age == 0) _age = ++Singleton::Of<SceneDrawables>().LastAge;
+  Join();
+}
+
+void Drawable::OnDisable() { Leave(); }
+
+void Drawable::OnParentChanged() {
+  if (_set) Join();
+}
+
+void Drawable::Join() {
+  Leave();
+  // A group on this very node holds its neighbours, but not itself.
+  Node* node = dynamic_cast<SortingGroup*>(this) ? GetNode().Parent() : &GetNode();
+  for (; node; node = node->Parent()) {
+    auto* group = node->Get<SortingGroup>();
+    if (group && group->IsEnabled()) return group->_members.Add(*this);
+  }
+  Singleton::Of<SceneDrawables>().Ungrouped.Add(*this);
+}
+
+void Drawable::Leave() {
+  if (_set) _set->Remove(*this);
+}
+
+DrawSet::~DrawSet() {
+  for (Drawable* member : _members) member->_set = nullptr;
+}
+
+void DrawSet::Add(Drawable& member) {
+  member._set = this;
+  member._slot = _members.size();
+  _members.push_back(&member);
+}
+
+void DrawSet::Remove(Drawable& member) {
+  _members.back()->_slot = member._slot;
+  _members[member._slot] = _members.back();
+  _members.pop_back();
+  member._set = nullptr;
+}
+
+void DrawSet::Draw(DrawList& list, const Affine& worldView) {
+  const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
+  _visible.clear();
+  for (Drawable* member : _members) {
+    const auto bounds = member->IsOnScreen ? std::nullopt : member->LocalBounds();
+    if (bounds && !member->GetNode().WorldTransform().Apply(*bounds).Overlaps(visibleWorld)) continue;
+    _visible.push_back({RankOf(member->IsOnScreen, member->_layer, member->SortingOrder), member->_age, member});
+  }
+  std::ranges::sort(
+      _visible, [](const Sorted& a, const Sorted& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.Age < b.Age; });
+
+  // One choice for the whole world, or sprites of slightly different scales would split its batch.
+  const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
+  for (const Sorted& sorted : _visible) {
+    Drawable& member = *sorted.Member;
+    const DrawList::Scope scope(list);
+    list.View = member.IsOnScreen ? Affine() : worldView;
+    list.Current.IsHalfSize = member.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
+    list.SetTransform(member.GetNode().WorldTransform());
+    Log::Guard([&] { member.Draw(list); });
+  }
+}
+
+void SortingGroup::Draw(DrawList& list) {
+  list.Current.Tint = list.Current.Tint * Tint;
+  _members.Draw(list, Affine(list.View));
+}
+
+void SortingGroup::OnEnable() {
+  Drawable::OnEnable();
+  Regroup();
+}
+
+void SortingGroup::OnDisable() {
+  Drawable::OnDisable();
+  Regroup();
+}
+
+void SortingGroup::Regroup() {
+  for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>()) {
+    if (drawable->_set) drawable->Join();
+  }
+}
+
+void DrawScene(DrawList& list) {
+  list.Clear();
+  Singleton::Of<SceneDrawables>().Ungrouped.Draw(list, ViewCamera::Main().View());
+}
+
+}  // namespace Hearth::Engine

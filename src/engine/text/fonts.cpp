@@ -1,0 +1,39 @@
+#include "engine/text/fonts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/content.h"
+#include "engine/core/singleton.h"
+#include "engine/text/font_face.h"
+
+namespace Hearth::Engine {
+
+void Fonts::SetFallback(std::string_view name) {
+  const auto& faces = FontFace::All();
+  const auto found =
+      std::ranges::find_if(faces, [name](const auto& face) { return name.empty() || face->Name == name; });
+  if (found == faces.end()) throw ContentError(fmt::format("unknown font \"{}\"", name));
+  Singleton::Of<Fonts>()._fallback = static_cast<int>(found - faces.begin());
+}
+
+std::string Fonts::Fallback() {
+  const int fallback = Singleton::Of<Fonts>()._fallback;
+  return fallback == 0 ? "" : FontFace::All()[fallback]->Name;
+}
+
+int Fonts::Version() { return Singleton::Of<Fonts>()._fallback; }
+
+bool Fonts::HasGlyph(char32_t character) { return FontFace::All().at(FontFor(character))->Has(character); }
+
+int Fonts::FontFor(char32_t character) {
+  const auto& faces = FontFace::All();
+  for (const int preferred : {0, Singleton::Of<Fonts>()._fallback}) {
+    if (faces.at(preferred)->Has(character)) return preferred;
+  }
+  const auto found = std::ranges::find_if(faces, [character](const auto& face) { return face->Has(character); });
+  return found == faces.end() ? 0 : static_cast<int>(found - faces.begin());
+}
+
+}  // namespace Hearth::Engine

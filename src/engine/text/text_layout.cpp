@@ -1,0 +1,240 @@
+#include "engine/text/text_layout.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+#include "engine/core/singleton.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/attributes.h"
+#include "engine/text/font_face.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/markup.h"
+
+namespace Hearth::Engine {
+namespace {
+
+// In ems: half the height of a capital, which centres a line optically; and the strike-through.
+constexpr float BaselineBelowMiddle = 0.37f;
+constexpr float StrikeBottom = 0.3f, StrikeTop = 0.4f;
+constexpr float ShrinkStep = 0.95f;
+// A box that was sized from a layout must hold that layout again, despite rounding.
+constexpr float FitTolerance = 0.05f;
+
+// Opening ICU's rules and dictionaries is slow, so one breaker serves all texts.
+class LineBreaker {
+ public:
+  static constexpr bool OutlivesReset = true;
+
+  // For each byte, whether a line may begin there.
+  std::vector<bool> Opportunities(const std::string& text) {
+    std::vector<bool> mayBegin(text.size() + 1);
+    UErrorCode status = U_ZERO_ERROR;
+    if (!_breaker) _breaker.reset(ubrk_open(UBRK_LINE, "en@lb=strict", nullptr, 0, &status));
+    const std::unique_ptr<UText, decltype(&utext_close)> source(
+        utext_openUTF8(nullptr, text.data(), text.size(), &status), utext_close);
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    ubrk_setUText(_breaker.get(), source.get(), &status);
+    for (int at = ubrk_next(_breaker.get()); at != UBRK_DONE; at = ubrk_next(_breaker.get())) mayBegin[at] = true;
+    return mayBegin;
+  }
+
+ private:
+  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> _breaker{nullptr, ubrk_close};
+};
+
+// The text shaped once at size 1, from which lines of any size and width are cut.
+class ShapedText {
+ public:
+  struct Lines {
+    std::vector<TextLayout::Line> All;
+    Vec2 Size{0};
+    bool SplitsWord = false;
+  };
+
+  explicit ShapedText(MarkedText text) : _text(std::move(text)) {
+    for (size_t i = 0; i < _text.Spans.size(); ++i) {
+      ShapeSpan(_text.Spans[i], i + 1 < _text.Spans.size() ? _text.Spans[i + 1].Begin : _text.Plain.size());
+    }
+  }
+
+  Lines Break(float size, float width, float spacing) {
+    Lines lines;
+    for (size_t begin = 0; begin < _pieces.size();) {
+      const size_t end = LineEnd(begin, (width + FitTolerance) / size, lines.SplitsWord);
+      TextLayout::Line& line = lines.All.emplace_back(MakeLine(begin, end, size));
+      float tallest = 0, height = 0;
+      for (size_t i = begin; i < end; ++i) {
+        tallest = std::max(tallest, _pieces[i].Span->Scale * size);
+        height = std::max(height, _pieces[i].Span->Scale * size * FontFace::All()[_pieces[i].Font]->LineHeight);
+      }
+      if (begin > 0) lines.Size.y += height * (spacing - 1);
+      line.Baseline = lines.Size.y + height / 2 + tallest * BaselineBelowMiddle;
+      lines.Size = {std::max(lines.Size.x, line.Width), lines.Size.y + height};
+      begin = end;
+    }
+    return lines;
+  }
+
+ private:
+  struct Piece : FontFace::Shaped {
+    int Font;
+    const MarkedText::Span* Span;
+
+    float Width() const { return Advance * Span->Scale; }
+  };
+
+  void ShapeSpan(const MarkedText::Span& span, size_t end) {
+    size_t runBegin = span.Begin;
+    int runFont = 0;
+    for (size_t next = span.Begin; next < end;) {
+      const size_t at = next;
+      UChar32 character = 0;
+      U8_NEXT_OR_FFFD(_text.Plain.data(), next, end, character);
+      const int font = Fonts::FontFor(character < ' ' ? ' ' : character);
+      if (font != runFont) ShapeRun(span, std::exchange(runFont, font), std::exchange(runBegin, at), at);
+    }
+    ShapeRun(span, runFont, runBegin, end);
+  }
+
+  void ShapeRun(const MarkedText::Span& span, int font, size_t begin, size_t end) {
+    if (begin == end) return;
+    for (const auto& shaped : FontFace::All()[font]->Shape(_text.Plain, begin, end))
+      _pieces.push_back({shaped, font, &span});
+  }
+
+  unsigned char FirstByte(size_t piece) const { return _text.Plain[_pieces[piece].Cluster]; }
+  bool IsBlank(size_t piece) const { return FirstByte(piece) <= ' '; }
+  bool BeginsCluster(size_t piece) const { return _pieces[piece].Cluster != _pieces[piece - 1].Cluster; }
+  size_t ByteOf(size_t piece) const { return piece < _pieces.size() ? _pieces[piece].Cluster : _text.Plain.size(); }
+
+  size_t LineEnd(size_t begin, float width, bool& splitsWord) {
+    float used = 0;
+    for (size_t i = begin; i < _pieces.size(); ++i) {
+      if (FirstByte(i) == '\n') return i + 1;
+      used += _pieces[i].Width();
+      if (used <= width || i == begin || IsBlank(i) || !BeginsCluster(i)) continue;
+      if (_mayBegin.empty()) _mayBegin = Singleton::Of<LineBreaker>().Opportunities(_text.Plain);
+      for (size_t cut = i; cut > begin; --cut) {
+        if (BeginsCluster(cut) && _mayBegin[ByteOf(cut)]) return cut;
+      }
+      splitsWord = true;
+      return i;
+    }
+    return _pieces.size();
+  }
+
+  TextLayout::Line MakeLine(size_t begin, size_t end, float size) const {
+    // The spaces that end the whole text stay, so that a caret moves as they are typed.
+    while (end > begin && IsBlank(end - 1) && (end < _pieces.size() || FirstByte(end - 1) != ' ')) --end;
+    TextLayout::Line line{.Text = _text.Plain.substr(ByteOf(begin), ByteOf(end) - ByteOf(begin))};
+    for (size_t i = begin; i < end; ++i) {
+      if (FirstByte(i) < ' ') continue;
+      const Piece& piece = _pieces[i];
+      const float em = size * piece.Span->Scale;
+      line.Glyphs.push_back({piece.Font, piece.Index, Vec2(line.Width, 0) + piece.Offset * em, piece.Advance * em, em,
+                             piece.Span->Color.value_or(Color()), piece.Span->Color.has_value(), piece.Span->IsStruck});
+      line.Width += piece.Advance * em;
+    }
+    return line;
+  }
+
+  const MarkedText _text;
+  std::vector<Piece> _pieces;
+  std::vector<bool> _mayBegin;
+};
+
+// 0 at the left or top, 1 at the right or bottom.
+template <class Alignment>
+float Fraction(Alignment alignment) {
+  return static_cast<int>(alignment) / 2.0f;
+}
+
+}  // namespace
+
+void TextStyle::Read(const Attributes& read) {
+  if (read(Size, "font-size") && Size <= 0) read.Refuse("font-size", "is not above zero");
+  read(MinSize, "min-font-size");
+  read(Color, "color");
+  read(OutlineWidth, "outline");
+  read(OutlineColor, "outline-color");
+  read(Align, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+  read(VerticalAlign, "valign",
+       {{"top", TextVerticalAlign::Top}, {"middle", TextVerticalAlign::Middle}, {"bottom", TextVerticalAlign::Bottom}});
+  read(LineSpacing, "line-spacing");
+  read(Wraps, "wrap");
+  read(IsRich, "rich");
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _style(style) {
+  ShapedText shaped(style.IsRich ? ParseMarkup(text, style.Size) : MarkedText{std::string(text)});
+  while (true) {
+    auto lines = shaped.Break(_style.Size, style.Wraps ? box.x : Unbounded, style.LineSpacing);
+    const bool fits = !lines.SplitsWord && lines.Size.x <= box.x + FitTolerance && lines.Size.y <= box.y + FitTolerance;
+    if (fits || style.MinSize <= 0 || _style.Size <= style.MinSize) {
+      _lines = std::move(lines.All);
+      _size = lines.Size;
+      break;
+    }
+    _style.Size = std::max(style.MinSize, _style.Size * ShrinkStep);
+  }
+  _style.OutlineWidth *= _style.Size / style.Size;
+}
+
+int TextLayout::GlyphCount() const {
+  size_t count = 0;
+  for (const Line& line : _lines) count += line.Glyphs.size();
+  return static_cast<int>(count);
+}
+
+Bounds TextLayout::Placed(const Bounds& box) const {
+  const Vec2 min = box.Min + (box.Size() - _size) * Vec2(Fraction(_style.Align), 1 - Fraction(_style.VerticalAlign));
+  return {min, min + _size};
+}
+
+Vec2 TextLayout::LineOrigin(const Line& line, const Bounds& box) const {
+  const Bounds placed = Placed(box);
+  return {placed.Min.x + (_size.x - line.Width) * Fraction(_style.Align), placed.Max.y - line.Baseline};
+}
+
+Vec2 TextLayout::EndPoint(const Bounds& box) const {
+  if (_lines.empty()) return Placed(box).Min - Vec2(0, _style.Size * BaselineBelowMiddle);
+  return LineOrigin(_lines.back(), box) + Vec2(_lines.back().Width, 0);
+}
+
+void TextLayout::Draw(DrawList& list, const Bounds& box, int glyphLimit) const {
+  // All the outlines go under all the letters, or each would cut into its neighbour.
+  if (_style.OutlineWidth > 0) DrawPass(list, box, glyphLimit, true);
+  DrawPass(list, box, glyphLimit, false);
+}
+
+void TextLayout::DrawPass(DrawList& list, const Bounds& box, int glyphLimit, bool isOutline) const {
+  auto& atlas = Singleton::Of<GlyphAtlas>();
+  const float pixelScale = list.PixelScale();
+  const float outlineEms = isOutline ? _style.OutlineWidth / _style.Size : 0;
+  for (const Line& line : _lines) {
+    const Vec2 origin = LineOrigin(line, box);
+    for (const Glyph& glyph : line.Glyphs) {
+      if (glyphLimit-- <= 0) return;
+      const Color color = isOutline           ? _style.OutlineColor * Color().WithAlpha(_style.Color.A)
+                          : glyph.HasOwnColor ? glyph.Color * Color().WithAlpha(_style.Color.A)
+                                              : _style.Color;
+      const Vec2 pen = origin + glyph.Offset;
+      const auto& entry =
+          atlas.Get(glyph.Font, glyph.Index, GlyphAtlas::Rung::For(glyph.Size * pixelScale, outlineEms));
+      if (entry.Page) {
+        list.DrawQuad(*entry.Page, {pen + entry.Box.Min * glyph.Size, pen + entry.Box.Max * glyph.Size}, entry.Uv,
+                      color);
+      }
+      if (glyph.IsStruck && !isOutline) {
+        list.DrawBox({pen + Vec2(0, StrikeBottom * glyph.Size), pen + Vec2(glyph.Advance, StrikeTop * glyph.Size)},
+                     color);
+      }
+    }
+  }
+}
+
+}  // namespace Hearth::Engine
