@@ -1,0 +1,44 @@
+// Money as a cost or a reward, the regeneration and the purchase of energy, and levelling up.
+#pragma once
+
+#include "player/domain/messages.h"
+
+namespace Com::Orvan::Vode::Money {
+
+// The money leg of CostService and RewardService.
+class MoneyResourceService {
+ public:
+  void Add(const Resource& reward);
+  void Remove(const Resource& cost);
+};
+
+// Nothing ticks: energy is brought up to date whenever it changes or a view asks.
+class MoneyRegenService {
+ public:
+  MoneyRegenOutbound RegenMoney(int moneyType);
+  // Starts the interval when a spend takes energy below the cap.
+  void OnEnergyRemove(int moneyType, int64_t moneyAmountToRemove);
+  // Restarts the interval when a building of that type raises the cap.
+  void OnEnergyMaxAdd(int type);
+};
+
+class EnergyBuyService {
+ public:
+  EnergyBuyOutbound Buy(const EnergyBuyInbound& request);
+};
+
+class PlayerLevelService {
+ public:
+  // Spends the banked experience on as many levels as it reaches, grants their rewards and announces them.
+  void TryAddExpToPlayer();
+
+ private:
+  bool AddExpToPlayer();
+};
+
+class MoneyHandler {
+ public:
+  MoneyHandler();
+};
+
+}  // namespace Com::Orvan::Vode::Money

@@ -1,0 +1,56 @@
+// The saved state that renews daily or over time. The rules that change it belong to their features.
+#pragma once
+
+#include "gamedata/tables/table.h"
+#include "player/domain/base_player_component.h"
+#include "production/domain/boost_up/player_boost_up.h"
+
+namespace Com::Orvan::Vode {
+
+// When a one-time or selection pack was last bought, or shown in vain.
+struct IAPOncePackTriggerTime {
+  static constexpr int Bought = 0;
+  static constexpr int NotBought = 1;
+
+  void Describe(Fields& field);
+
+  int State = Bought;
+  DateTime Time = ZeroDateTime;
+};
+
+class PlayerDailyReward : public BasePlayerComponent {
+ public:
+  static constexpr int NoCheckInDay = -1;
+
+  PlayerDailyReward();
+  void Describe(Fields& field);
+
+  std::pair<bool, Csv::LevelRequirement> IsCheckInUnlocked() const;
+  bool IsCheckInCanClaim() const;
+  // A finished cycle, or row of seven days, stays on show until the next claim is possible.
+  int GetCheckInClaimedDay() const;
+  int GetCheckInDayToClaim() const;
+  int GetCheckInDay(int dayInWeek) const;
+  int GetNumberCheckInClaimedDay() const;
+
+  // The key is a one-time pack's product id, or a selection pack's type.
+  void BoughtIAPOncePack(const std::string& key);
+  void NotBoughtIAPOncePack(const std::string& key);
+  bool IsCanTriggerIAPOneTimePack(const std::string& productId) const;
+  bool IsCanTriggerIAPSelectionPack(const std::string& productId) const;
+
+  bool IsDynamiteFreeClaim(int type) const;
+
+  DateTime CheckInLastClaimTime;
+  // Days claimed in the current cycle, and towards the milestones.
+  int CheckInClaimedDay = 0;
+  int CheckInNumberClaimedDay = 0;
+  OrderedMap<std::string, IAPOncePackTriggerTime> IAPOncePackTriggerTimes;
+  // The last free claim of each dynamite type.
+  OrderedMap<int, DateTime> DynamiteClaimTimes;
+  BoostUp::PlayerDailyBoostUp PlayerDailyBoostUp;
+  // Purchases by limited-offer group.
+  OrderedMap<int, int> IAPLimitedOfferBuyCounts;
+};
+
+}  // namespace Com::Orvan::Vode

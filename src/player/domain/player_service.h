@@ -1,0 +1,24 @@
+// Builds the player after a login, new or from what was loaded, and starts the features that derive state from it.
+#pragma once
+
+#include "player/domain/saving/player_load_result.h"
+
+namespace Com::Orvan::Vode {
+
+namespace Login {
+struct LoginOutbound;
+}
+
+class PlayerService {
+ public:
+  Task<> CreateOrLoadPlayer(Login::LoginOutbound outbound);
+  // Takes every component from one side of a save conflict.
+  Task<> LoadPlayer(PlayerLoadResult result, bool isSelectDevice);
+
+ private:
+  Task<> ResumePlayer(PlayerComponents player);
+  Task<> InitPlayer();
+  void AddDefaultResource();
+};
+
+}  // namespace Com::Orvan::Vode

@@ -1,0 +1,40 @@
+// The copies of a player that a load found in the cloud and on the device.
+#pragma once
+
+#include "player/domain/player.h"
+
+namespace Com::Orvan::Vode {
+
+template <class Component>
+struct SnapshotLoadResult {
+  // The device's copy where there is one.
+  Shared<Component> GetSnapshot() const { return GetSnapshot(static_cast<bool>(SnapshotFromLocal)); }
+  Shared<Component> GetSnapshot(bool isSelectDevice) const {
+    return isSelectDevice ? SnapshotFromLocal : SnapshotFromRemote;
+  }
+
+  Shared<Component> SnapshotFromRemote;
+  Shared<Component> SnapshotFromLocal;
+};
+
+struct PlayerLoadResult {
+  // Neither side has the account record, whatever else they have.
+  bool IsNewAccount() const;
+  // Some component has two copies that differ.
+  bool IsConflicted() const;
+  // A component without a copy is left empty.
+  PlayerComponents ToPlayer() const;
+  PlayerComponents ToPlayer(bool isSelectDevice) const;
+
+  SnapshotLoadResult<PlayerAuth> AuthResult;
+  SnapshotLoadResult<PlayerMoneyInventory> MoneyResult;
+  SnapshotLoadResult<PlayerItemInventory> ItemResult;
+  SnapshotLoadResult<Building::PlayerBuildingInventory> BuildingResult;
+  SnapshotLoadResult<Map::PlayerMap> MapResult;
+  SnapshotLoadResult<Quest::PlayerQuestInventory> QuestResult;
+  SnapshotLoadResult<PlayerDailyReward> DailyRewardResult;
+  SnapshotLoadResult<Tracking::PlayerTracking> TrackingResult;
+  SnapshotLoadResult<Segment::PlayerSegment> SegmentResult;
+};
+
+}  // namespace Com::Orvan::Vode

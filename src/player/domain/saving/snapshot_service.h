@@ -1,0 +1,47 @@
+// The save cycle. A rule only marks the player as changed; a pass writes what is marked, as one batch. A pass takes the
+// documents' id from the player that it writes, so one account can never be saved over another.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "player/domain/saving/player_load_result.h"
+#include "player/domain/time/time_update_service.h"
+
+namespace Com::Orvan::Vode {
+
+class SaveLoadService;
+
+// In seconds.
+namespace SyncConstant {
+inline constexpr double SAVE_INTERVAL = 10;
+// Between two cloud writes of the components that change all the time.
+inline constexpr double SAVE_TRACKING_INTERVAL = 20;
+}  // namespace SyncConstant
+
+class SnapshotService : public IUpdateTime {
+ public:
+  SnapshotService();
+  ~SnapshotService() override;
+
+  // Marks every component as changed, and writes nothing.
+  void Save();
+  // A pass now, without pacing, that also takes the changes that asked for no save: for a purchase, a pause, an account
+  // switch and the quit. The writes are handed over within the call. False if the cloud did not take them.
+  Task<bool> ForceSave();
+  Task<> UpdateAtFixedInterval() override;
+
+  // Changes nothing. Fails when a cloud document cannot be had or read.
+  Task<PlayerLoadResult> Load(std::string playerId);
+
+  // No pass runs until a login has succeeded, nor while the player is being replaced.
+  bool IsEnabled = false;
+
+ private:
+  Task<bool> RunPass(bool isPaced);
+
+  std::vector<std::unique_ptr<SaveLoadService>> _services;
+  DateTime _lastSave = ZeroDateTime;
+};
+
+}  // namespace Com::Orvan::Vode

@@ -1,0 +1,39 @@
+// The segment component: the player's group, and the advert value by which other players' games rank their own.
+#pragma once
+
+#include "player/domain/base_player_component.h"
+
+namespace Com::Orvan::Vode::Segment {
+
+namespace SegmentGroup {
+inline constexpr int Undecided = 0;
+// Also every paying player.
+inline constexpr int Top = 1;
+inline constexpr int Middle = 2;
+inline constexpr int Rest = 3;
+}  // namespace SegmentGroup
+
+class PlayerSegment : public BasePlayerComponent {
+ public:
+  PlayerSegment();
+  void Describe(Fields& field);
+
+  // Keeps the highest value, except that once a week any value replaces it.
+  void UpdateeCPM(double eCPM);
+
+  int Group = SegmentGroup::Undecided;
+  double AdeCPM = 0;
+  DateTime LastForceeCPMTime;
+  std::string CountryCode;
+};
+
+class PlayerSegmentService {
+ public:
+  // Decides the group anew. When the query fails the group stays as it was.
+  Task<> DealPlayerSegment();
+  Task<int> GetGroupForPlayer();
+  // The advert values of the other players of a country.
+  Task<std::vector<double>> FetcheCPMs(std::string countryCode, std::string currentPlayerId);
+};
+
+}  // namespace Com::Orvan::Vode::Segment

@@ -1,0 +1,82 @@
+// The statistics component: what the player has earned, spent, watched and bought, and for how long they have played.
+#pragma once
+
+#include <vector>
+
+#include "player/domain/base_player_component.h"
+
+namespace Com::Orvan::Vode::Tracking {
+
+// The last quest completed on each kind of island.
+struct PlayerMapTracking {
+  void Describe(Fields& field);
+
+  void SetTrackingMap(int mapId, int questId);
+  int GetCurrentMapId() const;
+
+  // Nothing writes these five; they are saved as they were loaded.
+  int MapEvent = 0;
+  int MapStory = 0;
+  int MapAdventure = 0;
+  int QuestEvent = 0;
+  int QuestStory = 0;
+
+  int QuestAdventure = 0;
+  int QuestHomeIsland = 0;
+  int QuestStoryIsland = 0;
+  int QuestEventIsland = 0;
+};
+
+// One granted purchase.
+struct IAPTransactionCompactLog {
+  void Describe(Fields& field);
+
+  // The base product, not a segment's variant of it.
+  std::string ProductId;
+  DateTime CreatedTime = ZeroDateTime;
+};
+
+class PlayerTracking : public BasePlayerComponent {
+ public:
+  PlayerTracking();
+  void Describe(Fields& field);
+
+  int64_t GetEarnedMoney(int moneyType) const { return EarnedMoney.GetOrDefault(moneyType); }
+  int64_t GetSpentMoney(int moneyType) const { return SpentMoney.GetOrDefault(moneyType); }
+  void IncreaseEarnedMoney(int moneyType, int64_t amount) { EarnedMoney[moneyType] += amount; }
+  void IncreaseSpentMoney(int moneyType, int64_t amount) { SpentMoney[moneyType] += amount; }
+
+  void CalculateOnlineTime();
+  // Counts today as a day played, unless it has been counted or is the first. Returns whether it did.
+  bool CalculateAgeInGame();
+  // The purchases of those products strictly after `startTime`.
+  int GetNumberPurchased(const std::vector<std::string>& productToChecks, DateTime startTime) const;
+
+  // The tutorial's.
+  int Step = 0;
+  // Only rewarded adverts are counted.
+  int AdCount = 0;
+  OrderedMap<int, int64_t> EarnedMoney;
+  OrderedMap<int, int64_t> SpentMoney;
+  double OnlineTime = 0;  // Seconds.
+  int NumberBuilding = 0;
+  std::string AppsflyerID;
+  int IAPCount = 0;
+  double IAPRevenue = 0;
+  bool IsCommunityRewardClaimed = false;
+  std::vector<IAPTransactionCompactLog> IAPLogs;
+  PlayerMapTracking MapTracking;
+  double AdRevenue = 0;
+  int AgeInGame = 0;  // Days played.
+  DateTime AgeInGameResetTime;
+  // The two daily figures are reset by the first advert of a day, so until then they are an earlier day's.
+  int AdCountDaily = 0;
+  int NumberBuildingQuestTrackingEvent = 0;
+  double AdRevenueDaily = 0;
+  DateTime AdInfoDailyResetTime;
+
+ private:
+  DateTime _lastCalculateOnlineTime = ZeroDateTime;
+};
+
+}  // namespace Com::Orvan::Vode::Tracking
