@@ -11,6 +11,8 @@ namespace GraphExtension {
 void ExportAddedObstacle(MapObject mapObject);
 // The footprint takes the ground's walkability again.
 void ExportRemovedObstacle(MapObject mapObject);
+// Enters the objects around a changed cell again, since their footprints may overlap the one that changed.
+void ExportObstaclesNear(Cell position);
 // The footprint takes the building's walkability whatever the ground, and its telepoint, if it has one, is linked.
 // Throws std::out_of_range at a cell outside the ground's bounds.
 void ExportAddedBuilding(int type, Cell buildingPos);

@@ -1,0 +1,27 @@
+#include "buildings/domain/ads_speed_up_config.h"
+
+#include "player/domain/player.h"
+#include "player/domain/player_requirements.h"
+#include "services/domain/tracking/player_tracking.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+
+namespace Com::Orvan::Vode::Building::AdsSpeedUpConfig {
+
+namespace {
+
+constexpr int RequiredLevel = 8;
+
+bool IsAtHome() { return Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id()); }
+
+}  // namespace
+
+bool IsCanShowAds() {
+  const auto& tracking = Player::Tracking();
+  if (IsAtHome() && (tracking.AgeInGame < AGE_TO_SHOW_ADS_HOME || tracking.IAPCount > 0)) return false;
+  return PlayerRequirementUtils::IsLevelEnough(RequiredLevel);
+}
+
+int GetIntervalCraftingAds() { return IsAtHome() ? INTERVAL_CRAFTING_ADS_HOME : INTERVAL_CRAFTING_ADS_OTHER_MAP; }
+
+}  // namespace Com::Orvan::Vode::Building::AdsSpeedUpConfig
