@@ -41,7 +41,7 @@ namespace Game::Scripts::AssetLoader {
 
 class VodeLoader {
  public:
-  // The source belongs to the process and survives Singleton::Reset; the tables do not.
+  // Forgets the tables built so far. The source belongs to the process and survives Singleton::Reset.
   static void SetSource(Com::Orvan::Vode::Csv::TableSource source);
 
   // The start-up preload: announces `status` on the loading screen and builds every table. False when one failed;
@@ -51,7 +51,6 @@ class VodeLoader {
 
   // Builds every table and returns all faults, unknown items and products among them, in place of logging them.
   static std::vector<std::string> CheckAll();
-  static std::vector<std::string> TableNames();
 
   // The table, built now if it has not been. That throws TableError on a fault, and the next call tries again.
   template <class Table>
@@ -80,6 +79,7 @@ class VodeLoader {
     Table Content;
   };
 
+  static void BuildAll(std::vector<std::string>& faults);
   static void Build(const std::type_info& table, const std::function<void(Com::Orvan::Vode::Csv::Sheet&)>& convert);
 };
 

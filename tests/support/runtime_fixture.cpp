@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/singleton.h"
 #include "engine/time/clocks.h"
+#include "support/tables.h"
 
 namespace Hearth::Testing {
 
@@ -12,6 +13,7 @@ RuntimeFixture::RuntimeFixture() {
   Log::SetConsoleLevel(LogLevel::Off);
   WallClock::Set(StartTime);
   Random::Seed(1);
+  ClearTables();
 }
 
 RuntimeFixture::~RuntimeFixture() {

@@ -159,6 +159,9 @@ struct SpeedUpCostData {
   Resource GetOriginCost(DateTime startTime, double interval, DateTime now) const;
 
   std::vector<Entry> data;
+
+ private:
+  Resource FallbackCost() const;
 };
 
 }  // namespace Com::Orvan::Vode::Csv
