@@ -92,6 +92,8 @@ void RigRenderer::Draw(DrawList& list) {
   }
 }
 
-std::optional<Bounds> RigRenderer::LocalBounds() const { return Bounds{_restBounds.Min - Reach, _restBounds.Max + Reach}; }
+std::optional<Bounds> RigRenderer::LocalBounds() const {
+  return Bounds{_restBounds.Min - Reach, _restBounds.Max + Reach};
+}
 
 }  // namespace Hearth::Engine

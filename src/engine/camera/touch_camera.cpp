@@ -101,7 +101,8 @@ void TouchCamera::MoveTo(Vec2 position) {
   ViewCamera& view = ViewCamera::Main();
   view.HalfHeight = _zoom;
   view.Position = _position;
-  if (_shakeLeft > 0) view.Position += glm::sin(ShakeFrequency * _shakeLeft) * (_shakeStrength * _shakeLeft / _shakeSeconds);
+  if (_shakeLeft > 0)
+    view.Position += glm::sin(ShakeFrequency * _shakeLeft) * (_shakeStrength * _shakeLeft / _shakeSeconds);
 }
 
 float TouchCamera::UnitsPerScreenUnit() const { return 2 * _zoom / Screen::Size().y; }

@@ -21,7 +21,7 @@ void PathAgent::Place(Vec2 position) {
   ClearPath();
 }
 
-void PathAgent::Update(float deltaTime) {
+void PathAgent::Step(float deltaTime) {
   if (_requestFrame && *_requestFrame < FrameClock::FrameCount()) {
     _requestFrame.reset();
     const bool isFound = Search();

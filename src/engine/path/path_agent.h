@@ -40,7 +40,7 @@ class PathAgent {
   void Place(Vec2 position);
 
   // Once a frame.
-  void Update(float deltaTime);
+  void Step(float deltaTime);
 
  private:
   bool Search();

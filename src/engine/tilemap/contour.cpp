@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 namespace Hearth::Engine {
 namespace {
@@ -52,12 +51,9 @@ class Tracer {
 
   ContourMesh Trace() && {
     const auto [lowest, highest] = std::ranges::minmax(_samples, {}, &Sample::Value);
-    _mesh.IsFull = lowest.Value >= 1;
-    if (_mesh.IsFull) {
-      Add(Box(0, 0, _columns, _rows));
-    } else if (highest.Value > 0) {
-      for (int row = 0; row < _rows; ++row) TraceRow(row);
-    }
+    if (lowest.Value >= 1) return ContourMesh::Full();
+    if (highest.Value <= 0) return {};
+    for (int row = 0; row < _rows; ++row) TraceRow(row);
     return std::move(_mesh);
   }
 

@@ -32,6 +32,8 @@ struct ContourMesh {
     float Alpha;
   };
 
+  static ContourMesh Full() { return {{{{0, 0}, 1}, {{1, 0}, 1}, {{1, 1}, 1}, {{0, 1}, 1}}, {0, 1, 2, 0, 2, 3}, true}; }
+
   std::vector<Vertex> Vertices;
   // Three to a triangle.
   std::vector<int> Indices;

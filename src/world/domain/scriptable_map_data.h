@@ -6,10 +6,6 @@
 #include "engine/tilemap/tilemap.h"
 #include "world/domain/player_map_object.h"
 
-namespace Hearth::Engine {
-struct TiledMap;
-}
-
 namespace Com::Orvan::Vode::Map {
 
 struct ScriptableMapData {

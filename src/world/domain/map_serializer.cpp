@@ -1,0 +1,45 @@
+#include "world/domain/map_serializer.h"
+
+#include <algorithm>
+
+#include "foundation/json/json_service.h"
+#include "foundation/toolkit/compress_service.h"
+#include "world/domain/map_utils.h"
+
+namespace Com::Orvan::Vode::Map {
+
+using Adapter::JsonConverter::JsonService;
+using ::Orvan::Core::Toolkit::CompressService;
+
+MapSerializer::Texts MapSerializer::Serialize(const Islands& maps) {
+  std::vector<int>& queue = Singleton::Of<MapSerializer>()._queueMapIds;
+  Texts texts;
+  for (const auto& [mapId, island] : maps) {
+    if (MapUtils::IsMapDeleted(mapId)) continue;
+    if (island->CompressedData.empty() || std::ranges::count(queue, mapId) > 0) {
+      island->CompressedData = CompressService::Compress(JsonService::Serialize(*island));
+    }
+    texts.emplace(mapId, island->CompressedData);
+  }
+  if (!queue.empty()) queue = {queue.back()};
+  return texts;
+}
+
+MapSerializer::Islands MapSerializer::Deserialize(const Texts& texts) {
+  Islands maps;
+  for (const auto& [mapId, text] : texts) {
+    const auto island = MakeShared<PlayerMapObject>();
+    try {
+      Fields::Read(JsonService::Parse(CompressService::Decompress(text)), *island, Form::Device);
+    } catch (const std::runtime_error& error) {
+      throw ValueError(fmt::format("island {}: {}", mapId, error.what()));
+    }
+    island->CompressedData = text;
+    maps.emplace(mapId, island);
+  }
+  return maps;
+}
+
+void MapSerializer::AddMapToSave(int mapId) { Singleton::Of<MapSerializer>()._queueMapIds.push_back(mapId); }
+
+}  // namespace Com::Orvan::Vode::Map
