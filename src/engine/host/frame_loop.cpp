@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/singleton.h"
 #include "engine/host/window.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clocks.h"
@@ -17,12 +18,18 @@ constexpr auto StepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / Fr
 constexpr int MaxStepsPerPicture = 6;
 constexpr std::chrono::milliseconds PausedPollTime(50);
 
+struct QuitRequest {};
+
 }  // namespace
 
-void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<bool()>& isFinished) {
+void RequestQuit() { Singleton::Of<QuitRequest>(); }
+
+bool IsQuitRequested() { return Singleton::Find<QuitRequest>() != nullptr; }
+
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause) {
   bool isPaused = false;
   auto due = Clock::now();
-  while (!window.IsAskedToQuit() && !isFinished()) {
+  while (!window.IsAskedToQuit() && !IsQuitRequested()) {
     std::this_thread::sleep_until(due);
     window.PollEvents();
     if (isPaused != window.IsMinimised()) onPause(isPaused = !isPaused);

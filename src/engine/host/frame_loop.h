@@ -7,8 +7,12 @@ namespace Hearth::Engine {
 
 class Window;
 
-// Returns when the window is asked to quit or `isFinished` holds. No frame runs between onPause(true), when the window
-// is minimised, and onPause(false).
-void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<bool()>& isFinished);
+// Ends the loop, as closing the window does.
+void RequestQuit();
+bool IsQuitRequested();
+
+// Returns when the window is asked to quit. No frame runs between onPause(true), when the window is minimised, and
+// onPause(false).
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause);
 
 }  // namespace Hearth::Engine

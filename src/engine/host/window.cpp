@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
 
@@ -128,6 +129,10 @@ SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
   SDL_UpdateTexture(upload.Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
   upload.Version = page.Version;
   return upload.Handle;
+}
+
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
 }  // namespace Hearth::Engine

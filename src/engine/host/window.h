@@ -65,4 +65,7 @@ class Window {
   bool _isMinimised = false;
 };
 
+// Hands a web link to the desktop.
+void OpenInBrowser(const std::string& url);
+
 }  // namespace Hearth::Engine

@@ -1,0 +1,31 @@
+// The options that the game and the scenario runner share.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "app/application.h"
+#include "engine/core/log.h"
+#include "engine/core/words.h"
+#include "engine/render/view.h"
+
+namespace Hearth {
+
+inline void SetWindowSize(const std::string& text) {
+  constexpr int Smallest = 200, Largest = 8192;
+  const size_t cross = text.find('x');
+  const int width = Engine::ParseNumber<int>(text.substr(0, cross)).value_or(0);
+  const int height = cross == text.npos ? 0 : Engine::ParseNumber<int>(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < Smallest || std::max(width, height) > Largest) {
+    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", Smallest, Largest));
+  }
+  Engine::Screen::SetPixelSize(width, height);
+}
+
+inline void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
+  command.add_option("--data-dir", options.DataDirectory, "Where the player's data and the local services live");
+  command.add_option_function<std::string>("--size", SetWindowSize, "The window's size")->type_name("WxH");
+  command.add_flag("--dev", options.IsDevelopment,
+                   "Show the cheat button and the auto-play toggle, and log to the console");
+}
+
+}  // namespace Hearth

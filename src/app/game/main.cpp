@@ -1,0 +1,27 @@
+// hearth-journal: the game, in a window.
+#include "app/application.h"
+#include "app/command_line.h"
+#include "engine/host/frame_loop.h"
+#include "engine/host/window.h"
+
+int main(int argc, char** argv) {
+  using namespace Hearth;
+  LaunchOptions options;
+  CLI::App command("A farming and restoration game.");
+  AddLaunchOptions(command, options);
+  CLI11_PARSE(command, argc, argv);
+
+  try {
+    Engine::Log::SetConsoleLevel(options.IsDevelopment ? Engine::LogLevel::Info : Engine::LogLevel::Off);
+    if (options.DataDirectory.empty()) options.DataDirectory = Platform::DefaultDataDirectory();
+    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
+    Application game(options);
+    game.Services.OpenUrl = Engine::OpenInBrowser;
+    game.Start();
+    Engine::RunFrameLoop(window, [&](bool isPaused) { game.SetPaused(isPaused); });
+    game.Quit();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "hearth-journal: {}\n", error.what());
+    return 1;
+  }
+}

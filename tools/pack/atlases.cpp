@@ -1,0 +1,178 @@
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <fmt/format.h>
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/csv_file.h"
+#include "engine/core/content.h"
+#include "pictures.h"
+#include "steps.h"
+
+namespace Hearth::Pack {
+namespace {
+
+using namespace Engine;
+
+constexpr int SmallestPage = 256, LargestPage = 4096;
+// Copies of the edge pixels round each picture: enough for the filter on the half-size page too.
+constexpr int Padding = 2;
+
+// Pictures that are packed together.
+struct Group {
+  std::string Name;
+  bool MustFitOnePage = false;
+  std::vector<const Picture*> Pictures;
+};
+
+struct Page {
+  int Width = 0, Height = 0;
+  // Each id indexes the group's pictures.
+  std::vector<stbrp_rect> Places;
+};
+
+// Even sizes give even places, so that no pixel of the half-size page mixes two pictures.
+int PaddedSize(int size) { return (size + 1) / 2 * 2 + 2 * Padding; }
+
+// Moves what fits from `waiting` to the narrowest page that holds it all, or else to a full-size one.
+Page FillPage(std::vector<stbrp_rect>& waiting) {
+  for (int side = SmallestPage; side <= LargestPage; side *= 2) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(side);
+    stbrp_init_target(&context, side, side, nodes.data(), side);
+    if (stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()))) break;
+  }
+  Page page;
+  for (const stbrp_rect& place : waiting) {
+    if (!place.was_packed) continue;
+    page.Places.push_back(place);
+    page.Width = std::max(page.Width, place.x + place.w);
+    page.Height = std::max(page.Height, place.y + place.h);
+  }
+  std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; });
+  return page;
+}
+
+void Blit(const Bitmap& picture, const stbrp_rect& place, Bitmap& page) {
+  for (int y = 0; y < place.h; ++y) {
+    for (int x = 0; x < place.w; ++x) {
+      page.At(place.x + x, place.y + y) =
+          picture.At(std::clamp(x - Padding, 0, picture.Width - 1), std::clamp(y - Padding, 0, picture.Height - 1));
+    }
+  }
+}
+
+Bitmap HalfSize(const Bitmap& page) {
+  Bitmap half(page.Width / 2, page.Height / 2);
+  for (int y = 0; y < half.Height; ++y) {
+    for (int x = 0; x < half.Width; ++x) {
+      int red = 0, green = 0, blue = 0, alpha = 0, weights = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        const Pixel& pixel = page.At(2 * x + corner % 2, 2 * y + corner / 2);
+        // Never zero, so that the colour bled into clear pixels survives.
+        const int weight = pixel.A + 1;
+        red += pixel.R * weight, green += pixel.G * weight, blue += pixel.B * weight;
+        alpha += pixel.A, weights += weight;
+      }
+      half.At(x, y) = {static_cast<uint8_t>(red / weights), static_cast<uint8_t>(green / weights),
+                       static_cast<uint8_t>(blue / weights), static_cast<uint8_t>(alpha / 4)};
+    }
+  }
+  return half;
+}
+
+void WritePage(const Folders& folders, const Group& group, const Page& page, const std::string& stem) {
+  Bitmap pixels(page.Width, page.Height);
+  InParallel(page.Places.size(),
+             [&](size_t i) { Blit(Rasterise(folders, *group.Pictures[page.Places[i].id]), page.Places[i], pixels); });
+  WriteFile(stem + std::string(Texture::HalfSizeExtension), HalfSize(pixels).Encode());
+  WriteFile(stem + std::string(Texture::Extension), pixels.Encode());
+}
+
+// A page is named after the hash of what is on it, so one that exists is up to date.
+void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& written) {
+  const fs::path folder = folders.Output / "atlases";
+  std::vector<stbrp_rect> waiting;
+  for (const Picture* picture : group.Pictures) {
+    waiting.push_back(
+        {.id = static_cast<int>(waiting.size()), .w = PaddedSize(picture->Width), .h = PaddedSize(picture->Height)});
+  }
+  std::string index = "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom\n";
+  while (!waiting.empty()) {
+    const Page page = FillPage(waiting);
+    if (group.MustFitOnePage && !waiting.empty()) {
+      const Picture& first = *group.Pictures[waiting.front().id];
+      throw ContentError(first.File, first.Line,
+                         fmt::format("the shared page \"{}\" has no room for this picture and {} more", group.Name,
+                                     waiting.size() - 1));
+    }
+    std::string contents;
+    for (const stbrp_rect& place : page.Places) {
+      contents += fmt::format("{} {} {} {}\n", place.x, place.y, group.Pictures[place.id]->Width,
+                              Hash(group.Pictures[place.id]->Source));
+    }
+    const std::string name = group.Name + "-" + Hash(contents);
+    for (const stbrp_rect& place : page.Places) {
+      const Picture& picture = *group.Pictures[place.id];
+      index += fmt::format("{},{},{},{},{},{},{},{},{},{}\n", picture.Address(), name, page.Width, page.Height,
+                           place.x + Padding, place.y + Padding, picture.Width, picture.Height,
+                           fmt::join(picture.Pivot, ","), fmt::join(picture.Slice, ","));
+    }
+    written.insert((folder / name) += Texture::HalfSizeExtension);
+    if (!fs::exists(*written.insert((folder / name) += Texture::Extension).first))
+      WritePage(folders, group, page, folder / name);
+  }
+  UpdateFile(*written.insert(folder / (group.Name + ".csv")).first, index);
+}
+
+std::map<std::string, Group> GroupPictures(const Folders& folders, const std::vector<Picture>& pictures) {
+  std::map<std::string, std::string> sharedPages;
+  if (const fs::path path = folders.Source / "art/shared_pages.csv"; fs::exists(path)) {
+    const CsvFile file(path);
+    for (const auto& row : file.Rows()) sharedPages[file.Text(row, "atlas")] = file.Text(row, "page");
+  }
+  std::map<std::string, Group> groups;
+  for (const Picture& picture : pictures) {
+    const auto shared = sharedPages.find(picture.Atlas);
+    const bool isShared = shared != sharedPages.end();
+    const std::string& name = isShared ? shared->second : picture.Atlas;
+    groups.try_emplace(name, Group{name, isShared}).first->second.Pictures.push_back(&picture);
+  }
+  return groups;
+}
+
+// Also refuses an address that is given twice.
+void WriteAliases(const Folders& folders, const std::vector<Picture>& pictures) {
+  std::set<std::string> sources;
+  for (const Picture& picture : pictures) {
+    if (!sources.insert(picture.Address()).second)
+      throw ContentError(picture.File, picture.Line, picture.Address() + " is given twice");
+  }
+  std::set<std::string> addresses = sources;
+  std::string list = "address,source\n";
+  for (const fs::path& path : ListFiles(folders.Source / "art", ".csv")) {
+    if (!path.stem().string().starts_with("aliases")) continue;
+    const CsvFile file(path);
+    for (const auto& row : file.Rows()) {
+      const std::string address = path.parent_path().filename() / file.Text(row, "name");
+      const std::string& source = file.Text(row, "source");
+      if (!sources.contains(source)) file.Refuse(row, "there is no picture " + source);
+      if (!addresses.insert(address).second) file.Refuse(row, address + " is given twice");
+      list += fmt::format("{},{}\n", address, source);
+    }
+  }
+  UpdateFile(folders.Output / "aliases.csv", list);
+}
+
+}  // namespace
+
+void PackAtlases(const Folders& folders) {
+  const std::vector<Picture> pictures = ReadPictures(folders);
+  WriteAliases(folders, pictures);
+  std::set<fs::path> written;
+  for (const auto& [name, group] : GroupPictures(folders, pictures)) PackGroup(folders, group, written);
+  RemoveOthers(folders.Output / "atlases", written);
+}
+
+}  // namespace Hearth::Pack
