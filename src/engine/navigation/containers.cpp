@@ -1,0 +1,147 @@
+#include "engine/navigation/containers.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/image.h"
+
+namespace Hearth::Engine {
+namespace {
+
+constexpr float PopFromScale = 0.8f;
+constexpr float SlideDistance = 240;
+constexpr Color BackdropColor = Color::Rgb(0x1c1208);
+
+// Shades what lies behind a modal and takes the touches that miss it.
+class Backdrop : public PointerArea {
+ public:
+  Ref<Modal> Owner;
+
+  bool TakesPress() const override { return true; }
+  void OnPointerClick(const Touch&) override {
+    if (Owner && Owner->ClosesOnBackdrop) Owner->Container().Close(*Owner).Forget();
+  }
+};
+
+}  // namespace
+
+Panel* PanelContainer::Find(std::string_view key) const {
+  const auto found = std::find_if(_panels.rbegin(), _panels.rend(),
+                                  [key](const auto& panel) { return panel && panel->Key == key; });
+  return found == _panels.rend() ? nullptr : found->Get();
+}
+
+void PanelContainer::Admit(Panel& panel, const std::string& key, const Arguments& arguments) {
+  panel.Key = key;
+  _panels.emplace_back(panel);
+  Log::Guard([&] { panel.Initialize(arguments); });
+  Log::Guard([&] { panel.WillPushEnter(); });
+}
+
+void PanelContainer::Forget(const Panel& panel) {
+  std::erase_if(_panels, [&](const auto& known) { return !known || known.Get() == &panel; });
+}
+
+Panel& PanelContainer::ShowAtOnce(const std::string& key, const Arguments& arguments) {
+  auto& panel = Templates::Instantiate<Panel>(key, GetNode());
+  Admit(panel, key, arguments);
+  Log::Guard([&] { panel.DidPushEnter(); });
+  return panel;
+}
+
+void PanelContainer::HideAtOnce(Panel& panel) {
+  Log::Guard([&] { panel.WillPopExit({}); });
+  Forget(panel);
+  Log::Guard([&] { panel.DidPopExit(); });
+  panel.GetNode().Destroy();
+}
+
+Panel& ScreenContainer::Push(const std::string& key, const Arguments& arguments) {
+  const Ref<Panel> covered = Current();
+  Panel& screen = ShowAtOnce(key, arguments);
+  if (covered) covered->SetActive(false);
+  return screen;
+}
+
+void ScreenContainer::Pop() {
+  if (Panel* screen = Current()) HideAtOnce(*screen);
+  if (Panel* uncovered = Current()) uncovered->SetActive(true);
+}
+
+Panel& ActivityContainer::Show(const std::string& key, const Arguments& arguments) {
+  Panel* shown = Find(key);
+  return shown ? *shown : ShowAtOnce(key, arguments);
+}
+
+void ActivityContainer::Hide(std::string_view key) {
+  if (Panel* shown = Find(key)) HideAtOnce(*shown);
+}
+
+Task<> ModalContainer::Push(std::string key, Arguments arguments) {
+  co_await WaitUntil([this] { return !IsInTransition(); });
+  const Ref<Modal> modal = Templates::Instantiate<Modal>(key, GetNode());
+  _transition = EventSystem::Current().LockInput();
+  AddBackdrop(*modal);
+  _initializing = modal;
+  Admit(*modal, key, arguments);
+  _initializing = nullptr;
+
+  co_await Animate(*modal, true);
+  _transition = nullptr;
+  if (modal) Log::Guard([&] { modal->DidPushEnter(); });
+}
+
+Task<> ModalContainer::Pop(Ref<Modal> modal, Arguments arguments) {
+  co_await WaitUntil([this] { return !IsInTransition(); });
+  if (!modal || std::ranges::count(Panels(), Ref<Panel>(modal)) == 0) co_return;
+  _transition = EventSystem::Current().LockInput();
+  Log::Guard([&] { modal->WillPopExit(arguments); });
+
+  co_await Animate(*modal, false);
+  _transition = nullptr;
+  Forget(*modal);
+  BackdropOf(*modal).Destroy();
+  Log::Guard([&] { modal->DidPopExit(); });
+  const std::string key = modal->Key;
+  modal->GetNode().Destroy();
+  Log::Guard([&] { Popped.Invoke(key); });
+}
+
+Task<> ModalContainer::Close(Modal& modal, Arguments arguments) {
+  if (IsInTransition() && _initializing.Get() != &modal) return {};
+  return Pop(modal, std::move(arguments));
+}
+
+void ModalContainer::AddBackdrop(Modal& modal) {
+  Node& node = GetNode().AddChild("backdrop");
+  node.SetSiblingIndex(modal.GetNode().SiblingIndex());
+  node.Add<Rect>();
+  node.Add<Dimmer>().Color = BackdropColor;
+  node.Add<Backdrop>().Owner = modal;
+}
+
+Node& ModalContainer::BackdropOf(const Modal& modal) const {
+  for (Node* child : GetNode().Children()) {
+    const auto* backdrop = child->Get<Backdrop>();
+    if (backdrop && backdrop->Owner.Get() == &modal) return *child;
+  }
+  throw MissingReference();
+}
+
+Tween ModalContainer::Animate(Modal& modal, bool isEntering) {
+  const auto show = [&modal, shade = Ref(BackdropOf(modal).Get<Dimmer>())](float shown) {
+    shade->SetAlpha(modal.BackdropAlpha * shown);
+    modal.GetRect().SetAlpha(Evaluate(Ease::OutCubic, shown));
+    if (modal.Transition == Modal::Motion::Pop) {
+      modal.GetRect().Emphasis = std::lerp(PopFromScale, 1.0f, Evaluate(Ease::OutBack, shown));
+    } else if (modal.Transition == Modal::Motion::Slide) {
+      modal.GetRect().SetOffset({0, (Evaluate(Ease::OutCubic, shown) - 1) * SlideDistance});
+    }
+  };
+  const float from = isEntering ? 0 : 1;
+  show(from);
+  return Tween::Value(modal, from, 1 - from, TransitionSeconds, show).Eased(Ease::Linear);
+}
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,58 @@
+// How a component in a canvas hears of touches. A press goes to the nearest node, from the touched one upward, with an
+// enabled handler that takes it, and so does a drag. A drag that another node takes cancels the press.
+#pragma once
+
+#include "engine/core/listeners.h"
+#include "engine/ui/rect.h"
+
+namespace Hearth::Engine {
+
+// In screen units.
+struct Touch {
+  Vec2 Position{0};
+  Vec2 PressPosition{0};
+  // Since the last event.
+  Vec2 Delta{0};
+};
+
+class PointerHandler : public Widget {
+ public:
+  virtual bool TakesPress() const { return true; }
+  virtual bool TakesDrag(const Touch&) const { return false; }
+
+  virtual void OnPointerDown(const Touch&) {}
+  // Ends every press, also one that is cancelled.
+  virtual void OnPointerUp(const Touch&) {}
+  // After a release over the pressed node, unless it was dragged.
+  virtual void OnPointerClick(const Touch&) {}
+  // A finger that is down comes over the node or its subtree, or leaves it or lifts.
+  virtual void OnPointerEnter(const Touch&) {}
+  virtual void OnPointerExit(const Touch&) {}
+  virtual void OnBeginDrag(const Touch&) {}
+  virtual void OnDrag(const Touch&) {}
+  virtual void OnEndDrag(const Touch&) {}
+  // Returns whether it used the turn of the wheel.
+  virtual bool OnWheel(float /*notches*/) { return false; }
+};
+
+// The same events as listeners. It takes presses and drags only when something listens for them.
+class PointerArea : public PointerHandler {
+ public:
+  Listeners<const Touch&> Pressed, Released, Clicked, Entered, Exited, DragBegan, Dragged, DragEnded;
+
+  bool TakesPress() const override { return !Pressed.IsEmpty() || !Released.IsEmpty() || !Clicked.IsEmpty(); }
+  bool TakesDrag(const Touch&) const override {
+    return !DragBegan.IsEmpty() || !Dragged.IsEmpty() || !DragEnded.IsEmpty();
+  }
+
+  void OnPointerDown(const Touch& touch) override { Pressed.Invoke(touch); }
+  void OnPointerUp(const Touch& touch) override { Released.Invoke(touch); }
+  void OnPointerClick(const Touch& touch) override { Clicked.Invoke(touch); }
+  void OnPointerEnter(const Touch& touch) override { Entered.Invoke(touch); }
+  void OnPointerExit(const Touch& touch) override { Exited.Invoke(touch); }
+  void OnBeginDrag(const Touch& touch) override { DragBegan.Invoke(touch); }
+  void OnDrag(const Touch& touch) override { Dragged.Invoke(touch); }
+  void OnEndDrag(const Touch& touch) override { DragEnded.Invoke(touch); }
+};
+
+}  // namespace Hearth::Engine
