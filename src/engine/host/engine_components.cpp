@@ -9,12 +9,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/text_renderer.h"
+#include "engine/ui/ui_components.h"
 
 namespace Hearth::Engine {
 
 void RegisterEngineComponents() {
   ComponentRegistry::Add<SortingGroup, SpriteRenderer, TextRenderer>();
   ComponentRegistry::Add<Collider, ParticleEmitter, RigRenderer, TouchCamera, TouchInput, TouchPicking>();
+  RegisterUiComponents();
 }
 
 }  // namespace Hearth::Engine

@@ -18,9 +18,8 @@ class Arguments {
   template <class T>
   static constexpr bool IsNumber = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
   template <class T>
-  using Stored =
-      std::conditional_t<IsNumber<T>, int64_t,
-                         std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>>;
+  using Stored = std::conditional_t<IsNumber<T>, int64_t,
+                                    std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>>;
 
  public:
   struct Argument {

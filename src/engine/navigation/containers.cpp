@@ -27,8 +27,8 @@ class Backdrop : public PointerArea {
 }  // namespace
 
 Panel* PanelContainer::Find(std::string_view key) const {
-  const auto found = std::find_if(_panels.rbegin(), _panels.rend(),
-                                  [key](const auto& panel) { return panel && panel->Key == key; });
+  const auto found =
+      std::find_if(_panels.rbegin(), _panels.rend(), [key](const auto& panel) { return panel && panel->Key == key; });
   return found == _panels.rend() ? nullptr : found->Get();
 }
 

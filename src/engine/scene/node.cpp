@@ -116,6 +116,9 @@ void Node::SetSiblingIndex(int index) {
   auto self = Detach();
   parent->_children.insert(parent->_children.begin() + index, std::move(self));
   _parent = parent;
+  for (const auto& component : std::vector(_components)) {
+    if (component->_isCreated) Log::Guard([&] { component->OnParentChanged(); });
+  }
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

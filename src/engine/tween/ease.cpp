@@ -41,28 +41,17 @@ float Evaluate(Ease ease, float time) {
   if (time <= 0) return 0;
   if (time >= 1) return 1;
   switch (ease) {
-    case Ease::Linear:
-      return time;
-    case Ease::InQuad:
-      return Quad(time);
-    case Ease::OutQuad:
-      return Reversed(Quad, time);
-    case Ease::InOutQuad:
-      return Mirrored(Quad, time);
-    case Ease::InOutSine:
-      return (1 - std::cos(time * std::numbers::pi_v<float>)) / 2;
-    case Ease::OutCubic:
-      return Reversed(Cubic, time);
-    case Ease::InBack:
-      return Back(time);
-    case Ease::OutBack:
-      return Reversed(Back, time);
-    case Ease::InOutBack:
-      return Mirrored(Back, time);
-    case Ease::InBounce:
-      return Reversed(Falling, time);
-    case Ease::OutBounce:
-      return Falling(time);
+    case Ease::Linear: return time;
+    case Ease::InQuad: return Quad(time);
+    case Ease::OutQuad: return Reversed(Quad, time);
+    case Ease::InOutQuad: return Mirrored(Quad, time);
+    case Ease::InOutSine: return (1 - std::cos(time * std::numbers::pi_v<float>)) / 2;
+    case Ease::OutCubic: return Reversed(Cubic, time);
+    case Ease::InBack: return Back(time);
+    case Ease::OutBack: return Reversed(Back, time);
+    case Ease::InOutBack: return Mirrored(Back, time);
+    case Ease::InBounce: return Reversed(Falling, time);
+    case Ease::OutBounce: return Falling(time);
   }
   return time;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/render/draw_list.h"
@@ -21,9 +20,7 @@ constexpr std::string_view EffectTag = "Vfx";
 
 Affine ScaleAbout(Vec2 centre, float scale) { return Affine::From(centre * (1 - scale), 0, Vec2(scale)); }
 
-bool StopsTouches(const Node& node, const Rect& rect) {
-  return rect.Blocks || node.Get<PointerHandler>();
-}
+bool StopsTouches(const Node& node, const Rect& rect) { return rect.Blocks || node.Get<PointerHandler>(); }
 
 }  // namespace
 

@@ -20,7 +20,8 @@ float Longest(const std::vector<float>& lengths) { return lengths.empty() ? 0 : 
 
 Vec2 GridSize(const Placement& grid, size_t count, Vec2 cell) {
   const size_t columns = grid.Columns;
-  return {Span(std::min(count, columns), cell.x, grid.Gap.x), Span((count + columns - 1) / columns, cell.y, grid.Gap.y)};
+  return {Span(std::min(count, columns), cell.x, grid.Gap.x),
+          Span((count + columns - 1) / columns, cell.y, grid.Gap.y)};
 }
 
 float Limit(const Placement& placement, int axis, float length) {

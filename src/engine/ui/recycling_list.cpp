@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/content.h"
+#include "engine/core/content.h"
 #include "engine/scene/templates.h"
 
 namespace Hearth::Engine {
