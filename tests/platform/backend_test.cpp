@@ -1,0 +1,247 @@
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "foundation/json/json_service.h"
+#include "foundation/toolkit/hash_service.h"
+#include "gamedata/backend_config.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/local/server/gift_codes.h"
+#include "platform/service_error.h"
+#include "support/services_fixture.h"
+#include "support/tables.h"
+
+namespace Hearth::Platform {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+namespace BackendConfig = Com::Orvan::Vode::BackendConfig;
+using Com::Orvan::Vode::BackendEndpoint;
+using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
+using Orvan::Core::Toolkit::HashService;
+
+// `hearth-admin serve` on a free port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::filesystem::path& directory) {
+    int output[2];
+    EXPECT_EQ(pipe(output), 0);
+    _process = fork();
+    if (_process == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(output[1], STDOUT_FILENO);
+      execl(HEARTH_ADMIN, HEARTH_ADMIN, "--data-dir", directory.c_str(), "serve", "--port", "0", nullptr);
+      _exit(1);
+    }
+    close(output[1]);
+    FILE* stream = fdopen(output[0], "r");
+    EXPECT_EQ(fscanf(stream, "Serving on 127.0.0.1:%d", &Port), 1);
+    fclose(stream);
+  }
+  ~ServerProcess() {
+    kill(_process, SIGKILL);
+    waitpid(_process, nullptr, 0);
+  }
+
+  int Port = 0;
+
+ private:
+  pid_t _process;
+};
+
+enum class Transport { InProcess, Loopback };
+
+class BackendCalls : public Testing::ServicesFixture, public testing::WithParamInterface<Transport> {
+ protected:
+  BackendCalls() {
+    Reopen();
+    Testing::UseShippedTables();
+    if (GetParam() == Transport::InProcess) return;
+    const BackendHost host{"127.0.0.1", _server.emplace(Directory()).Port};
+    ServiceSettings& settings = _services->Folder.Settings.Services;
+    settings.Location.Hosts = settings.GiftCode.Hosts = settings.Ranking.Hosts = {host};
+  }
+
+  static HttpResponse Send(const HttpRequest& request) { return Await(Singleton::Of<HttpClient>().Send(request)); }
+  static int64_t CodeOf(const HttpResponse& reply) { return JsonService::Parse(reply.Body).At("code").AsInteger(); }
+
+  static HttpResponse Locate(const BackendEndpoint& to, const std::string& createdTime = "1000") {
+    return Send({.Url = BackendUrl(to.Host, to.Port, "location/get"),
+                 .Headers = {{"api_version", std::to_string(to.ApiVersion)},
+                             {"created_time", createdTime},
+                             {"hash", HashService::Hash(std::to_string(1000 + to.ApiVersion) + to.SecretKey)}}});
+  }
+
+  static HttpResponse Redeem(const char* route, const std::string& player, const std::string& code,
+                             const BackendEndpoint& to = BackendConfig::GiftCode()) {
+    HttpRequest request{.Url = BackendUrl(to.Host, to.Port, route),
+                        .Headers = {{"api_version", std::to_string(to.ApiVersion)}}};
+    const std::string signature = fmt::format("2{}{}{}77", player, NormaliseGiftCode(code), to.GameId);
+    request.SetForm({{"auth_provider", "2"},
+                     {"auth_token", player},
+                     {"code", code},
+                     {"game_id", std::to_string(to.GameId)},
+                     {"create_time", "77"},
+                     {"hash", HashService::Hash(signature + to.SecretKey)}});
+    return Send(request);
+  }
+  static int64_t Claim(const std::string& player, const std::string& code,
+                       const BackendEndpoint& to = BackendConfig::GiftCode()) {
+    return CodeOf(Redeem("giftcode/claim", player, code, to));
+  }
+
+  static HttpResponse Place(const std::string& body, const BackendEndpoint& to = BackendConfig::Ranking()) {
+    return Send({HttpMethod::Post,
+                 BackendUrl(to.Host, to.Port, "ranking/get-id"),
+                 {{"Content-Type", "application/json; charset=UTF-8"},
+                  {"api_version", std::to_string(to.ApiVersion)},
+                  {"api_public_key", to.PublicKey},
+                  {"hash", HashService::Hash(body + to.SecretKey)}},
+                 body});
+  }
+
+  template <class T>
+  static BackendEndpoint With(BackendEndpoint endpoint, T BackendEndpoint::* member, std::type_identity_t<T> value) {
+    endpoint.*member = value;
+    return endpoint;
+  }
+
+  void Add(GiftCode gift) {
+    gift.Rewards = {{0, 2, 50}};
+    GiftCodes(_services->Folder.Online).Add(gift);
+  }
+
+  std::optional<ServerProcess> _server;
+};
+
+TEST_P(BackendCalls, LocationAnswersOnlyARequestThatIsRightlySigned) {
+  const BackendEndpoint endpoint = BackendConfig::Location().at(0);
+  const Value location = JsonService::Parse(Locate(endpoint).Body);
+  EXPECT_EQ(location.At("CountryCode"), Value("US"));
+  EXPECT_GT(DateTime(TimeSpan(location.At("CurrentTimeInMillisecond").AsInteger())), MakeDateTime(2020, 1, 1));
+
+  const std::pair<HttpResponse, int> refusals[] = {
+      {Locate(With(endpoint, &BackendEndpoint::ApiVersion, 99)), 20},
+      {Locate(With(endpoint, &BackendEndpoint::SecretKey, "")), 22},
+      {Locate(endpoint, "9223372036854775807"), 5},
+      {Send({.Url = BackendUrl(endpoint.Host, endpoint.Port, "nowhere")}), 3}};
+  for (const auto& [reply, code] : refusals) {
+    EXPECT_FALSE(reply.IsSuccess());
+    EXPECT_EQ(CodeOf(reply), code);
+  }
+}
+
+TEST_P(BackendCalls, OnlyARightlySignedClaimConsumesAGiftCode) {
+  Add({.Code = "HAY&BALE 1"});
+  const BackendEndpoint endpoint = BackendConfig::GiftCode();
+  EXPECT_EQ(CodeOf(Redeem("giftcode/check", "ann", "hay&bale 1")), 0);
+  EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::ApiVersion, 99)), 20);
+  EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::SecretKey, "guess")), 22);
+  EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::GameId, 99)), 40);
+  EXPECT_EQ(Claim("", "HAY&BALE 1"), 5);
+
+  EXPECT_EQ(Redeem("giftcode/claim", "ann", " hay&bale 1 ").Body,
+            R"({"code":0,"data":"[{\"0\":0,\"1\":2,\"2\":50}]"})");
+  EXPECT_EQ(Claim("bob", "HAY&BALE 1"), 51);
+}
+
+TEST_P(BackendCalls, GiftCodesKeepTheirLimits) {
+  Add({.Code = "OLD", .Expiry = MakeDateTime(2021, 1, 1)});
+  Add({.Code = "RED", .Uses = 5, .Group = "colours"});
+  Add({.Code = "BLUE", .Uses = 5, .Group = "colours"});
+  EXPECT_EQ(Claim("ann", "' OR 1=1 --"), 50);
+  EXPECT_EQ(Claim("ann", "OLD"), 52);
+  EXPECT_EQ(Claim("ann", "RED"), 0);
+  EXPECT_EQ(Claim("ann", "RED"), 51);
+  EXPECT_EQ(Claim("ann", "BLUE"), 53);
+  EXPECT_EQ(Claim("bob", "RED"), 0);
+}
+
+TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
+  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const BackendEndpoint endpoint = BackendConfig::Ranking();
+  for (const HttpResponse& reply :
+       {Place(body, With(endpoint, &BackendEndpoint::SecretKey, "guess")),
+        Place(body, With(endpoint, &BackendEndpoint::PublicKey, "guess")), Place("{"), Place(R"({"0":"two"})")}) {
+    EXPECT_EQ(reply.Status, 400);
+  }
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT COUNT(*) FROM documents"), "0");
+
+  const HttpResponse first = Place(body);
+  const std::string id = JsonService::Parse(first.Body).At("data").At("2").AsText();
+  WriteBatch score;
+  score.Update({"server_ranking", id}, {{"eventRanking.ann", 7}});
+  _services->Documents.Commit(score);
+  EXPECT_NE(Place(R"({"0":2,"1":6,"2":"ann","3":1})").Body, first.Body);
+  EXPECT_EQ(Place(body).Body, first.Body);
+
+  const Value seasons = _services->Documents.Read({"player_ranking", "ann"})->At("rankingIdMap");
+  EXPECT_EQ(seasons.AsMap().size(), 2);
+  EXPECT_EQ(seasons.At("2_5000000000").At("rankingId"), Value(id));
+  EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
+                         [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
+
+using SharedBackend = Testing::ServicesFixture;
+
+TEST_F(SharedBackend, TwoProcessesClaimingAtOnceGetOneSuccessForEachCode) {
+  constexpr int Codes = 100;
+  Reopen();
+  for (int i = 0; i < Codes; ++i) GiftCodes(_services->Folder.Online).Add({.Code = std::to_string(i)});
+  Close();
+
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  std::vector<pid_t> children;
+  for (const char* player : {"ann", "bob"}) {
+    if (children.emplace_back(fork()) != 0) continue;
+    DataFolder folder(Directory());
+    close(gate[1]);
+    char ignored = 0;
+    int wins = static_cast<int>(read(gate[0], &ignored, 1));
+    for (int i = 0; i < Codes; ++i) {
+      wins += GiftCodes(folder.Online).Claim(std::to_string(i), player).Code == BackendCode::Success;
+    }
+    _exit(wins);
+  }
+  close(gate[1]);
+  close(gate[0]);
+
+  int wins = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    wins += WEXITSTATUS(status);
+  }
+  EXPECT_EQ(wins, Codes);
+}
+
+TEST_F(SharedBackend, ALateHugeOrAbsentReplyIsAFailedCall) {
+  httplib::Server server;
+  server.Get("/huge", [](const auto&, auto& reply) { reply.set_content(std::string(2000, 'x'), "text/plain"); });
+  server.Get("/late", [](const auto&, auto&) { std::this_thread::sleep_for(400ms); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread listener([&] { server.listen_after_bind(); });
+  const auto get = [&](const char* route, HttpLimits limits) {
+    CurlHttpClient client(limits);
+    return Await(client.Send({.Url = BackendUrl("127.0.0.1", port, route)}));
+  };
+
+  EXPECT_EQ(get("huge", {.MaxReplyBytes = 2000}).Body.size(), 2000);
+  EXPECT_THROW(get("huge", {.MaxReplyBytes = 1999}), ServiceError);
+  EXPECT_THROW(get("late", {.Timeout = 50ms}), ServiceError);
+  server.stop();
+  listener.join();
+  EXPECT_THROW(get("huge", {}), ServiceError);
+}
+
+}  // namespace
+}  // namespace Hearth::Platform

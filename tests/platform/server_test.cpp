@@ -1,0 +1,147 @@
+#include <sstream>
+
+#include "engine/time/clocks.h"
+#include "foundation/json/json_service.h"
+#include "gamedata/tables/event_tables.h"
+#include "platform/local/admin.h"
+#include "platform/local/server/gift_codes.h"
+#include "platform/local/server/simulated_players.h"
+#include "platform/notifications.h"
+#include "support/services_fixture.h"
+#include "support/tables.h"
+
+namespace Hearth::Platform {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
+using testing::HasSubstr;
+
+using ServerSide = Testing::ServicesFixture;
+
+TEST_F(ServerSide, ThirtyDaysOfScheduleAlwaysHaveOneOpenEventAndStableSeasons) {
+  Testing::GivenTable<Com::Orvan::Vode::Csv::EventConfig>("eventType\n7\n3\n9");
+  std::map<int64_t, Value> bySeason;
+  for (DateTime hour = DateOf(StartTime); hour < StartTime + std::chrono::days(30); hour += 6h) {
+    for (const DateTime now : {hour - 1ms, hour}) {
+      WallClock::Set(now);
+      const Value schedule = _services->Documents.Read({"server_admin", "event"}).value();
+      std::multiset<int64_t> types;
+      int open = 0;
+      for (const auto& [key, event] : schedule.At("event_list").AsMap()) {
+        const DateTime start = event.At("start").AsTimestamp();
+        const DateTime end = event.At("end").AsTimestamp();
+        types.insert(event.At("type").AsInteger());
+        open += start <= now && now <= end;
+        EXPECT_EQ(start, DateOf(start));
+        EXPECT_EQ(end + 1ms - start, 72h);
+        EXPECT_GE(end, now);
+        EXPECT_EQ(bySeason.try_emplace(event.At("season").AsInteger(), event).first->second, event);
+      }
+      ASSERT_EQ(open, 1) << ToIso8601(now);
+      ASSERT_THAT(types, testing::ElementsAre(3, 7, 9));
+    }
+  }
+  EXPECT_GE(bySeason.size(), 12);
+}
+
+TEST_F(ServerSide, RivalsGainWithTimeAndTierAndFreezeAtTheEnd) {
+  const DateTime end = StartTime + 70h;
+  const auto entriesAt = [&](DateTime now, int tier) {
+    Value board = Value::Map{{"id", "b"}, {"eventType", 1}, {"eventRanking", Value::Map{}}, {"createdTime", StartTime}};
+    PlanRivals(board, {tier, StartTime - 2h, end});
+    AddRivals(board, now);
+    return board.At("eventRanking");
+  };
+  const auto pointsAt = [&](DateTime now, int tier) {
+    return entriesAt(now, tier).At("rival-15").At("point").AsInteger();
+  };
+  EXPECT_LT(pointsAt(StartTime, 1), pointsAt(StartTime + 24h, 1));
+  EXPECT_LT(pointsAt(StartTime + 24h, 1), pointsAt(StartTime + 24h, 3));
+  EXPECT_EQ(entriesAt(end, 1), entriesAt(end + 500h, 1));
+
+  std::set<std::string> names;
+  const Value entries = entriesAt(end, 1);
+  for (const auto& [id, entry] : entries.AsMap()) {
+    EXPECT_TRUE(names.insert(entry.At("player_name").AsText()).second);
+    EXPECT_THAT(entry.At("delta_time").AsInteger(), testing::AllOf(testing::Ge(70 * 3600), testing::Le(72 * 3600)));
+  }
+}
+
+TEST_F(ServerSide, SegmentPeersPutEveryGroupWithinReachOfAnAdvertsRevenue) {
+  std::vector<double> values;
+  for (const auto& peer : _services->Documents.Find(Query{"player_segment"}.WhereEqualTo("country_code", "US"))) {
+    values.push_back(peer.Data.At("ad_ecpm").AsDouble());
+  }
+  std::ranges::sort(values, std::greater());
+  ASSERT_GE(values.size(), 17) << "with fewer, first place is not in the top 6%";
+  EXPECT_GT(HighestAdvertRevenue, values.front());
+  EXPECT_LT(LowestAdvertRevenue, values[values.size() / 5]);
+}
+
+class Admin : public Testing::ServicesFixture {
+ protected:
+  int Run(std::vector<std::string> arguments) {
+    _output.str({});
+    _errors.str({});
+    return RunAdmin(std::move(arguments), _output, _errors, &*_services);
+  }
+
+  std::ostringstream _output;
+  std::ostringstream _errors;
+};
+
+TEST_F(Admin, AddsCodesAndSendsMailThatTheGameCanRead) {
+  ASSERT_EQ(Run({"gift-code", "spring", "--reward", "money:2:50", "--reward", "item:31001001:3"}), 0) << _errors.str();
+  EXPECT_EQ(GiftCodes(_services->Folder.Online).Check("SPRING", "ann").RewardsJson,
+            R"([{"0":0,"1":2,"2":50},{"0":1,"1":31001001,"2":3}])");
+  EXPECT_NE(Run({"gift-code", "Spring", "--reward", "money:2:1"}), 0);
+
+  ASSERT_EQ(Run({"mail", "compensation", "--reward", "money:1:20", "--level", "3", "--version", "1.0"}), 0);
+  ASSERT_EQ(Run({"mail", "text", "--text", "Hello"}), 0);
+  const auto mails = _services->Documents.Find(Query{"system_mail"}.WhereEqualTo("environment", "production"));
+  ASSERT_EQ(mails.size(), 3) << "with the welcome mail";
+  const Value mail = JsonService::Parse(mails[0].Data.At("mail").AsText());
+  EXPECT_EQ(mail.At("50"), Value(2002));
+  EXPECT_EQ(mail.At("40").At("1"), Value(3));
+
+  ASSERT_EQ(Run({"show", "system_mail", mails[1].Id}), 0);
+  EXPECT_THAT(JsonService::Parse(_output.str()).At("mail").AsText(), HasSubstr("Hello"));
+}
+
+TEST_F(Admin, ListsTheLatestNotificationOfEachIdSoonestFirst) {
+  auto& notifications = Singleton::Of<Notifications>();
+  notifications.RegisterChannel({.Id = "c"});
+  for (const auto& [id, delay] : {std::pair{1, 1h}, {2, 2h}, {1, 3h}, {3, 4h}}) {
+    notifications.Schedule({.Id = id, .Channel = "c", .Title = "T", .Body = "B", .DeliveryTime = StartTime + delay});
+  }
+  notifications.Cancel(3);
+  EXPECT_EQ(Run({"notifications"}), 0);
+  EXPECT_EQ(_output.str(), "2026-03-02T11:00:00Z\t2\tT\tB\n2026-03-02T12:00:00Z\t1\tT\tB\n");
+}
+
+TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"dance"},
+      {"show", "player_money", "nobody"},
+      {"gift-code", "A"},
+      {"gift-code", " ", "--reward", "money:2:5"},
+      {"gift-code", "A", "--reward", "money:2:-5"},
+      {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
+      {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
+      {"mail", "text"},
+      {"mail", "update", "--version", "1.x"},
+      {"mail", "community", "--text", "file:///etc/passwd"},
+  };
+  for (const auto& arguments : cases) {
+    EXPECT_NE(Run(arguments), 0) << testing::PrintToString(arguments);
+    EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+  }
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT code FROM gift_codes UNION SELECT id FROM documents"),
+            std::nullopt);
+}
+
+}  // namespace
+}  // namespace Hearth::Platform
