@@ -1,0 +1,58 @@
+// The picture of a building. It is sorted by its height on the island, and rises above everything while dragged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/rig_renderer.h"
+#include "world/view/object_visual.h"
+
+namespace Game::Scripts::Buildings {
+
+// Its children are the renderer "main" and any parts.
+class BuildingVisual : public Component {
+ public:
+  int SortingOrder() const { return _main->SortingOrder; }
+  // The point by which it is sorted.
+  Vec2 Position() const { return GetNode().Position(); }
+  // The centre of the picture, for the camera and for hints.
+  Vec2 PivotPosition() const;
+
+  virtual void SetWorking(bool /*isWorking*/) {}
+  virtual void SetMainSprite(const Sprite* /*sprite*/) {}
+  void UpdateLayer();
+  void SetDragLayer();
+
+ protected:
+  void Bind(Binder& bind) override;
+  void OnCreate() override { _defaultLayer = _main->SortingLayer(); }
+
+ private:
+  Ref<Drawable> _main;
+  std::vector<Ref<PartObjectVisual>> _listPartObjectVisual;
+  std::string _defaultLayer;
+};
+
+class BuildingSpriteVisual : public BuildingVisual {
+ public:
+  void SetMainSprite(const Sprite* sprite) override { _sprite->Sprite = sprite; }
+
+ protected:
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<SpriteRenderer> _sprite;
+};
+
+class BuildingSkeletalVisual : public BuildingVisual {
+ public:
+  void SetWorking(bool isWorking) override { _figure->Play(isWorking ? "exploit" : "idle", true); }
+
+ protected:
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<RigRenderer> _figure;
+};
+
+}  // namespace Game::Scripts::Buildings

@@ -1,0 +1,165 @@
+#include "obstacles/view/obstacle.h"
+
+#include "engine/scene/attributes.h"
+#include "engine/scene/binder.h"
+#include "obstacles/domain/obstacle_exploit_service.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/resources/cost_service.h"
+#include "production/domain/boost_up/boost_up_utils.h"
+#include "world/domain/current_island.h"
+#include "world/view/characters/character.h"
+#include "world/view/characters/character_hint.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/fog.h"
+#include "world/view/map_generator.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::Obstacles {
+namespace {
+
+using State = ObstacleState;
+
+constexpr double SelectionSeconds = 10;
+constexpr float ExploitingAlpha = 0.6f;
+
+}  // namespace
+
+void Obstacle::Read(const Attributes& read) { read(fxExploit, "fx-exploit"); }
+
+void Obstacle::Bind(Binder& bind) {
+  bind(objectVisual, "visual");
+  bind(_hint, "hint");
+}
+
+float Obstacle::MapDepth() const {
+  return ObstacleState == State::Selected ? OverlayDepth : objectVisual->GetNode().Position().y;
+}
+
+bool Obstacle::IsEnoughCost() const {
+  const Resource cost = BoostUpUtils::GetCost(ObstacleData->GetOriginCost(), SpendSource::ObstacleExploit);
+  return Singleton::Of<CostService>().ValidateCost(cost, SpendSource::ObstacleExploit) == LogicCode::SUCCESS;
+}
+
+bool Obstacle::IsLockByQuest() const {
+  return MapManager::IsDestroy() ||
+         Map::ObstacleExploitService::IsObstacleLockByQuest(Id, Map::CurrentIsland::Id(), tileMapPos);
+}
+
+void Obstacle::Initialize(int id, Cell cell, Vec2 worldPosition) {
+  Id = id;
+  tileMapPos = cell;
+  _obstacleExploitOutbound.reset();
+  GetNode().SetPosition(worldPosition);
+  GetNode().SetLocalScale(1);
+  objectVisual->UpdateLayer();
+  InitData();
+  SetFreeState(false);
+  MapManager::Instance()->ObstaclesInMap.AddObject(cell, this);
+  SetActive(true);
+}
+
+void Obstacle::InitData() {
+  ObstacleData = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(Id);
+  if (!ObstacleData) throw std::runtime_error("it has no ObstacleMaterialData row");
+  if (ObstacleData->width == ObstacleData->depth) objectVisual->RandomFlip();
+}
+
+void Obstacle::RemoveInMap() {
+  const auto map = MapManager::Instance();
+  Singleton::Of<Manager::MapFogManager>().StartFogOpen(tileMapPos).Forget();
+  if (map->ObstaclesInMap.GetObject(tileMapPos).Get() == this) map->ObstaclesInMap.RemoveObject(tileMapPos);
+  // A selected one must not take its bubble into the pool.
+  SetFreeState(ObstacleState == State::Selected || ObstacleState == State::Deselect);
+  map->mapGenerator->Return(Id, GetNode());
+}
+
+Task<> Obstacle::OnSelected(bool canReach, Ref<Character::Character> character) {
+  ShowScaleEffect();
+  if (!canReach) {
+    Select(false, character);
+    CancelExploit();
+  } else if (ObstacleState == State::Free || ObstacleState == State::CantReach) {
+    ObstacleState = State::Free;
+    Select(true, character);
+  } else if (ObstacleState == State::Deselect) {
+    SetState(State::Selected);
+  } else if (ObstacleState == State::Selected && IsEnoughCost() && !IsLockByQuest()) {
+    Exploit();
+  }
+  co_return;
+}
+
+void Obstacle::Select(bool canReach, const Ref<Character::Character>& character) {
+  if (!canReach) {
+    ObstacleState = State::CantReach;
+    return UiExtension::ShowCharacterCantReach(character, &GetNode(), GetNode().Position());
+  }
+
+  const int level = ObstacleData ? ObstacleData->levelRequirement.levelNumber : 0;
+  if (PlayerRequirementUtils::IsLevelEnough(level)) {
+    SetState(State::Selected);
+  }
+  CancelDelayedCalls();
+  After(SelectionSeconds, [this] { CancelExploit(); });
+}
+
+void Obstacle::StartCharacterExploit() {
+  CancelDelayedCalls();
+  objectVisual->ChangeAlpha(ExploitingAlpha);
+  SetState(State::Exploiting);
+  VodeMessenger::Publish(Signals::ExploitObstacle, this);
+}
+
+void Obstacle::CancelExploit() {
+  CancelDelayedCalls();
+  if (ObstacleState != State::Free) SetFreeState(true);
+}
+
+void Obstacle::SetFreeState(bool publish) {
+  objectVisual->ChangeColor(Color::White());
+  ObstacleState = State::Free;
+  if (publish) SetState(State::Free);
+}
+
+void Obstacle::SetState(State state) {
+  ObstacleState = state;
+  VodeMessenger::Publish(Signals::ObstacleStateUpdate, {this, state});
+}
+
+void Obstacle::CallLogicExploit() {
+  _obstacleExploitOutbound.reset();
+  SubscriptionBag answer;
+  answer.On<Map::ObstacleExploitOutbound>([this](const Map::ObstacleExploitOutbound& result) {
+    if (result.IsSuccess()) {
+      _obstacleExploitOutbound = result;
+    }
+  });
+  VodeMessenger::PublishInbound(Map::ObstacleExploitInbound{.Position = tileMapPos});
+  if (!_obstacleExploitOutbound) CancelExploit();
+}
+
+Task<> Obstacle::OnFinishJobState() {
+  if (!_obstacleExploitOutbound) co_return;
+  ExploitObstacleSuccess success{*std::exchange(_obstacleExploitOutbound, std::nullopt), this};
+  co_await Pop(GetNode());
+
+  RemoveInMap();
+  if (const int successor = success.Result.TypeAfterExploit; successor > 0) {
+    success.ObstacleAfterExploit = MapManager::Instance()->mapGenerator->GenObstacleInMap(successor, tileMapPos);
+  }
+  VodeMessenger::Publish(Signals::ExploitObstacleSuccess, success);
+}
+
+void Obstacle::Focus(float duration) {
+  if (MapManager::IsDestroy()) return;
+  const auto focus = MapManager::Instance()->focusCameraOnItem;
+  focus->transitionDuration = duration;
+  focus->FocusCameraOnTarget(GetNode().Position() + Vec2(0, 1));
+}
+
+Task<> ObstacleBlockInteractable::OnSelected(bool, Ref<Character::Character>) {
+  ShowScaleEffect();
+  return {};
+}
+
+}  // namespace Game::Scripts::Obstacles

@@ -1,0 +1,83 @@
+#include "world/view/fog.h"
+
+#include "engine/scene/binder.h"
+#include "engine/tween/tween.h"
+#include "world/view/layer_extension.h"
+#include "world/view/map_generator.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::Obstacles {
+namespace {
+
+constexpr float FadeSeconds = 0.5f;
+
+// Each cell's cloud has a size of its own, always the same, so that a bank of fog does not show the grid.
+float SizeAt(Cell cell) { return 1 + static_cast<float>(std::hash<Cell>()(cell) % 8) * 0.05f; }
+
+}  // namespace
+
+void Fog::Bind(Binder& bind) { bind(_sprite); }
+
+void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
+  Id = id;
+  TileMapPos = cell;
+  _isTop = isTop;
+  _sprite->Color.A = 1;
+  GetNode().SetPosition(worldPosition);
+  GetNode().SetLocalScale(SizeAt(cell));
+  LayerExtension::SetFogLayer(*_sprite, isTop, worldPosition.y);
+  SetActive(true);
+}
+
+void Fog::RemoveInMap() {
+  const auto map = MapManager::Instance();
+  (_isTop ? map->FogsOnTop : map->FogsInBetween).RemoveObject(TileMapPos);
+  Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) { _sprite->Color.A = alpha; }).OnComplete([this, map] {
+    map->mapGenerator->Return(Id, GetNode());
+  });
+}
+
+}  // namespace Game::Scripts::Obstacles
+
+namespace Game::Scripts::Manager {
+
+constexpr double SecondsBetweenTiles = 0.05;
+
+Task<> MapFogManager::StartFogOpen(Cell root) {
+  if (!_queueFogOpen.contains(root)) co_return;
+  _allowFogOpenDict.insert(root);
+  // Looked up anew after each wait, since another reveal or a voyage may have emptied it.
+  for (auto queue = _queueFogOpen.find(root); queue != _queueFogOpen.end(); queue = _queueFogOpen.find(root)) {
+    if (queue->second.empty()) {
+      _queueFogOpen.erase(queue);
+      break;
+    }
+    RemoveFogInMap(queue->second.front());
+    queue->second.pop_front();
+    co_await Delay(SecondsBetweenTiles);
+  }
+}
+
+void MapFogManager::OnOpenFogInMap(const Map::FogOpenOutbound& outbound) {
+  if (!outbound.IsSuccess()) return;
+  if (_allowFogOpenDict.contains(outbound.ObstaclePosition)) {
+    RemoveFogInMap(outbound.FogOpenPosition);
+  } else if (const auto queue = _queueFogOpen.find(outbound.ObstaclePosition); queue != _queueFogOpen.end()) {
+    queue->second.push_back(outbound.FogOpenPosition);
+  }
+}
+
+void MapFogManager::RemoveFogInMap(Cell fogPos) {
+  const auto map = MapManager::Instance();
+  if (!map) return;
+  for (const auto& fog : {map->FogsOnTop.GetObject(fogPos), map->FogsInBetween.GetObject(fogPos)}) {
+    if (fog) fog->RemoveInMap();
+  }
+}
+
+void MapFogManager::OnDestroy() {
+  _allowFogOpenDict.clear();
+  _queueFogOpen.clear();
+}
+
+}  // namespace Game::Scripts::Manager

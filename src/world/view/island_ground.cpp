@@ -1,0 +1,117 @@
+#include "world/view/island_ground.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/view.h"
+#include "engine/time/clocks.h"
+#include "world/domain/scriptable_map_data.h"
+#include "world/domain/tile_rules.h"
+
+namespace Game::Scripts::Manager {
+namespace {
+
+// World units; a ground texture is 256 pixels wide.
+constexpr float PatchSize = 2;
+// The rise of a field over which an edge goes from clear to opaque: about two pixels.
+constexpr float Edge = 0.015f;
+// Radians a second.
+constexpr double SurfFrequency = 1.3;
+
+enum class Look { Water, Sand, Grass, Path };
+
+Look LookOf(const Map::ScriptableMapData& layout, Cell cell) {
+  const std::string_view paint = layout.paint.GetTile(cell);
+  if (paint == "water") return Look::Water;
+  if (paint == "sand") return Look::Sand;
+  if (paint == "grass") return Look::Grass;
+  if (paint == "path") return Look::Path;
+
+  const std::string_view ground = layout.ground.GetTile(cell);
+  if (TileUtils::IsBuildable(ground)) return Look::Grass;
+  return TileUtils::IsWalkable(ground) ? Look::Sand : Look::Water;
+}
+
+Bounds BoundsOfLand(const Map::ScriptableMapData& layout) {
+  const CellBounds& bounds = layout.ground.GetBounds();
+  std::optional<Bounds> land;
+  for (const Cell cell : bounds.Cells()) {
+    if (LookOf(layout, cell) == Look::Water) continue;
+    const Bounds box = Bounds::Around(bounds.CellCenter(cell), CellSize);
+    land = box.Union(land.value_or(box));
+  }
+  return land.value_or(Bounds{});
+}
+
+Cell PatchAt(Vec2 position) { return {FloorToInt(position.x / PatchSize), FloorToInt(position.y / PatchSize)}; }
+
+}  // namespace
+
+void IslandGround::Show(const Map::ScriptableMapData& layout) {
+  const auto texture = [&](std::string_view name) {
+    return &Sprites::Get(fmt::format("ground/{}_{}", layout.palette, name));
+  };
+  // Each look lies on those before it: a path is on grass, and grass on sand.
+  const auto field = [&](Look lowest, int smoothing) {
+    return std::make_shared<const CellField>(
+        layout.ground.GetBounds(), [&](Cell cell) { return LookOf(layout, cell) >= lowest; }, smoothing);
+  };
+  const auto shallows = field(Look::Sand, 14);
+  const auto land = field(Look::Sand, 2);
+  const auto grass = field(Look::Grass, 2);
+  const auto path = field(Look::Path, 1);
+  const Sprite* white = &Sprites::White();
+
+  _coats = {
+      {texture("sea")},
+      {texture("shallows"), {}, shallows, 0.02f, 0.33f},
+      {white, Color::White().WithAlpha(0.45f), land, 0.07f, 0.07f + Edge / 2, 0.08f, true},
+      {white, Color::White().WithAlpha(0.9f), land, 0.21f, 0.21f + Edge, 0.08f},
+      {texture("sand"), Color::Rgb(0xeddcc4), land, 0.3f, 0.3f + Edge, 0.07f},
+      {texture("sand"), {}, land, 0.36f, 0.36f + Edge},
+      {texture("grass"), Color::Rgb(0xadbfa8), grass, 0.5f, 0.5f + Edge, 0.09f},
+      {texture("grass"), {}, grass, 0.5f, 0.5f + Edge},
+      {texture("path"), Color::Rgb(0xe6dcc8), path, 0.22f, 0.3f},
+      {texture("path"), {}, path, 0.31f, 0.31f + Edge},
+  };
+  _patches.clear();
+  _landBounds = BoundsOfLand(layout);
+}
+
+const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
+  const auto [entry, isNew] = _patches.try_emplace(patch, _coats.size());
+  std::vector<Mesh>& meshes = entry->second;
+  if (!isNew) return meshes;
+
+  const Vec2 corner = Vec2(patch.x, patch.y) * PatchSize;
+  // From the top down, so that nothing is traced or drawn beneath a coat that hides it.
+  for (size_t i = _coats.size(); i-- > 0;) {
+    const Coat& coat = _coats[i];
+    ContourMesh contour =
+        coat.Field ? TraceContour(*coat.Field, corner + Vec2(0, coat.Drop), Vec2(PatchSize), coat.Clear, coat.Opaque)
+                   : ContourMesh::Full();
+    for (const auto& [fraction, alpha] : contour.Vertices) {
+      meshes[i].Vertices.push_back({corner + fraction * PatchSize, fraction, coat.Tint.WithAlpha(coat.Tint.A * alpha)});
+    }
+    meshes[i].Indices = std::move(contour.Indices);
+    if (contour.IsFull && coat.Tint.A == 1) break;
+  }
+  return meshes;
+}
+
+void IslandGround::Draw(DrawList& list) {
+  const Bounds view = ViewCamera::Main().VisibleBounds();
+  const Cell first = PatchAt(view.Min);
+  const std::vector<Cell> patches = CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells();
+  const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
+
+  for (size_t i = 0; i < _coats.size(); ++i) {
+    list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
+    for (const Cell patch : patches) {
+      const Mesh& mesh = Patch(patch)[i];
+      if (!mesh.Indices.empty()) list.DrawMesh(*_coats[i].Texture, mesh.Vertices, mesh.Indices);
+    }
+  }
+}
+
+}  // namespace Game::Scripts::Manager

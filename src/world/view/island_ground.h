@@ -1,0 +1,55 @@
+// Draws the sea and the land on it. The ground's cells are only logic; what is seen is their outline, smoothed.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/tilemap/contour.h"
+#include "foundation/prelude.h"
+
+namespace Com::Orvan::Vode::Map {
+struct ScriptableMapData;
+}
+
+namespace Game::Scripts::Manager {
+
+// Its node stands at the world's origin.
+class IslandGround : public Drawable {
+ public:
+  void Show(const Map::ScriptableMapData& layout);
+  // The box around all that is not water.
+  const Bounds& LandBounds() const { return _landBounds; }
+
+  void Draw(DrawList& list) override;
+
+ private:
+  // One coat of paint, over those before it.
+  struct Coat {
+    const Sprite* Texture;
+    Color Tint;
+    // Without a field the coat covers everything.
+    std::shared_ptr<const CellField> Field;
+    float Clear = 0;
+    float Opaque = 1;
+    // Shifted down, a coat shows as the side of the one above it.
+    float Drop = 0;
+    bool IsSurf = false;
+  };
+
+  struct Mesh {
+    std::vector<MeshVertex> Vertices;
+    std::vector<int> Indices;
+  };
+
+  // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen.
+  const std::vector<Mesh>& Patch(Cell patch);
+
+  std::vector<Coat> _coats;
+  std::unordered_map<Cell, std::vector<Mesh>> _patches;
+  Bounds _landBounds;
+};
+
+}  // namespace Game::Scripts::Manager

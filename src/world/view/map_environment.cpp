@@ -1,0 +1,73 @@
+#include "world/view/map_environment.h"
+
+#include "engine/core/random.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/view.h"
+#include "engine/scene/binder.h"
+
+namespace Game::Scripts::Manager {
+namespace {
+
+constexpr float ChangeSeconds = 3;
+constexpr float RainDarkness = 0.15f;
+constexpr Color ShadeColor = Color::Rgb(0x10203c);
+// Screen units beyond each edge in which drops also appear, so that the edges are as wet as the middle.
+constexpr float OverlayMargin = 300;
+
+}  // namespace
+
+void RainShade::Draw(DrawList& list) {
+  if (_alpha > 0) list.DrawBox(ViewCamera::Main().VisibleBounds(), ShadeColor.WithAlpha(_alpha));
+}
+
+void MapEnvironment::Bind(Binder& bind) {
+  bind(_rainGroundParticle, "rain_ground/splashes");
+  bind(_rainOverlayParticle, "rain_overlay");
+  bind(_spriteDark, "shade");
+}
+
+void MapEnvironment::InitializeWithGround(const Bounds& ground) {
+  _currentWeather = Weather::NotChosen;
+  _rainGroundParticle->Area = _rainGroundParticle->GetNode().WorldTransform().Inverse().Apply(ground);
+  _rainOverlayParticle->IsOnScreen = true;
+}
+
+void MapEnvironment::SetAutoWeather() {
+  const bool wasRaining =
+      _currentWeather == Weather::NotChosen ? Random::Range(0, 4) == 3 : _currentWeather == Weather::Rain;
+  ChangeWeather(wasRaining ? Weather::Sunny : Weather::Rain, ChangeSeconds);
+  CancelDelayedCalls();
+  After(GetRandomTimeChange(), [this] { SetAutoWeather(); });
+}
+
+int MapEnvironment::GetRandomTimeChange() const {
+  return _currentWeather == Weather::Rain ? Random::Range(60, 120) : Random::Range(300, 600);
+}
+
+void MapEnvironment::ChangeWeather(Weather weather, float transitionTime) {
+  if (weather == _currentWeather) return;
+  const float seconds = std::exchange(_currentWeather, weather) == Weather::NotChosen ? 0 : transitionTime;
+  _fade.Kill();
+  if (weather == Weather::Rain) {
+    StartRain(seconds);
+  } else {
+    StartSunny(seconds);
+  }
+}
+
+void MapEnvironment::StartRain(float seconds) {
+  _fade = Tween::Fade(*_spriteDark, RainDarkness, seconds).OnComplete([this] {
+    _rainOverlayParticle->Area = {Vec2(-OverlayMargin), Screen::Size() + OverlayMargin};
+    _rainGroundParticle->Play();
+    _rainOverlayParticle->Play();
+  });
+}
+
+void MapEnvironment::StartSunny(float seconds) {
+  _rainGroundParticle->Stop();
+  _rainOverlayParticle->Stop();
+  _fade = Tween::Fade(*_spriteDark, 0, seconds);
+}
+
+}  // namespace Game::Scripts::Manager

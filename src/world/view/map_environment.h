@@ -1,0 +1,53 @@
+// The weather: rain and sunshine take turns. No rule depends on it.
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/tween/tween.h"
+#include "foundation/prelude.h"
+
+namespace Hearth::Engine {
+class ParticleEmitter;
+}
+
+namespace Game::Scripts::Manager {
+
+// Darkens the whole island.
+class RainShade : public Drawable {
+ public:
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float alpha) { _alpha = alpha; }
+  void Draw(DrawList& list) override;
+
+ private:
+  float _alpha = 0;
+};
+
+// It lives in the island scene, so the weather ends with the island.
+class MapEnvironment : public Component {
+ public:
+  enum class Weather { NotChosen = -1, Sunny = 0, Rain = 1 };
+
+  // `ground` is where the drops splash.
+  void InitializeWithGround(const Bounds& ground);
+  // Switches the weather, and does so again when its time is up.
+  void SetAutoWeather();
+  // The first change is instant.
+  void ChangeWeather(Weather weather, float transitionTime);
+  Weather CurrentWeather() const { return _currentWeather; }
+
+ protected:
+  void Bind(Binder& bind) override;
+
+ private:
+  void StartRain(float seconds);
+  void StartSunny(float seconds);
+  int GetRandomTimeChange() const;
+
+  Ref<ParticleEmitter> _rainGroundParticle;
+  Ref<ParticleEmitter> _rainOverlayParticle;
+  Ref<RainShade> _spriteDark;
+  Weather _currentWeather = Weather::NotChosen;
+  Tween _fade;
+};
+
+}  // namespace Game::Scripts::Manager

@@ -1,0 +1,95 @@
+#include "world/view/map_manager.h"
+
+#include "engine/camera/touch_camera.h"
+#include "engine/camera/touch_input.h"
+#include "engine/camera/touch_picking.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/event_system.h"
+#include "foundation/signals.h"
+#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_service.h"
+#include "world/domain/map_utils.h"
+#include "world/domain/resource_basket.h"
+#include "world/domain/scriptable_map_data.h"
+#include "world/view/characters/character_mgr.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/island_ground.h"
+#include "world/view/map_environment.h"
+#include "world/view/map_generator.h"
+#include "world/view/pick_item_controller.h"
+
+namespace Game::Scripts::Manager {
+namespace {
+
+// The sea that the camera may show around the land, in world units.
+constexpr Vec2 CameraBorder{5, 3.5f};
+
+}  // namespace
+
+MapManager& MapManager::Create() { return Templates::Instantiate<MapManager>("map_scene", Scene::Root()); }
+
+void MapManager::Bind(Binder& bind) {
+  bind(mapGenerator, "objects");
+  bind(characterMgr, "characters");
+  bind(touchInput, "camera");
+  bind(touchCamera, "camera");
+  bind(touchPicking, "camera");
+  bind(focusCameraOnItem, "camera");
+  bind(pickItemController, "picking");
+  bind(_ground, "ground");
+  bind(_environment, "weather");
+}
+
+void MapManager::OnCreate() {
+  Singleton::Of<Live>().Manager = this;
+  touchInput->IsOverUi = [](Vec2 position) { return EventSystem::Current().IsOverUi(position); };
+  touchCamera->ZoomChanging.Add(*this, [this](float zoom) {
+    VodeMessenger::Publish(Signals::OnCameraZoom, {zoom, touchCamera->CamZoomMin, touchCamera->CamZoomMax});
+  });
+}
+
+void MapManager::GenMap(int mapId) {
+  NimbrelCrashlytics::Record("[MAP] Load Ground");
+  LoadGround(mapId);
+  NimbrelCrashlytics::Record("[MAP] Load Map data");
+  LoadMapData(mapId);
+  NimbrelCrashlytics::Record("[MAP] Gen Map from tilemap");
+  Map::CurrentIsland::Load(mapId);
+  mapGenerator->GenMap();
+
+  const Bounds& land = _ground->LandBounds();
+  touchCamera->SetBoundary({land.Min - CameraBorder, land.Max + CameraBorder});
+  _environment->InitializeWithGround(land);
+  _environment->SetAutoWeather();
+
+  if (!Map::MapUtils::IsHomeMap(mapId)) return;
+  for (const auto& [type, cell] : Singleton::Of<Map::MapService>().RegenMapObject(mapId)) {
+    mapGenerator->GenObstacleInMap(type, cell);
+  }
+}
+
+void MapManager::LoadGround(int mapId) { _ground->Show(Map::ScriptableMapData::Load(mapId)); }
+
+void MapManager::LoadMapData(int mapId) {
+  const auto island = Map::PlayerMapUtils::GetOrCreate(mapId);
+  for (const auto& basket : island->Baskets.Values()) {
+    if (basket->GetBasketType() == ResourceBasket::NoBasketType) island->Baskets.erase(basket->Position);
+  }
+}
+
+Task<> MapManager::Destroy() {
+  const Ref<MapManager> manager = std::exchange(Singleton::Of<Live>().Manager, nullptr);
+  if (!manager) co_return;
+
+  VodeMessenger::Publish(Signals::DestroyLastScene, false);
+  manager->pickItemController->Destroy();
+  manager->characterMgr->Destroy();
+  manager->GetNode().Destroy();
+  Map::CurrentIsland::Unload();
+  co_await NextFrame();
+}
+
+}  // namespace Game::Scripts::Manager

@@ -1,0 +1,98 @@
+// The root of the island scene. Exactly one exists while an island is loaded, and everything that touches the island's
+// views goes through it.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "foundation/prelude.h"
+
+namespace Hearth::Engine {
+class TouchCamera;
+class TouchInput;
+class TouchPicking;
+}  // namespace Hearth::Engine
+
+namespace Game::Scripts::Buildings {
+class Building;
+}
+
+namespace Game::Scripts::Character {
+class CharacterMgr;
+}
+
+namespace Game::Scripts::Obstacles {
+class Fog;
+class Obstacle;
+}  // namespace Game::Scripts::Obstacles
+
+namespace Game::Scripts::Manager {
+
+class FocusCameraOnItem;
+class IslandGround;
+class MapEnvironment;
+class MapGenerator;
+class PickItemController;
+
+// The views of one kind, each under its anchor cell only.
+template <class T>
+class ObjectOnMapManager {
+ public:
+  void AddObject(Cell cell, Ref<T> object) { _currentDict.Replace(cell, std::move(object)); }
+  void RemoveObject(Cell cell) { _currentDict.erase(cell); }
+  Ref<T> GetObject(Cell cell) const { return _currentDict.GetOrDefault(cell); }
+  const OrderedMap<Cell, Ref<T>>& GetAllObjects() const { return _currentDict; }
+
+ private:
+  OrderedMap<Cell, Ref<T>> _currentDict;
+};
+
+// The island's id, ground and walk grid are in Map::CurrentIsland, which this fills.
+class MapManager : public Component {
+ public:
+  // Adds an empty island scene. GenMap and then CharacterMgr::Init fill it.
+  static MapManager& Create();
+  // Empty while no island scene exists, and from the moment its teardown begins.
+  static Ref<MapManager> Instance() { return Singleton::Of<Live>().Manager; }
+  static bool IsDestroy() { return !Instance(); }
+
+  // Publishes ExportToPathfindingOutbound and then the GenMap signal.
+  void GenMap(int mapId);
+  // The scene is gone when this returns; the task ends a frame later.
+  static Task<> Destroy();
+
+  Ref<MapGenerator> mapGenerator;
+  Ref<Character::CharacterMgr> characterMgr;
+  Ref<TouchInput> touchInput;
+  Ref<TouchCamera> touchCamera;
+  Ref<TouchPicking> touchPicking;
+  Ref<FocusCameraOnItem> focusCameraOnItem;
+  Ref<PickItemController> pickItemController;
+
+  ObjectOnMapManager<Buildings::Building> BuildingsInMap;
+  // Baskets too.
+  ObjectOnMapManager<Obstacles::Obstacle> ObstaclesInMap;
+  ObjectOnMapManager<Obstacles::Fog> FogsOnTop;
+  ObjectOnMapManager<Obstacles::Fog> FogsInBetween;
+
+ protected:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+
+ private:
+  struct Live {
+    Ref<MapManager> Manager;
+  };
+
+  void LoadGround(int mapId);
+  void LoadMapData(int mapId);
+
+  Ref<IslandGround> _ground;
+  Ref<MapEnvironment> _environment;
+};
+
+}  // namespace Game::Scripts::Manager
+
+namespace Game::Scripts {
+using Manager::MapManager;
+}

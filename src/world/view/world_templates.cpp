@@ -1,0 +1,107 @@
+#include "world/view/world_templates.h"
+
+#include "buildings/view/building.h"
+#include "buildings/view/building_visual.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/templates.h"
+#include "engine/tilemap/cell_bounds.h"
+#include "gamedata/building_ids.h"
+#include "obstacles/view/obstacle.h"
+#include "production/view/animals/animal.h"
+#include "world/domain/map_utils.h"
+#include "world/domain/tile_rules.h"
+#include "world/view/characters/ai_tycoon.h"
+#include "world/view/characters/character_anima.h"
+#include "world/view/characters/character_hint.h"
+#include "world/view/characters/character_mgr.h"
+#include "world/view/characters/state_machine.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/fog.h"
+#include "world/view/footprint_collider.h"
+#include "world/view/island_ground.h"
+#include "world/view/map_environment.h"
+#include "world/view/map_generator.h"
+#include "world/view/map_manager.h"
+#include "world/view/object_visual.h"
+#include "world/view/pick_item_controller.h"
+
+namespace Game::Scripts {
+namespace {
+
+// The top of a picture is mostly its margin and the tip of a roof or a crown.
+constexpr float TouchedShareOfHeight = 0.85f;
+
+std::string_view BuildingPattern(int type) { return BuildingUtils::IsField(type) ? "building_flat" : "building"; }
+
+// Empty for an id that nothing on an island has.
+std::string_view PatternOf(int type) {
+  switch (TileUtils::GetTileType(type)) {
+    case TileType::FIELD:
+    case TileType::BUILDING:
+    case TileType::BASKET_IN_SHOP: return BuildingPattern(type);
+    case TileType::DYNAMITE:
+      return BuildingUtils::IsDynamiteInShop(type) ? BuildingPattern(type) : "obstacle_non_interactable";
+    case TileType::OBSTACLE_MATERIALS: return "obstacle";
+    case TileType::OBSTACLE_INTERACTABLE: return "obstacle_block_interactable";
+    case TileType::OBSTACLE_NON_INTERACTABLE:
+    case TileType::BASKET: return "obstacle_non_interactable";
+    case TileType::FOG: return "fog";
+    default: return {};
+  }
+}
+
+const Sprite* PictureOf(int type) {
+  if (type == TileType::BASKET) return Sprites::Find(fmt::format("atlas_map_obstacle/{}", type + 1));
+  const Sprite* building = Sprites::Find(fmt::format("atlas_building/building_{}", type));
+  return building ? building : Sprites::Find(fmt::format("atlas_map_obstacle/om_{}", type));
+}
+
+// The point by which an object is sorted, from its anchor cell's centre. The middle of a footprint is behind every
+// cell along its front and before every cell along its back; what can be walked on must be behind its walkers too.
+Vec2 SortingPoint(int type, Vec2 footprint) {
+  const bool isWalkedOn = TileUtils::GetTileType(type) == TileType::BUILDING && TileUtils::IsWalkable(type);
+  return GridToWorld(isWalkedOn ? footprint - 0.5f : (footprint - 1.0f) / 2.0f);
+}
+
+std::optional<Templates::Pattern> ResolveMapObject(std::string_view address) {
+  const int type = TileUtils::ParseType(address).value_or(TileType::UNDEFINED);
+  const std::string_view pattern = PatternOf(type);
+  const Sprite* picture = pattern.empty() ? nullptr : PictureOf(type);
+  if (!picture) return std::nullopt;
+  if (pattern == "fog") return Templates::Pattern{"fog", {{"sprite", picture->Address}}};
+
+  const Cell space = Map::MapUtils::GetSpace(type);
+  const Vec2 footprint = glm::max(Vec2(space.x, space.y), 1.0f);
+  const Vec2 sorting = SortingPoint(type, footprint);
+  return Templates::Pattern{std::string(pattern),
+                            {{"sprite", picture->Address},
+                             {"footprint", fmt::format("{} {}", footprint.x, footprint.y)},
+                             {"height", fmt::to_string(picture->WorldBounds().Max.y * TouchedShareOfHeight)},
+                             {"sort-x", fmt::to_string(sorting.x)},
+                             {"sort-y", fmt::to_string(sorting.y)},
+                             {"anchor-x", fmt::to_string(-sorting.x)},
+                             {"anchor-y", fmt::to_string(-sorting.y)}}};
+}
+
+}  // namespace
+
+std::string AddressOfMapObject(int type) {
+  return std::to_string(TileUtils::GetTileType(type) == TileType::BASKET ? TileType::BASKET : type);
+}
+
+void RegisterWorldViews() {
+  using namespace Manager;
+  ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
+                         PickItemController, ObjectVisual, PartObjectVisual, FootprintCollider>();
+  ComponentRegistry::Add<Obstacles::Fog, Obstacles::Obstacle, Obstacles::ObstacleBlockInteractable,
+                         Obstacles::ObstacleNonInteractable>();
+  ComponentRegistry::Add<Buildings::Building, Buildings::BuildingSpriteVisual, Buildings::BuildingSkeletalVisual>();
+  ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();
+  ComponentRegistry::Add<Character::Character, Character::CharacterNPCFollow, Character::NonMovableCharacter,
+                         Character::Animal>();
+  ComponentRegistry::Add<Character::StateMachine, Character::CatStateMachine, Character::NonMovableStateMachine,
+                         Character::AnimalStateMachine>();
+  Templates::AddResolver(ResolveMapObject);
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include "engine/core/content.h"
+#include "engine/path/path_agent.h"
+#include "engine/task/scheduler.h"
+#include "engine/tilemap/contour.h"
+#include "engine/tilemap/tiled_map.h"
+#include "engine/time/clocks.h"
+#include "support/services_fixture.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// One text a row, from y = 0 on; '#' is blocked.
+GridGraph GridOf(const std::vector<std::string>& rows) {
+  GridGraph graph({{0, 0}, {static_cast<int>(rows[0].size()), static_cast<int>(rows.size())}});
+  for (const Cell cell : graph.GetBounds().Cells()) graph.SetWalkable(cell, rows[cell.y][cell.x] != '#');
+  return graph;
+}
+
+TEST(CellBounds, CentresTheGridOnTheOriginAndFindsEachCellAgain) {
+  const CellBounds home{{-24, -32}, {64, 64}};
+  EXPECT_EQ(home.CellToWorld({8, 0}), Vec2(0));
+  EXPECT_EQ(home.CellCenter({2, 23}), Vec2(-14.5f, 4.5f));
+
+  const CellBounds odd{{-3, 2}, {5, 4}};
+  for (const Cell cell : odd.Cells()) {
+    for (const Vec2 offset : {Vec2(0), Vec2(0.49f, 0), Vec2(-0.49f, 0), Vec2(0, 0.24f), Vec2(0, -0.24f)}) {
+      EXPECT_EQ(odd.WorldToCell(odd.CellCenter(cell) + offset), cell);
+    }
+  }
+}
+
+TEST(GridGraph, FindsTheShortestWayRoundAndTakesALinkForFree) {
+  GridGraph graph = GridOf({".#.#.", ".#.#.", "...#."});
+  EXPECT_EQ(graph.FloodFrom({0, 0}).PathTo({2, 0}).size(), 7u);
+  EXPECT_THAT(graph.FloodFrom({0, 0}).PathTo({0, 0}), ElementsAre(Cell{0, 0}));
+  EXPECT_FALSE(graph.FloodFrom({0, 0}).Reaches({4, 0}));
+
+  graph.AddLink({4, 0}, {0, 1});
+  EXPECT_THAT(graph.FloodFrom({0, 0}).PathTo({4, 1}), ElementsAre(Cell{0, 0}, Cell{0, 1}, Cell{4, 0}, Cell{4, 1}));
+  graph.SetWalkable({4, 0}, false);
+  EXPECT_FALSE(graph.FloodFrom({0, 0}).Reaches({4, 1}));
+}
+
+class PathAgentTest : public Testing::RuntimeFixture {
+ protected:
+  PathAgentTest() {
+    _agent.Place(At({0, 0}));
+    _agent.OnPathComplete = [this](bool isError) { _errors.push_back(isError); };
+  }
+
+  Vec2 At(Cell cell) const { return _graph.GetBounds().CellCenter(cell); }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Scheduler::Step();
+      _agent.Step(FrameClock::DeltaTime());
+      ASSERT_TRUE(_graph.IsWalkable(_graph.GetBounds().WorldToCell(_agent.Position())));
+    }
+  }
+
+  GridGraph _graph = GridOf({"....#.", ".##.#.", "....#."});
+  PathAgent _agent{_graph};
+  std::vector<bool> _errors;
+};
+
+TEST_F(PathAgentTest, AnswersOnlyItsLastRequestOnALaterFrame) {
+  _agent.SearchPath(At({5, 0}));
+  _agent.SearchPath(At({3, 2}));
+  _agent.Step(FrameClock::DeltaTime());
+  EXPECT_TRUE(_errors.empty());
+  Run(120);
+  EXPECT_THAT(_errors, ElementsAre(false));
+  EXPECT_TRUE(_agent.HasReachedEndOfPath());
+  EXPECT_EQ(_agent.Position(), At({3, 2}));
+}
+
+TEST_F(PathAgentTest, KeepsItsPathWhenASearchFails) {
+  _agent.SearchPath(At({3, 0}));
+  Run(5);
+  _agent.SearchPath(At({5, 0}));
+  Run(120);
+  EXPECT_THAT(_errors, ElementsAre(false, true));
+  EXPECT_EQ(_agent.Position(), At({3, 0}));
+}
+
+TEST_F(PathAgentTest, SearchesAgainAfterATeleportAndWhenItsWayIsBlocked) {
+  _agent.SearchPath(At({3, 0}));
+  Run(2);
+  _graph.SetWalkable({2, 0}, false);
+  Run(30);
+  _agent.Teleport(At({1, 2}));
+  Run(90);
+  EXPECT_THAT(_errors, ElementsAre(false, false, false));
+  EXPECT_EQ(_agent.Position(), At({3, 0}));
+}
+
+TEST(Contour, CoversAboutAsMuchAsItsCellsDo) {
+  const CellBounds bounds{{-10, -10}, {20, 20}};
+  const CellField field(bounds, [](Cell cell) { return CellBounds{{-6, -6}, {12, 12}}.Contains(cell); }, 1);
+  const Vec2 size(16, 8);
+  const ContourMesh mesh = TraceContour(field, -size / 2.0f, size, 0.49f, 0.51f);
+
+  float area = 0;
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return mesh.Vertices[mesh.Indices[i + n]].Fraction * size; };
+    area += glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+  }
+  EXPECT_NEAR(area, 144 * 0.25f, 1.5f);
+  EXPECT_TRUE(TraceContour(field, {-0.5f, -0.5f}, Vec2(1), 0.49f, 0.51f).IsFull);
+  EXPECT_TRUE(TraceContour(field, {30, 0}, Vec2(1), 0.49f, 0.51f).Indices.empty());
+}
+
+class TiledMapTest : public Testing::ServicesFixture {
+ protected:
+  // A valid map, in which `from` is replaced.
+  TiledMap Load(const std::string& from = "", const std::string& to = "") {
+    std::string text = R"(<map orientation="isometric" width="3" height="2">
+      <properties><property name="min_x" value="-1"/><property name="min_y" value="10"/></properties>
+      <tileset firstgid="5"><tile id="0" type="a"/><tile id="2" class="b"/></tileset>
+      <layer name="ground"><data encoding="csv">5,0,0,
+        0,0,2147483655</data></layer></map>)";
+    std::ofstream(Directory() / "map.tmx") << text.replace(text.find(from), from.size(), to);
+    return TiledMap::Load(Directory() / "map.tmx");
+  }
+};
+
+TEST_F(TiledMapTest, CountsCellsBackFromTheLastRowAndColumn) {
+  const Tilemap ground = Load().GetLayer("ground");
+  EXPECT_EQ(ground.GetBounds().Size, (Cell{2, 3}));
+  EXPECT_EQ(ground.GetTile({0, 12}), "a");
+  EXPECT_EQ(ground.GetTile({-1, 10}), "b");
+  EXPECT_FALSE(ground.HasTile({0, 11}));
+}
+
+TEST_F(TiledMapTest, NamesTheLineAndTheReasonOfAFault) {
+  const std::array<std::string, 3> cases[] = {
+      {"5,0,0", "5,0", "map.tmx:4: the layer has 5 cells"},
+      {"5,0,0", "6,0,0", "map.tmx:4: tile 6 at (0, 12)"},
+      {"5,0,0", "5,x,0", "map.tmx:4: entry 2"},
+      {"min_y", "other", "map.tmx:1: the property min_y"},
+      {"\"-1\"", "\"west\"", "map.tmx:2: value=\"west\""},
+      {"width=\"3\"", "width=\"99999\"", "map.tmx:1: width and height"},
+      {"</tileset>", "</tiles>", "map.tmx:3: "},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { Load(fault[0], fault[1]); }, ThrowsMessage<ContentError>(HasSubstr(fault[2])));
+  }
+}
+
+}  // namespace
+}  // namespace Hearth::Engine
