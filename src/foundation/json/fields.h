@@ -88,6 +88,20 @@ class Fields {
     });
   }
 
+  // A map of records by their `Id`, a map in both forms. Reading trusts each record's own id over its key.
+  template <class T>
+  void ById(Hearth::Engine::OrderedMap<int, T>& map, std::string_view cloudName, std::string_view deviceKey) {
+    (*this)(map, cloudName, deviceKey);
+    if (!IsReading()) return;
+    for (const auto& [key, record] : std::exchange(map, {})) {
+      if constexpr (requires { record.Id; }) {
+        map.Replace(record.Id, record);
+      } else {
+        map.Replace(record->Id, record);
+      }
+    }
+  }
+
   bool IsReading() const { return _source != nullptr; }
   Form GetForm() const { return _form; }
 

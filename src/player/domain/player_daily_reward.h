@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamedata/tables/table.h"
+#include "orders/domain/board/player_order_board.h"
 #include "player/domain/base_player_component.h"
 #include "production/domain/boost_up/player_boost_up.h"
 
@@ -49,6 +50,7 @@ class PlayerDailyReward : public BasePlayerComponent {
   // The last free claim of each dynamite type.
   OrderedMap<int, DateTime> DynamiteClaimTimes;
   BoostUp::PlayerDailyBoostUp PlayerDailyBoostUp;
+  OrderBoard::PlayerOrderBoard PlayerOrderBoard;
   // Purchases by limited-offer group.
   OrderedMap<int, int> IAPLimitedOfferBuyCounts;
 };

@@ -3,6 +3,7 @@
 
 #include "events/domain/schedule/player_event_join_state.h"
 #include "gamedata/resource.h"
+#include "orders/domain/merchants/player_merchant.h"
 #include "player/domain/base_player_component.h"
 
 namespace Com::Orvan::Vode {
@@ -37,6 +38,10 @@ class PlayerMoneyInventory : public BasePlayerComponent {
   DateTime GetOrCreateRegenTime(int type);
   void SetRegenTime(int type, DateTime time) { GetOrCreate(type, time).RegenTime = time; }
 
+  Merchant::PlayerMerchant& GetMerchant(int type) {
+    return type == Merchant::MerchantType::MERCHANT_BUTLER ? MerchantButler : MerchantShip;
+  }
+
   int Level = MoneyConstant::PLAYER_DEFAULT_LEVEL;
   OrderedMap<int, PlayerMoney> Money;
   OrderedMap<int, bool> OwnedCharacters;
@@ -49,6 +54,8 @@ class PlayerMoneyInventory : public BasePlayerComponent {
   // By season key.
   OrderedMap<std::string, Event::PlayerEventJoinState> EventJoinStates;
   int RankingCompetitiveTier = 0;
+  Merchant::PlayerMerchant MerchantShip{Merchant::MerchantType::MERCHANT_SHIP};
+  Merchant::PlayerMerchant MerchantButler{Merchant::MerchantType::MERCHANT_BUTLER};
 
  private:
   PlayerMoney& GetOrCreate(int type, DateTime regenTime);
