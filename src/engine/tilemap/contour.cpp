@@ -126,7 +126,24 @@ float CellField::At(Vec2 worldPosition) const {
   return value;
 }
 
+std::pair<float, float> CellField::LimitsIn(Vec2 corner, Vec2 size) const {
+  // Each value is an average of the cells within two of its own.
+  const Cell first{_area.WorldToCell(corner).x - 2, _area.WorldToCell(corner + Vec2(size.x, 0)).y - 2};
+  const Cell last{_area.WorldToCell(corner + size).x + 2, _area.WorldToCell(corner + Vec2(0, size.y)).y + 2};
+  std::pair<float, float> limits{1, 0};
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const float value = ValueOf({x, y});
+      limits = {std::min(limits.first, value), std::max(limits.second, value)};
+    }
+  }
+  return limits;
+}
+
 ContourMesh TraceContour(const CellField& field, Vec2 corner, Vec2 size, float clear, float opaque) {
+  const auto [lowest, highest] = field.LimitsIn(corner, size);
+  if (highest <= clear) return {};
+  if (lowest >= opaque) return ContourMesh::Full();
   return Tracer(field, corner, size, clear, opaque).Trace();
 }
 

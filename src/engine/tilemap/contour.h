@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/tilemap/cell_bounds.h"
@@ -15,6 +16,8 @@ class CellField {
   CellField(const CellBounds& bounds, const std::function<bool(Cell)>& isInSet, int smoothing);
 
   float At(Vec2 worldPosition) const;
+  // Two values between which the field stays within a box of the world. Far cheaper than sampling it.
+  std::pair<float, float> LimitsIn(Vec2 corner, Vec2 size) const;
 
  private:
   float ValueOf(Cell cell) const { return _area.Contains(cell) ? _values[_area.IndexOf(cell)] : 0; }

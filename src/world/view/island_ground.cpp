@@ -56,7 +56,7 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
     return std::make_shared<const CellField>(
         layout.ground.GetBounds(), [&](Cell cell) { return LookOf(layout, cell) >= lowest; }, smoothing);
   };
-  const auto shallows = field(Look::Sand, 14);
+  const auto shallows = field(Look::Sand, 18);
   const auto land = field(Look::Sand, 2);
   const auto grass = field(Look::Grass, 2);
   const auto path = field(Look::Path, 1);
@@ -64,15 +64,15 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
 
   _coats = {
       {texture("sea")},
-      {texture("shallows"), {}, shallows, 0.02f, 0.33f},
-      {white, Color::White().WithAlpha(0.45f), land, 0.07f, 0.07f + Edge / 2, 0.08f, true},
-      {white, Color::White().WithAlpha(0.9f), land, 0.21f, 0.21f + Edge, 0.08f},
-      {texture("sand"), Color::Rgb(0xeddcc4), land, 0.3f, 0.3f + Edge, 0.07f},
-      {texture("sand"), {}, land, 0.36f, 0.36f + Edge},
-      {texture("grass"), Color::Rgb(0xadbfa8), grass, 0.5f, 0.5f + Edge, 0.09f},
-      {texture("grass"), {}, grass, 0.5f, 0.5f + Edge},
-      {texture("path"), Color::Rgb(0xe6dcc8), path, 0.22f, 0.3f},
-      {texture("path"), {}, path, 0.31f, 0.31f + Edge},
+      {texture("shallows"), {}, shallows, 0.004f, 0.2f},
+      {white, Color::White().WithAlpha(0.45f), land, 0.16f, 0.16f + Edge, 0.08f, true},
+      {white, Color::White().WithAlpha(0.9f), land, 0.34f, 0.34f + Edge, 0.08f},
+      {texture("sand"), Color::Rgb(0xeddcc4), land, 0.43f, 0.43f + Edge, 0.07f},
+      {texture("sand"), {}, land, 0.49f, 0.49f + Edge},
+      {texture("grass"), Color::Rgb(0xadbfa8), grass, 0.56f, 0.56f + Edge, 0.09f},
+      {texture("grass"), {}, grass, 0.56f, 0.56f + Edge},
+      {texture("path"), Color::Rgb(0xe6dcc8), path, 0.32f, 0.39f},
+      {texture("path"), {}, path, 0.4f, 0.4f + Edge},
   };
   _patches.clear();
   _landBounds = BoundsOfLand(layout);
