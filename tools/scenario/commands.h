@@ -1,0 +1,29 @@
+// The scenario language, a topic to a file. docs/scenarios.md lists it.
+#pragma once
+
+#include <string>
+
+#include "runner.h"
+
+namespace Hearth::Engine {
+class Node;
+}
+
+namespace Hearth::Scenario {
+
+void AddFlowCommands(Runner& runner);
+void AddInputCommands(Runner& runner);
+void AddSceneCommands(Runner& runner);
+
+inline void AddCommands(Runner& runner) {
+  AddFlowCommands(runner);
+  AddInputCommands(runner);
+  AddSceneCommands(runner);
+}
+
+// A screen point at which a touch reaches the node of that name. Throws Failure if it is hidden or covered.
+Engine::Vec2 TouchPointOf(const std::string& path);
+// The visible nodes with their names and texts, one a line.
+std::string DescribeTree(const Engine::Node& root);
+
+}  // namespace Hearth::Scenario

@@ -1,0 +1,39 @@
+// hearth-scenario: plays a script against the whole game on a virtual clock. docs/scenarios.md has the language.
+#include <iostream>
+
+#include "app/command_line.h"
+#include "engine/core/random.h"
+#include "engine/time/clocks.h"
+#include "runner.h"
+
+int main(int argc, char** argv) {
+  using namespace Hearth;
+  using namespace Engine;
+  LaunchOptions options{.Language = "en"};
+  std::string script;
+  std::string clock = "2026-03-02T09:00:00Z";
+  std::filesystem::path shots = "shots";
+  uint64_t seed = 1;
+  CLI::App command("Plays a scenario of Hearth Journal without a display.");
+  command.option_defaults()->always_capture_default();
+  command.add_option("script", script, "The scenario, or - to answer standard input line by line")->required();
+  AddLaunchOptions(command, options);
+  command.add_option("--seed", seed, "Fixes every random draw");
+  command.add_option("--clock", clock, "The date and time at the start");
+  command.add_option("--language", options.Language, "The device's language");
+  command.add_option("--shots", shots, "Where pictures go");
+  CLI11_PARSE(command, argc, argv);
+
+  try {
+    const auto start = ParseIso8601(clock);
+    if (!start) throw std::runtime_error(fmt::format("\"{}\" is not an ISO 8601 date and time", clock));
+    WallClock::Set(*start);
+    Random::Seed(seed);
+    Log::SetConsoleLevel(options.IsDevelopment ? LogLevel::Info : LogLevel::Off);
+    Scenario::Runner runner(options, shots);
+    return (script == "-" ? runner.PlayByHand(std::cin) : runner.PlayFile(script)) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "hearth-scenario: {}\n", error.what());
+    return 1;
+  }
+}

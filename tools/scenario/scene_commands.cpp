@@ -1,0 +1,186 @@
+// What is on the screen: nodes by name, texts, screens and modals.
+#include <algorithm>
+
+#include "commands.h"
+#include "engine/core/words.h"
+#include "engine/navigation/containers.h"
+#include "engine/render/view.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text_renderer.h"
+#include "engine/ui/label.h"
+
+namespace Hearth::Scenario {
+namespace {
+
+using namespace Engine;
+using Reason = std::optional<std::string>;
+
+// The centre first, then towards the sides and corners, as fractions of a box.
+constexpr float TouchFractions[] = {0.5f, 0.2f, 0.8f};
+
+bool IsShown(const Node& node) {
+  const Rect* rect = node.Get<Rect>();
+  return node.IsActive() && (!rect || rect->Alpha() > 0);
+}
+
+// `visit` returns whether to go on into the node's children.
+void ForEachShown(const Node& parent, const std::function<bool(Node&)>& visit) {
+  for (Node* child : parent.Children()) {
+    if (IsShown(*child) && visit(*child)) ForEachShown(*child, visit);
+  }
+}
+
+std::optional<std::string> TextOf(const Node& node) {
+  if (const auto* label = node.Get<Label>()) return label->Style().IsRich ? StripMarkup(label->Text()) : label->Text();
+  if (const auto* text = node.Get<TextRenderer>()) return StripMarkup(text->Text);
+  return std::nullopt;
+}
+
+// In tree order. Each step of the path searches at any depth, and "cell[2]" is the third shown "cell".
+std::vector<Node*> FindShown(const std::string& path) {
+  std::vector<Node*> found{&Scene::Root()};
+  for (const std::string& step : SplitWords(path, "/")) {
+    const std::string name = step.substr(0, step.find('['));
+    for (const Node* parent : std::exchange(found, {})) {
+      ForEachShown(*parent, [&](Node& node) {
+        if (node.Name == name) found.push_back(&node);
+        return true;
+      });
+    }
+    if (name == step) continue;
+    const auto index = ParseNumber<size_t>(step.substr(name.size() + 1, step.size() - name.size() - 2));
+    found = index && *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>();
+  }
+  return found;
+}
+
+std::vector<Node*> FindText(const std::string& part) {
+  std::vector<Node*> found;
+  ForEachShown(Scene::Root(), [&](Node& node) {
+    const auto text = TextOf(node);
+    if (text && text->find(part) != text->npos) found.push_back(&node);
+    return true;
+  });
+  return found;
+}
+
+// What a touch at `point` would land on instead of `node`. A button's label is reached through the button.
+Reason Obstruction(const Node& node, Vec2 point) {
+  if (!Screen::Area().Contains(point)) return "is off the screen";
+  if (EventSystem::Current().IsLocked()) return "takes no touch during a transition";
+  const Node* hit = EventSystem::Current().HitTest(point);
+  if (!hit) return node.Get<Rect>() ? Reason("takes no touch") : std::nullopt;
+  return hit->IsWithin(node) || node.IsWithin(*hit) ? std::nullopt : Reason("is covered by " + hit->Path());
+}
+
+Vec2 TouchPoint(const std::vector<Node*>& nodes, const std::string& name) {
+  Reason reason;
+  for (const Node* node : nodes) {
+    const Rect* rect = node->Get<Rect>();
+    const Bounds box = rect ? rect->ScreenBounds() : Bounds::Around(ViewCamera::Main().WorldToScreen(node->Position()), Vec2(0));
+    for (const float y : TouchFractions) {
+      for (const float x : TouchFractions) {
+        const Reason obstruction = Obstruction(*node, box.At({x, y}));
+        if (!obstruction) return box.At({x, y});
+        if (!reason) reason = obstruction;
+      }
+    }
+  }
+  throw Failure(fmt::format("\"{}\" {}", name, reason.value_or("is not shown")));
+}
+
+// Empty when no modal is open; nothing during a transition.
+std::optional<std::string> TopModalKey() {
+  std::string key;
+  for (const ModalContainer* container : Scene::Root().GetAllInChildren<ModalContainer>()) {
+    if (container->IsInTransition()) return std::nullopt;
+    if (container->Top()) key = container->Top()->Key;
+  }
+  return key;
+}
+
+Check TopModalIs(std::string wanted) {
+  return [wanted]() -> Reason {
+    const auto key = TopModalKey();
+    if (key == wanted) return std::nullopt;
+    return !key ? "a modal is entering or leaving" : key->empty() ? "no modal is open" : "the top modal is " + *key;
+  };
+}
+
+Check ScreenIs(std::string wanted) {
+  return [wanted]() -> Reason {
+    const auto* screens = Scene::Find<ScreenContainer>();
+    if (!screens || !screens->Current()) return "no screen is shown";
+    return screens->Current()->Key == wanted ? std::nullopt : Reason("the screen is " + screens->Current()->Key);
+  };
+}
+
+Check IsFound(std::vector<Node*> (*find)(const std::string&), std::string name) {
+  return [find, name] { return find(name).empty() ? Reason(fmt::format("\"{}\" is not shown", name)) : std::nullopt; };
+}
+
+TemplateArguments ReadArguments(Words& words) {
+  TemplateArguments arguments;
+  for (const std::string& word : words.Rest()) {
+    const size_t equals = word.find('=');
+    if (equals == word.npos) throw Failure(fmt::format("\"{}\" is not name=value", word));
+    arguments[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  return arguments;
+}
+
+void Describe(const Node& parent, int depth, std::string& tree) {
+  ForEachShown(parent, [&](Node& node) {
+    const auto text = TextOf(node);
+    const bool isListed = !node.Name.empty() || text;
+    if (isListed) tree += fmt::format("{:{}}{}{}\n", "", 2 * depth, node.Name.empty() ? "-" : node.Name, text ? " \"" + *text + "\"" : "");
+    Describe(node, depth + isListed, tree);
+    return false;
+  });
+}
+
+}  // namespace
+
+Vec2 TouchPointOf(const std::string& path) { return TouchPoint(FindShown(path), path); }
+
+std::string DescribeTree(const Node& root) {
+  std::string tree;
+  Describe(root, 0, tree);
+  return tree;
+}
+
+void AddSceneCommands(Runner& runner) {
+  runner.Places["text"] = [](Words& words) {
+    const std::string text = words.Next("a text");
+    return TouchPoint(FindText(text), text);
+  };
+
+  auto& conditions = runner.Conditions;
+  conditions["node"] = [](Words& words) { return IsFound(FindShown, words.Next("a node's name")); };
+  conditions["text"] = [](Words& words) { return IsFound(FindText, words.Next("a text")); };
+  conditions["screen"] = [](Words& words) { return ScreenIs(words.Next("a screen's key")); };
+  conditions["modal"] = [](Words& words) { return TopModalIs(words.Next("a modal's key")); };
+  conditions["no-modal"] = [](Words&) { return TopModalIs(""); };
+
+  auto& commands = runner.Commands;
+  commands["tree"] = [](Words& words) {
+    const auto roots = FindShown(words.AtEnd() ? "" : words.Next("a node's name"));
+    if (roots.empty()) throw Failure("no such node is shown");
+    for (const Node* root : roots) fmt::print("{}", DescribeTree(*root));
+  };
+  commands["add"] = [&](Words& words) {
+    const std::string address = words.Next("a template's address");
+    Templates::Instantiate(address, Scene::Root(), ReadArguments(words));
+    runner.Step();
+  };
+  commands["open"] = [&](Words& words) {
+    const std::string key = words.Next("a modal's key");
+    auto* modals = Scene::Find<ModalContainer>();
+    if (!modals) throw Failure("the scene has no layer for modals");
+    modals->Push(key).Forget();
+    runner.Until(TopModalIs(key));
+  };
+}
+
+}  // namespace Hearth::Scenario
