@@ -6,6 +6,7 @@
 #include "gamedata/vode_loader.h"
 #include "startup/domain/application.h"
 #include "startup/domain/game_config.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/view_registry.h"
 
 namespace Hearth {
@@ -22,7 +23,8 @@ Application::Application(LaunchOptions options) : Services(options.DataDirectory
 void Application::Start() {
   Services.Provide();
   Singleton::Of<GameConfig>().isDevelopment = _options.IsDevelopment;
-  if (!_options.Language.empty()) Locale::SetLanguage(_options.Language);
+  Locale::SetDeviceLanguage(_options.Language);
+  LocalizationUtils::AutoDetectLocale();
   RegisterViews();
 }
 

@@ -1,12 +1,16 @@
 #include "ui/view_registry.h"
 
 #include "engine/host/engine_components.h"
+#include "engine/scene/component_registry.h"
+#include "ui/assets/audio_manager.h"
+#include "ui/assets/scene_pool_manager.h"
 #include "world/view/world_templates.h"
 
 namespace Game::Scripts {
 
 void RegisterViews() {
   Hearth::Engine::RegisterEngineComponents();
+  ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
   RegisterWorldViews();
 }
 

@@ -18,7 +18,9 @@ void AddFlowCommands(Runner& runner) {
     runner.Until(check, words.Accept("within") ? words.Seconds() : Runner::DefaultPatience);
   };
   runner.Conditions["not"] = [&](Words& words) -> Check {
-    return [check = runner.ReadCondition(words)] { return check() ? std::nullopt : std::optional<std::string>("it holds"); };
+    return [check = runner.ReadCondition(words)] {
+      return check() ? std::nullopt : std::optional<std::string>("it holds");
+    };
   };
 
   commands["include"] = [&](Words& words) { runner.Include(words.Next("a file")); };

@@ -19,7 +19,8 @@ void Send(Runner& runner, InputEvent event) {
 
 void Slide(Runner& runner, Vec2 to, Words& words) {
   const Vec2 from = Input::PointerPosition();
-  const int frames = std::max(1, RoundToInt((words.Accept("in") ? words.Seconds() : DragSeconds) * FrameClock::StepsPerSecond));
+  const int frames =
+      std::max(1, RoundToInt((words.Accept("in") ? words.Seconds() : DragSeconds) * FrameClock::StepsPerSecond));
   for (int frame = 1; frame <= frames; ++frame) {
     Send(runner, PointerEvent{PointerPhase::Move, glm::mix(from, to, 1.0f * frame / frames)});
   }
@@ -34,7 +35,9 @@ void Release(Runner& runner) { Send(runner, PointerEvent{PointerPhase::Up, Input
 void AddInputCommands(Runner& runner) {
   // From the centre of the screen, so that a script suits every window.
   runner.Places["at"] = [](Words& words) { return Screen::Area().Center() + Vec2{words.Number(), words.Number()}; };
-  runner.Places["world"] = [](Words& words) { return ViewCamera::Main().WorldToScreen({words.Number(), words.Number()}); };
+  runner.Places["world"] = [](Words& words) {
+    return ViewCamera::Main().WorldToScreen({words.Number(), words.Number()});
+  };
 
   auto& commands = runner.Commands;
   commands["press"] = [&](Words& words) { Press(runner, runner.ReadPlace(words)); };
@@ -61,9 +64,7 @@ void AddInputCommands(Runner& runner) {
     Send(runner, WheelEvent{words.AtEnd() ? Screen::Area().Center() : runner.ReadPlace(words), notches});
   };
 
-  commands["type"] = [&](Words& words) {
-    Send(runner, TextEvent{fmt::format("{}", fmt::join(words.Rest(), " "))});
-  };
+  commands["type"] = [&](Words& words) { Send(runner, TextEvent{fmt::format("{}", fmt::join(words.Rest(), " "))}); };
   for (const auto& [name, key] : {std::pair{"back", Key::Back}, {"erase", Key::Backspace}, {"enter", Key::Enter}}) {
     commands[name] = [&runner, key](Words&) { Send(runner, key); };
   }

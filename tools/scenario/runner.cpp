@@ -15,7 +15,8 @@ namespace Hearth::Scenario {
 
 using namespace Engine;
 
-Runner::Runner(LaunchOptions options, std::filesystem::path shots) : Game(std::move(options)), _shots(std::move(shots)) {
+Runner::Runner(LaunchOptions options, std::filesystem::path shots)
+    : Game(std::move(options)), _shots(std::move(shots)) {
   AddCommands(*this);
   Game.Start();
 }

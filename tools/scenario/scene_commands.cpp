@@ -78,7 +78,8 @@ Vec2 TouchPoint(const std::vector<Node*>& nodes, const std::string& name) {
   Reason reason;
   for (const Node* node : nodes) {
     const Rect* rect = node->Get<Rect>();
-    const Bounds box = rect ? rect->ScreenBounds() : Bounds::Around(ViewCamera::Main().WorldToScreen(node->Position()), Vec2(0));
+    const Bounds box =
+        rect ? rect->ScreenBounds() : Bounds::Around(ViewCamera::Main().WorldToScreen(node->Position()), Vec2(0));
     for (const float y : TouchFractions) {
       for (const float x : TouchFractions) {
         const Reason obstruction = Obstruction(*node, box.At({x, y}));
@@ -134,7 +135,9 @@ void Describe(const Node& parent, int depth, std::string& tree) {
   ForEachShown(parent, [&](Node& node) {
     const auto text = TextOf(node);
     const bool isListed = !node.Name.empty() || text;
-    if (isListed) tree += fmt::format("{:{}}{}{}\n", "", 2 * depth, node.Name.empty() ? "-" : node.Name, text ? " \"" + *text + "\"" : "");
+    if (isListed)
+      tree += fmt::format("{:{}}{}{}\n", "", 2 * depth, node.Name.empty() ? "-" : node.Name,
+                          text ? " \"" + *text + "\"" : "");
     Describe(node, depth + isListed, tree);
     return false;
   });

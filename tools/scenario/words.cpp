@@ -44,7 +44,8 @@ int64_t Words::Integer() { return Parse<int64_t>(Next("a number")); }
 float Words::Number() { return Parse<float>(Next("a number")); }
 
 double Words::Seconds() {
-  static constexpr std::pair<std::string_view, double> Units[] = {{"ms", 1e-3}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
+  static constexpr std::pair<std::string_view, double> Units[] = {
+      {"ms", 1e-3}, {"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}};
   constexpr double Longest = 1e9;
   const std::string word = Next("a duration");
   for (const auto& [unit, seconds] : Units) {

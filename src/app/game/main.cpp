@@ -1,6 +1,7 @@
 // hearth-journal: the game, in a window.
 #include "app/application.h"
 #include "app/command_line.h"
+#include "engine/audio/audio_device.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
 
@@ -16,9 +17,13 @@ int main(int argc, char** argv) {
     if (options.DataDirectory.empty()) options.DataDirectory = Platform::DefaultDataDirectory();
     Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
     Application game(options);
+    Engine::AudioDevice audio;
     game.Services.OpenUrl = Engine::OpenInBrowser;
     game.Start();
-    Engine::RunFrameLoop(window, [&](bool isPaused) { game.SetPaused(isPaused); });
+    Engine::RunFrameLoop(window, [&](bool isPaused) {
+      audio.SetPaused(isPaused);
+      game.SetPaused(isPaused);
+    });
     game.Quit();
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());

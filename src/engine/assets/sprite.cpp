@@ -96,4 +96,9 @@ std::vector<const Sprite*> Sprites::InAtlas(std::string_view atlas) {
 
 const Sprite& Sprites::White() { return Singleton::Of<WhiteSprite>().Picture; }
 
+std::optional<SpriteAtlas> SpriteAtlas::Load(std::string_view address) {
+  if (Sprites::InAtlas(address).empty()) return std::nullopt;
+  return SpriteAtlas{std::string(address) + "/"};
+}
+
 }  // namespace Hearth::Engine

@@ -1,6 +1,7 @@
 // Pictures by address, "<atlas>/<name>". They live as long as the process, so a plain pointer holds one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,17 @@ class Sprites {
   static std::vector<const Sprite*> InAtlas(std::string_view atlas);
   // Plain white, for shapes that are only a colour.
   static const Sprite& White();
+};
+
+// The pictures whose addresses begin with one name.
+struct SpriteAtlas {
+  // Nothing when it has no picture.
+  static std::optional<SpriteAtlas> Load(std::string_view address);
+
+  // Null when there is none.
+  const Sprite* Find(std::string_view name) const { return Sprites::Find(Prefix + std::string(name)); }
+
+  std::string Prefix;
 };
 
 }  // namespace Hearth::Engine

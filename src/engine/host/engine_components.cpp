@@ -1,6 +1,7 @@
 #include "engine/host/engine_components.h"
 
 #include "engine/animation/rig_renderer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/collider.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/camera/touch_input.h"
@@ -14,7 +15,7 @@
 namespace Hearth::Engine {
 
 void RegisterEngineComponents() {
-  ComponentRegistry::Add<SortingGroup, SpriteRenderer, TextRenderer>();
+  ComponentRegistry::Add<AudioSource, SortingGroup, SpriteRenderer, TextRenderer>();
   ComponentRegistry::Add<Collider, ParticleEmitter, RigRenderer, TouchCamera, TouchInput, TouchPicking>();
   RegisterUiComponents();
 }

@@ -1,5 +1,7 @@
 #include "engine/locale/locale.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/assets/csv_file.h"
@@ -49,6 +51,14 @@ bool Locale::SetLanguage(std::string_view code) {
 }
 
 Listeners<>& Locale::Changed() { return Singleton::Of<Locale>()._changed; }
+
+std::string Locale::DeviceLanguage() {
+  if (const std::string& set = Singleton::Of<Locale>()._deviceLanguage; !set.empty()) return set;
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+  return preferred && preferred->language ? preferred->language : Languages().at(0);
+}
+
+void Locale::SetDeviceLanguage(std::string code) { Singleton::Of<Locale>()._deviceLanguage = std::move(code); }
 
 const std::string& Locale::Text(std::string_view table, std::string_view key) {
   auto& catalog = Singleton::Of<StringCatalog>();

@@ -19,6 +19,9 @@ class Locale {
   // Returns false, changing nothing, for an unknown code.
   static bool SetLanguage(std::string_view code);
   static Listeners<>& Changed();
+  // A two-letter code: the system's preference, unless a test or a scenario has set another.
+  static std::string DeviceLanguage();
+  static void SetDeviceLanguage(std::string code);
 
   // Empty when the table or the key is missing, which callers' fallbacks depend on.
   static const std::string& Text(std::string_view table, std::string_view key);
@@ -26,6 +29,7 @@ class Locale {
   static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
 
  private:
+  std::string _deviceLanguage;
   size_t _language = 0;
   Listeners<> _changed;
 };

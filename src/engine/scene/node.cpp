@@ -48,6 +48,11 @@ void Node::Attach(std::shared_ptr<Component> component) {
   _components.push_back(std::move(component));
 }
 
+void Node::Awaken(Component& component) {
+  component.Create();
+  component.RefreshEnabled();
+}
+
 std::shared_ptr<Node> Node::Detach() {
   auto self = std::static_pointer_cast<Node>(shared_from_this());
   if (_parent) std::erase(std::exchange(_parent, nullptr)->_children, self);

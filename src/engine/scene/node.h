@@ -71,8 +71,7 @@ class Node final : public Object {
   T& Add(Args&&... args) {
     const auto component = std::make_shared<T>(std::forward<Args>(args)...);
     Attach(component);
-    component->Create();
-    component->RefreshEnabled();
+    Awaken(*component);
     return *component;
   }
   // The first component that is a T, which may be an interface; null without one.
@@ -121,6 +120,7 @@ class Node final : public Object {
   // Without hooks, so that a template can be put together whole before any of it runs.
   Node& AddDormantChild();
   void Attach(std::shared_ptr<Component> component);
+  static void Awaken(Component& component);
   std::shared_ptr<Node> Detach();
   void RefreshActive();
   void PropagateActive(std::vector<Component*>& changed);
