@@ -50,6 +50,12 @@ void GraphExtension::ExportRemovedObstacle(MapObject mapObject) {
   }
 }
 
+void GraphExtension::ExportObstaclesNear(Cell position) {
+  for (const auto& [cell, mapObject] : CurrentIsland::State()->MapObjects) {
+    if (mapObject.IsInDistance(position, MapConstant::MAP_OBJECT_OVERLAP_DISTANCE)) ExportAddedObstacle(mapObject);
+  }
+}
+
 void GraphExtension::ExportAddedBuilding(int type, Cell buildingPos) {
   const bool isWalkable = TileUtils::IsWalkable(type);
   for (const Cell cell : MapUtils::GetSpace(type, buildingPos)) CurrentIsland::Graph().SetWalkable(cell, isWalkable);
