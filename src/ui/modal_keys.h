@@ -86,3 +86,8 @@ inline constexpr char UpgradeBuilding[] = "modal_upgrade_building";
 inline constexpr char WatchAds[] = "modal_watch_ads";
 
 }  // namespace Game::Scripts::ModalKeys
+
+namespace Game::Scripts::ShopTabCategory {
+inline constexpr int BUILDING = 0, DECORATOR = 1, PACKS = 2, ENERGY = 3, GEM = 4, EVENTS = 5, DECORATOR_STORAGE = 6,
+                     ALL_IAP = 7;
+}

@@ -1,0 +1,123 @@
+#include "ui/lists/modal_multi_tabs.h"
+
+#include "ui/view.h"
+
+namespace Game::Scripts {
+
+constexpr float TabSeconds = 0.1f;
+constexpr float SelectedIconHeight = 36, IdleIconHeight = -14;
+constexpr Vec2 SelectedMarkOffset{18, 64};
+
+void ScrollModal::Bind(Binder& bind) {
+  bind(_scroller, "scroller");
+  bind.Optional(textNotify, "text_notify");
+}
+
+ScrollTab* ScrollModal::CurrentTab() const {
+  const auto found = scrollTabs.find(currentCategory);
+  return found == scrollTabs.end() ? nullptr : found->second.get();
+}
+
+void ScrollModal::ReloadScroll(float scrollPos) {
+  _scroller->SetSource(CurrentTab());
+  _scroller->ReloadData(scrollPos);
+  if (textNotify) textNotify->SetActive(_scroller->CellCount() == 0);
+}
+
+void ScrollModal::OnSelect(int index, ListCell*) {
+  currentSelected = index;
+  RefreshScroll();
+}
+
+void ScrollModal::ResetSelect() {
+  currentSelected = -1;
+  RefreshScroll();
+}
+
+Task<> ScrollModal::OnClickFind([[maybe_unused]] Resource resource) { co_await Close(); }
+
+void ScrollModal::WillPopExit(const Arguments& popArgs) {
+  GameModal::WillPopExit(popArgs);
+  DisposeTabs();
+}
+
+// The cells stay, so that the modal does not empty as it fades.
+void ScrollModal::DisposeTabs() {
+  _subscriptions.Clear();
+  _scroller->SetEnabled(false);
+  for (const auto& [category, tab] : scrollTabs) tab->Dispose();
+}
+
+void ScrollModal::OnDestroy() {
+  GameModal::OnDestroy();
+  for (const auto& [category, tab] : scrollTabs) tab->MarkDestroyed();
+}
+
+void ButtonTab::Bind(Binder& bind) {
+  bind(_button);
+  bind(_txtTabName, "label");
+  bind(_imgIconTab, "icon");
+  bind(_imgNotification, "notification");
+  bind(_gOSelected, "selected");
+}
+
+void ButtonTab::OnCreate() { _txtTabName->SetActive(false); }
+
+void ButtonTab::SetName(std::string text) { _txtTabName->SetText(std::move(text)); }
+
+void ButtonTab::SetActiveName(bool isActive) {
+  if (_gOSelected->IsActiveSelf() == isActive) return;
+  _gOSelected->SetActive(isActive);
+  _txtTabName->SetActive(isActive);
+  _imgIconTab->SlideTo({_imgIconTab->Offset().x, isActive ? SelectedIconHeight : IdleIconHeight}, TabSeconds);
+  _imgNotification->SlideTo(isActive ? SelectedMarkOffset : Vec2(0), TabSeconds);
+}
+
+void ButtonTab::AddListener(Callback action) {
+  UiExtension::RemoveAllListeners(_button);
+  UiExtension::AddListener(_button, this, std::move(action));
+}
+
+void ModalMultiTabs::Bind(Binder& bind) {
+  ScrollModal::Bind(bind);
+  bind(_categoryTabs, "tabs");
+}
+
+void ModalMultiTabs::Initialize(const Arguments& args) {
+  InitListener();
+  for (int category = 0; category < std::ssize(_categoryTabs); ++category) {
+    ButtonTab& button = *_categoryTabs[category];
+    button.SetActive(scrollTabs.contains(category));
+    if (!scrollTabs.contains(category)) continue;
+    button.tabIndex = category;
+    button.AddListener([this, category] { ChangeCategoryTab(category); });
+    SetTabName(button);
+  }
+  currentCategory = -1;
+  _selectDataIndex = args.Get(1, _selectDataIndex);
+  ChangeCategoryTab(args.Get(0, 0));
+}
+
+void ModalMultiTabs::WillPopExit(const Arguments& popArgs) {
+  UiExtension::OnWillPopExit();
+  RemoveListener();
+  if (popArgs.IsEmpty()) VodeMessenger::Publish(Signals::ShowUIGamePlay, false);
+  DisposeTabs();
+}
+
+void ModalMultiTabs::ChangeCategoryTab(int category) {
+  if (category == currentCategory || !scrollTabs.contains(category)) return;
+  if (ScrollTab* previous = CurrentTab()) previous->Dispose();
+  ResetSelect();
+  currentCategory = category;
+  HighlightTab(category);
+  CurrentTab()->ShowTab(_selectDataIndex);
+}
+
+void ModalMultiTabs::SetTabName(ButtonTab& button) { button.SetName(fmt::format("Tab{}", button.tabIndex)); }
+
+void ModalMultiTabs::HighlightTab(int category) {
+  for (int index = 0; index < std::ssize(_categoryTabs); ++index) _categoryTabs[index]->SetActiveName(index == category);
+}
+
+}  // namespace Game::Scripts

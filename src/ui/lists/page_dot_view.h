@@ -1,0 +1,64 @@
+// The strip of dots under a paged view. With seven or more it shows a window of them, which follows the current one.
+#pragma once
+
+#include "ui/lists/scroll_tab.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Game::Scripts {
+
+struct DotItemData {
+  int index = 0;
+};
+
+class DotItemView : public PrefabItemView<DotItemData> {
+ public:
+  static constexpr char Address[] = "dot_item_view";
+
+  void Init() override {}
+  void Init(int dotIndex) { _index = dotIndex; }
+  void RefreshCellView() override { _highlight->SetActive(IsSelected()); }
+  void UpdateHighLight(int current) { _highlight->SetActive(current == _index); }
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Node> _highlight;
+  int _index = 0;
+};
+
+// The kit's "page_dots".
+class PageDotView : public Widget {
+ public:
+  static constexpr float DOTSIZE = 54;
+
+  void SetupData(int count, int current);
+  void MoveToNextDot(int next) { MoveToDot(next, _currentDot == DotCount() - 1); }
+  void MoveToPrevDot(int prev) { MoveToDot(prev, _currentDot == 0); }
+
+ private:
+  void Bind(Binder& bind) override;
+  int DotCount() const { return static_cast<int>(_dotViews.size()); }
+  bool Scrolls() const;
+  void MoveToDot(int dot, bool hasWrapped);
+  void SetScrollPosition();
+  void UpdateMinAndMaxDot();
+  void UpdateDotHighLight();
+
+  Ref<Rect> _itemAnchor;
+  Ref<Node> _rectTransformScroll;
+  PooledViews<DotItemView> _dotViews{DotItemView::Address};
+  int _currentDot = 0;
+  int _minDotIndex = 0, _maxDotIndex = 0;
+};
+
+// Dots as the contents of a recycling list, last first.
+class PageDotTab : public ItemsTab<DotItemView> {
+ public:
+  PageDotTab(IScrollController& controller, std::vector<DotItemData> items) : ItemsTab(controller, DotItemView::Address) {
+    _items.assign(items.rbegin(), items.rend());
+  }
+
+  void ShowTab(int) override {}
+};
+
+}  // namespace Game::Scripts

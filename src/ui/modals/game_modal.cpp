@@ -1,0 +1,31 @@
+#include "ui/modals/game_modal.h"
+
+#include "engine/navigation/containers.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+
+Task<> GameModal::CloseThen(Callback action) {
+  co_await Container().Pop(*this);
+  if (action) action();
+}
+
+void GameModal::WillPushEnter() { VodeMessenger::Publish(Signals::HideUIGamePlay, _hidesPlayerInfo); }
+
+void GameModal::WillPopExit(const Arguments&) {
+  if (!_disableBlurOnClose) return VodeMessenger::Publish(Signals::HideUIGamePlay, _disablePlayerInfo);
+  UiExtension::OnWillPopExit();
+  VodeMessenger::Publish(Signals::ShowUIGamePlay, true);
+}
+
+void CloseButton::Bind(Binder& bind) { bind(_button); }
+
+void CloseButton::OnCreate() { AddListener(_button, this, &CloseButton::OnClick, Sfx::CloseModal); }
+
+void CloseButton::OnClick() {
+  const Ref<Modal> modal = GetNode().GetInParents<Modal>();
+  auto* gameModal = dynamic_cast<GameModal*>(&*modal);
+  gameModal ? gameModal->OnClickClose() : UiExtension::OnClickBackOrClose(*modal).Forget();
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,43 @@
+// The base of the game's modals: it hides the main screen's controls as it enters and gives them back as it leaves.
+#pragma once
+
+#include "ui/ui_extension.h"
+
+namespace Game::Scripts {
+
+// An override of a hook calls this class's, unless the modal deals with the main screen in its own way.
+class GameModal : public Modal {
+ public:
+  Task<> Close(Arguments popArgs = {}) { return UiExtension::OnClickBackOrClose(*this, std::move(popArgs)); }
+  // The modal is gone before `action` runs.
+  Task<> CloseThen(Callback action);
+  // What a CloseButton in its template does.
+  virtual void OnClickClose() { Close().Forget(); }
+
+  void WillPushEnter() override;
+  void WillPopExit(const Arguments& popArgs) override;
+
+ protected:
+  void OnDestroy() override { _subscriptions.Clear(); }
+
+  // Whether the player's counters are hidden while it is open.
+  bool _hidesPlayerInfo = false;
+  bool _disableBlurOnClose = true;
+  bool _disablePlayerInfo = false;
+  SubscriptionBag _subscriptions;
+};
+
+// A modal that takes no part in what the main screen shows.
+class BackdropModal : public Modal {};
+
+// Makes the Button on its node close the modal that it is in.
+class CloseButton : public Widget {
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnClick();
+
+  Ref<Button> _button;
+};
+
+}  // namespace Game::Scripts

@@ -1,0 +1,111 @@
+#include "ui/overlays/resource_info_frame.h"
+
+#include "engine/render/view.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+
+constexpr float OpenScale = 1.5f;
+constexpr float ScaleSeconds = 0.15f;
+constexpr double OpenSeconds = 3;
+constexpr Vec2 IconSize{60};
+constexpr float AmountSize = 32;
+constexpr float RewardWidth = 80, Rim = 10;
+constexpr float MilestoneRewardWidth = 110, MilestoneRowHeight = 150;
+// Between the gift's centre and the frame, as a share of the frame's height.
+constexpr float Clearance = 0.2f;
+
+void ResourceInfoFrame::Bind(Binder& bind) {
+  bind(_rectTransformContent, "rewards");
+  bind(_arrowUp, "arrow_up");
+  bind(_arrowDown, "arrow_down");
+}
+
+Task<> ResourceInfoFrame::TriggerPanel(Ref<Node> target, std::vector<Resource> resources, bool isDown) {
+  const bool isSecondTap = _cachedParent == target;
+  if (_cachedParent) co_await DisablePanel();
+  if (isSecondTap || _isShowing || !target) co_return;
+
+  _itemRewards.Clear();
+  UiExtension::SetAnchorZero(GetNode(), *target);
+  _isShowing = true;
+  CalculatePopupSize(static_cast<int>(resources.size()));
+  CalculatePosition(isDown);
+  ShowListItemWithAnchor(*_rectTransformContent, resources);
+  ShowChildReward();
+  After(OpenSeconds, [this] { DisablePanel(); });
+
+  GetNode().SetLocalScale(0);
+  co_await Tween::Scale(GetNode(), OpenScale, ScaleSeconds).Eased(Ease::Linear);
+  if (_isShowing) _cachedParent = target;
+}
+
+Task<> ResourceInfoFrame::DisablePanel() {
+  CancelDelayedCalls();
+  Tween::KillAll(GetNode());
+  co_await Tween::Scale(GetNode(), 0, ScaleSeconds).OnComplete([this] { SetActive(false); });
+}
+
+// Also when the gift is hidden or reused, after which the frame must not come back with it.
+void ResourceInfoFrame::OnDisable() {
+  _isShowing = false;
+  _cachedParent = nullptr;
+  CancelDelayedCalls();
+  Tween::KillAll(GetNode());
+  GetNode().SetLocalScale(0);
+}
+
+// Slides sideways to stay on the screen, while the arrow stays over the gift.
+void ResourceInfoFrame::CalculatePosition(bool isDown) {
+  const float width = GetRect().Size().x;
+  const float middle = GetNode().Position().x, half = width * OpenScale / 2;
+  const float shift = (std::max(std::min(middle, Screen::Size().x - half), half) - middle) / OpenScale;
+  GetRect().EditPlacement().Pivot = Vec2(0.5f - shift / width, isDown ? 1 + Clearance : -Clearance);
+  for (const auto& arrow : {_arrowUp, _arrowDown}) arrow->SetOffset({-shift, arrow->Offset().y});
+  _arrowUp->SetActive(isDown);
+  _arrowDown->SetActive(!isDown);
+}
+
+void ResourceInfoFrame::CalculatePopupSize(int count) { GetRect().SetWidth(std::max(count * RewardWidth + Rim, MIN_SIZE_X)); }
+
+void ResourceInfoFrame::ShowListItemWithAnchor(Node& anchor, const std::vector<Resource>& resources) {
+  for (const Resource& resource : resources) _itemRewards.Add(anchor).Init(resource, IconSize, AmountSize);
+}
+
+void EventMilestoneRewardView::Bind(Binder& bind) {
+  ResourceInfoFrame::Bind(bind);
+  bind(_anchorSelectionReward, "selection");
+  bind(_textSelection, "selection_title");
+}
+
+void EventMilestoneRewardView::TriggerPanel(Node& target, std::vector<Resource> instantReward,
+                                            std::optional<std::vector<Resource>> selectionReward) {
+  _selectionRewards = std::move(selectionReward);
+  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), false).Forget();
+}
+
+void EventMilestoneRewardView::ShowChildReward() {
+  _textSelection->SetActive(_selectionRewards && !_selectionRewards->empty());
+  if (_selectionRewards) ShowListItemWithAnchor(*_anchorSelectionReward, *_selectionRewards);
+}
+
+void EventMilestoneRewardView::CalculatePopupSize(int count) {
+  if (_selectionRewards) count = std::max(count, static_cast<int>(_selectionRewards->size()));
+  GetRect().SetSize({std::max(count * MilestoneRewardWidth, MIN_SIZE_X), MilestoneRowHeight * (_selectionRewards ? 2 : 1)});
+}
+
+void RewardPanelPresenter::OnEnable() {
+  _subscriptions.On(Signals::ShowRewardPanel, this, &RewardPanelPresenter::ShowResourceInfoFrame);
+  _subscriptions.On(Signals::CloseRewardPanel, this, &RewardPanelPresenter::CloseResourceInfoFrame);
+}
+
+void RewardPanelPresenter::ShowResourceInfoFrame(const RewardPanelRequest& request) {
+  if (!_frame) _frame = Templates::Instantiate<ResourceInfoFrame>("reward_panel", GetNode());
+  _frame->TriggerPanel(request.Target, request.Rewards, request.IsDown).Forget();
+}
+
+void RewardPanelPresenter::CloseResourceInfoFrame() {
+  if (_frame && _frame->IsShowing()) _frame->DisablePanel().Forget();
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,68 @@
+#include "ui/overlays/toast_utils.h"
+
+#include "gamedata/building_ids.h"
+#include "player/domain/player_requirements.h"
+#include "ui/ui_manager.h"
+#include "ui/view.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Game::Scripts {
+
+constexpr float RiseHeight = 100;
+constexpr float RiseSeconds = 0.5f;
+constexpr float FadeOutSeconds = 0.4f;
+
+void ToastUtils::Show(std::string content, float duration) {
+  if (content.empty()) return;
+  Node& layer = UiManager::Instance().Activities().GetNode();
+  RentView<Notification>(Notification::Address, layer).Show(std::move(content), duration);
+}
+
+void ToastUtils::Show(int64_t missing, int moneyType, float duration) {
+  Show(LocalizationUtils::GetCommon("You_are_missing_money_x", missing, LocalizationUtils::GetMoney(moneyType)), duration);
+}
+
+void ToastUtils::ShowLogicCode(int code, float duration) { Show(LocalizationUtils::GetLogicCode(code), duration); }
+
+void ToastUtils::ShowToastStorageFull() {
+  if (UiExtension::IsShowingModal()) return;
+  Show(LocalizationUtils::GetLogicCode(LogicCode::ITEM_INVENTORY_FULL) + "\n" +
+       LocalizationUtils::GetCommon("Exchange_item_or_upgrade_storage"));
+  UiExtension::ShowItemToExchange();
+}
+
+void ToastUtils::ShowRequirementAvatar(int levelRequire, int questRequire, int characterUnlockRequire,
+                                       int mapClearRequirement) {
+  if (mapClearRequirement > 0) {
+    Show(LocalizationUtils::GetCommon("Require_clear_island_x", LocalizationUtils::GetIslandName(mapClearRequirement)));
+  } else if (!PlayerRequirementUtils::IsLevelEnough(levelRequire)) {
+    Show(LocalizationUtils::GetCommon("Require_level_x", levelRequire));
+  } else if (!PlayerRequirementUtils::IsQuestDone(questRequire)) {
+    Show(LocalizationUtils::GetCommon("Require_quest_complete", levelRequire));
+  } else if (!PlayerRequirementUtils::IsCharacterUnlocked(characterUnlockRequire)) {
+    Show(LocalizationUtils::GetCommon("Require_unlock_character_x", LocalizationUtils::GetCharacterName(characterUnlockRequire)));
+  }
+}
+
+void ToastUtils::ShowBuildingInfo(int buildingId) {
+  const int level = BuildingUtils::GetBuildingLevel(buildingId);
+  const std::string name = LocalizationUtils::GetBuilding(buildingId);
+  if (name.empty()) Log::Error("Missing Building Name = {}", buildingId);
+  if (level >= 1) Show(level > 1 ? fmt::format("{} Lvl.{}", name, level) : name);
+}
+
+void Notification::Bind(Binder& bind) { bind(_text, "text"); }
+
+void Notification::Show(std::string content, float duration) {
+  Rect& rect = GetRect();
+  _text->SetText(std::move(content));
+  rect.SetAlpha(0);
+  rect.SetOffset(Vec2(0));
+  Tween::Sequence(*this)
+      .Then(Tween::Fade(rect, 1, DURATION_FADE_IN))
+      .Pause(duration)
+      .Then(rect.SlideTo({0, RiseHeight}, RiseSeconds))
+      .Join(Tween::Fade(rect, 0, FadeOutSeconds).OnComplete([this] { ReturnView(Address, GetNode()); }));
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,8 @@
+// Makes the shell's components known to templates.
+#pragma once
+
+namespace Game::Scripts {
+
+void RegisterShellViews();
+
+}  // namespace Game::Scripts

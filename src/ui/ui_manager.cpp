@@ -1,0 +1,51 @@
+#include "ui/ui_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/single_behaviour.h"
+#include "startup/domain/application.h"
+#include "ui/overlays/ripple_item_view.h"
+#include "ui/view.h"
+#include "ui/widgets/pooled_views.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::Manager {
+
+constexpr double OpenModalGuardSeconds = 0.3;
+
+UiManager& UiManager::Instance() { return SingleBehaviour::Of<UiManager>(); }
+
+void UiManager::OnCreate() {
+  Binder bind(Templates::Instantiate("ui_root", GetNode()));
+  bind(_root);
+  bind(_screens, "Screens");
+  bind(_modals, "Modals");
+  bind(_aboveModals, "AboveModals");
+  bind(_activities, "Activities");
+}
+
+void UiManager::Update() {
+  if (Input::WasKeyPressed(Key::Back)) OnClickBackOrClose();
+  if (Input::WasPointerPressed()) SpawnRipple();
+}
+
+Task<> UiManager::OpenModal(std::string key, Arguments args) {
+  if (!std::exchange(_allowOpenModal, false)) return {};
+  After(OpenModalGuardSeconds, [this] { ResetOpenModal(); });
+  AudioManager::PlaySfx(Sfx::OpenModal);
+  return _modals->Push(std::move(key), std::move(args));
+}
+
+void UiManager::OnClickBackOrClose() {
+  if (EventSystem::Current().IsLocked()) return;
+  if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
+    if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
+    return;
+  }
+  UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), &HearthJournalApplication::Quit).Forget();
+}
+
+void UiManager::SpawnRipple() {
+  RentView<RippleItemView>(RippleItemView::Address, _root->GetNode()).Initialize(Input::PointerPosition());
+}
+
+}  // namespace Game::Scripts::Manager

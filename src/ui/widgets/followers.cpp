@@ -1,0 +1,32 @@
+#include "ui/widgets/followers.h"
+
+#include "engine/camera/touch_camera.h"
+#include "engine/render/view.h"
+#include "engine/scene/attributes.h"
+#include "foundation/signals.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts {
+
+void SafeArea::Read(const Attributes& read) { read(ConformX, "conform-x"); }
+
+void SafeArea::ApplySafeArea() {
+  const Bounds safe = ConformX ? Screen::SafeArea() : Screen::Area();
+  const Insets margin{.Left = safe.Min.x, .Right = Screen::Size().x - safe.Max.x};
+  if (margin != GetRect().GetPlacement().Margin) GetRect().EditPlacement().Margin = margin;
+}
+
+void MoveupByCamZoom::OnEnable() {
+  UpdateScale();
+  _cameraZoomSubscription.On(Signals::OnCameraZoom, [this](const OnCameraZoom& zoom) { Lift(zoom.size - zoom.sizeMin); });
+}
+
+void MoveupByCamZoom::UpdateScale() {
+  if (const auto map = MapManager::Instance()) Lift(map->touchCamera->Zoom() - map->touchCamera->ZoomMin);
+}
+
+void MoveupByCamZoom::Lift(float zoomAboveMinimum) {
+  GetNode().SetLocalPosition({GetNode().LocalPosition().x, zoomAboveMinimum / DELTA_MOVE + DEFAULT_POSITION_Y});
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,41 @@
+#include "ui/widgets/player_shortcuts.h"
+
+#include "platform/device.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+namespace {
+
+bool IsOnline() { return Singleton::Of<Platform::Device>().IsOnline(); }
+
+}  // namespace
+
+void PlayerInfoPrefab::Bind(Binder& bind) {
+  bind(_buttonAvatar, "button_avatar");
+  bind(_buttonBuyEnergy, "button_buy_energy");
+  bind(_buttonBuyGem, "button_buy_gem");
+}
+
+void PlayerInfoPrefab::OnCreate() {
+  AddListener(_buttonAvatar, this, [] { UiExtension::OpenModal(ModalKeys::Profile); });
+  AddListener(_buttonBuyEnergy, this, [] { UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::ENERGY}); });
+  AddListener(_buttonBuyGem, this, [] { UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::GEM}); });
+}
+
+void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }
+
+void CloudSaveStatus::OnCreate() { AddListener(_buttonStatus, this, &CloudSaveStatus::OnClick); }
+
+void CloudSaveStatus::OnEnable() { _subscription.On(Signals::RequestSaveData, this, &CloudSaveStatus::OnStartRequestSave); }
+
+void CloudSaveStatus::OnStartRequestSave() { ShowMark(!IsOnline()); }
+
+void CloudSaveStatus::ShowMark(bool isUnsaved) { _buttonStatus->SetActive(isUnsaved); }
+
+void CloudSaveStatus::OnClick() {
+  if (IsOnline()) return ShowMark(false);
+  UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Cannot_save_progress"), {}, true, true,
+                                 ConfirmType::Notification);
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,16 @@
+#include "ui/widgets/pooled_views.h"
+
+#include "startup/domain/application.h"
+#include "ui/assets/scene_pool_manager.h"
+
+namespace Game::Scripts {
+
+Node& RentView(const std::string& address, Node& parent) {
+  return GlobalScenePoolManager::Instance().Rent(address, parent);
+}
+
+void ReturnView(const std::string& address, Node& view) {
+  if (!HearthJournalApplication::IsQuitting()) GlobalScenePoolManager::Instance().Return(address, view);
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,55 @@
+#include "ui/widgets/text_timer_countdown.h"
+
+#include "events/domain/schedule/event_time_service.h"
+#include "player/domain/time/time_manager.h"
+#include "startup/domain/application.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+namespace {
+
+DateTime EndOf(CountdownType type) {
+  switch (type) {
+    case CountdownType::EndDay:
+      return TimeManager::GetMidnightTimeOfCurrent() + std::chrono::days(1);
+    case CountdownType::EndEvent:
+      return Vode::Event::EventUtils::GetCurrentEventEndTime();
+  }
+  throw std::out_of_range("Unknown countdown type");
+}
+
+}  // namespace
+
+void TextTimerCountdown::Bind(Binder& bind) { bind(_textTimer, "time"); }
+
+void TextTimerCountdown::StartTimer(CountdownType type, std::function<void()> onEnded, std::string textPrefix) {
+  _endTimeData = EndOf(type);
+  _onEndedCallback = std::move(onEnded);
+  _textPrefix = std::move(textPrefix);
+  UpdateText();
+  if (!std::exchange(_isCounting, true)) TimeUpdateService::Register(*this);
+}
+
+Task<> TextTimerCountdown::UpdateAtFixedInterval() {
+  if (!_isCounting) return {};
+  UpdateText();
+  if (_timeRemain >= 1) return {};
+  Stop();
+  SetActive(false);
+  if (const auto onEnded = _onEndedCallback) onEnded();
+  return {};
+}
+
+void TextTimerCountdown::Stop() {
+  if (std::exchange(_isCounting, false) && !HearthJournalApplication::IsQuitting()) {
+    TimeUpdateService::Unregister(*this);
+  }
+}
+
+void TextTimerCountdown::UpdateText() {
+  const DateTime now = TimeManager::Time();
+  _timeRemain = TimeManager::GetCountDownTime(now, TruncateToInt(TotalSeconds(_endTimeData - now)));
+  _textTimer->SetText(_textPrefix + TimeManager::GetTimeForDisplay(_timeRemain));
+}
+
+}  // namespace Game::Scripts

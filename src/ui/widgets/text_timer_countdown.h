@@ -1,0 +1,35 @@
+// A label that counts down to midnight or to the end of the open event, and hides itself when the time is up.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "player/domain/time/time_update_service.h"
+#include "ui/view_fwd.h"
+
+namespace Game::Scripts {
+
+enum class CountdownType { EndDay = 1, EndEvent = 2 };
+
+// Writes into its child "time".
+class TextTimerCountdown : public Widget, public IUpdateTime {
+ public:
+  // Without an open event, EndEvent ends at the first tick.
+  void StartTimer(CountdownType type, std::function<void()> onEnded = {}, std::string textPrefix = {});
+  Task<> UpdateAtFixedInterval() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnDisable() override { Stop(); }
+  void Stop();
+  void UpdateText();
+
+  Ref<Label> _textTimer;
+  DateTime _endTimeData;
+  int64_t _timeRemain = 0;
+  std::string _textPrefix;
+  std::function<void()> _onEndedCallback;
+  bool _isCounting = false;
+};
+
+}  // namespace Game::Scripts
