@@ -29,7 +29,8 @@ std::string GetTextQuantityOverRequire(int64_t current, int64_t require) {
 }
 
 std::string GetTextRequire(int64_t current, int64_t require) {
-  return require == 0 ? LocalizationUtils::GetCommon("Free") : Colored(current < require ? HEX_RED : HEX_WHITE, require);
+  return require == 0 ? LocalizationUtils::GetCommon("Free")
+                      : Colored(current < require ? HEX_RED : HEX_WHITE, require);
 }
 
 std::string GetTextProgress(int64_t current, int64_t require) {

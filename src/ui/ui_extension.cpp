@@ -38,12 +38,9 @@ void Settle(const GemPayment& payment, int64_t missing) {
 
 std::string QuestionFor(ConfirmSpendGem kind) {
   switch (kind) {
-    case ConfirmSpendGem::SpeedUp:
-      return LocalizationUtils::GetCommon("Wanna_speed_up");
-    case ConfirmSpendGem::BuyItem:
-      return LocalizationUtils::GetCommon("Wanna_buy_item");
-    case ConfirmSpendGem::BuyDynamite:
-      return LocalizationUtils::GetCommon("Wanna_buy_dynamite");
+    case ConfirmSpendGem::SpeedUp: return LocalizationUtils::GetCommon("Wanna_speed_up");
+    case ConfirmSpendGem::BuyItem: return LocalizationUtils::GetCommon("Wanna_buy_item");
+    case ConfirmSpendGem::BuyDynamite: return LocalizationUtils::GetCommon("Wanna_buy_dynamite");
   }
   return {};
 }
@@ -102,7 +99,7 @@ Task<> OpenModalConfirmGem(int64_t price, int64_t originPrice, ConfirmSpendGem k
     Settle(payment, missing);
     return {};
   }
-  AudioManager::PlaySfx(Sfx::OpenModal);
+  AudioManager::Current().PlaySfx(Sfx::OpenModal);
   return Confirm({.confirmType = ConfirmType::SpendGem,
                   .content = QuestionFor(kind),
                   .cost = payment.Cost(),
@@ -124,7 +121,7 @@ Task<> OpenModalSpeedUp(int64_t price, int64_t originPrice, int speedUpByAdsNumb
                           .disablePlayerInfo = disablePlayerInfo,
                           .onGemClick = [payment] { Settle(payment, payment.Missing()); },
                           .onAdsClick = std::move(onAdsClick)};
-  AudioManager::PlaySfx(Sfx::OpenModal);
+  AudioManager::Current().PlaySfx(Sfx::OpenModal);
   return OpenModalAbove(ModalKeys::SpeedUp, {std::move(data)});
 }
 
@@ -159,7 +156,7 @@ void ShowItemToExchange() { OpenModal(ModalKeys::Storage, {0, 0}).Forget(); }
 
 void AddListener(const Ref<Button>& button, const Object* owner, Callback onClick, Sfx sfx) {
   button->Clicked.Add(*owner, [onClick = std::move(onClick), sfx] {
-    AudioManager::PlaySfx(sfx);
+    AudioManager::Current().PlaySfx(sfx);
     if (onClick) onClick();
   });
 }

@@ -1,12 +1,11 @@
 #include "ui/ui_manager.h"
 
+#include "engine/host/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/scene/single_behaviour.h"
-#include "startup/domain/application.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
-#include "world/view/map_manager.h"
 
 namespace Game::Scripts::Manager {
 
@@ -31,7 +30,7 @@ void UiManager::Update() {
 Task<> UiManager::OpenModal(std::string key, Arguments args) {
   if (!std::exchange(_allowOpenModal, false)) return {};
   After(OpenModalGuardSeconds, [this] { ResetOpenModal(); });
-  AudioManager::PlaySfx(Sfx::OpenModal);
+  AudioManager::Current().PlaySfx(Sfx::OpenModal);
   return _modals->Push(std::move(key), std::move(args));
 }
 
@@ -41,7 +40,7 @@ void UiManager::OnClickBackOrClose() {
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;
   }
-  UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), &HearthJournalApplication::Quit).Forget();
+  UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), RequestQuit).Forget();
 }
 
 void UiManager::SpawnRipple() {

@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/scene_pool_manager.h"
+#include "ui/shell_views.h"
 #include "world/view/world_templates.h"
 
 namespace Game::Scripts {
@@ -11,6 +12,7 @@ namespace Game::Scripts {
 void RegisterViews() {
   Hearth::Engine::RegisterEngineComponents();
   ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
+  RegisterShellViews();
   RegisterWorldViews();
 }
 

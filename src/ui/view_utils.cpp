@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 
 #include "player/domain/player.h"
-#include "ui/view.h"
 #include "ui/assets/scene_pool_manager.h"
+#include "ui/view.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts {
@@ -24,7 +24,7 @@ float UIUtils::GetValueMilestoneSlider(int currentValue, std::span<const int> mi
 }
 
 void WorldSpaceUtils::SpawnFx(const std::string& fxName, Vec2 position) {
-  Node& effect = GlobalScenePoolManager::Instance().Rent(fxName);
+  Node& effect = GlobalScenePoolManager::Current().Rent(fxName);
   effect.SetPosition(position);
   effect.SetActive(true);
 }

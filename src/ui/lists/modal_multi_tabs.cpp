@@ -117,7 +117,8 @@ void ModalMultiTabs::ChangeCategoryTab(int category) {
 void ModalMultiTabs::SetTabName(ButtonTab& button) { button.SetName(fmt::format("Tab{}", button.tabIndex)); }
 
 void ModalMultiTabs::HighlightTab(int category) {
-  for (int index = 0; index < std::ssize(_categoryTabs); ++index) _categoryTabs[index]->SetActiveName(index == category);
+  for (int index = 0; index < std::ssize(_categoryTabs); ++index)
+    _categoryTabs[index]->SetActiveName(index == category);
 }
 
 }  // namespace Game::Scripts

@@ -19,7 +19,9 @@ class ScrollModal : public GameModal, public IScrollController {
   void OnSelect(int index, ListCell* cellView) override;
   void ResetSelect() override;
   Task<> OnClickFind(Resource resource) override;
-  ListCell* GetCellViewAtDataIndex(int dataIndex) const override { return _scroller->GetCellViewAtDataIndex(dataIndex); }
+  ListCell* GetCellViewAtDataIndex(int dataIndex) const override {
+    return _scroller->GetCellViewAtDataIndex(dataIndex);
+  }
 
   void WillPopExit(const Arguments& popArgs) override;
 

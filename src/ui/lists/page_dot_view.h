@@ -54,7 +54,8 @@ class PageDotView : public Widget {
 // Dots as the contents of a recycling list, last first.
 class PageDotTab : public ItemsTab<DotItemView> {
  public:
-  PageDotTab(IScrollController& controller, std::vector<DotItemData> items) : ItemsTab(controller, DotItemView::Address) {
+  PageDotTab(IScrollController& controller, std::vector<DotItemData> items)
+      : ItemsTab(controller, DotItemView::Address) {
     _items.assign(items.rbegin(), items.rend());
   }
 

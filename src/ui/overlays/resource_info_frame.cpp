@@ -66,7 +66,9 @@ void ResourceInfoFrame::CalculatePosition(bool isDown) {
   _arrowDown->SetActive(!isDown);
 }
 
-void ResourceInfoFrame::CalculatePopupSize(int count) { GetRect().SetWidth(std::max(count * RewardWidth + Rim, MIN_SIZE_X)); }
+void ResourceInfoFrame::CalculatePopupSize(int count) {
+  GetRect().SetWidth(std::max(count * RewardWidth + Rim, MIN_SIZE_X));
+}
 
 void ResourceInfoFrame::ShowListItemWithAnchor(Node& anchor, const std::vector<Resource>& resources) {
   for (const Resource& resource : resources) _itemRewards.Add(anchor).Init(resource, IconSize, AmountSize);
@@ -91,7 +93,8 @@ void EventMilestoneRewardView::ShowChildReward() {
 
 void EventMilestoneRewardView::CalculatePopupSize(int count) {
   if (_selectionRewards) count = std::max(count, static_cast<int>(_selectionRewards->size()));
-  GetRect().SetSize({std::max(count * MilestoneRewardWidth, MIN_SIZE_X), MilestoneRowHeight * (_selectionRewards ? 2 : 1)});
+  GetRect().SetSize(
+      {std::max(count * MilestoneRewardWidth, MIN_SIZE_X), MilestoneRowHeight * (_selectionRewards ? 2 : 1)});
 }
 
 void RewardPanelPresenter::OnEnable() {

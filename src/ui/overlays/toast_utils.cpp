@@ -19,7 +19,8 @@ void ToastUtils::Show(std::string content, float duration) {
 }
 
 void ToastUtils::Show(int64_t missing, int moneyType, float duration) {
-  Show(LocalizationUtils::GetCommon("You_are_missing_money_x", missing, LocalizationUtils::GetMoney(moneyType)), duration);
+  Show(LocalizationUtils::GetCommon("You_are_missing_money_x", {missing, LocalizationUtils::GetMoney(moneyType)}),
+       duration);
 }
 
 void ToastUtils::ShowLogicCode(int code, float duration) { Show(LocalizationUtils::GetLogicCode(code), duration); }
@@ -40,7 +41,8 @@ void ToastUtils::ShowRequirementAvatar(int levelRequire, int questRequire, int c
   } else if (!PlayerRequirementUtils::IsQuestDone(questRequire)) {
     Show(LocalizationUtils::GetCommon("Require_quest_complete", levelRequire));
   } else if (!PlayerRequirementUtils::IsCharacterUnlocked(characterUnlockRequire)) {
-    Show(LocalizationUtils::GetCommon("Require_unlock_character_x", LocalizationUtils::GetCharacterName(characterUnlockRequire)));
+    Show(LocalizationUtils::GetCommon("Require_unlock_character_x",
+                                      LocalizationUtils::GetCharacterName(characterUnlockRequire)));
   }
 }
 

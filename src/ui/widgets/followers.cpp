@@ -18,11 +18,12 @@ void SafeArea::ApplySafeArea() {
 
 void MoveupByCamZoom::OnEnable() {
   UpdateScale();
-  _cameraZoomSubscription.On(Signals::OnCameraZoom, [this](const OnCameraZoom& zoom) { Lift(zoom.size - zoom.sizeMin); });
+  _cameraZoomSubscription.On(Signals::OnCameraZoom,
+                             [this](const OnCameraZoom& zoom) { Lift(zoom.size - zoom.sizeMin); });
 }
 
 void MoveupByCamZoom::UpdateScale() {
-  if (const auto map = MapManager::Instance()) Lift(map->touchCamera->Zoom() - map->touchCamera->ZoomMin);
+  if (const auto map = MapManager::Instance()) Lift(map->touchCamera->CamZoom() - map->touchCamera->CamZoomMin);
 }
 
 void MoveupByCamZoom::Lift(float zoomAboveMinimum) {

@@ -26,7 +26,9 @@ void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }
 
 void CloudSaveStatus::OnCreate() { AddListener(_buttonStatus, this, &CloudSaveStatus::OnClick); }
 
-void CloudSaveStatus::OnEnable() { _subscription.On(Signals::RequestSaveData, this, &CloudSaveStatus::OnStartRequestSave); }
+void CloudSaveStatus::OnEnable() {
+  _subscription.On(Signals::RequestSaveData, this, &CloudSaveStatus::OnStartRequestSave);
+}
 
 void CloudSaveStatus::OnStartRequestSave() { ShowMark(!IsOnline()); }
 

@@ -6,11 +6,11 @@
 namespace Game::Scripts {
 
 Node& RentView(const std::string& address, Node& parent) {
-  return GlobalScenePoolManager::Instance().Rent(address, parent);
+  return GlobalScenePoolManager::Current().Rent(address, parent);
 }
 
 void ReturnView(const std::string& address, Node& view) {
-  if (!HearthJournalApplication::IsQuitting()) GlobalScenePoolManager::Instance().Return(address, view);
+  if (!HearthJournalApplication::IsQuitting()) GlobalScenePoolManager::Current().Return(address, view);
 }
 
 }  // namespace Game::Scripts

@@ -10,10 +10,8 @@ namespace {
 
 DateTime EndOf(CountdownType type) {
   switch (type) {
-    case CountdownType::EndDay:
-      return TimeManager::GetMidnightTimeOfCurrent() + std::chrono::days(1);
-    case CountdownType::EndEvent:
-      return Vode::Event::EventUtils::GetCurrentEventEndTime();
+    case CountdownType::EndDay: return TimeManager::GetMidnightTimeOfCurrent() + std::chrono::days(1);
+    case CountdownType::EndEvent: return Vode::Event::EventUtils::GetCurrentEventEndTime();
   }
   throw std::out_of_range("Unknown countdown type");
 }
