@@ -53,8 +53,12 @@ void Runner::Finish() {
   CheckErrors();
 }
 
+std::filesystem::path Runner::Locate(const std::filesystem::path& path) const {
+  return (_scripts.empty() ? path : _scripts.back().parent_path() / path).lexically_normal();
+}
+
 void Runner::Include(const std::filesystem::path& path) {
-  const auto script = (_scripts.empty() ? path : _scripts.back().parent_path() / path).lexically_normal();
+  const auto script = Locate(path);
   if (std::ranges::count(_scripts, script) > 0) throw Failure(script.string() + " includes itself");
   std::istringstream lines(ReadFile(script));
   _scripts.push_back(script);

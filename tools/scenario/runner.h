@@ -42,6 +42,8 @@ class Runner {
   // Answers each line with "ok" or "failed: ..." and goes on. Returns whether all held.
   bool PlayByHand(std::istream& input);
 
+  // A path in a script is relative to that script.
+  std::filesystem::path Locate(const std::filesystem::path& path) const;
   void Include(const std::filesystem::path& path);
   void Execute(std::string_view line);
   Check ReadCondition(Words& words);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "engine/core/content.h"
 #include "engine/core/words.h"
 #include "engine/navigation/containers.h"
 #include "engine/render/view.h"
@@ -171,6 +172,10 @@ void AddSceneCommands(Runner& runner) {
     const auto roots = FindShown(words.AtEnd() ? "" : words.Next("a node's name"));
     if (roots.empty()) throw Failure("no such node is shown");
     for (const Node* root : roots) fmt::print("{}", DescribeTree(*root));
+  };
+  commands["templates"] = [&](Words& words) {
+    const auto path = runner.Locate(words.Next("a file"));
+    Templates::AddSource(path, ReadFile(path));
   };
   commands["add"] = [&](Words& words) {
     const std::string address = words.Next("a template's address");

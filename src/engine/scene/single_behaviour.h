@@ -17,7 +17,7 @@ class SingleBehaviour {
     return Remember(Scene::Root().AddChild().Add<T>());
   }
 
-  // Never creates one.
+  // Never creates one. While there is none, each call searches the whole scene.
   template <class T>
   static T* Find() {
     if (T* known = Singleton::Of<Slot<T>>().Instance.Get()) return known;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
@@ -23,13 +24,21 @@ struct FontCatalog {
     const CsvFile file(Content::Root() / "fonts.csv");
     for (const auto& row : file.Rows()) {
       const std::string& name = file.Text(row, "name");
-      Faces.push_back(
-          std::make_unique<FontFace>(name, Content::Root() / "fonts" / name, file.Number(row, "line_height")));
+      Faces.push_back(std::make_unique<FontFace>(name, Content::Root() / "fonts" / name,
+                                                 file.Number(row, "line_height"), file.Number(row, "thicken")));
     }
   }
 
   std::vector<std::unique_ptr<FontFace>> Faces;
 };
+
+void Thicken(FT_Glyph glyph, float pixels) {
+  if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  FT_Outline* shape = &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+  const int strength = RoundToInt(pixels * Subpixels);
+  FT_Outline_Embolden(shape, strength);
+  FT_Outline_Translate(shape, -strength / 2, -strength / 2);
+}
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;
@@ -43,8 +52,8 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
 
 const std::vector<std::unique_ptr<FontFace>>& FontFace::All() { return Singleton::Of<FontCatalog>().Faces; }
 
-FontFace::FontFace(std::string name, const std::filesystem::path& path, float lineHeight)
-    : Name(std::move(name)), LineHeight(lineHeight) {
+FontFace::FontFace(std::string name, const std::filesystem::path& path, float lineHeight, float thickening)
+    : Name(std::move(name)), LineHeight(lineHeight), _thickening(thickening) {
   if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, path.c_str(), 0, &_face) != 0) {
     FT_Done_FreeType(_library);
     throw ContentError(fmt::format("{}: not a font", path.string()));
@@ -91,6 +100,7 @@ FontFace::Coverage FontFace::Rasterise(unsigned index, float pixelSize, float ou
       FT_Get_Glyph(_face->glyph, &glyph) != 0) {
     return {};
   }
+  Thicken(glyph, _thickening * pixelSize);
   if (outline > 0) Grow(_library, glyph, outline);
   Coverage coverage;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {

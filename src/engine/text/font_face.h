@@ -37,7 +37,7 @@ class FontFace {
   // The faces of content/fonts.csv, in its order.
   static const std::vector<std::unique_ptr<FontFace>>& All();
 
-  FontFace(std::string name, const std::filesystem::path& path, float lineHeight);
+  FontFace(std::string name, const std::filesystem::path& path, float lineHeight, float thickening);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();
@@ -52,6 +52,8 @@ class FontFace {
   Coverage Rasterise(unsigned index, float pixelSize, float outline) const;
 
  private:
+  // Ems added to the width of every stroke.
+  float _thickening;
   FT_LibraryRec_* _library = nullptr;
   FT_FaceRec_* _face = nullptr;
   hb_font_t* _shaper = nullptr;

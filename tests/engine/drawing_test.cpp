@@ -1,0 +1,122 @@
+#include "engine/locale/locale.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_layout.h"
+#include "scene_support/scene_fixture.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class DrawingTest : public Testing::SceneFixture {
+ protected:
+  // The red channel of each quad, in drawing order: the tests use it as a label.
+  std::vector<int> Drawn() {
+    DrawScene(_list);
+    std::vector<int> labels;
+    for (size_t i = 0; i < _list.Vertices().size(); i += 4) labels.push_back(_list.Vertices()[i].Tint[0]);
+    return labels;
+  }
+
+  float CoveredArea() const {
+    float area = 0;
+    const auto corner = [this](size_t index) { return _list.Vertices()[_list.Indices()[index]].Position; };
+    for (size_t i = 0; i < _list.Indices().size(); i += 3) {
+      area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+    }
+    return area;
+  }
+
+  static std::vector<std::string> LinesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.Lines()) lines.push_back(line.Text);
+    return lines;
+  }
+
+  DrawList _list;
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderAndAgeWithGroupsAsOneAndSkipsWhatIsOutOfView) {
+  Node& root = Make(R"(<Node>
+    <SpriteRenderer sprite="white" color="#010000" layer="Hint" order="-9"/>
+    <SpriteRenderer sprite="white" color="#020000" order="5"/>
+    <SpriteRenderer sprite="white" color="#030000" order="5"/>
+    <SpriteRenderer sprite="white" color="#040000" x="100"/>
+    <SortingGroup name="group" order="-1">
+      <SpriteRenderer sprite="white" color="#050000" order="99" name="member"/>
+      <SpriteRenderer sprite="white" color="#060000" order="98"/>
+    </SortingGroup></Node>)");
+  EXPECT_THAT(Drawn(), ElementsAre(6, 5, 2, 3, 1));
+  EXPECT_EQ(_list.Batches().size(), 1);
+
+  root.Find("member")->SetParent(root);
+  root.Child(1).SetActive(false);
+  root.Child(1).SetActive(true);
+  EXPECT_THAT(Drawn(), ElementsAre(6, 2, 3, 5, 1));
+  root.Find("group")->Get<SortingGroup>()->SetEnabled(false);
+  EXPECT_THAT(Drawn(), ElementsAre(2, 3, 6, 5, 1));
+  ViewCamera::Main().Position.x = 100;
+  EXPECT_THAT(Drawn(), ElementsAre(4));
+}
+
+TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
+  using enum FillFrom;
+  const Bounds box{{0, 0}, {20, 10}};
+  for (const auto& [from, amount] :
+       {std::pair{Left, 0.3f}, {Top, 0.5f}, {Clockwise, 0.375f}, {Anticlockwise, 0.75f}, {Clockwise, 1.0f}}) {
+    _list.Clear();
+    _list.DrawFilled(Sprites::White(), box, from, amount);
+    EXPECT_NEAR(CoveredArea(), 200 * amount, 1e-2f);
+  }
+  _list.Clear();
+  _list.DrawSliced(Sprites::Get("kit/panel"), box);
+  EXPECT_NEAR(CoveredArea(), 200, 1e-2f) << "borders larger than the box must shrink, not overlap";
+}
+
+TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {
+  Screen::SetPixelSize(1024, 768);
+  EXPECT_LT(glm::distance(Screen::Size(), Vec2(1920, 1440)), 0.01f);
+  Screen::SetPixelSize(1200, 540);
+  EXPECT_EQ(Screen::Size(), Vec2(2400, 1080));
+  ViewCamera::Main() = {.Position = {3, 4}, .HalfHeight = 5};
+  EXPECT_EQ(ViewCamera::Main().WorldToScreen({3, 9}), Vec2(1200, 1080));
+}
+
+TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
+  const auto wrap = [](const std::string& text, const std::string& widest) {
+    return LinesOf(TextLayout(text, {}, {TextLayout(widest, {}).Size().x, TextLayout::Unbounded}));
+  };
+  EXPECT_THAT(wrap("The old journal\n\nends", "The old jour"), ElementsAre("The old", "journal", "", "ends"));
+  EXPECT_THAT(wrap("島に家。建てる", "島に家"), ElementsAre("島に", "家。建", "てる"));
+  EXPECT_THAT(wrap("สร้างบ้านบนเกาะ", "สร้างบ้านบ"), ElementsAre("สร้างบ้าน", "บนเกาะ"));
+  EXPECT_THAT(wrap("0000000", "000"), ElementsAre("000", "000", "0"));
+}
+
+TEST_F(DrawingTest, TextShrinksToFitRatherThanSplitAWord) {
+  const float width = TextLayout("Workshop", {.Size = 40}).Size().x * 0.7f;
+  const TextLayout shrunk("Workshop", {.Size = 40, .MinSize = 10}, {width, 500});
+  EXPECT_THAT(LinesOf(shrunk), ElementsAre("Workshop"));
+  EXPECT_NEAR(shrunk.FontSize(), 27, 1);
+  EXPECT_EQ(TextLayout("Workshop", {.Size = 40, .MinSize = 35}, {width, 10}).FontSize(), 35);
+}
+
+TEST_F(DrawingTest, MarkupToleratesBadNestingAndCanBeSwitchedOff) {
+  const std::string text = "</size><color=#f00>a<size=50%>b</color>c<s><b>1<2";
+  const TextLayout layout(text, {.Size = 40});
+  EXPECT_THAT(LinesOf(layout), ElementsAre("abc<b>1<2"));
+  const auto& glyphs = layout.Lines()[0].Glyphs;
+  EXPECT_EQ(glyphs[1].Color, Color::Rgb(0xff0000));
+  EXPECT_EQ(glyphs[2].Size, 20);
+  EXPECT_FALSE(glyphs[2].HasOwnColor || glyphs[2].IsStruck);
+  EXPECT_TRUE(glyphs[3].IsStruck);
+  EXPECT_THAT(LinesOf(TextLayout(text, {.IsRich = false})), ElementsAre(text));
+  TextLayout("\xff\xe0\x80 \xf0", {}, {1, 1}).Draw(_list, {});
+}
+
+TEST_F(DrawingTest, ArgumentsAreNotReadAsPatterns) {
+  EXPECT_EQ(Locale::Format("{1} {0} {2} {x} {", {"{1}", "b"}), "b {1} {2} {x} {");
+}
+
+}  // namespace
+}  // namespace Hearth::Engine

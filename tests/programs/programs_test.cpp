@@ -1,0 +1,132 @@
+// The built programs, run as a person runs them.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "engine/core/content.h"
+
+namespace Hearth {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::ReadFile;
+using testing::HasSubstr;
+
+class ProgramsTest : public testing::Test {
+ protected:
+  ProgramsTest() { fs::create_directories(_folder); }
+  ~ProgramsTest() override { fs::remove_all(_folder); }
+
+  void Write(const fs::path& name, std::string_view text) const {
+    fs::create_directories((_folder / name).parent_path());
+    std::ofstream(_folder / name) << text;
+  }
+
+  // Runs a shell command in the test's folder, and returns its exit code.
+  int Shell(const std::string& command) {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const int status = std::system(
+        fmt::format("cd '{}' && PATH='{}':$PATH && ({}) >output 2>&1", _folder.string(), programs.string(), command)
+            .c_str());
+    _output = ReadFile(_folder / "output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int Pack() { return Shell("hearth-pack content --output built --cache cache"); }
+  void WriteContent() const {
+    Write("content/fonts.csv", "name,file\n");
+    Write("content/languages.csv", "code,name\nen,English (en)\n");
+    Write("content/art/a/dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>");
+  }
+
+  const fs::path _folder = fs::temp_directory_path() / fmt::format("hearth-programs-{}", getpid());
+  std::string _output;
+};
+
+TEST_F(ProgramsTest, PackRedoesOnlyWhatChangedAndDropsWhatIsGone) {
+  WriteContent();
+  Write("content/art/b/glyphs.csv", "name,emoji,size\negg,🥚,32\n");
+  Write("content/templates/old.xml", "<templates/>");
+  ASSERT_EQ(Pack(), 0) << _output;
+  const auto before = Engine::ListFiles(_folder / "built/atlases", ".page");
+  const auto builtAt = fs::last_write_time(before.at(0));
+
+  Write("content/art/b/glyphs.csv", "name,emoji,size\negg,🍞,32\n");
+  fs::remove(_folder / "content/templates/old.xml");
+  ASSERT_EQ(Pack(), 0) << _output;
+  EXPECT_THAT(Engine::ListFiles(_folder / "built/atlases", ".page"),
+              testing::ElementsAre(before[0], testing::Ne(before.at(1))));
+  EXPECT_EQ(fs::last_write_time(before[0]), builtAt);
+  EXPECT_FALSE(fs::exists(_folder / "built/templates/old.xml"));
+}
+
+TEST_F(ProgramsTest, PackNamesTheFileAndLineOfAFault) {
+  WriteContent();
+  const std::array<std::string, 3> cases[] = {
+      {"art/a/bad.svg", "<svg>\n<g></svg>", ":2: "},
+      {"art/a/bad.svg", "\n<svg width='4' height='4' data-pivot='1'/>", ":2: data-pivot needs 2 numbers"},
+      {"art/a/glyphs.csv", "name,emoji,size\nx,Q,32\n", ":2: the colour font has no glyph"},
+      {"art/a/aliases.csv", "name,source\nx,a/dot\ny,a/none\n", ":3: there is no picture a/none"},
+      {"strings/t/a.csv", "key,en\nk,One\nk,Two\n", ":3: the key \"k\" is already"},
+      {"strings/t/a.csv", "key,en\nk,One, two\n", ":2: 3 fields"},
+      {"sound/a.sox", "synth 1 nonsense; touch made", ":1: sox failed"}};
+  for (const auto& [file, text, message] : cases) {
+    Write("content/" + file, text);
+    EXPECT_EQ(Pack(), 1);
+    EXPECT_THAT(_output, HasSubstr(file + message));
+    fs::remove(_folder / "content" / file);
+  }
+}
+
+constexpr std::string_view Stage = R"(<templates><template address="stage"><Node>
+  <RigRenderer skin="1" clip="walk"/>
+  <Canvas order="30000" layer="UI">
+    <Button name="under" size="200"/>
+    <Button name="over" size="300"><Label text="Hello 島 เกาะ" outline="3"/></Button>
+  </Canvas></Node></template></templates>)";
+
+TEST_F(ProgramsTest, TheSameSeedAndScriptGiveTheSamePictures) {
+  Write("stage.xml", Stage);
+  Write("play.scn", "templates stage.xml\nadd stage\nshot early\ntap text Hello\nwait 0.3s\nshot late\n");
+  ASSERT_EQ(Shell("hearth-scenario play.scn --shots a && hearth-scenario play.scn --shots b"), 0) << _output;
+  EXPECT_TRUE(ReadFile(_folder / "a/late.png") == ReadFile(_folder / "b/late.png"));
+  EXPECT_FALSE(ReadFile(_folder / "a/late.png") == ReadFile(_folder / "a/early.png"));
+}
+
+TEST_F(ProgramsTest, AScenarioFailsAtTheLineThatDoesNotHold) {
+  Write("stage.xml", Stage);
+  Write("play.scn", "templates stage.xml\nadd stage  # a comment\ntap under\n");
+  EXPECT_EQ(Shell("hearth-scenario play.scn"), 1);
+  EXPECT_THAT(_output, HasSubstr("play.scn:3: tap under\n  \"under\" is covered by stage/over"));
+  EXPECT_TRUE(fs::exists(_folder / "shots/failure.png"));
+  EXPECT_THAT(ReadFile(_folder / "shots/failure.txt"), HasSubstr("\"Hello 島 เกาะ\""));
+
+  Write("lines", "jump\nwait 2\nexpect text \"open\nback twice\nuntil node none within 1s\nexpect not node none\n");
+  EXPECT_EQ(Shell("hearth-scenario - <lines"), 1);
+  EXPECT_EQ(_output,
+            "failed: unknown command \"jump\"\n"
+            "failed: \"2\" is not a duration such as 2.5s or 3h\n"
+            "failed: unclosed quote\n"
+            "failed: unexpected \"twice\"\n"
+            "failed: after 1 s, \"none\" is not shown\n"
+            "ok\n");
+}
+
+TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplay) {
+  EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 hearth-journal --data-dir data"), 1);
+  EXPECT_THAT(_output, HasSubstr("no display"));
+}
+
+TEST_F(ProgramsTest, TheGameOpensAWindowWithoutAudioAndQuitsCleanlyOnASignal) {
+  Write("play.sh", R"(
+    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
+    timeout 60 xdotool search --sync --name 'Hearth Journal' mousemove --window %1 320 180 click 1 sleep 1
+    found=$?
+    kill -TERM $! && wait $! && exit $found)");
+  EXPECT_EQ(Shell("xvfb-run -a sh play.sh"), 0) << _output;
+}
+
+}  // namespace
+}  // namespace Hearth
