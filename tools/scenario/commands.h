@@ -13,11 +13,13 @@ namespace Hearth::Scenario {
 
 void AddFlowCommands(Runner& runner);
 void AddInputCommands(Runner& runner);
+void AddKitCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 
 inline void AddCommands(Runner& runner) {
   AddFlowCommands(runner);
   AddInputCommands(runner);
+  AddKitCommands(runner);
   AddSceneCommands(runner);
 }
 

@@ -78,7 +78,7 @@ void Canvas::Collect(Node& node, Item item) {
   item.Box = node.Get<Rect>();
   if (const Rect* rect = item.Box) {
     if (rect->Raise) {
-      item.Rank = *rect->Raise;
+      item.Rank += *rect->Raise;
       item.Clip.reset();
       item.TakesInput = true;
     }

@@ -33,6 +33,7 @@ class ScrollModal : public GameModal, public IScrollController {
   template <class Tab, class Self, class... Args>
   Tab& AddTab(Self* self, int category, Args&&... args) {
     const auto tab = std::make_shared<Tab>(*self, std::forward<Args>(args)...);
+    if (category == currentCategory) _scroller->SetSource(nullptr);
     scrollTabs[category] = tab;
     return *tab;
   }

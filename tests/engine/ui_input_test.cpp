@@ -1,0 +1,152 @@
+#include "canvas_fixture.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pager.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text_input.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class UiInputTest : public CanvasFixture {
+ protected:
+  void CountClicks(std::string_view name) {
+    The<Button>(name).Clicked.Add([this] { ++clicks; });
+  }
+  static std::string HitAt(Vec2 point) {
+    const Node* hit = EventSystem::Current().HitTest(point);
+    return hit ? hit->Name : "";
+  }
+
+  int clicks = 0;
+};
+
+TEST_F(UiInputTest, ATouchFindsTheTopmostHandlerThatShows) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Image color="red"/>)", "under"},
+      {R"(<Rect name="cover" blocks="true"/>)", "cover"},
+      {R"(<Rect input="false"><Button name="over"/></Rect>)", "under"},
+      {R"(<Rect alpha="0"><Button name="over"/></Rect>)", "under"},
+      {R"(<Rect size="10" x="90" clip="true"><Button name="over" size="900"/></Rect>)", "under"},
+      {R"(<Rect input="false"><Button name="raised" raise="1"/></Rect><Button name="over"/>)", "raised"},
+  };
+  for (const auto& [elements, expected] : cases) {
+    Given(std::string(R"(<Button name="under"/>)") + elements);
+    EXPECT_EQ(HitAt(Middle), expected) << elements;
+    canvas->Destroy();
+  }
+}
+
+TEST_F(UiInputTest, ACanvasInTheWorldIsTouchedWhereTheCameraShowsIt) {
+  canvas = Make(R"(<Canvas world="true" x="2" size="0"><Button name="bubble" size="128"/></Canvas>)");
+  const ViewCamera& camera = ViewCamera::Main();
+  EXPECT_EQ(HitAt(camera.WorldToScreen({2.4f, 0.4f})), "bubble");
+  EXPECT_EQ(HitAt(camera.WorldToScreen({2.6f, 0})), "");
+}
+
+TEST_F(UiInputTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
+  Given(R"(<Button name="button" size="100"/>)");
+  CountClicks("button");
+  Drag(Middle, Middle + 200.0f);
+  Touch(PointerPhase::Down, Middle);
+  Touch(PointerPhase::Cancel, Middle);
+  The<Button>("button").SetInteractable(false);
+  Tap(Middle);
+  EXPECT_EQ(clicks, 0);
+
+  The<Button>("button").SetInteractable(true);
+  The<Button>("button").Clicked.Add([this] { canvas->Destroy(); });
+  Tap(Middle);
+  Tap(Middle);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiInputTest, AGroupKeepsExactlyOneToggleOn) {
+  Given(R"(<ToggleGroup><Toggle name="a" size="50" x="-99" on="true"/><Toggle name="b" size="50"/></ToggleGroup>)");
+  Tap(Middle);
+  Tap(Middle);
+  EXPECT_FALSE(The<Toggle>("a").IsOn());
+  EXPECT_TRUE(The<Toggle>("b").IsOn());
+}
+
+TEST_F(UiInputTest, TypingCountsCharactersAndStopsWithTheFocus) {
+  Given(R"(<TextInput name="field" size="300 80" max-length="3"><Label name="text"/></TextInput>)");
+  Tap(Middle);
+  Input::Queue(TextEvent{"a\n家族b"});
+  Input::Queue(Key::Backspace);
+  Tap({5, 5});
+  Input::Queue(TextEvent{"c"});
+  Scene::Step();
+  EXPECT_EQ(The<TextInput>("field").Text(), "a家");
+}
+
+constexpr char ScrollingButton[] = R"(
+  <ScrollView name="scroll" size="400"><Rect name="content" h="1000"><Button name="button"/></Rect></ScrollView>
+  <PointerArea name="icon" size="0"/>)";
+
+TEST_F(UiInputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
+  Given(ScrollingButton);
+  CountClicks("button");
+  const auto& scroll = The<ScrollView>("scroll");
+  Drag(Middle, Middle + Vec2(0, 100), 5);
+  const float released = scroll.Position();
+  Scene::Run(0.2);
+  EXPECT_GT(released, 80);
+  EXPECT_GT(scroll.Position(), released + 50);
+
+  Drag(Middle, Middle + Vec2(0, 500), 3);
+  Scene::Run(2);
+  EXPECT_EQ(scroll.Position(), 600);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiInputTest, AGestureCanBeHandedOverInMidDrag) {
+  Given(ScrollingButton);
+  std::string events;
+  auto& icon = The<PointerArea>("icon");
+  icon.Dragged.Add([&](const auto&) { events += "drag "; });
+  icon.Released.Add([&](const auto&) { events += "up"; });
+  Touch(PointerPhase::Down, Middle);
+  Touch(PointerPhase::Move, Middle + Vec2(0, 30));
+  EventSystem::Current().HandOver(icon.GetNode());
+  EXPECT_FALSE(The<ScrollView>("scroll").IsDragging());
+  Touch(PointerPhase::Move, Middle + Vec2(0, 300));
+  Touch(PointerPhase::Up, Middle + Vec2(0, 300));
+  EXPECT_EQ(events, "drag up");
+}
+
+TEST_F(UiInputTest, AListOfAThousandRowsKeepsOnlyThoseInView) {
+  Templates::AddSource("row.xml", R"(<templates><template address="row"><ListCell size="100 90"/></template></templates>)");
+  Given(R"(<RecyclingList name="list" size="400" gap="10" columns="2" anchor="bottom-left"/>)");
+  auto& list = The<RecyclingList>("list");
+  list.Show<ListCell>("row", 2001, [](ListCell& cell, int index) { cell.GetNode().Name = std::to_string(index); });
+  EXPECT_THAT(Box("3"), ElementsAre(205, 210, 100, 90));
+
+  for (int index = 0; index < 2001; index += 7) list.JumpTo(index, 0.5f);
+  list.JumpTo(2000);
+  EXPECT_THAT(Box("2000"), ElementsAre(95, 0, 100, 90));
+  EXPECT_EQ(list.GetCellViewAtDataIndex(3), nullptr);
+  EXPECT_LE(list.Content().GetNode().ChildCount(), 10);
+
+  list.Show<ListCell>("row", 0, [](ListCell&, int) { ADD_FAILURE(); });
+  EXPECT_TRUE(list.VisibleCells().empty());
+}
+
+TEST_F(UiInputTest, APagerTurnsOnePageForAFlingAndNoneForANudge) {
+  Given(R"(<Pager name="pager" size="800 400" direction="horizontal">
+             <Rect name="content"><Rect size="100"/><Rect name="second" size="100"/><Rect size="100"/></Rect>
+           </Pager>)");
+  Scene::Step();
+  Drag(Middle, Middle - Vec2(60, 0), 30);
+  Scene::Run(1);
+  EXPECT_EQ(The<Pager>("pager").Page(), 0);
+  Drag(Middle, Middle - Vec2(380, 0), 3);
+  Scene::Run(1);
+  EXPECT_EQ(The<Pager>("pager").Page(), 1);
+  EXPECT_THAT(Box("second"), ElementsAre(910, 490, 100, 100));
+}
+
+}  // namespace
+}  // namespace Hearth::Engine
