@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/core/singleton.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_components.h"

@@ -118,7 +118,8 @@ TEST_F(UiInputTest, AGestureCanBeHandedOverInMidDrag) {
 }
 
 TEST_F(UiInputTest, AListOfAThousandRowsKeepsOnlyThoseInView) {
-  Templates::AddSource("row.xml", R"(<templates><template address="row"><ListCell size="100 90"/></template></templates>)");
+  Templates::AddSource("row.xml",
+                       R"(<templates><template address="row"><ListCell size="100 90"/></template></templates>)");
   Given(R"(<RecyclingList name="list" size="400" gap="10" columns="2" anchor="bottom-left"/>)");
   auto& list = The<RecyclingList>("list");
   list.Show<ListCell>("row", 2001, [](ListCell& cell, int index) { cell.GetNode().Name = std::to_string(index); });
