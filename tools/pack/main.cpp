@@ -3,23 +3,32 @@
 
 #include <CLI/CLI.hpp>
 
+#include "checks/checks.h"
+#include "engine/core/content.h"
+#include "gamedata/vode_loader.h"
+#include "island_overview.h"
 #include "pictures.h"
 #include "steps.h"
 
 int main(int argc, char** argv) {
   using namespace Hearth::Pack;
   Folders folders;
-  std::pair<std::string, fs::path> sheet;
+  std::pair<std::string, fs::path> sheet, island;
   CLI::App command("Builds Hearth Journal's content.");
   command.add_option("source", folders.Source, "The content folder")->required()->check(CLI::ExistingDirectory);
   auto* target = command.add_option_group("What to make")->require_option(1);
   target->add_option("--output", folders.Output, "The folder to build into");
   target->add_option("--sheet", sheet, "An atlas, and the PNG file to show its pictures in");
+  target->add_option("--island", island, "An island's id, and the PNG file to show it in");
   command.add_option("--cache", folders.Cache, "Where rendered pictures and sounds are kept")
       ->envname("HEARTH_PACK_CACHE");
   CLI11_PARSE(command, argc, argv);
 
   try {
+    if (!island.first.empty()) {
+      WriteIslandOverview(folders, island.first, island.second);
+      return 0;
+    }
     if (folders.Output.empty()) {
       std::vector<Picture> pictures = ReadPictures(folders);
       std::erase_if(pictures, [&](const Picture& picture) { return picture.Atlas != sheet.first; });
@@ -29,6 +38,12 @@ int main(int argc, char** argv) {
     }
     if (folders.Cache.empty()) folders.Cache = folders.Output / "cache";
     for (const auto step : {CopyTexts, CopyFonts, PackAtlases, RenderSounds}) step(folders);
+
+    Hearth::Engine::Content::SetRoot(folders.Output);
+    Com::Orvan::Vode::VodeLoader::SetSource(Com::Orvan::Vode::Csv::FolderSource(folders.Source / "tables"));
+    const std::vector<std::string> faults = CheckContent(folders.Source);
+    for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+    return faults.empty() ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

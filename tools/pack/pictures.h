@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/core/math.h"
 #include "pack_folders.h"
 
 namespace Hearth::Pack {
@@ -33,5 +34,14 @@ std::vector<Picture> ReadPictures(const Folders& folders);
 Engine::Bitmap Rasterise(const Folders& folders, const Picture& picture);
 // One PNG that shows the pictures with their names, to look them over.
 void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& path);
+
+struct PlacedPicture {
+  const Picture* Source;
+  // Where its pivot lies, in pixels from the top left.
+  Engine::Vec2 Pivot;
+};
+
+// One PNG of `size` times `scale` pixels, with the pictures drawn in order.
+void WriteCollage(const std::vector<PlacedPicture>& pictures, Engine::Vec2 size, float scale, const fs::path& path);
 
 }  // namespace Hearth::Pack

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -143,6 +144,21 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& pat
     cairo_paint(canvas);
   }
   FromCairo(sheet.get()).SavePng(path);
+}
+
+void WriteCollage(const std::vector<PlacedPicture>& pictures, Vec2 size, float scale, const fs::path& path) {
+  const auto collage = Own<cairo_surface_destroy>(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CeilToInt(size.x * scale), CeilToInt(size.y * scale)));
+  const auto canvas = Own<cairo_destroy>(cairo_create(collage.get()));
+  cairo_scale(canvas.get(), scale, scale);
+  std::map<const Picture*, decltype(Draw({}))> drawn;
+  for (const auto& [picture, pivot] : pictures) {
+    if (!drawn.contains(picture)) drawn.emplace(picture, Draw(*picture));
+    cairo_set_source_surface(canvas.get(), drawn.at(picture).get(), pivot.x - picture->Pivot[0],
+                             pivot.y - picture->Pivot[1]);
+    cairo_paint(canvas.get());
+  }
+  FromCairo(collage.get()).SavePng(path);
 }
 
 }  // namespace Hearth::Pack

@@ -15,7 +15,6 @@ using Engine::DateTime;
 using namespace std::chrono_literals;
 
 constexpr auto PlanField = "simulation";
-constexpr int MaxRivals = 19;
 // The points that the keenest rival of tier 0 gains in a whole event, and the share more with each tier.
 constexpr double TopGain = 2400;
 constexpr double GainPerTier = 0.35;

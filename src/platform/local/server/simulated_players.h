@@ -8,6 +8,9 @@
 
 namespace Hearth::Platform {
 
+// A board holds these and the player.
+inline constexpr int MaxRivals = 19;
+
 // What a board keeps so that its rivals can be derived at any later time.
 struct RivalPlan {
   int Tier = 0;

@@ -1,0 +1,73 @@
+#include "checks/checks.h"
+
+#include "engine/core/content.h"
+#include "gamedata/vode_loader.h"
+#include "support/runtime_fixture.h"
+
+namespace Hearth::Pack {
+
+namespace {
+
+using namespace Com::Orvan::Vode;
+using testing::Contains;
+using testing::ContainsRegex;
+
+const std::filesystem::path Source = HEARTH_SOURCE_DIR "/content";
+
+// The shipped content with one piece of one table replaced.
+struct Breakage {
+  std::string Table;
+  std::string Find;
+  std::string Replacement;
+  std::string Fault;
+
+  friend void PrintTo(const Breakage& breakage, std::ostream* stream) { *stream << breakage.Table; }
+};
+
+class ContentChecksTest : public Testing::RuntimeFixture {
+ protected:
+  static std::vector<std::string> CheckWith(const Breakage& breakage) {
+    VodeLoader::SetSource([breakage, shipped = Csv::FolderSource(Source / "tables")](const std::string& name) {
+      auto table = shipped(name);
+      if (name == breakage.Table)
+        table->Text.replace(table->Text.find(breakage.Find), breakage.Find.size(), breakage.Replacement);
+      return table;
+    });
+    return CheckContent(Source);
+  }
+};
+
+TEST_F(ContentChecksTest, TheShippedContentHasNoFault) { EXPECT_THAT(CheckWith({}), testing::IsEmpty()); }
+
+class BrokenContentTest : public ContentChecksTest, public testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenContentTest, IsReportedWithItsFileAndLine) {
+  EXPECT_THAT(CheckWith(GetParam()), Contains(ContainsRegex(GetParam().Fault)));
+}
+
+const std::vector<Breakage> Breakages{
+    {"BuildingData", "21000001,4,4", "21000001,3,4", "BuildingConstructionData.csv:[0-9]+: the footprint changes"},
+    {"CraftingSlotBuyingData", "21201,0,gem 0", "21201,0,gem 5",
+     "CraftingSlotBuyingData.csv:2: the free slots come first"},
+    {"ItemBuyCostData", "31001002,gem 1,Stick\n", "",
+     "CraftingItemData.csv:[0-9]+: 31001002 has no row in ItemBuyCostData"},
+    {"FoodData", "31003026,", "31003000,", "PlantData.csv:2: a crop has no FoodData row"},
+    {"SpeedUpCostData", "2147483647", "99999", "SpeedUpCostData.csv:1: the last row ends at"},
+    {"AnimalLevelData", "4,101", "12,101", "AnimalLevelData.csv:[0-9]+: animals arrive below level 10"},
+    {"ObstacleMaterialData", "30001001,1,1", "30001999,1,1", "10001000.tmx:1: 30001001 at .* has no row"},
+    {"BuildingActionOnQuest", ",3,-8,11", ",3,-7,11", "BuildingActionOnQuest.csv:3: 21808010 does not stand at"},
+    {"QuestRewardData", "100100200,", "100100201,", "QuestData.csv:3: 100100200 has no row in QuestRewardData"},
+    {"ConversationData", "100100100_2", "missing_line", "ConversationData.csv:2: there is no text"},
+    {"MerchantConfig", "7200,6", "7200,60", "MerchantConfig.csv:2: .* one item more than it has slots"},
+    {"OrderBoardMilestoneData", "2,260", "2,121", "OrderBoardMilestoneData.csv:3: .* could pass two milestones"},
+    {"EventRewardData", "16,31536000", "16,250000", "EventRewardData.csv:2: the first time band must be longer"},
+    {"MiniGame2048Config", "128,", "4096,", "MiniGame2048Config.csv:1: 4096 has no row"},
+    {"IAPRawPack", "vode_10001,gem 80\n", "", "IAPProduct.csv:[0-9]+: the product resolves to no reward"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages),
+                         [](const auto& info) { return info.param.Table; });
+
+}  // namespace
+
+}  // namespace Hearth::Pack
