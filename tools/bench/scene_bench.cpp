@@ -67,7 +67,7 @@ void PanCrowdedIsland(benchmark::State& state) {
   const std::vector<SpriteRenderer*> sprites = BuildField();
   Label& counter = BuildHud();
   ViewCamera& camera = ViewCamera::Main();
-  camera.HalfHeight = 6.8f;
+  camera.HalfHeight = 7.1f;
 
   DrawList list;
   size_t drawCalls = 0;
