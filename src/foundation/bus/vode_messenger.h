@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/task/task.h"
 #include "foundation/bus/messages.h"
 
 namespace Com::Orvan::Vode::Adapter::Publisher {
@@ -54,6 +55,13 @@ class VodeMessenger {
         [&service, rule](const Request& request) { PublishOutbound((service.*rule)(request)); });
   }
 
+  // A rule that waits is answered when it has finished.
+  template <class Service, class Result, class Request>
+  static Subscription Answer(Service& service, Hearth::Engine::Task<Result> (Service::*rule)(Request)) {
+    return SubscribeInbound<Request>(
+        [&service, rule](const Request& request) { PublishWhenDone((service.*rule)(request)).Forget(); });
+  }
+
   // Ends the bus for this run: a later publish or subscribe throws.
   static void Dispose();
 
@@ -61,6 +69,11 @@ class VodeMessenger {
   friend class SubscriptionBag;
 
   static Tessel::Foundation::PubSub::MessageBroker& Broker();
+
+  template <class Result>
+  static Hearth::Engine::Task<> PublishWhenDone(Hearth::Engine::Task<Result> result) {
+    PublishOutbound(co_await result);
+  }
 
   template <class Message>
   static constexpr Tessel::Foundation::PubSub::ChannelKey KeyOf() {

@@ -9,6 +9,7 @@ namespace Login {
 struct LoginOutbound;
 }
 
+// When either operation fails, the previous player, if there was one, stays current and nothing has been saved.
 class PlayerService {
  public:
   Task<> CreateOrLoadPlayer(Login::LoginOutbound outbound);
@@ -16,7 +17,7 @@ class PlayerService {
   Task<> LoadPlayer(PlayerLoadResult result, bool isSelectDevice);
 
  private:
-  Task<> ResumePlayer(PlayerComponents player);
+  Task<> Install(PlayerComponents player, bool isNewAccount);
   Task<> InitPlayer();
   void AddDefaultResource();
 };

@@ -7,7 +7,12 @@ namespace Com::Orvan::Vode::Quest {
 
 class PlayerQuestInventory : public BasePlayerComponent {
  public:
+  void Describe(Fields& field);
+
   bool IsQuestDone(int questId) const;
+
+  // Finished quests that have been archived, with the time at which each was completed.
+  OrderedMap<int, DateTime> DeletedQuests;
 };
 
-}  // namespace Com::Orvan::Vode::Quest
+}

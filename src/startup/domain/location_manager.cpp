@@ -8,6 +8,8 @@
 #include "gamedata/backend_config.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
+#include "player/domain/player.h"
+#include "player/domain/player_auth.h"
 #include "player/domain/time/time_extension.h"
 
 namespace Com::Orvan::Vode {
@@ -87,6 +89,7 @@ Task<std::optional<LocationInbound>> LocationHostedSync::Fetch() {
 Task<LocationInbound> LocationManager::Fetch() {
   try {
     Location = co_await Singleton::Of<LocationHostedSync>().Fetch();
+    if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo();
     if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo();
     if (Location) co_return *Location;
   } catch (const std::exception& failure) {

@@ -97,4 +97,10 @@ std::string NameOf(EarnSource source) {
 
 #undef NAME_CASE
 
+SourceIds SourceIds::Repeat(const SourceId& id, size_t count) {
+  SourceIds ids;
+  for (size_t index = 0; index < count; ++index) ids[static_cast<int>(index)] = id;
+  return ids;
+}
+
 }  // namespace Com::Orvan::Vode

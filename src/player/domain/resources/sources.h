@@ -104,6 +104,8 @@ struct SourceId {
 // One for each index of a list of resources.
 class SourceIds : public std::map<int, SourceId> {
  public:
+  static SourceIds Repeat(const SourceId& id, size_t count);
+
   // 0 for an index without one.
   SourceId At(int index) const { return contains(index) ? at(index) : SourceId(0); }
 };

@@ -34,14 +34,18 @@ class SnapshotService : public IUpdateTime {
   // Changes nothing. Fails when a cloud document cannot be had or read.
   Task<PlayerLoadResult> Load(std::string playerId);
 
-  // No pass runs until a login has succeeded, nor while the player is being replaced.
-  bool IsEnabled = false;
+  // No pass runs while the player is being replaced, nor without a player. The calls nest.
+  void Suspend() { ++_suspensions; }
+  void Resume() { --_suspensions; }
 
  private:
+  bool CanSave() const { return _suspensions == 0 && Player::IsLoaded(); }
   Task<bool> RunPass(bool isPaced);
+  void WriteToDevice();
 
   std::vector<std::unique_ptr<SaveLoadService>> _services;
   DateTime _lastSave = ZeroDateTime;
+  int _suspensions = 0;
 };
 
 }  // namespace Com::Orvan::Vode

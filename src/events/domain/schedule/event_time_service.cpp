@@ -1,0 +1,93 @@
+#include "events/domain/schedule/event_time_service.h"
+
+#include "player/domain/cloud/nimbrel_firestore.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/time/time_manager.h"
+
+namespace Com::Orvan::Vode::Event {
+
+namespace {
+
+void JoinEvent(const EventTime& event) {
+  PlayerEventJoinState state;
+  state.Type = event.Type;
+  state.Season = event.Season;
+  state.StartTime = event.StartTime;
+  Player::Money().EventJoinStates.try_emplace(Ranking::RankingUtils::GetRankingKey(event.Type, event.Season), state);
+}
+
+DateTime DayAgo() { return TimeManager::Time() - std::chrono::days(1); }
+
+const EventTime* FindScheduled(int eventType) {
+  return Singleton::Of<EventTimeService>().EventTimeCollection.EventTimes.Find(eventType);
+}
+
+}
+
+void EventTime::Describe(Fields& field) {
+  field(Type, "type");
+  field(StartTime, "start");
+  field(EndTime, "end");
+  field(Season, "season");
+  field(DataId, "data");
+}
+
+bool EventTime::IsOpen() const {
+  const DateTime now = TimeManager::Time();
+  return StartTime <= now && now <= EndTime;
+}
+
+bool EventTime::IsNextEvent() const {
+  const DateTime now = TimeManager::Time();
+  return now < StartTime && StartTime <= now + std::chrono::seconds(EventConstant::LIMITED_TIME_TO_SHOW_NEXT_EVENT);
+}
+
+void EventTimeCollection::Describe(Fields& field) {
+  field.Keyed(EventTimes, "event_list", Fields::None, std::mem_fn(&EventTime::Type));
+}
+
+std::optional<EventTime> EventTimeCollection::GetOpenEvent(bool isJoinEvent) const {
+  for (const auto& [type, event] : EventTimes) {
+    if (!event.IsOpen()) continue;
+    if (isJoinEvent) JoinEvent(event);
+    return event;
+  }
+  return std::nullopt;
+}
+
+std::optional<EventTime> EventTimeCollection::GetNextEvent() const {
+  for (const EventTime& event : GetSortedEvent()) {
+    if (event.IsNextEvent()) return event;
+  }
+  return std::nullopt;
+}
+
+std::vector<EventTime> EventTimeCollection::GetSortedEvent() const {
+  std::vector<EventTime> events = EventTimes.Values();
+  std::ranges::stable_sort(events, {}, &EventTime::StartTime);
+  return events;
+}
+
+Task<> EventTimeService::LoadEvent() {
+  const auto snapshot = co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(
+      CollectionName::SERVER_ADMIN, EventConstant::DOCUMENT_EVENT_PRODUCTION);
+  if (snapshot.Exists) EventTimeCollection = ConvertTo<Event::EventTimeCollection>(snapshot);
+}
+
+DateTime EventUtils::GetEventStartTime(int eventType) {
+  const EventTime* event = FindScheduled(eventType);
+  return event ? event->StartTime : DayAgo();
+}
+
+DateTime EventUtils::GetEventEndTime(int eventType) {
+  const EventTime* event = FindScheduled(eventType);
+  return event ? event->EndTime : DayAgo();
+}
+
+DateTime EventUtils::GetCurrentEventEndTime() {
+  const auto event = Singleton::Of<EventTimeService>().GetOpenEvent(true);
+  return event ? event->EndTime : DayAgo();
+}
+
+}

@@ -1,0 +1,9 @@
+#include "player/domain/base_player_component.h"
+
+#include "foundation/json/fields.h"
+
+namespace Com::Orvan::Vode {
+
+void BasePlayerComponent::Describe(Fields& field) { field(PlayerId, "_id", "90"); }
+
+}

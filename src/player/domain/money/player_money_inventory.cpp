@@ -1,0 +1,45 @@
+#include "player/domain/money/player_money_inventory.h"
+
+#include "foundation/json/fields.h"
+#include "player/domain/time/time_manager.h"
+
+namespace Com::Orvan::Vode {
+
+void PlayerMoney::Describe(Fields& field) {
+  field(Type, "type", "0");
+  field(Number, "number", "1");
+  field(RegenTime, "regen_time", "2");
+}
+
+void PlayerMoneyInventory::Describe(Fields& field) {
+  BasePlayerComponent::Describe(field);
+  field(Level, "level", "0");
+  field.Keyed(Money, "money", Fields::None, std::mem_fn(&PlayerMoney::Type));
+  field(Money, Fields::None, "1");
+  field(OwnedCharacters, "owned_character", "3");
+  field(ControllableCharacters, "controllable_character", "4");
+  field(Avatars, "avatar", "5");
+  field(Frames, "frame", "6");
+  field(RankingCachedKeys, "ranking_cached_key", "10");
+  field(RankingRewards, "ranking_reward", "11");
+  field(EventJoinStates, "event_join_state", "12");
+  field(RankingCompetitiveTier, "ranking_competitive_tier", "16");
+}
+
+void PlayerMoneyInventory::SetMoney(int type, int64_t number) {
+  if (number >= 0) GetOrCreate(type, TimeManager::Time()).Number = number;
+}
+
+void PlayerMoneyInventory::AddResource(int type, int64_t number) { GetOrCreate(type, ZeroDateTime).Number += number; }
+
+void PlayerMoneyInventory::RemoveResource(int type, int64_t number) {
+  if (PlayerMoney* balance = Money.Find(type)) balance->Number -= number;
+}
+
+DateTime PlayerMoneyInventory::GetOrCreateRegenTime(int type) { return GetOrCreate(type, TimeManager::Time()).RegenTime; }
+
+PlayerMoney& PlayerMoneyInventory::GetOrCreate(int type, DateTime regenTime) {
+  return Money.try_emplace(type, PlayerMoney{.Type = type, .RegenTime = regenTime}).first.value();
+}
+
+}

@@ -1,0 +1,9 @@
+#include "player/domain/player.h"
+
+#include "player/domain/player_auth.h"
+
+namespace Com::Orvan::Vode {
+
+const std::string& Player::Id() { return Auth().PlayerId; }
+
+}

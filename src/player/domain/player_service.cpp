@@ -1,0 +1,75 @@
+#include "player/domain/player_service.h"
+
+#include "buildings/domain/building_service.h"
+#include "events/domain/schedule/event_time_service.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/resources/reward_service.h"
+#include "player/domain/saving/saved_components.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "startup/domain/messages.h"
+#include "world/domain/map_serializer.h"
+#include "world/domain/map_service.h"
+
+namespace Com::Orvan::Vode {
+
+namespace {
+
+void InitMissingComponents(PlayerComponents& player) {
+  ForEachSavedComponent([&](auto saved) {
+    auto& component = player.*saved.InPlayer;
+    if (component) return;
+    component = saved.Create();
+    component->PlayerId = player.Auth->PlayerId;
+  });
+}
+
+}
+
+Task<> PlayerService::CreateOrLoadPlayer(Login::LoginOutbound outbound) {
+  if (!outbound.LoadResult->IsNewAccount()) return Install(outbound.LoadResult->ToPlayer(), false);
+  const auto auth = MakeShared<PlayerAuth>();
+  auth->PlayerId = outbound.PlayerId;
+  auth->PlayerName = outbound.PlayerName;
+  return Install({.Auth = auth}, true);
+}
+
+Task<> PlayerService::LoadPlayer(PlayerLoadResult result, bool isSelectDevice) {
+  return Install(result.ToPlayer(isSelectDevice), false);
+}
+
+Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
+  co_await WaitUntil(VodeLoader::IsInitialize);
+  isNewAccount ? player.Auth->OnRegister() : player.Auth->OnLogin();
+  InitMissingComponents(player);
+
+  auto& snapshots = Singleton::Of<SnapshotService>();
+  const PlayerComponents previous = Player::Instance();
+  snapshots.Suspend();
+  Player::SetInstance(std::move(player));
+  try {
+    if (isNewAccount) AddDefaultResource();
+    co_await InitPlayer();
+  } catch (...) {
+    Player::SetInstance(previous);
+    snapshots.Resume();
+    throw;
+  }
+  // Last, so that a failure leaves the previous player's island as the one that every save writes anew.
+  Map::MapSerializer::AddMapToSave(Player::Map().MapSelectedId);
+  snapshots.Save();
+  snapshots.Resume();
+}
+
+Task<> PlayerService::InitPlayer() {
+  co_await Singleton::Of<Event::EventTimeService>().LoadEvent();
+  Singleton::Of<Map::MapService>().InitMap(Map::MapConstant::HOME_MAP_ID);
+  Singleton::Of<Building::BuildingService>().InitBuilding();
+  Player::Tracking().CalculateAgeInGame();
+}
+
+void PlayerService::AddDefaultResource() {
+  Singleton::Of<RewardService>().AddWithoutValidate(VodeLoader::GetCsv<Csv::DefaultResourceConfig>().rewards,
+                                                    EarnSource::DefaultResource, SourceIds());
+}
+
+}

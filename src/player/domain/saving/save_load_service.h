@@ -1,0 +1,40 @@
+// Saves and loads one component of the player, in the cloud and on the device.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/documents/document_store.h"
+#include "player/domain/saving/player_load_result.h"
+
+namespace Com::Orvan::Vode {
+
+// A clock that has moved back counts as due, or nothing would be saved until it had caught up.
+inline bool IsIntervalOver(DateTime since, DateTime now, double seconds) {
+  return now < since || TotalSeconds(now - since) >= seconds;
+}
+
+class SaveLoadService {
+ public:
+  // One for each component, in the order of saving.
+  static std::vector<std::unique_ptr<SaveLoadService>> CreateAll();
+
+  virtual ~SaveLoadService() = default;
+
+  void Save() { _isDeviceDirty = _isCloudDirty = true; }
+
+  // Both do nothing for a component that has not changed.
+  virtual void WriteToDevice() = 0;
+  virtual void AddToBatch(Platform::WriteBatch& batch, bool isPaced) = 0;
+  // The cloud did not take the last write, so the next pass repeats it.
+  virtual void OnCommitFailed() = 0;
+
+  // A copy that holds another player's id is ignored.
+  virtual Task<> Load(std::string playerId, Shared<PlayerLoadResult> result) = 0;
+
+ protected:
+  bool _isDeviceDirty = false;
+  bool _isCloudDirty = false;
+};
+
+}

@@ -1,0 +1,72 @@
+#include "player/domain/saving/snapshot_service.h"
+
+#include "foundation/signals.h"
+#include "platform/device.h"
+#include "player/domain/cloud/nimbrel_firestore.h"
+#include "player/domain/saving/save_load_service.h"
+#include "player/domain/time/time_manager.h"
+#include "startup/domain/game_config.h"
+
+namespace Com::Orvan::Vode {
+
+SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()) {
+  TimeUpdateService::Register(*this);
+  VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) {
+    if (isPause) ForceSave().Forget();
+  });
+}
+
+SnapshotService::~SnapshotService() = default;
+
+void SnapshotService::Save() {
+  for (const auto& service : _services) service->Save();
+}
+
+Task<bool> SnapshotService::ForceSave() {
+  Save();
+  return RunPass(false);
+}
+
+Task<> SnapshotService::UpdateAtFixedInterval() {
+  const DateTime now = TimeManager::Time();
+  if (CanSave() && IsIntervalOver(_lastSave, now, SyncConstant::SAVE_INTERVAL)) {
+    _lastSave = now;
+    RunPass(true).Forget();
+  }
+  return {};
+}
+
+Task<bool> SnapshotService::RunPass(bool isPaced) {
+  if (!CanSave()) co_return false;
+  VodeMessenger::Publish(Signals::RequestSaveData, false);
+  const GameConfig& config = Singleton::Of<GameConfig>();
+  if (config.allowSaveLoadDevice) Log::Guard([this] { WriteToDevice(); });
+  if (!config.allowSaveLoadFirestore) co_return true;
+
+  try {
+    auto& cloud = Singleton::Of<NimbrelFirestore>();
+    Platform::WriteBatch batch = cloud.StartBatch();
+    for (const auto& service : _services) service->AddToBatch(batch, isPaced);
+    if (!batch.Writes.empty()) co_await cloud.CommitBatch(std::move(batch));
+    co_return true;
+  } catch (const std::exception& failure) {
+    Log::Error("Saving: commit failed: {}", failure.what());
+    for (const auto& service : _services) service->OnCommitFailed();
+    co_return false;
+  }
+}
+
+void SnapshotService::WriteToDevice() {
+  for (const auto& service : _services) service->WriteToDevice();
+  Singleton::Of<Platform::Preferences>().Flush();
+}
+
+Task<PlayerLoadResult> SnapshotService::Load(std::string playerId) {
+  const auto result = MakeShared<PlayerLoadResult>();
+  std::vector<Task<>> loads;
+  for (const auto& service : _services) loads.push_back(service->Load(playerId, result));
+  co_await WhenAll(std::move(loads));
+  co_return *result;
+}
+
+}

@@ -1,0 +1,16 @@
+#include "player/domain/saving/sync_handler.h"
+
+#include "player/domain/player_service.h"
+
+namespace Com::Orvan::Vode::Sync {
+
+Task<SnapshotSelectOutbound> SnapshotHandlerService::SelectBetweenDeviceAndFirestore(SnapshotSelectInbound request) {
+  co_await Singleton::Of<PlayerService>().LoadPlayer(*request.LoadResult, request.IsSelectDevice);
+  co_return SnapshotSelectOutbound();
+}
+
+SyncHandler::SyncHandler() {
+  VodeMessenger::Answer(Singleton::Of<SnapshotHandlerService>(), &SnapshotHandlerService::SelectBetweenDeviceAndFirestore);
+}
+
+}

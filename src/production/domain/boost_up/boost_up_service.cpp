@@ -1,0 +1,54 @@
+#include "production/domain/boost_up/boost_up_service.h"
+
+#include "engine/core/random.h"
+#include "gamedata/tables/building_tables.h"
+#include "player/domain/player_daily_reward.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/saving/snapshot_service.h"
+
+namespace Com::Orvan::Vode::BoostUp {
+
+namespace {
+
+// Brings every kind's record up to date, and returns those that can start.
+std::vector<Shared<PlayerBoostUp>> RefreshKinds(PlayerDailyBoostUp& daily) {
+  std::vector<Shared<PlayerBoostUp>> candidates;
+  for (const auto& [type, row] : VodeLoader::GetCsv<Csv::BoostUpData>().data) {
+    const auto kind = daily.PlayerBoostUps.try_emplace(type, MakeShared<PlayerBoostUp>()).first->second;
+    kind->Type = type;
+    if (!PlayerRequirementUtils::IsMet(row)) {
+      kind->Lock();
+      continue;
+    }
+    if (kind->IsFinished()) kind->Close();
+    if (kind->IsCanOpen()) candidates.push_back(kind);
+  }
+  return candidates;
+}
+
+}
+
+BoostUpActiveOutbound BoostUpService::ActiveBoostUp(const BoostUpActiveInbound&) {
+  if (const int code = Refresh()) return Refuse<BoostUpActiveOutbound>(code);
+  Singleton::Of<SnapshotService>().Save();
+  return {};
+}
+
+int BoostUpService::Refresh() {
+  PlayerDailyBoostUp& daily = Player::DailyReward().PlayerDailyBoostUp;
+  if (const auto running = daily.GetActivatingBoostUp()) {
+    if (!VodeLoader::GetCsv<Csv::BoostUpData>().data.contains(running->Type)) return LogicCode::INVALID_BOOST_UP_TYPE;
+    if (!running->IsFinished()) return LogicCode::BOOST_UP_ACTIVATING;
+    running->Close();
+  }
+  if (!daily.IsCanActive()) return LogicCode::BOOST_UP_ALREADY_ACTIVATED;
+  const auto candidates = RefreshKinds(daily);
+  if (candidates.empty()) return LogicCode::BOOST_UP_NOT_ACTIVATING;
+  Random::Pick(candidates)->Open();
+  daily.ActiveBoostUp();
+  return LogicCode::SUCCESS;
+}
+
+BoostUpHandler::BoostUpHandler() { VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp); }
+
+}

@@ -1,0 +1,197 @@
+#include "services/domain/analytics/trackers.h"
+
+#include "buildings/domain/player_building_inventory.h"
+#include "events/domain/schedule/event_time_service.h"
+#include "gamedata/building_ids.h"
+#include "gamedata/tables/advert_tables.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_auth.h"
+#include "player/domain/resources/player_resource_utils.h"
+#include "player/domain/time/time_manager.h"
+#include "services/domain/analytics/advert_signals.h"
+#include "services/domain/analytics/milestones.h"
+#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/tracking/tracking_service.h"
+
+namespace Game::Scripts::Manager {
+
+using namespace FirebaseEventName;
+using FirebaseUtils::LogEvent;
+using Platform::AnalyticsParameters;
+using Platform::AnalyticsValue;
+
+namespace {
+
+constexpr auto AdvertCurrency = "USD";
+constexpr std::array<std::string_view, 5> NeverSent = {LOADING, ADS_REWARD, IAP_SHOP_OPENED, PURCHASE_CLICK, ADS_CLICK};
+
+AnalyticsParameters CreateFirebaseParams(const Resource& resource, const std::string& source, const SourceId& sourceId) {
+  const auto open = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+  const Event::EventTime event = open.value_or(Event::EventTime());
+  const auto ifOpen = [&open](int64_t value) { return open ? AnalyticsValue(value) : AnalyticsValue(""); };
+  return {
+      {"item_category", resource.resourceType},
+      {"item_name", FirebaseUtils::GetResourceName(resource.resourceType)},
+      {"item_id", resource.resourceId},
+      {"source", source},
+      {"source_id", sourceId.Text ? AnalyticsValue(*sourceId.Text) : AnalyticsValue()},
+      {"value", resource.resourceNumber},
+      {"remaining_value", PlayerResourceUtils::GetResourceNumber(resource)},
+      {"event_name", ifOpen(event.Type)},
+      {"event_id", ifOpen(event.Season)},
+      {"event_date_start", ifOpen(TimeExtension::TimeInSeconds(event.StartTime))},
+      {"event_date_end", ifOpen(TimeExtension::TimeInSeconds(event.EndTime))},
+  };
+}
+
+void LogResourceChangeEvent(const char* eventName, const Resource& resource, const std::string& source,
+                            const SourceId& sourceId) {
+  Log::Guard([&] { LogEvent(eventName, CreateFirebaseParams(resource, source, sourceId)); });
+}
+
+void CountBuildingOrQuest() {
+  Log::Guard([] { Singleton::Of<Tracking::TrackingService>().IncreaseBuildingQuestEventTrackingCount(); });
+  Singleton::Of<AppsFlyerManager>().SendBuildingQuestEvent();
+  Singleton::Of<ByteBrewManager>().SendBuildingQuestEvent();
+}
+
+void LogOrder(int itemType, int orderId, DateTime arrivalTime, bool isComplete) {
+  LogEvent(MISSION_COMPLETED, {{"order_type", itemType},
+                               {"order_number", orderId},
+                               {"order_time", TotalSeconds(TimeManager::Time() - arrivalTime)},
+                               {"is_complete", int64_t{isComplete}}});
+}
+
+void LogAds(const AdsViewMessage& advert) {
+  const AnalyticsParameters parameters = {
+      {"ad_platform", "appLovin"},
+      {"ad_source", advert.AdInfo.NetworkName},
+      {"ad_format", advert.AdInfo.FormatName},
+      {"ad_unit_name", advert.AdInfo.UnitId},
+      {"currency", AdvertCurrency},
+      {"revenue", advert.Revenue},
+      {"placement", advert.Placement},
+      {"value", advert.Revenue},
+      {"ab", advert.AdInfo.WaterfallTestName},
+  };
+  LogEvent(ADS_IMPRESSION, parameters);
+  const int tier = Csv::IAARevenueTier::GetRevenueTier(advert.Revenue, Player::Auth().CountryCode);
+  if (tier > 0) LogEvent(fmt::format(AD_REVENUE_ONE_DAY_TOP_PERCENT, tier), parameters);
+}
+
+void LogAdsLoad(const AdsLoadMessage& advert) {
+  LogEvent(ADS_LOAD_STATE, {{"currency", AdvertCurrency}, {"revenue", advert.Revenue}});
+}
+
+}
+
+void FirebaseUtils::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+  if (std::ranges::count(NeverSent, eventName) > 0) return;
+  Log::Guard([&] { Singleton::Of<Platform::Analytics>().LogEvent(eventName, parameters); });
+}
+
+std::string FirebaseUtils::GetResourceName(int type) {
+  static constexpr std::array Names = {"money", "item",   "building_in_map", "building_in_storage",
+                                       "video", "avatar", "frame",           "decoration"};
+  return type >= 0 && type < std::ssize(Names) ? Names[type] : "";
+}
+
+void FirebaseResourceTracker::LogResourceEarnedEvent(const Resource& reward, EarnSource source, const SourceId& sourceId) {
+  LogResourceChangeEvent(EARN_RESOURCE, reward, NameOf(source), sourceId);
+}
+
+void FirebaseResourceTracker::LogResourceBuyEvent(const Resource& reward, EarnSource source, const SourceId& sourceId) {
+  LogResourceChangeEvent(BUY_RESOURCE, reward, NameOf(source), sourceId);
+}
+
+void FirebaseResourceTracker::LogResourceSpentEvent(const Resource& cost, SpendSource source, const SourceId& sourceId) {
+  LogResourceChangeEvent(SPEND_RESOURCE, cost, NameOf(source), sourceId);
+}
+
+void FirebaseBuildingTracker::LogBuilding(int buildingId, int mapId, const std::string& action) {
+  LogEvent(BUILDING, {{"type", BuildingUtils::IsDecoratorBuilding(buildingId) ? "decoration" : "building"},
+                      {"building_id", buildingId},
+                      {"island_name", mapId},
+                      {"action", action},
+                      {"building_level", BuildingUtils::GetBuildingLevel(buildingId)}});
+  CountBuildingOrQuest();
+}
+
+void FirebaseQuestTracker::LogQuest(int questId, int questType, int mapId, const std::string& action) {
+  LogEvent(MISSION, {{"action", action}, {"content", questType}, {"mission_id", questId}, {"island_name", mapId}});
+  if (action == Complete) CountBuildingOrQuest();
+}
+
+void FirebaseMerchantTracker::LogOrderComplete(int itemType, int orderId, DateTime arrivalTime) {
+  LogOrder(itemType, orderId, arrivalTime, true);
+}
+
+void FirebaseMerchantTracker::LogOrderDelete(int itemType, int orderId, DateTime arrivalTime) {
+  LogOrder(itemType, orderId, arrivalTime, false);
+}
+
+void FirebaseMiniGameTracker::LogMiniGameStart(int gameType) { LogEvent(MINI_GAME_START, {{"mini_game_type", gameType}}); }
+
+void FirebaseMiniGameTracker::LogMiniGameComplete(const std::string& eventName, int gameType, bool isWin) {
+  LogEvent(eventName, {{"mini_game_type", gameType}, {"mini_game_result", int64_t{isWin}}});
+}
+
+void FirebaseIAPTracker::LogShowProduct(const std::string& popupName, const std::string& vodeProductId) {
+  LogEvent(PRODUCT_SHOW, {{"type", popupName}, {"product_id", vodeProductId}});
+}
+
+void FirebaseIAPTracker::LogJoinSegmentGroup(int segmentGroup, int preSegmentGroup) {
+  LogEvent(fmt::format(SEGMENT_FORMAT, segmentGroup), {{"pre_segment", preSegmentGroup}});
+}
+
+void FirebaseTutorialTracker::LogTutorial(const std::string& step, const std::string& subStep, int questId, int subStepId) {
+  LogEvent(TUTORIAL, {{"step_id", step}, {"step_name", subStep}, {"quest_id", questId}, {"sub_step_id", subStepId}});
+}
+
+FirebaseAdsTracker::FirebaseAdsTracker() {
+  VodeMessenger::Subscribe(Signals::AdsView, LogAds);
+  VodeMessenger::Subscribe(Signals::AdsLoad, LogAdsLoad);
+}
+
+NimbrelTracking::NimbrelTracking()
+    : _lastUpdateTime(TimeManager::Time()), _updateInterval(TimeExtension::GetRandomLongInterval()) {
+  Singleton::Of<FirebaseAdsTracker>();
+  TimeUpdateService::Register(*this);
+}
+
+Task<> NimbrelTracking::UpdateAtFixedInterval() {
+  const DateTime now = TimeManager::Time();
+  if (now - _lastUpdateTime >= _updateInterval) {
+    _lastUpdateTime = now;
+    SetUserProperties();
+  }
+  return {};
+}
+
+void NimbrelTracking::SetUserProperties() {
+  if (!Player::IsLoaded()) return;
+  const auto set = [](const char* name, const auto& value) {
+    Singleton::Of<Platform::Analytics>().SetUserProperty(name, fmt::to_string(value));
+  };
+  const PlayerMoneyInventory& money = Player::Money();
+  const Tracking::PlayerTracking& tracking = Player::Tracking();
+  set("player_id", Player::Id());
+  set("appsflyer_id", Singleton::Of<Platform::Attribution>().DeviceId());
+  set("level", money.Level);
+  set("online_time", TruncateToInt<int64_t>(tracking.OnlineTime));
+  set("exp", money.GetMoney(MoneyType::PLAYER_EXP));
+  set("storage_capacity", Player::Building().GetInventoryLimit());
+  set("iap_count", tracking.IAPCount);
+  set("ad_count", tracking.AdCount);
+  set("achieve_energy", tracking.GetEarnedMoney(MoneyType::ENERGY));
+  set("remaining_energy", money.GetMoney(MoneyType::ENERGY));
+  set("achieve_ruby", tracking.GetEarnedMoney(MoneyType::GEM));
+  set("remaining_ruby", money.GetMoney(MoneyType::GEM));
+  set("location", tracking.MapTracking.GetCurrentMapId());
+  set("quest_home_island", tracking.MapTracking.QuestHomeIsland);
+  set("quest_story_island", tracking.MapTracking.QuestStoryIsland);
+  set("quest_event_island", tracking.MapTracking.QuestEventIsland);
+}
+
+}

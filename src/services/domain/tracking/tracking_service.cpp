@@ -1,0 +1,52 @@
+#include "services/domain/tracking/tracking_service.h"
+
+#include "buildings/domain/player_building_in_map.h"
+#include "foundation/signals.h"
+#include "gamedata/building_ids.h"
+#include "player/domain/player.h"
+#include "player/domain/time/time_manager.h"
+#include "services/domain/tracking/player_tracking.h"
+
+namespace Com::Orvan::Vode::Tracking {
+
+TrackingService::TrackingService() {
+  TimeUpdateService::Register(*this);
+  VodeMessenger::Subscribe(Signals::NewDay, [] {
+    if (Player::IsLoaded()) Player::Tracking().CalculateAgeInGame();
+  });
+}
+
+void TrackingService::IncreaseAds(double revenue) {
+  PlayerTracking& tracking = Player::Tracking();
+  if (tracking.AdInfoDailyResetTime < TimeManager::GetMidnightTimeOfCurrent()) {
+    tracking.AdCountDaily = 0;
+    tracking.AdRevenueDaily = 0;
+    tracking.AdInfoDailyResetTime = TimeManager::Time();
+  }
+  ++tracking.AdCount;
+  ++tracking.AdCountDaily;
+  tracking.AdRevenue += revenue;
+  tracking.AdRevenueDaily += revenue;
+}
+
+void TrackingService::IncreaseMoneyEarned(const Resource& reward) {
+  Player::Tracking().IncreaseEarnedMoney(reward.resourceId, reward.resourceNumber);
+}
+
+void TrackingService::IncreaseMoneySpent(const Resource& cost) {
+  Player::Tracking().IncreaseSpentMoney(cost.resourceId, cost.resourceNumber);
+}
+
+void TrackingService::IncreaseBuilding(const Building::PlayerBuildingInMap& building) {
+  if (BuildingUtils::IsField(building.Type) || BuildingUtils::IsDecoratorBuilding(building.Type)) return;
+  ++Player::Tracking().NumberBuilding;
+}
+
+void TrackingService::IncreaseBuildingQuestEventTrackingCount() { ++Player::Tracking().NumberBuildingQuestTrackingEvent; }
+
+Task<> TrackingService::UpdateAtFixedInterval() {
+  if (Player::IsLoaded()) Player::Tracking().CalculateOnlineTime();
+  return {};
+}
+
+}
