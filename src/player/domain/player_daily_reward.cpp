@@ -35,6 +35,7 @@ void PlayerDailyReward::Describe(Fields& field) {
   field(DynamiteClaimTimes, "reward_regen_time", "9");
   field(PlayerDailyBoostUp, "daily_boost_up", "11");
   field(IAPLimitedOfferBuyCounts, "iap_limited_offer_buy_count", "13");
+  field(PlayerOrderBoard, "order_board", "14");
 }
 
 std::pair<bool, Csv::LevelRequirement> PlayerDailyReward::IsCheckInUnlocked() const {

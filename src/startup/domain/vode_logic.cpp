@@ -1,5 +1,12 @@
 #include "startup/domain/vode_logic.h"
 
+#include "buildings/domain/building_handler.h"
+#include "obstacles/domain/map_handler.h"
+#include "orders/domain/board/order_board_handler.h"
+#include "orders/domain/merchants/merchant_handler.h"
+#include "production/domain/animals/animal_feed_service.h"
+#include "production/domain/crafting/craft_service.h"
+#include "production/domain/planting/plant_service.h"
 #include "player/domain/items/item_services.h"
 #include "player/domain/money/money_services.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -13,11 +20,18 @@ namespace Com::Orvan::Vode {
 
 // The order matters: it is the order in which the handlers hear of each other's results.
 VodeLogic::VodeLogic() {
+  Singleton::Of<Animal::AnimalHandler>();
+  Singleton::Of<Building::BuildingHandler>();
+  Singleton::Of<Craft::CraftHandler>();
   Singleton::Of<Item::ItemHandler>();
   Singleton::Of<Login::LoginHandler>();
+  Singleton::Of<Map::MapHandler>();
   Singleton::Of<Money::MoneyHandler>();
+  Singleton::Of<Plant::PlantHandler>();
   Singleton::Of<Cheat::ResourceCheatHandler>();
   Singleton::Of<Sync::SyncHandler>();
+  Singleton::Of<Merchant::MerchantHandler>();
+  Singleton::Of<OrderBoard::OrderBoardHandler>();
   Singleton::Of<BoostUp::BoostUpHandler>();
 
   Singleton::Of<SnapshotService>();

@@ -1,6 +1,8 @@
 #include "player/domain/items/item_services.h"
 
 #include "gamedata/tables/item_tables.h"
+#include "obstacles/domain/dynamite_buy_service.h"
+#include "production/domain/food/food_service.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -69,6 +71,9 @@ ItemPackBuyOutbound ItemPackBuyService::Buy(const ItemPackBuyInbound& request) {
 ItemHandler::ItemHandler() {
   VodeMessenger::Answer(Singleton::Of<ItemExchangeService>(), &ItemExchangeService::Exchange);
   VodeMessenger::Answer(Singleton::Of<ItemBuyService>(), &ItemBuyService::Buy);
+  VodeMessenger::Answer(Singleton::Of<FoodService>(), &FoodService::Eat);
+  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInShop);
+  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInInMap);
   VodeMessenger::Answer(Singleton::Of<ItemPackBuyService>(), &ItemPackBuyService::Buy);
 }
 

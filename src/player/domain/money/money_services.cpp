@@ -10,6 +10,7 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/animals/animal_service.h"
 #include "services/domain/tracking/tracking_service.h"
 
 namespace Com::Orvan::Vode::Money {
@@ -96,6 +97,7 @@ void PlayerLevelService::TryAddExpToPlayer() {
   if (!AddExpToPlayer()) return;
   // Read now, because a level's reward may hold experience and so level the player up further.
   notice.NewLevel = Player::Money().Level;
+  Singleton::Of<Animal::AnimalService>().InitAnimal();
 
   std::vector<Resource> granted;
   for (int level = notice.OldLevel + 1; level <= notice.NewLevel; ++level) {

@@ -23,6 +23,8 @@ void PlayerMoneyInventory::Describe(Fields& field) {
   field(RankingCachedKeys, "ranking_cached_key", "10");
   field(RankingRewards, "ranking_reward", "11");
   field(EventJoinStates, "event_join_state", "12");
+  field(MerchantShip, "merchant_ship", "13");
+  field(MerchantButler, "merchant_butler", "14");
   field(RankingCompetitiveTier, "ranking_competitive_tier", "16");
 }
 
