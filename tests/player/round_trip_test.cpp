@@ -1,12 +1,12 @@
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "platform/device.h"
+#include "player/domain/messages.h"
 #include "player/domain/player_service.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "player/domain/messages.h"
 #include "startup/domain/game_config.h"
 #include "support/game_fixture.h"
 
@@ -24,7 +24,8 @@ constexpr int64_t Billions = 5'000'000'000;
 std::string StateOfPlayer() {
   std::string text;
   ForEachSavedComponent([&](auto saved) {
-    if (saved.Collection != std::string(PLAYER_AUTHENTICATION)) text += JsonService::Serialize(Player::Instance().*saved.InPlayer);
+    if (saved.Collection != std::string(PLAYER_AUTHENTICATION))
+      text += JsonService::Serialize(Player::Instance().*saved.InPlayer);
   });
   return text;
 }
@@ -47,6 +48,9 @@ class RoundTripTest : public GameFixture {
     Singleton::Of<GameConfig>().allowSaveLoadDevice = device;
     Singleton::Of<GameConfig>().allowSaveLoadFirestore = cloud;
     Start();
+    // The cloud form reads a time that was never set as the present, which would make the copies differ.
+    for (const int type : {MoneyType::PLAYER_EXP, MoneyType::ENERGY, MoneyType::GEM})
+      Player::Money().SetRegenTime(type, StartTime);
   }
 
   void PlayAndRestart(bool device, bool cloud) {
@@ -80,7 +84,8 @@ TEST_F(RoundTripTest, AGuestIsFoundTheSameInTheCloud) {
               testing::StartsWith("_id level money owned_character controllable_character avatar frame "
                                   "ranking_cached_key ranking_reward event_join_state merchant_ship merchant_butler"));
   EXPECT_EQ(KeysOf(Stored(PLAYER_MONEY).At("money").At("2")), "type number regen_time");
-  EXPECT_EQ(JsonService::ToText(Stored(PLAYER_ITEM).At("item")), R"({"31001001":{"type":31001001,"number":5000000000}})");
+  EXPECT_EQ(JsonService::ToText(Stored(PLAYER_ITEM).At("item")),
+            R"({"31001001":{"type":31001001,"number":5000000000}})");
 }
 
 TEST_F(RoundTripTest, AGuestIsFoundTheSameOnTheDevice) {
@@ -124,6 +129,6 @@ TEST_F(RoundTripTest, TheSideChosenInAConflictReplacesBoth) {
   EXPECT_FALSE(Await(snapshots.Load(Player::Id())).IsConflicted());
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

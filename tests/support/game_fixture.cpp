@@ -16,7 +16,8 @@
 namespace Hearth::Testing {
 
 testing::Matcher<const Resource&> IsResource(Resource expected) {
-  return testing::AllOf(testing::Eq(expected), testing::Field("number", &Resource::resourceNumber, expected.resourceNumber));
+  return testing::AllOf(testing::Eq(expected),
+                        testing::Field("number", &Resource::resourceNumber, expected.resourceNumber));
 }
 
 testing::Matcher<const std::vector<Resource>&> AreResources(const std::vector<Resource>& expected) {
@@ -55,7 +56,8 @@ int GameFixture::LogIn() {
 
 void GameFixture::Start() {
   Boot();
-  if (const int code = LogIn()) throw std::runtime_error(fmt::format("Login gave {}: {}", code, fmt::join(TakeErrors(), "; ")));
+  if (const int code = LogIn())
+    throw std::runtime_error(fmt::format("Login gave {}: {}", code, fmt::join(TakeErrors(), "; ")));
 }
 
 void GameFixture::Quit() {
@@ -96,7 +98,8 @@ Shared<Building::PlayerBuildingInMap> GameFixture::OwnBuilding(int type, Cell po
 
 void GameFixture::ScheduleEvent(int type, int64_t season, DateTime start, DateTime end) {
   const Platform::DocumentPath path{CollectionName::SERVER_ADMIN, Event::EventConstant::DOCUMENT_EVENT_PRODUCTION};
-  auto schedule = Fields::Read<Event::EventTimeCollection>(_services->Documents.Read(path).value_or(Value::Map()), Form::Cloud);
+  auto schedule =
+      Fields::Read<Event::EventTimeCollection>(_services->Documents.Read(path).value_or(Value::Map()), Form::Cloud);
   schedule.EventTimes.Replace(type, {.Type = type, .StartTime = start, .EndTime = end, .Season = season});
   _services->Documents.Put(path, Fields::Write(schedule, Form::Cloud));
   if (Player::IsLoaded()) Await(Singleton::Of<Event::EventTimeService>().LoadEvent());
@@ -106,4 +109,4 @@ Platform::Value GameFixture::Stored(const std::string& collection) const {
   return _services->Documents.Read({collection, Player::Id()}).value_or(Value());
 }
 
-}
+}  // namespace Hearth::Testing

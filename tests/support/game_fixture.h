@@ -20,10 +20,11 @@
 namespace Com::Orvan::Vode {
 
 inline void PrintTo(const Resource& resource, std::ostream* out) {
-  *out << "{type " << resource.resourceType << ", id " << resource.resourceId << ", number " << resource.resourceNumber << "}";
+  *out << "{type " << resource.resourceType << ", id " << resource.resourceId << ", number " << resource.resourceNumber
+       << "}";
 }
 
-}
+}  // namespace Com::Orvan::Vode
 
 namespace Hearth::Testing {
 
@@ -109,4 +110,4 @@ class GameFixture : public ServicesFixture {
   static constexpr int LongestAnswerInFrames = 3600;
 };
 
-}
+}  // namespace Hearth::Testing

@@ -6,4 +6,4 @@ namespace Com::Orvan::Vode {
 
 void BasePlayerComponent::Describe(Fields& field) { field(PlayerId, "_id", "90"); }
 
-}
+}  // namespace Com::Orvan::Vode

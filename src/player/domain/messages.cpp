@@ -8,10 +8,11 @@ namespace {
 
 template <class Source, class Content>
 std::string NoticeText(Source source, std::string_view label, const Content& content) {
-  return fmt::format(" Source={}, {}={}", NameOf(source), label, Adapter::JsonConverter::JsonService::Serialize(content));
+  return fmt::format(" Source={}, {}={}", NameOf(source), label,
+                     Adapter::JsonConverter::JsonService::Serialize(content));
 }
 
-}
+}  // namespace
 
 std::string CostSingleRemoveOutbound::ToData() const { return NoticeText(Source, "Cost", Cost); }
 
@@ -21,4 +22,4 @@ std::string RewardSingleAddOutbound::ToData() const { return NoticeText(Source, 
 
 std::string RewardAddOutbound::ToData() const { return NoticeText(Source, "Rewards", Rewards); }
 
-}
+}  // namespace Com::Orvan::Vode

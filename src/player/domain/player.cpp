@@ -6,4 +6,4 @@ namespace Com::Orvan::Vode {
 
 const std::string& Player::Id() { return Auth().PlayerId; }
 
-}
+}  // namespace Com::Orvan::Vode

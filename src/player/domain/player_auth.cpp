@@ -62,4 +62,4 @@ void PlayerAuth::SetCommonInfo() {
   CountryCode = location->CountryCode;
 }
 
-}
+}  // namespace Com::Orvan::Vode

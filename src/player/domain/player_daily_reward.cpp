@@ -17,7 +17,7 @@ constexpr int DaysInRow = 7;
 
 double SecondsSince(DateTime time) { return TotalSeconds(TimeManager::Time() - time); }
 
-}
+}  // namespace
 
 void IAPOncePackTriggerTime::Describe(Fields& field) {
   field(State, "state", "0");
@@ -100,4 +100,4 @@ bool PlayerDailyReward::IsDynamiteFreeClaim(int type) const {
          DynamiteClaimTimes.GetOrDefault(type, ZeroDateTime) < TimeManager::GetMidnightTimeOfCurrent();
 }
 
-}
+}  // namespace Com::Orvan::Vode

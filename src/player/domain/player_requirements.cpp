@@ -29,7 +29,7 @@ bool IsVersionHigher(const std::string& version) {
   return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
 }
 
-}
+}  // namespace Com::Orvan::Vode::PlayerRequirementUtils
 
 namespace Com::Orvan::Vode::PlayerCharacterUtils {
 
@@ -45,10 +45,10 @@ std::vector<int> CharactersThatMeet(Csv::QuestRequirement Row::* requirement) {
   return ids;
 }
 
-}
+}  // namespace
 
 std::vector<int> GetOwnedCharacters() { return CharactersThatMeet(&Row::ownRequirement); }
 
 std::vector<int> GetControllableCharacters() { return CharactersThatMeet(&Row::controlRequirement); }
 
-}
+}  // namespace Com::Orvan::Vode::PlayerCharacterUtils

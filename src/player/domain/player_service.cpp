@@ -23,7 +23,7 @@ void InitMissingComponents(PlayerComponents& player) {
   });
 }
 
-}
+}  // namespace
 
 Task<> PlayerService::CreateOrLoadPlayer(Login::LoginOutbound outbound) {
   if (!outbound.LoadResult->IsNewAccount()) return Install(outbound.LoadResult->ToPlayer(), false);
@@ -72,4 +72,4 @@ void PlayerService::AddDefaultResource() {
                                                     EarnSource::DefaultResource, SourceIds());
 }
 
-}
+}  // namespace Com::Orvan::Vode

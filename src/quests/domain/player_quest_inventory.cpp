@@ -11,4 +11,4 @@ void PlayerQuestInventory::Describe(Fields& field) {
 
 bool PlayerQuestInventory::IsQuestDone(int questId) const { return questId < 1 || DeletedQuests.contains(questId); }
 
-}
+}  // namespace Com::Orvan::Vode::Quest

@@ -15,4 +15,4 @@ class PlayerQuestInventory : public BasePlayerComponent {
   OrderedMap<int, DateTime> DeletedQuests;
 };
 
-}
+}  // namespace Com::Orvan::Vode::Quest

@@ -8,8 +8,6 @@
 #include "gamedata/backend_config.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
-#include "player/domain/player.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/time/time_extension.h"
 
 namespace Com::Orvan::Vode {

@@ -18,31 +18,22 @@ Task<FirebaseLoginResult> AskProvider(int authMethod) {
   const auto use = IsLogin(authMethod) ? Platform::CredentialUse::SignIn : Platform::CredentialUse::Link;
   switch (authMethod) {
     case LOGIN_GUEST:
-    case SWITCH_GUEST_ACCOUNT:
-      co_return co_await auth.LoginAsGuest();
+    case SWITCH_GUEST_ACCOUNT: co_return co_await auth.LoginAsGuest();
     case LOGIN_GOOGLE:
-    case BINDING_GOOGLE:
-      co_return co_await auth.LoginWithProvider(Google, use);
+    case BINDING_GOOGLE: co_return co_await auth.LoginWithProvider(Google, use);
     case LOGIN_GOOGLE_PLAY_GAME:
-    case BINDING_GOOGLE_PLAY_GAME:
-      co_return co_await auth.LoginWithProvider(PlayGames, use);
-    default:
-      co_return FirebaseLoginResult{LogicCode::FAILED};
+    case BINDING_GOOGLE_PLAY_GAME: co_return co_await auth.LoginWithProvider(PlayGames, use);
+    default: co_return FirebaseLoginResult{LogicCode::FAILED};
   }
 }
 
 std::optional<int> LoginMethodOf(int bindingMethod) {
   switch (bindingMethod) {
-    case SWITCH_GUEST_ACCOUNT:
-      return LOGIN_GUEST;
-    case BINDING_GOOGLE:
-      return LOGIN_GOOGLE;
-    case BINDING_GOOGLE_PLAY_GAME:
-      return LOGIN_GOOGLE_PLAY_GAME;
-    case BINDING_APPLE:
-      return LOGIN_APPLE;
-    default:
-      return std::nullopt;
+    case SWITCH_GUEST_ACCOUNT: return LOGIN_GUEST;
+    case BINDING_GOOGLE: return LOGIN_GOOGLE;
+    case BINDING_GOOGLE_PLAY_GAME: return LOGIN_GOOGLE_PLAY_GAME;
+    case BINDING_APPLE: return LOGIN_APPLE;
+    default: return std::nullopt;
   }
 }
 
@@ -56,7 +47,7 @@ bool IsLoadFailure(const LoginOutbound& result) {
   return result.ResultCode == LogicCode::FAILED && !result.PlayerId.empty();
 }
 
-}
+}  // namespace
 
 Task<LoginOutbound> LoginService::Login(LoginInbound request) {
   const int remembered = Player::Setting().AuthMethod;
@@ -64,7 +55,8 @@ Task<LoginOutbound> LoginService::Login(LoginInbound request) {
   Log::Info("PlayerSetting AuthMethod {}", remembered);
   if (request.AuthMethod != LOGIN_AUTO) co_return co_await StartLoginFlow(request.AuthMethod);
 
-  const LoginOutbound result = co_await StartLoginFlow(remembered == LOGIN_GOOGLE ? LOGIN_GOOGLE : DEFAULT_LOGIN_METHOD);
+  const LoginOutbound result =
+      co_await StartLoginFlow(remembered == LOGIN_GOOGLE ? LOGIN_GOOGLE : DEFAULT_LOGIN_METHOD);
   if (result.IsSuccess() || IsLoadFailure(result)) co_return result;
   co_return co_await StartLoginFlow(LOGIN_GUEST);
 }
@@ -123,7 +115,8 @@ Task<LoginOutbound> LoginService::AuthByService(int authMethod) {
 Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
   NimbrelCrashlytics::Record("[LOGIN] Load player data");
   try {
-    signedIn.LoadResult = MakeShared<PlayerLoadResult>(co_await Singleton::Of<SnapshotService>().Load(signedIn.PlayerId));
+    signedIn.LoadResult =
+        MakeShared<PlayerLoadResult>(co_await Singleton::Of<SnapshotService>().Load(signedIn.PlayerId));
     const Shared<PlayerAuth> account = signedIn.LoadResult->AuthResult.GetSnapshot();
     if (account && account->State == AuthState::BAN) co_return signedIn.WithCode(LogicCode::PLAYER_BAN);
     co_await Singleton::Of<PlayerService>().CreateOrLoadPlayer(signedIn);
@@ -139,4 +132,4 @@ LoginHandler::LoginHandler() {
   VodeMessenger::Answer(Singleton::Of<LoginService>(), &LoginService::SwitchAccount);
 }
 
-}
+}  // namespace Com::Orvan::Vode::Login

@@ -24,7 +24,7 @@ FirebaseLoginResult ResultOf(const std::exception& failure) {
   return {LogicCode::FAILED};
 }
 
-}
+}  // namespace
 
 NimbrelAuth::NimbrelAuth() {
   NimbrelCore::WhenReady([this] {
@@ -78,4 +78,4 @@ bool FirebaseAuthUtils::IsAccountBinded(SignInProvider provider) {
   return user && std::ranges::count(user->Providers, provider) > 0;
 }
 
-}
+}  // namespace Com::Orvan::Vode

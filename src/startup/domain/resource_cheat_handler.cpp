@@ -49,7 +49,7 @@ void SetBuilding(const CheatBuildingInbound& cheat) {
   VodeMessenger::Publish(Signals::DataBuildingUpdated, true);
 }
 
-}
+}  // namespace
 
 ResourceCheatHandler::ResourceCheatHandler() {
   VodeMessenger::SubscribeInbound<CheatItemInbound>(SetItem);
@@ -59,4 +59,4 @@ ResourceCheatHandler::ResourceCheatHandler() {
   VodeMessenger::SubscribeInbound<CheatBuildingInbound>(SetBuilding);
 }
 
-}
+}  // namespace Com::Orvan::Vode::Cheat

@@ -4,14 +4,14 @@
 #include "obstacles/domain/map_handler.h"
 #include "orders/domain/board/order_board_handler.h"
 #include "orders/domain/merchants/merchant_handler.h"
-#include "production/domain/animals/animal_feed_service.h"
-#include "production/domain/crafting/craft_service.h"
-#include "production/domain/planting/plant_service.h"
 #include "player/domain/items/item_services.h"
 #include "player/domain/money/money_services.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/saving/sync_handler.h"
+#include "production/domain/animals/animal_feed_service.h"
 #include "production/domain/boost_up/boost_up_service.h"
+#include "production/domain/crafting/craft_service.h"
+#include "production/domain/planting/plant_service.h"
 #include "services/domain/tracking/tracking_service.h"
 #include "startup/domain/login_service.h"
 #include "startup/domain/resource_cheat_handler.h"
@@ -38,4 +38,4 @@ VodeLogic::VodeLogic() {
   Singleton::Of<Tracking::TrackingService>();
 }
 
-}
+}  // namespace Com::Orvan::Vode

@@ -23,7 +23,7 @@ const EventTime* FindScheduled(int eventType) {
   return Singleton::Of<EventTimeService>().EventTimeCollection.EventTimes.Find(eventType);
 }
 
-}
+}  // namespace
 
 void EventTime::Describe(Fields& field) {
   field(Type, "type");
@@ -90,4 +90,4 @@ DateTime EventUtils::GetCurrentEventEndTime() {
   return event ? event->EndTime : DayAgo();
 }
 
-}
+}  // namespace Com::Orvan::Vode::Event

@@ -14,7 +14,7 @@ DateTime MonthBefore(DateTime time) {
   return (date.ok() ? sys_days(date) : sys_days(date.year() / date.month() / last)) + (time - DateOf(time));
 }
 
-}
+}  // namespace
 
 PlayerEventJoinState::PlayerEventJoinState() : StartTime(MonthBefore(TimeManager::Time())) {}
 
@@ -25,4 +25,4 @@ void PlayerEventJoinState::Describe(Fields& field) {
   field(StartTime, "start", "4");
 }
 
-}
+}  // namespace Com::Orvan::Vode::Event

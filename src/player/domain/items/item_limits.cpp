@@ -46,4 +46,4 @@ int ItemResourceService::ValidateNumberFoodAdd(int64_t numberAdd) const {
   return fits ? LogicCode::SUCCESS : LogicCode::FOOD_DINING_TABLE_FULL;
 }
 
-}
+}  // namespace Com::Orvan::Vode

@@ -2,11 +2,11 @@
 
 #include "gamedata/tables/item_tables.h"
 #include "obstacles/domain/dynamite_buy_service.h"
-#include "production/domain/food/food_service.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
+#include "production/domain/food/food_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/resource_basket.h"
 
@@ -58,7 +58,8 @@ ItemPackBuyOutbound ItemPackBuyService::Buy(const ItemPackBuyInbound& request) {
   const auto* row = VodeLoader::GetCsv<Csv::ItemPackData>().data.Find(request.PackType);
   if (!row) return Refuse<ItemPackBuyOutbound>(LogicCode::ITEM_PACK_TYPE_INVALID);
   const auto island = Map::CurrentIsland::State();
-  if (island->Baskets.contains(request.PlacePosition)) return Refuse<ItemPackBuyOutbound>(LogicCode::BUILDING_OBSTACLE_FOUND);
+  if (island->Baskets.contains(request.PlacePosition))
+    return Refuse<ItemPackBuyOutbound>(LogicCode::BUILDING_OBSTACLE_FOUND);
   if (const int code = Singleton::Of<CostService>().Remove(row->cost, SpendSource::ItemPackBuy, request.PackType)) {
     return Refuse<ItemPackBuyOutbound>(code);
   }
@@ -77,4 +78,4 @@ ItemHandler::ItemHandler() {
   VodeMessenger::Answer(Singleton::Of<ItemPackBuyService>(), &ItemPackBuyService::Buy);
 }
 
-}
+}  // namespace Com::Orvan::Vode::Item

@@ -104,7 +104,7 @@ class BasketSplitter {
   BasketSplit _result;
 };
 
-}
+}  // namespace
 
 ItemSplit ItemSplitService::SplitToItem(const std::vector<Resource>& rewards) const {
   const int64_t need = ItemUtils::GetNumberItem(rewards);
@@ -129,4 +129,4 @@ BasketSplit ItemSplitService::SplitToBasket(const std::vector<Resource>& rewards
   return BasketSplitter(position).SplitToBasket(rewards);
 }
 
-}
+}  // namespace Com::Orvan::Vode

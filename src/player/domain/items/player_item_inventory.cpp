@@ -56,4 +56,4 @@ int64_t PlayerItemInventory::GetNumberFood() const {
   return number;
 }
 
-}
+}  // namespace Com::Orvan::Vode

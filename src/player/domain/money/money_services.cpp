@@ -29,7 +29,7 @@ void WatchEnergyCap() {
   });
 }
 
-}
+}  // namespace
 
 void MoneyResourceService::Add(const Resource& reward) {
   Singleton::Of<MoneyRegenService>().RegenMoney(reward.resourceId);
@@ -134,4 +134,4 @@ MoneyHandler::MoneyHandler() {
   WatchEnergyCap<Building::BuildingUpgradeOutbound>();
 }
 
-}
+}  // namespace Com::Orvan::Vode::Money

@@ -38,10 +38,12 @@ void PlayerMoneyInventory::RemoveResource(int type, int64_t number) {
   if (PlayerMoney* balance = Money.Find(type)) balance->Number -= number;
 }
 
-DateTime PlayerMoneyInventory::GetOrCreateRegenTime(int type) { return GetOrCreate(type, TimeManager::Time()).RegenTime; }
+DateTime PlayerMoneyInventory::GetOrCreateRegenTime(int type) {
+  return GetOrCreate(type, TimeManager::Time()).RegenTime;
+}
 
 PlayerMoney& PlayerMoneyInventory::GetOrCreate(int type, DateTime regenTime) {
   return Money.try_emplace(type, PlayerMoney{.Type = type, .RegenTime = regenTime}).first.value();
 }
 
-}
+}  // namespace Com::Orvan::Vode

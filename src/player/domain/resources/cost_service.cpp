@@ -23,19 +23,17 @@ void Take(const Resource& cost, SpendSource source, const SourceId& sourceId) {
   Manager::FirebaseResourceTracker::LogResourceSpentEvent(cost, source, sourceId);
 }
 
-}
+}  // namespace
 
 int CostService::ValidateCost(const Resource& cost, SpendSource) const {
   switch (cost.resourceType) {
     case ResourceType::AVATAR:
-    case ResourceType::FRAME:
-      return LogicCode::INVALID_INPUT_DATA;
+    case ResourceType::FRAME: return LogicCode::INVALID_INPUT_DATA;
     case ResourceType::MONEY:
     case ResourceType::ITEM:
       return PlayerResourceUtils::GetResourceNumber(cost) < cost.resourceNumber ? LogicCode::NOT_ENOUGH_RESOURCES
                                                                                 : LogicCode::SUCCESS;
-    default:
-      return LogicCode::SUCCESS;
+    default: return LogicCode::SUCCESS;
   }
 }
 
@@ -70,4 +68,4 @@ int CostService::Remove(std::vector<Resource> costs, SpendSource source, const S
   return LogicCode::SUCCESS;
 }
 
-}
+}  // namespace Com::Orvan::Vode

@@ -34,22 +34,18 @@ bool HasGemPrice(const Resource& resource) {
   return VodeLoader::GetCsv<Csv::ItemBuyCostData>().data.contains(resource.resourceId);
 }
 
-}
+}  // namespace
 
 int64_t PlayerResourceUtils::GetResourceNumber(int type, int id) {
   switch (type) {
-    case ResourceType::MONEY:
-      return Player::Money().GetMoney(id);
-    case ResourceType::ITEM:
-      return Player::Item().GetItem(id);
+    case ResourceType::MONEY: return Player::Money().GetMoney(id);
+    case ResourceType::ITEM: return Player::Item().GetItem(id);
     case ResourceType::BUILDING_IN_MAP:
       return std::ranges::count_if(Player::Building().BuildingInMap, [id](const auto& entry) {
         return BuildingUtils::GetBuildingOriginId(entry.second->Type) == BuildingUtils::GetBuildingOriginId(id);
       });
-    case ResourceType::BUILDING_IN_STORAGE:
-      return Player::Building().CountBuildingInStorage(id);
-    default:
-      return 0;
+    case ResourceType::BUILDING_IN_STORAGE: return Player::Building().CountBuildingInStorage(id);
+    default: return 0;
   }
 }
 
@@ -72,4 +68,4 @@ bool ResourceUtils::IsCanBuy(const std::vector<Resource>& costs, const std::vect
   return std::ranges::all_of(Shortfalls(costs, costSlots), HasGemPrice);
 }
 
-}
+}  // namespace Com::Orvan::Vode

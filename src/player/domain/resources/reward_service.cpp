@@ -31,8 +31,7 @@ void Apply(const Resource& reward) {
       // One, whatever the number.
       Player::Building().AddBuildingToStorage(reward.resourceId);
       return VodeMessenger::Publish(Signals::DataDecorationUpdated, true);
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -52,7 +51,7 @@ int ValidateStorage(int64_t slots, EarnSource source) {
   return Singleton::Of<ItemResourceService>().ValidateNumberItemAdd(slots);
 }
 
-}
+}  // namespace
 
 int RewardService::ValidateReward(const Resource& reward, EarnSource source) const {
   return ValidateStorage(ItemUtils::GetNumberItem(reward), source);
@@ -98,4 +97,4 @@ void RewardService::AddWithoutValidate(std::vector<Resource> rewards, EarnSource
   VodeMessenger::PublishOutbound(RewardAddOutbound{.Rewards = std::move(rewards), .Source = source});
 }
 
-}
+}  // namespace Com::Orvan::Vode

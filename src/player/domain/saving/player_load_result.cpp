@@ -19,7 +19,8 @@ bool PlayerLoadResult::IsConflicted() const {
   ForEachSavedComponent([&](auto saved) {
     const auto& copies = this->*saved.InLoadResult;
     if (isConflicted || !copies.SnapshotFromRemote || !copies.SnapshotFromLocal) return;
-    isConflicted = JsonService::Serialize(*copies.SnapshotFromRemote) != JsonService::Serialize(*copies.SnapshotFromLocal);
+    isConflicted =
+        JsonService::Serialize(*copies.SnapshotFromRemote) != JsonService::Serialize(*copies.SnapshotFromLocal);
   });
   return isConflicted;
 }
@@ -37,4 +38,4 @@ PlayerComponents PlayerLoadResult::ToPlayer(bool isSelectDevice) const {
   return player;
 }
 
-}
+}  // namespace Com::Orvan::Vode

@@ -102,7 +102,7 @@ class ComponentService final : public SaveLoadService {
   DateTime _lastSave = ZeroDateTime;
 };
 
-}
+}  // namespace
 
 std::vector<std::unique_ptr<SaveLoadService>> SaveLoadService::CreateAll() {
   std::vector<std::unique_ptr<SaveLoadService>> services;
@@ -112,4 +112,4 @@ std::vector<std::unique_ptr<SaveLoadService>> SaveLoadService::CreateAll() {
   return services;
 }
 
-}
+}  // namespace Com::Orvan::Vode

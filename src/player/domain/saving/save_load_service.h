@@ -37,4 +37,4 @@ class SaveLoadService {
   bool _isCloudDirty = false;
 };
 
-}
+}  // namespace Com::Orvan::Vode

@@ -45,4 +45,4 @@ void ForEachSavedComponent(Visitor visit) {
   visit(SavedComponent{PLAYER_SEGMENT, &In::Segment, &Loaded::SegmentResult});
 }
 
-}
+}  // namespace Com::Orvan::Vode

@@ -69,4 +69,4 @@ Task<PlayerLoadResult> SnapshotService::Load(std::string playerId) {
   co_return *result;
 }
 
-}
+}  // namespace Com::Orvan::Vode

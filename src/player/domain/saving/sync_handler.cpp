@@ -10,7 +10,8 @@ Task<SnapshotSelectOutbound> SnapshotHandlerService::SelectBetweenDeviceAndFires
 }
 
 SyncHandler::SyncHandler() {
-  VodeMessenger::Answer(Singleton::Of<SnapshotHandlerService>(), &SnapshotHandlerService::SelectBetweenDeviceAndFirestore);
+  VodeMessenger::Answer(Singleton::Of<SnapshotHandlerService>(),
+                        &SnapshotHandlerService::SelectBetweenDeviceAndFirestore);
 }
 
-}
+}  // namespace Com::Orvan::Vode::Sync

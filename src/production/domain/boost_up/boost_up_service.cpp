@@ -26,7 +26,7 @@ std::vector<Shared<PlayerBoostUp>> RefreshKinds(PlayerDailyBoostUp& daily) {
   return candidates;
 }
 
-}
+}  // namespace
 
 BoostUpActiveOutbound BoostUpService::ActiveBoostUp(const BoostUpActiveInbound&) {
   if (const int code = Refresh()) return Refuse<BoostUpActiveOutbound>(code);
@@ -49,6 +49,8 @@ int BoostUpService::Refresh() {
   return LogicCode::SUCCESS;
 }
 
-BoostUpHandler::BoostUpHandler() { VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp); }
-
+BoostUpHandler::BoostUpHandler() {
+  VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp);
 }
+
+}  // namespace Com::Orvan::Vode::BoostUp

@@ -26,7 +26,7 @@ const Csv::BoostUpData::Entry* RowIfRunning(int type) {
   return running && running->Type == type ? VodeLoader::GetCsv<Csv::BoostUpData>().data.Find(type) : nullptr;
 }
 
-}
+}  // namespace
 
 Resource GetCost(const Resource& cost, SpendSource spendSource) {
   if (!IsDiscountableSpendSource(cost, spendSource)) return cost;
@@ -50,4 +50,4 @@ float GetBoostUpRankingFactor() {
   return row ? row->percentAfterDiscount / FullPercent : 1;
 }
 
-}
+}  // namespace Com::Orvan::Vode::BoostUp::BoostUpUtils

@@ -14,7 +14,7 @@ constexpr std::chrono::days AgeOfNewRecord{30};
 
 bool HasPassed(DateTime start, int seconds) { return start + std::chrono::seconds(seconds) < TimeManager::Time(); }
 
-}
+}  // namespace
 
 PlayerBoostUp::PlayerBoostUp() : CreatedTime(TimeManager::Time() - AgeOfNewRecord) {}
 
@@ -63,4 +63,4 @@ Shared<PlayerBoostUp> PlayerDailyBoostUp::GetActivatingBoostUp() const {
   return nullptr;
 }
 
-}
+}  // namespace Com::Orvan::Vode::BoostUp

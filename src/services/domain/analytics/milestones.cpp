@@ -49,7 +49,7 @@ Platform::PurchaseReport ReportOf(const Platform::StoreProduct& product) {
           .Currency = product.CurrencyCode};
 }
 
-}
+}  // namespace
 
 void MilestoneReporter::SendSessionEvent() {
   Log::Guard([this] {
@@ -104,15 +104,19 @@ void AppsFlyerManager::StartSdk() {
 
 void AppsFlyerManager::SendSegmentEvent(int currentSegment, int preSegment) {
   Log::Guard([&] {
-    Send(fmt::format("af_segment_{}", currentSegment), {{"player_id", Player::Id()}, {"pre_segment", to_string(preSegment)}});
+    Send(fmt::format("af_segment_{}", currentSegment),
+         {{"player_id", Player::Id()}, {"pre_segment", to_string(preSegment)}});
   });
 }
 
 void AppsFlyerManager::LogAfAdsRevenue(const std::string& userId, const std::string& country, const std::string& adUnit,
                                        const std::string& adsType, const std::string& adsNetWork,
                                        const std::string& adsLocation, double revenue, const std::string& currency) {
-  const TextValues extra = {
-      {"country", country}, {"ad_unit", adUnit}, {"player_id", userId}, {"ad_type", adsType}, {"placement", adsLocation}};
+  const TextValues extra = {{"country", country},
+                            {"ad_unit", adUnit},
+                            {"player_id", userId},
+                            {"ad_type", adsType},
+                            {"placement", adsLocation}};
   Log::Guard([&] { Singleton::Of<Platform::Attribution>().LogAdRevenue(adsNetWork, revenue, currency, extra); });
 }
 
@@ -148,4 +152,4 @@ void ByteBrewManager::Send(const std::string& name, const TextValues& values) {
   Singleton::Of<Platform::MilestoneAnalytics>().SendEvent(name, values);
 }
 
-}
+}  // namespace Game::Scripts::Manager

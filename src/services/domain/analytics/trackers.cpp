@@ -26,7 +26,8 @@ namespace {
 constexpr auto AdvertCurrency = "USD";
 constexpr std::array<std::string_view, 5> NeverSent = {LOADING, ADS_REWARD, IAP_SHOP_OPENED, PURCHASE_CLICK, ADS_CLICK};
 
-AnalyticsParameters CreateFirebaseParams(const Resource& resource, const std::string& source, const SourceId& sourceId) {
+AnalyticsParameters CreateFirebaseParams(const Resource& resource, const std::string& source,
+                                         const SourceId& sourceId) {
   const auto open = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
   const Event::EventTime event = open.value_or(Event::EventTime());
   const auto ifOpen = [&open](int64_t value) { return open ? AnalyticsValue(value) : AnalyticsValue(""); };
@@ -84,7 +85,7 @@ void LogAdsLoad(const AdsLoadMessage& advert) {
   LogEvent(ADS_LOAD_STATE, {{"currency", AdvertCurrency}, {"revenue", advert.Revenue}});
 }
 
-}
+}  // namespace
 
 void FirebaseUtils::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
   if (std::ranges::count(NeverSent, eventName) > 0) return;
@@ -97,7 +98,8 @@ std::string FirebaseUtils::GetResourceName(int type) {
   return type >= 0 && type < std::ssize(Names) ? Names[type] : "";
 }
 
-void FirebaseResourceTracker::LogResourceEarnedEvent(const Resource& reward, EarnSource source, const SourceId& sourceId) {
+void FirebaseResourceTracker::LogResourceEarnedEvent(const Resource& reward, EarnSource source,
+                                                     const SourceId& sourceId) {
   LogResourceChangeEvent(EARN_RESOURCE, reward, NameOf(source), sourceId);
 }
 
@@ -105,7 +107,8 @@ void FirebaseResourceTracker::LogResourceBuyEvent(const Resource& reward, EarnSo
   LogResourceChangeEvent(BUY_RESOURCE, reward, NameOf(source), sourceId);
 }
 
-void FirebaseResourceTracker::LogResourceSpentEvent(const Resource& cost, SpendSource source, const SourceId& sourceId) {
+void FirebaseResourceTracker::LogResourceSpentEvent(const Resource& cost, SpendSource source,
+                                                    const SourceId& sourceId) {
   LogResourceChangeEvent(SPEND_RESOURCE, cost, NameOf(source), sourceId);
 }
 
@@ -131,7 +134,9 @@ void FirebaseMerchantTracker::LogOrderDelete(int itemType, int orderId, DateTime
   LogOrder(itemType, orderId, arrivalTime, false);
 }
 
-void FirebaseMiniGameTracker::LogMiniGameStart(int gameType) { LogEvent(MINI_GAME_START, {{"mini_game_type", gameType}}); }
+void FirebaseMiniGameTracker::LogMiniGameStart(int gameType) {
+  LogEvent(MINI_GAME_START, {{"mini_game_type", gameType}});
+}
 
 void FirebaseMiniGameTracker::LogMiniGameComplete(const std::string& eventName, int gameType, bool isWin) {
   LogEvent(eventName, {{"mini_game_type", gameType}, {"mini_game_result", int64_t{isWin}}});
@@ -145,7 +150,8 @@ void FirebaseIAPTracker::LogJoinSegmentGroup(int segmentGroup, int preSegmentGro
   LogEvent(fmt::format(SEGMENT_FORMAT, segmentGroup), {{"pre_segment", preSegmentGroup}});
 }
 
-void FirebaseTutorialTracker::LogTutorial(const std::string& step, const std::string& subStep, int questId, int subStepId) {
+void FirebaseTutorialTracker::LogTutorial(const std::string& step, const std::string& subStep, int questId,
+                                          int subStepId) {
   LogEvent(TUTORIAL, {{"step_id", step}, {"step_name", subStep}, {"quest_id", questId}, {"sub_step_id", subStepId}});
 }
 
@@ -194,4 +200,4 @@ void NimbrelTracking::SetUserProperties() {
   set("quest_event_island", tracking.MapTracking.QuestEventIsland);
 }
 
-}
+}  // namespace Game::Scripts::Manager

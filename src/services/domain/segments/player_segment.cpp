@@ -29,7 +29,7 @@ int GroupAmong(const std::vector<double>& others, double own) {
   return percent < MiddlePercent ? SegmentGroup::Middle : SegmentGroup::Rest;
 }
 
-}
+}  // namespace
 
 PlayerSegment::PlayerSegment() : LastForceeCPMTime(TimeManager::Time() - AgeOfNewValue) {}
 
@@ -86,4 +86,4 @@ Task<std::vector<double>> PlayerSegmentService::FetcheCPMs(std::string countryCo
   co_return values;
 }
 
-}
+}  // namespace Com::Orvan::Vode::Segment

@@ -13,7 +13,7 @@ constexpr int FirstLevelWithTier = 10;
 
 int64_t RemoteValue(const char* key) { return Singleton::Of<NimbrelRemoteConfig>().GetValueAsLong(key); }
 
-}
+}  // namespace
 
 SegmentTier SegmentService::GetSegmentUserTier(SegmentPurpose purpose) const {
   if (!Player::IsLoaded()) return SegmentTier::UNDEFINED;
@@ -23,7 +23,8 @@ SegmentTier SegmentService::GetSegmentUserTier(SegmentPurpose purpose) const {
 }
 
 SegmentTier SegmentService::GetTierByAge(SegmentPurpose purpose) const {
-  const bool goesByAge = purpose == SegmentPurpose::SHOW_INTER_ADS || purpose == SegmentPurpose::SUGGEST_PACK_REMOVE_ADS;
+  const bool goesByAge =
+      purpose == SegmentPurpose::SHOW_INTER_ADS || purpose == SegmentPurpose::SUGGEST_PACK_REMOVE_ADS;
   return goesByAge && Player::Tracking().AgeInGame >= RemoteValue(FirebaseRemoteConfigKey::INTER_AGE)
              ? SegmentTier::NO_PAY_TIER_2
              : SegmentTier::UNDEFINED;
@@ -52,21 +53,14 @@ bool SegmentService::IsFitSegmentTag(const std::vector<Csv::SegmentTag>& tags) c
 
 const Csv::ISegmentChecker* SegmentService::GetSegmentChecker(int tagType) const {
   switch (tagType) {
-    case SegmentTagType::AGE_IN_GAME:
-      return &VodeLoader::GetCsv<Csv::SegmentAgeInGame>();
-    case SegmentTagType::ADS_COUNT_TOTAL:
-      return &VodeLoader::GetCsv<Csv::SegmentAdsCountTotal>();
-    case SegmentTagType::ADS_COUNT_BY_AGE:
-      return &VodeLoader::GetCsv<Csv::SegmentAdsCountByAge>();
-    case SegmentTagType::PAY_COUNT:
-      return &VodeLoader::GetCsv<Csv::SegmentPayCount>();
-    case SegmentTagType::PAY_REVENUE:
-      return &VodeLoader::GetCsv<Csv::SegmentPayRevenue>();
-    case SegmentTagType::PAY_REVENUE_AVERAGE:
-      return &VodeLoader::GetCsv<Csv::SegmentPayRevenueAverage>();
-    default:
-      return nullptr;
+    case SegmentTagType::AGE_IN_GAME: return &VodeLoader::GetCsv<Csv::SegmentAgeInGame>();
+    case SegmentTagType::ADS_COUNT_TOTAL: return &VodeLoader::GetCsv<Csv::SegmentAdsCountTotal>();
+    case SegmentTagType::ADS_COUNT_BY_AGE: return &VodeLoader::GetCsv<Csv::SegmentAdsCountByAge>();
+    case SegmentTagType::PAY_COUNT: return &VodeLoader::GetCsv<Csv::SegmentPayCount>();
+    case SegmentTagType::PAY_REVENUE: return &VodeLoader::GetCsv<Csv::SegmentPayRevenue>();
+    case SegmentTagType::PAY_REVENUE_AVERAGE: return &VodeLoader::GetCsv<Csv::SegmentPayRevenueAverage>();
+    default: return nullptr;
   }
 }
 
-}
+}  // namespace Com::Orvan::Vode::Tracking

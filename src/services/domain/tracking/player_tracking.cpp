@@ -24,17 +24,12 @@ void PlayerMapTracking::Describe(Fields& field) {
 
 void PlayerMapTracking::SetTrackingMap(int mapId, int questId) {
   switch (Map::MapUtils::GetMapType(mapId)) {
-    case Map::MapType::EVENT_MAP:
-      QuestEventIsland = questId;
-      break;
-    case Map::MapType::ADVENTURE_MAP:
-      QuestAdventure = questId;
-      break;
+    case Map::MapType::EVENT_MAP: QuestEventIsland = questId; break;
+    case Map::MapType::ADVENTURE_MAP: QuestAdventure = questId; break;
     case Map::MapType::STORY_MAP:
       (Map::MapUtils::IsHomeMap(mapId) ? QuestHomeIsland : QuestStoryIsland) = questId;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -94,4 +89,4 @@ int PlayerTracking::GetNumberPurchased(const std::vector<std::string>& productTo
   }));
 }
 
-}
+}  // namespace Com::Orvan::Vode::Tracking

@@ -42,11 +42,13 @@ void TrackingService::IncreaseBuilding(const Building::PlayerBuildingInMap& buil
   ++Player::Tracking().NumberBuilding;
 }
 
-void TrackingService::IncreaseBuildingQuestEventTrackingCount() { ++Player::Tracking().NumberBuildingQuestTrackingEvent; }
+void TrackingService::IncreaseBuildingQuestEventTrackingCount() {
+  ++Player::Tracking().NumberBuildingQuestTrackingEvent;
+}
 
 Task<> TrackingService::UpdateAtFixedInterval() {
   if (Player::IsLoaded()) Player::Tracking().CalculateOnlineTime();
   return {};
 }
 
-}
+}  // namespace Com::Orvan::Vode::Tracking
