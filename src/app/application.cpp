@@ -2,11 +2,11 @@
 
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
-#include "foundation/signals.h"
 #include "gamedata/vode_loader.h"
+#include "platform/device.h"
 #include "startup/domain/application.h"
 #include "startup/domain/game_config.h"
-#include "ui/assets/localization_utils.h"
+#include "startup/view/game_manager.h"
 #include "ui/view_registry.h"
 
 namespace Hearth {
@@ -24,13 +24,22 @@ void Application::Start() {
   Services.Provide();
   Singleton::Of<GameConfig>().isDevelopment = _options.IsDevelopment;
   Locale::SetDeviceLanguage(_options.Language);
-  LocalizationUtils::AutoDetectLocale();
   RegisterViews();
+
+  auto& device = Singleton::Of<Platform::Device>();
+  device.AvoidShellCrash();
+  device.ReportFullyDrawn();
+  GameManager::Instance();
 }
 
-void Application::SetPaused(bool isPaused) { VodeMessenger::Publish(Signals::ApplicationPause, isPaused); }
+void Application::SetPaused(bool isPaused) { GameManager::Instance().OnApplicationPause(isPaused); }
 
-void Application::Quit() { Stop(); }
+void Application::SetFocused(bool hasFocus) { GameManager::Instance().OnApplicationFocus(hasFocus); }
+
+void Application::Quit() {
+  GameManager::Instance().QuitHandler();
+  Stop();
+}
 
 void Application::Stop() {
   HearthJournalApplication::MarkQuitting();

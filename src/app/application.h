@@ -27,6 +27,7 @@ class Application {
   // May be called again after Quit or Stop, for another run on the same data.
   void Start();
   void SetPaused(bool isPaused);
+  void SetFocused(bool hasFocus);
   // Ends the run as the player does.
   void Quit();
   // Ends the run without the quit handler, as a killed process does.

@@ -21,6 +21,11 @@ class Device {
 
   virtual const DeviceInfo& Info() const = 0;
   virtual bool IsOnline() const = 0;
+
+  // Steps of the start-up that a phone's shell needs, in their order. A desktop has nothing to do for them.
+  virtual void AvoidShellCrash() {}
+  virtual void ReportFullyDrawn() {}
+  virtual void OptimizeFrameLoop() {}
 };
 
 // Key-value entries. A write is read back at once, and is certain to survive the process only after Flush.

@@ -3,6 +3,8 @@
 #include "engine/host/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/scene/single_behaviour.h"
+#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "startup/view/screen_utils.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
@@ -20,6 +22,12 @@ void UiManager::OnCreate() {
   bind(_modals, "Modals");
   bind(_aboveModals, "AboveModals");
   bind(_activities, "Activities");
+}
+
+void UiManager::Init() {
+  NimbrelCrashlytics::Record("[GAME] Init UI Manager");
+  NimbrelCrashlytics::Record("[GAME] Load Splash screen");
+  ScreenUtils::LoadScreenSplashArt();
 }
 
 void UiManager::Update() {

@@ -14,6 +14,9 @@ class UiManager : public Component {
   // Made on first use.
   static UiManager& Instance();
 
+  // Brings up the splash screen.
+  void Init();
+
   Rect& Root() const { return *_root; }
   ScreenContainer& Screens() const { return *_screens; }
   ModalContainer& Modals() const { return *_modals; }

@@ -2,6 +2,7 @@
 
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
+#include "startup/view/startup_views.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "ui/shell_views.h"
@@ -13,6 +14,7 @@ void RegisterViews() {
   Hearth::Engine::RegisterEngineComponents();
   ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
   RegisterShellViews();
+  RegisterStartupViews();
   RegisterWorldViews();
 }
 

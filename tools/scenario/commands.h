@@ -15,12 +15,16 @@ void AddFlowCommands(Runner& runner);
 void AddInputCommands(Runner& runner);
 void AddKitCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
+void AddGameCommands(Runner& runner);
+void AddServiceCommands(Runner& runner);
 
 inline void AddCommands(Runner& runner) {
   AddFlowCommands(runner);
   AddInputCommands(runner);
   AddKitCommands(runner);
   AddSceneCommands(runner);
+  AddGameCommands(runner);
+  AddServiceCommands(runner);
 }
 
 // A screen point at which a touch reaches the node of that name. Throws Failure if it is hidden or covered.

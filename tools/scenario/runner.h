@@ -1,4 +1,4 @@
-// Plays a scenario against the whole game, without a display and as fast as it can. The language is three tables that
+// Plays a scenario against the whole game, without a display and as fast as it can. The language is four tables that
 // the files of commands fill.
 #pragma once
 
@@ -31,6 +31,8 @@ class Runner {
   std::map<std::string, std::function<void(Words&)>> Commands;
   // What `expect` and `until` test.
   std::map<std::string, std::function<Check(Words&)>> Conditions;
+  // What `set` changes.
+  std::map<std::string, std::function<void(Words&)>> Setters;
   // Where a finger may go, in screen units. Any other word is the name of a node.
   std::map<std::string, std::function<Engine::Vec2(Words&)>> Places;
 

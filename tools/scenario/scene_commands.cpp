@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/label.h"
+#include "ui/ui_manager.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -132,6 +133,20 @@ TemplateArguments ReadArguments(Words& words) {
   return arguments;
 }
 
+Arguments ReadModalArguments(Words& words) {
+  Arguments arguments;
+  for (const std::string& word : words.Rest()) {
+    if (const auto number = ParseNumber<int64_t>(word)) {
+      arguments.Add(*number);
+    } else if (word == "true" || word == "false") {
+      arguments.Add(word == "true");
+    } else {
+      arguments.Add(word);
+    }
+  }
+  return arguments;
+}
+
 void Describe(const Node& parent, int depth, std::string& tree) {
   ForEachShown(parent, [&](Node& node) {
     const auto text = TextOf(node);
@@ -184,9 +199,7 @@ void AddSceneCommands(Runner& runner) {
   };
   commands["open"] = [&](Words& words) {
     const std::string key = words.Next("a modal's key");
-    auto* modals = Scene::Find<ModalContainer>();
-    if (!modals) throw Failure("the scene has no layer for modals");
-    modals->Push(key).Forget();
+    Game::Scripts::UiManager::Instance().Modals().Push(key, ReadModalArguments(words)).Forget();
     runner.Until(TopModalIs(key));
   };
 }

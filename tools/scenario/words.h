@@ -25,6 +25,16 @@ class Words {
   bool Accept(std::string_view word);
   // `what` names the word in the message when it is missing.
   std::string Next(std::string_view what);
+  // The value that the next word stands for.
+  template <class Value>
+  Value OneOf(std::initializer_list<std::pair<std::string_view, Value>> choices) {
+    std::string names;
+    for (const auto& [name, value] : choices) {
+      if (Accept(name)) return value;
+      names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    throw Failure("expected one of " + names);
+  }
   int64_t Integer();
   float Number();
   // "2.5s", "200ms", "10m", "3h" or "2d".

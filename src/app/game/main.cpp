@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     Engine::AudioDevice audio;
     game.Services.OpenUrl = Engine::OpenInBrowser;
     game.Start();
+    window.FocusChanged.Add([&](bool hasFocus) { game.SetFocused(hasFocus); });
     Engine::RunFrameLoop(window, [&](bool isPaused) {
       audio.SetPaused(isPaused);
       game.SetPaused(isPaused);

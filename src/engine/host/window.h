@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/texture.h"
+#include "engine/core/listeners.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 
@@ -34,6 +35,9 @@ class Window {
   // Closing the window, SIGINT and SIGTERM all ask.
   bool IsAskedToQuit() const { return _isAskedToQuit; }
   bool IsMinimised() const { return _isMinimised; }
+
+  // With whether the window has the focus now.
+  Listeners<bool> FocusChanged;
 
   // Both draw the scene as it stands.
   void Show();

@@ -70,6 +70,8 @@ void Window::HandleWindowEvent(int kind) {
     }
   } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
     _isMinimised = false;
+  } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+    FocusChanged.Invoke(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
   }
 }
 

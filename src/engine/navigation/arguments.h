@@ -32,6 +32,8 @@ class Arguments {
   Arguments() = default;
   Arguments(std::initializer_list<Argument> values) : _values(values) {}
 
+  void Add(Argument value) { _values.push_back(std::move(value)); }
+
   size_t Size() const { return _values.size(); }
   bool IsEmpty() const { return _values.empty(); }
 

@@ -1,0 +1,156 @@
+#include "startup/view/game_manager.h"
+
+#include "engine/host/frame_loop.h"
+#include "engine/scene/single_behaviour.h"
+#include "gamedata/vode_loader.h"
+#include "platform/device.h"
+#include "player/domain/cloud/nimbrel_core.h"
+#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "player/domain/cloud/nimbrel_firestore.h"
+#include "player/domain/cloud/nimbrel_remote_config.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "player/domain/time/time_manager.h"
+#include "player/domain/time/time_sync_service.h"
+#include "player/view/setting_manager.h"
+#include "services/domain/analytics/milestones.h"
+#include "services/domain/analytics/trackers.h"
+#include "startup/domain/application.h"
+#include "startup/domain/consent_flow.h"
+#include "startup/domain/game_config.h"
+#include "startup/domain/login_service.h"
+#include "startup/domain/nimbrel_auth.h"
+#include "startup/domain/vode_logic.h"
+#include "startup/view/scene_loading.h"
+#include "startup/view/screen_utils.h"
+#include "ui/ui_manager.h"
+#include "ui/view.h"
+#include "world/domain/map_serializer.h"
+#include "world/domain/map_service.h"
+#include "world/domain/messages.h"
+
+namespace Game::Scripts::Manager {
+namespace {
+
+class LoginOverlay final : public Login::LoadingOverlay {
+  Task<> ShowLoading(bool isShow) override {
+    ActivityUtils::ShowLoading(isShow);
+    return {};
+  }
+};
+
+class ReconnectPopup final : public ReconnectPrompt {
+  void ShowCannotSaveProgress(std::function<void()> retry) override {
+    UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Cannot_save_progress"), std::move(retry), true, true,
+                                   ConfirmType::Notification)
+        .Forget();
+  }
+};
+
+}  // namespace
+
+GameManager& GameManager::Instance() { return SingleBehaviour::Of<GameManager>(); }
+
+void GameManager::OnCreate() {
+  _subscriptions.On(Signals::AdsInitSuccess, this, &GameManager::OnAdsInitSuccess);
+  Singleton::Of<GameConfig>().SetupApplication();
+  Singleton::Of<AppsFlyerManager>().Init();
+  NimbrelCrashlytics::StartLoading();
+  CreateManager();
+}
+
+void GameManager::CreateManager() {
+  NimbrelCrashlytics::Record("[GAME] Create Manager");
+  Singleton::Provide<Login::LoadingOverlay>(std::make_unique<LoginOverlay>());
+  Singleton::Provide<ReconnectPrompt>(std::make_unique<ReconnectPopup>());
+  Singleton::Of<TimeManager>();
+  Singleton::Of<VodeLogic>();
+  Singleton::Of<NimbrelCore>();
+  Singleton::Of<NimbrelAuth>();
+  Singleton::Of<NimbrelFirestore>();
+  Singleton::Of<NimbrelRemoteConfig>();
+  Singleton::Of<NimbrelCrashlytics>();
+  Singleton::Of<NimbrelTracking>();
+  Singleton::Of<FacebookManager>();
+}
+
+void GameManager::OnStart() {
+  InitializeManagerOffline();
+  UiManager::Instance().Init();
+  if (_hasGameData) {
+    VodeMessenger::Publish(Signals::ApplicationTimeSynced, Singleton::Of<Platform::Device>().IsOnline());
+  } else {
+    UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Game_data_damaged"), RequestQuit, false, false,
+                                   ConfirmType::Notification)
+        .Forget();
+  }
+}
+
+void GameManager::InitializeManagerOffline() {
+  NimbrelCrashlytics::Record("[GAME] Initialize manager");
+  AudioManager::Current().Init();
+  _hasGameData = VodeLoader::PreLoadCsv(LocalizationUtils::GetGameUI("Loading_game_data"));
+  SettingManager::LoadSettings();
+  SettingManager::SetupAudio();
+  SettingManager::SetupLanguage();
+  StartCloud().Forget();
+  Singleton::Of<Platform::Device>().OptimizeFrameLoop();
+  Singleton::Of<SceneLoading>().LoadScene();
+}
+
+Task<> GameManager::StartCloud() {
+  auto& core = Singleton::Of<NimbrelCore>();
+  if (_isStartingCloud || core.Status == Platform::DependencyStatus::Available) co_return;
+  _isStartingCloud = true;
+  try {
+    co_await core.Init();
+  } catch (const std::exception& failure) {
+    Log::Error("The cloud platform did not start: {}", failure.what());
+  }
+  _isStartingCloud = false;
+}
+
+void GameManager::OnAdsInitSuccess() {
+  Log::Warning("OnAdsInitSuccess => Start Appsflyer");
+  Singleton::Of<AppsFlyerManager>().StartSdk();
+  Singleton::Of<ByteBrewManager>().Init();
+}
+
+void GameManager::Update() { Singleton::Of<TimeUpdateService>().Update(); }
+
+Task<> GameManager::LoadMap(int mapId) {
+  if (std::exchange(_isSailing, true)) co_return;
+  auto& loading = Singleton::Of<SceneLoading>();
+  SceneLoading::CameraUnFocus();
+  co_await ActivityUtils::ShowCloud(true, true);
+  Map::MapSerializer::AddMapToSave(mapId);
+  co_await UnloadScene();
+
+  loading.CurrentMapId = mapId;
+  Singleton::Of<Map::MapService>().LoadMap(mapId);
+  loading.LoadAsset();
+  loading.LoadCharacter();
+  co_await loading.OnFinishLoadScene();
+  _isSailing = false;
+  VodeMessenger::PublishOutbound(Map::MapOpenOutbound());
+}
+
+Task<> GameManager::UnloadScene() { return Singleton::Of<SceneLoading>().UnloadScene(); }
+
+void GameManager::OnApplicationPause(bool isPaused) {
+  if (!HearthJournalApplication::IsQuitting()) VodeMessenger::Publish(Signals::ApplicationPause, isPaused);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  if (!HearthJournalApplication::IsQuitting()) VodeMessenger::Publish(Signals::ApplicationFocus, hasFocus);
+}
+
+void GameManager::QuitHandler() {
+  // A phone pauses an application before it ends it, and that is when the family's places are recorded.
+  OnApplicationPause(true);
+  Singleton::Of<SnapshotService>().ForceSave().Forget();
+  HearthJournalApplication::MarkQuitting();
+  Singleton::Of<TimeUpdateService>().StopUpdateTime();
+  VodeMessenger::Dispose();
+}
+
+}  // namespace Game::Scripts::Manager

@@ -1,0 +1,66 @@
+#include "startup/view/scene_loading.h"
+
+#include "engine/camera/touch_camera.h"
+#include "foundation/signals.h"
+#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "startup/domain/start_island.h"
+#include "startup/view/screen_utils.h"
+#include "ui/assets/localization_utils.h"
+#include "world/view/characters/character.h"
+#include "world/view/characters/character_mgr.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::Manager {
+namespace {
+
+void Announce(std::string_view status) {
+  VodeMessenger::Publish(Signals::LoadingStatusUpdate, LocalizationUtils::GetGameUI(status) + "...");
+}
+
+}  // namespace
+
+void SceneLoading::LoadScene() {
+  if (!MapManager::Instance()) MapManager::Create();
+}
+
+Task<> SceneLoading::UnloadScene() { return MapManager::Destroy(); }
+
+void SceneLoading::LoadAsset() {
+  NimbrelCrashlytics::Record("[MAP] Start Load Map");
+  Announce("Loading_map");
+  if (CurrentMapId < 0) CurrentMapId = Map::GetStartMapId();
+  LoadScene();
+  NimbrelCrashlytics::Record("[MAP] Gen Map");
+  MapManager::Instance()->GenMap(CurrentMapId);
+}
+
+void SceneLoading::LoadCharacter() {
+  NimbrelCrashlytics::Record("[MAP] Load Character");
+  Announce("Loading_character");
+  MapManager::Instance()->characterMgr->Init();
+}
+
+Task<> SceneLoading::OnFinishLoadScene() {
+  ActivityUtils::ShowCloud(false, true).Forget();
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, false);
+  CameraFocus();
+  co_await Delay(TRANSITION_DURATION);
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, true);
+}
+
+void SceneLoading::CameraFocus() {
+  const auto map = MapManager::Instance();
+  if (!map) return;
+  map->touchCamera->SetCamZoom(map->touchCamera->CamZoomMax);
+  const auto character = map->characterMgr->GetRandomControlAbleCharacter(false);
+  if (!character) return;
+  map->focusCameraOnItem->transitionDuration = TRANSITION_DURATION;
+  map->focusCameraOnItem->FocusCameraOnTarget(character->GetNode().Position(), map->touchCamera->CamZoomMin);
+}
+
+void SceneLoading::CameraUnFocus() {
+  if (const auto map = MapManager::Instance()) map->focusCameraOnItem->ZoomOutFromMap();
+}
+
+}  // namespace Game::Scripts::Manager

@@ -1,0 +1,125 @@
+// The player's state: setting it up, and checking it.
+#include "commands.h"
+#include "engine/render/view.h"
+#include "engine/ui/event_system.h"
+#include "foundation/signals.h"
+#include "player/domain/items/player_item_inventory.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "startup/domain/messages.h"
+#include "startup/view/game_manager.h"
+#include "startup/view/screen_utils.h"
+#include "ui/ui_manager.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/map_manager.h"
+
+namespace Hearth::Scenario {
+namespace {
+
+using namespace Game::Scripts;
+using Reason = std::optional<std::string>;
+
+int ReadId(Words& words) { return static_cast<int>(words.Integer()); }
+
+Vec2 ReadCellCentre(Words& words) { return Map::MapUtils::CellToWorldPosition({ReadId(words), ReadId(words)}); }
+
+Reason WhyNotReady() {
+  const UiManager& ui = UiManager::Instance();
+  if (!ui.Screens().Find(ScreenUtils::GamePlay) || ui.Screens().Find(ScreenUtils::SplashArt))
+    return "the game is starting";
+  if (GameManager::Instance().IsSailing()) return "the family is at sea";
+  if (ui.Activities().Count() > 0) return "an overlay covers the screen";
+  if (MapManager::Instance()->focusCameraOnItem->isTransitionStarted) return "the camera is moving";
+  return EventSystem::Current().IsLocked() ? Reason("a transition is running") : std::nullopt;
+}
+
+// Reads "OP N".
+Check Compare(std::string what, std::function<int64_t()> measure, Words& words) {
+  using Relation = std::function<bool(int64_t, int64_t)>;
+  const auto holds = words.OneOf<Relation>({{"==", std::equal_to()},
+                                            {"!=", std::not_equal_to()},
+                                            {">=", std::greater_equal()},
+                                            {"<=", std::less_equal()},
+                                            {">", std::greater()},
+                                            {"<", std::less()}});
+  return [what, measure, holds, wanted = words.Integer()]() -> Reason {
+    if (!Player::IsLoaded()) return "no player is logged in";
+    return holds(measure(), wanted) ? std::nullopt : Reason(fmt::format("{} is {}", what, measure()));
+  };
+}
+
+void AddConditions(Runner& runner) {
+  auto& conditions = runner.Conditions;
+  conditions["ready"] = [](Words&) { return WhyNotReady; };
+  conditions["island"] = [](Words& words) -> Check {
+    return [id = ReadId(words)]() -> Reason {
+      if (const Reason reason = WhyNotReady()) return reason;
+      return Map::CurrentIsland::Id() == id ? std::nullopt
+                                            : Reason(fmt::format("the island is {}", Map::CurrentIsland::Id()));
+    };
+  };
+  conditions["money"] = [](Words& words) {
+    const int id = ReadId(words);
+    return Compare(fmt::format("money {}", id), [id] { return Player::Money().GetMoney(id); }, words);
+  };
+  conditions["item"] = [](Words& words) {
+    const int id = ReadId(words);
+    return Compare(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
+  };
+  conditions["level"] = [](Words& words) { return Compare("the level", [] { return Player::Money().Level; }, words); };
+}
+
+// Through the developer's cheats, so that the views hear of the change.
+void AddSetters(Runner& runner) {
+  using namespace Cheat;
+  auto& setters = runner.Setters;
+  setters["money"] = [](Words& words) {
+    VodeMessenger::PublishInbound(CheatMoneyInbound{.MoneyType = ReadId(words), .MoneyNumber = words.Integer()});
+  };
+  setters["item"] = [](Words& words) {
+    VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = ReadId(words), .ItemNumber = words.Integer()});
+  };
+  setters["level"] = [](Words& words) { VodeMessenger::PublishInbound(CheatLevelInbound{.Level = ReadId(words)}); };
+  setters["exp"] = [](Words& words) { VodeMessenger::PublishInbound(CheatExpInbound{.AddedExp = words.Integer()}); };
+  setters["decoration"] = [](Words& words) {
+    VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = ReadId(words), .Number = ReadId(words)});
+  };
+}
+
+}  // namespace
+
+void AddGameCommands(Runner& runner) {
+  AddConditions(runner);
+  AddSetters(runner);
+  runner.Places["cell"] = [](Words& words) {
+    const Vec2 point = ViewCamera::Main().WorldToScreen(ReadCellCentre(words));
+    if (!Screen::Area().Contains(point)) throw Failure("the cell is off the screen; `look` at it first");
+    return point;
+  };
+
+  auto& commands = runner.Commands;
+  commands["set"] = [&](Words& words) {
+    const std::string name = words.Next("what to set");
+    const auto setter = runner.Setters.find(name);
+    if (setter == runner.Setters.end()) throw Failure(fmt::format("\"{}\" cannot be set", name));
+    if (!Player::IsLoaded()) throw Failure("no player is logged in");
+    setter->second(words);
+    VodeMessenger::Publish(Signals::ForceUpdateTextResource, false);
+    VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
+  };
+  commands["look"] = [&](Words& words) {
+    const auto& focus = MapManager::Instance()->focusCameraOnItem;
+    const float duration = std::exchange(focus->transitionDuration, 0);
+    focus->FocusCameraOnTarget(ReadCellCentre(words));
+    focus->transitionDuration = duration;
+    runner.Step();
+  };
+  commands["sail"] = [&](Words& words) {
+    GameManager::Instance().LoadMap(ReadId(words)).Forget();
+    runner.Until(WhyNotReady);
+  };
+}
+
+}  // namespace Hearth::Scenario
