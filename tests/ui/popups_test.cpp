@@ -1,0 +1,193 @@
+#include "engine/host/frame_loop.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "shell_fixture.h"
+#include "ui/overlays/resource_info_frame.h"
+#include "ui/view_utils.h"
+#include "ui/widgets/text_timer_countdown.h"
+
+namespace Game::Scripts {
+namespace {
+
+using namespace Hearth::Testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class PopupsTest : public ShellFixture {
+ protected:
+  void AskForGems(int64_t price, bool isAskAgain = true) {
+    UiExtension::OpenModalConfirmGem(price, price, ConfirmSpendGem::SpeedUp, Accept(), {}, true, false, isAskAgain);
+    Settle();
+  }
+
+  Callback Accept() {
+    return [this] {
+      EXPECT_FALSE(UiExtension::IsShowingModal());
+      ++accepted;
+    };
+  }
+
+  int accepted = 0;
+};
+
+TEST_F(PopupsTest, TheGemQuestionCanBeSwitchedOffWhereThatIsAllowed) {
+  SetMoney(MoneyType::GEM, 10);
+  const Heard points(Signals::ShowFlyingRankingPoint);
+  AskForGems(10);
+  Tap("ask_again");
+  Tap("button_yes");
+  AskForGems(10);
+  EXPECT_EQ(accepted, 2);
+  EXPECT_EQ(points.size(), 2);
+
+  AskForGems(10, false);
+  EXPECT_FALSE(Find("ask_again").IsActive());
+  Tap("button_no");
+  EXPECT_EQ(accepted, 2);
+}
+
+TEST_F(PopupsTest, TheQuestionCountsGemsWhenItOpensAndTheSpeedUpAtTheTap) {
+  SetMoney(MoneyType::GEM, 5);
+  AskForGems(20);
+  SetMoney(MoneyType::GEM, 20);
+  Tap("button_yes");
+  EXPECT_EQ(accepted, 0);
+  EXPECT_THAT(Texts(), Contains(HasSubstr("15")));
+
+  SetMoney(MoneyType::GEM, 5);
+  UiExtension::OpenModalSpeedUp(20, 20, 120, Accept());
+  Settle();
+  EXPECT_FALSE(Find("button_ads").IsActive());
+  SetMoney(MoneyType::GEM, 20);
+  Tap("button_gem");
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(PopupsTest, ModalsOpenOnlyOverAnIslandAndNotTwiceInARow) {
+  UiExtension::OpenModal("modal_notification");
+  EXPECT_FALSE(UiExtension::IsShowingModal());
+  for (const char* text : {"first", "second", "third"}) {
+    Ui().OpenModal("modal_notification", {text});
+    Scene::Run(0.2);
+  }
+  Settle();
+  EXPECT_EQ(Ui().Modals().Count(), 2);
+  EXPECT_THAT(Texts(), IsSupersetOf({"first", "third"}));
+}
+
+TEST_F(PopupsTest, TheBackKeyClosesFromTheTopAndThenAsksToQuit) {
+  const Heard shown(Signals::ShowUIGamePlay);
+  UiExtension::OpenModalYesNo("?", Accept(), Accept(), false);
+  UiExtension::OpenModalReward({Gems(1)});
+  Settle();
+  PressBack();
+  EXPECT_EQ(Ui().AboveModals().Count(), 0);
+  EXPECT_THAT(shown, IsEmpty());
+  PressBack();
+  EXPECT_EQ(shown.size(), 1);
+  EXPECT_EQ(accepted, 0);
+
+  PressBack();
+  EXPECT_FALSE(IsQuitRequested());
+  Tap("button_yes");
+  EXPECT_TRUE(IsQuitRequested());
+}
+
+TEST_F(PopupsTest, TheBackKeyDoesNotDismissARetry) {
+  UiExtension::OpenModalTryAgain("Offline", Accept());
+  Settle();
+  PressBack();
+  Tap("button_yes");
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(PopupsTest, RewardsAreMergedAndFlyOnlyAfterTheEntrance) {
+  const Heard flights(Signals::ShowFlyingRewardFromUI);
+  UiExtension::OpenModalReward({Energy(2), Gems(5), Energy(3)});
+  Scene::Run(0.95);
+  Tap("button_great");
+  EXPECT_THAT(flights, IsEmpty());
+  EXPECT_EQ(Find("rewards").ChildCount(), 2);
+  Tap("button_great");
+  ASSERT_EQ(flights.size(), 1);
+  EXPECT_THAT(flights[0].Rewards, AreResources({Gems(5), Energy(5)}));
+  EXPECT_FALSE(UiExtension::IsShowingModal());
+}
+
+TEST_F(PopupsTest, AToastNamesTheFirstUnmetRequirementAndIsReused) {
+  ToastUtils::ShowRequirementAvatar(1, 0, 0, 0);
+  EXPECT_THAT(Texts(), IsEmpty());
+  for (const int level : {7, 8}) {
+    ToastUtils::ShowRequirementAvatar(level, 100, 5, 0);
+    Scene::Run(1.5);
+    EXPECT_THAT(Texts(), ElementsAre(fmt::format("Requires level {}", level)));
+    Scene::Run(0.15);
+    EXPECT_THAT(Texts(), IsEmpty());
+  }
+}
+
+TEST_F(PopupsTest, TheRewardBubbleFollowsTapsAndOutlivesItsGift) {
+  Node &first = Add("card"), &second = Add("card");
+  const auto tap = [](Node& gift, Resource reward) {
+    VodeMessenger::Publish(Signals::ShowRewardPanel, {gift, {reward}});
+    Scene::Run(0.4);
+  };
+  tap(first, Gems(1));
+  tap(second, Gems(2));
+  EXPECT_THAT(Texts(), ElementsAre("x2"));
+  tap(second, Gems(2));
+  EXPECT_THAT(Texts(), IsEmpty());
+
+  tap(first, Gems(1));
+  first.Destroy();
+  tap(second, Gems(3));
+  EXPECT_THAT(Texts(), ElementsAre("x3"));
+  Scene::Run(3);
+  EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
+  Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
+  Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In ");
+  EXPECT_THAT(Texts(), ElementsAre("In 00:09"));
+  Run(12);
+  EXPECT_EQ(accepted, 1);
+  EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(PopupsTest, TheUnsavedMarkShowsOfflineAndAfterAFailedCommit) {
+  const Node& mark = *Add("cloud_save_status").Find("status");
+  for (const bool isOffline : {true, false}) {
+    _services->Switches.IsOffline = isOffline;
+    VodeMessenger::Publish(Signals::RequestSaveData, false);
+    EXPECT_EQ(mark.IsActive(), isOffline);
+  }
+  Singleton::Of<SnapshotService>().CommitFailed.Invoke();
+  EXPECT_TRUE(mark.IsActive());
+}
+
+TEST_F(PopupsTest, AmountsAreColouredAtTheirThresholds) {
+  const std::pair<std::string, const char*> cases[] = {
+      {TextUtils::GetTextLimitCap(90, 100, 0.9f), "<color=#FF565D>90</color>/100"},
+      {TextUtils::GetTextLimitCap(89, 100, 0.9f), "<color=#FFFFFF>89</color>/100"},
+      {TextUtils::GetTextLimitCap(0, 0, 0.9f), "<color=#FFFFFF>0</color>/0"},
+      {TextUtils::GetTextRequire(5, 0), "Free"},
+      {TextUtils::GetTextRequire(4, 5), "<color=#FF565D>5</color>"},
+      {TextUtils::GetTextProgress(5, 5), "<color=#50C209>5/5</color>"},
+      {TextUtils::GetTextQuantityOverRequire(4, 5), "<color=#FF565D>4</color>/5"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(MilestoneSliderTest, EachMilestoneHasAnEqualShare) {
+  const int milestones[] = {10, 20, 40};
+  for (const auto& [value, sixths] : {std::pair{0, 0}, {5, 1}, {10, 2}, {30, 5}, {99, 6}}) {
+    EXPECT_FLOAT_EQ(UIUtils::GetValueMilestoneSlider(value, milestones), sixths / 6.0f);
+  }
+  EXPECT_EQ(UIUtils::GetValueMilestoneSlider(3, {}), 0);
+}
+
+}  // namespace
+}  // namespace Game::Scripts
