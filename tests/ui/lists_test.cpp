@@ -133,7 +133,8 @@ TEST_F(ListsTest, AGridActivatesOnlyTheRowsInView) {
   for (int index = 0; index < 30; ++index) tiles.emplace_back(Add("tile").Get<Rect>());
   grid.Initialize(tiles);
   grid.SetPosition(500);
-  for (int index = 0; index < 30; ++index) EXPECT_EQ(tiles[index]->IsActiveAndEnabled(), index >= 6 && index <= 20) << index;
+  for (int index = 0; index < 30; ++index)
+    EXPECT_EQ(tiles[index]->IsActiveAndEnabled(), index >= 6 && index <= 20) << index;
 }
 
 TEST_F(ListsTest, TheSafeAreaIsFollowedOnlySideways) {

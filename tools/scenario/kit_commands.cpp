@@ -23,6 +23,15 @@ std::vector<Resource> SampleRewards() {
           Resource::Money(MoneyType::PLAYER_EXP, 1500)};
 }
 
+Task<> ShowClouds() {
+  ActivityContainer& overlays = UiManager::Instance().Activities();
+  const Ref clouds = dynamic_cast<CloudActivityLoading&>(overlays.Show(CloudActivityLoading::Address));
+  co_await clouds->ToCloseAnimation();
+  clouds->ToIdleAnimation();
+  co_await clouds->ToOpenAnimation();
+  overlays.Hide(CloudActivityLoading::Address);
+}
+
 void OpenGallery() {
   UiExtension::OpenModalAbove("modal_kit").Forget();
   const Node& gallery = UiManager::Instance().AboveModals().Top()->GetNode();
@@ -45,6 +54,8 @@ void AddKitCommands(Runner& runner) {
       {"gem", [] { UiExtension::OpenModalConfirmGem(SamplePrice, SamplePrice, ConfirmSpendGem::BuyItem, {}); }},
       {"speed-up", [] { UiExtension::OpenModalSpeedUp(SamplePrice, SamplePrice, SampleSeconds, {}, [] {}); }},
       {"reward", [] { UiExtension::OpenModalReward(SampleRewards()); }},
+      {"clouds", ShowClouds},
+      {"loading", [] { UiManager::Instance().Activities().Show(ActivityLoading::Address); }},
       {"toast", [] { ToastUtils::ShowLogicCode(LogicCode::ITEM_INVENTORY_FULL); }},
       {"gift",
        [] {

@@ -1,6 +1,7 @@
 #include "ui/widgets/player_shortcuts.h"
 
 #include "platform/device.h"
+#include "player/domain/saving/snapshot_service.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
@@ -24,7 +25,10 @@ void PlayerInfoPrefab::OnCreate() {
 
 void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }
 
-void CloudSaveStatus::OnCreate() { AddListener(_buttonStatus, this, &CloudSaveStatus::OnClick); }
+void CloudSaveStatus::OnCreate() {
+  AddListener(_buttonStatus, this, &CloudSaveStatus::OnClick);
+  Singleton::Of<SnapshotService>().CommitFailed.Add(*this, [this] { ShowMark(true); });
+}
 
 void CloudSaveStatus::OnEnable() {
   _subscription.On(Signals::RequestSaveData, this, &CloudSaveStatus::OnStartRequestSave);

@@ -52,6 +52,7 @@ Task<bool> SnapshotService::RunPass(bool isPaced) {
   } catch (const std::exception& failure) {
     Log::Error("Saving: commit failed: {}", failure.what());
     for (const auto& service : _services) service->OnCommitFailed();
+    CommitFailed.Invoke();
     co_return false;
   }
 }

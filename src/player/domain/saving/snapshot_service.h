@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/listeners.h"
 #include "player/domain/saving/player_load_result.h"
 #include "player/domain/time/time_update_service.h"
 
@@ -37,6 +38,9 @@ class SnapshotService : public IUpdateTime {
   // No pass runs while the player is being replaced, nor without a player. The calls nest.
   void Suspend() { ++_suspensions; }
   void Resume() { --_suspensions; }
+
+  // The cloud did not take a pass.
+  Listeners<> CommitFailed;
 
  private:
   bool CanSave() const { return _suspensions == 0 && Player::IsLoaded(); }
