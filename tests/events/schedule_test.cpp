@@ -1,0 +1,59 @@
+#include "events/domain/schedule/event_time_service.h"
+#include "support/game_fixture.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+using namespace Event;
+using namespace std::chrono_literals;
+using Platform::Value;
+
+class ScheduleTest : public GameFixture {
+ protected:
+  static EventTimeService& Schedule() { return Singleton::Of<EventTimeService>(); }
+};
+
+TEST_F(ScheduleTest, AnEventIsAnnouncedThreeDaysAheadAndOpenAtBothEnds) {
+  const DateTime start = Now() + 100h;
+  const DateTime end = start + 24h;
+  ScheduleEvent(17, 1, start + 500h, end + 500h);
+  ScheduleEvent(16, 1, start, end);
+  const std::tuple<DateTime, bool, bool> moments[] = {
+      {start - 72h - 1s, false, false}, {start - 72h, true, false}, {start, false, true},
+      {end, false, true},               {end + 1s, false, false},
+  };
+  for (const auto& [time, isNext, isOpen] : moments) {
+    Skip(time - Now());
+    EXPECT_EQ(Schedule().GetNextEvent().has_value(), isNext);
+    EXPECT_EQ(Schedule().GetOpenEvent(false).has_value(), isOpen);
+  }
+  EXPECT_EQ(EventUtils::GetEventEndTime(16), end);
+  EXPECT_EQ(EventUtils::GetEventEndTime(18), Now() - 24h);
+}
+
+TEST_F(ScheduleTest, JoiningRecordsTheSeasonOnce) {
+  constexpr int64_t Season = 5'000'000'000;
+  ScheduleEvent(16, Season, Now(), Now() + 24h);
+  Schedule().GetOpenEvent(false);
+  EXPECT_TRUE(Player::Money().EventJoinStates.empty());
+  Schedule().GetOpenEvent(true);
+  Player::Money().EventJoinStates.at("16_5000000000").EventPackStates["pack"] = 2;
+  Restart();
+  Schedule().GetOpenEvent(true);
+  const PlayerEventJoinState& joined = Player::Money().EventJoinStates.at("16_5000000000");
+  EXPECT_EQ(joined.Season, Season);
+  EXPECT_EQ(joined.EventPackStates.GetOrDefault("pack"), 2);
+}
+
+TEST_F(ScheduleTest, ADocumentWithARepeatedTypeLeavesTheScheduleAsItWas) {
+  ScheduleEvent(16, 1, Now(), Now() + 24h);
+  const Value event = Value::Map{{"type", 17}};
+  _services->Documents.Put({"server_admin", "event"}, Value::Map{{"event_list", Value::Map{{"a", event}, {"b", event}}}});
+  EXPECT_THROW(Await(Schedule().LoadEvent()), Platform::ValueError);
+  EXPECT_EQ(Schedule().GetOpenEvent(false).value().Type, 16);
+}
+
+}
+
+}

@@ -1,0 +1,86 @@
+#include "buildings/domain/messages.h"
+#include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/player_tables.h"
+#include "gamedata/tables/shop_tables.h"
+#include "player/domain/messages.h"
+#include "player/domain/resources/cost_service.h"
+#include "support/game_fixture.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+using namespace Money;
+using namespace std::chrono_literals;
+
+class EnergyTest : public GameFixture {
+ protected:
+  EnergyTest() { GivenTable<Csv::MoneyRegenData>("moneyType,moneyRegenInterval\n1,300"); }
+
+  static void HoldEnergy(int64_t number, TimeSpan sinceRegen) {
+    Hold(Energy(number));
+    Player::Money().SetRegenTime(MoneyType::ENERGY, Now() - sinceRegen);
+  }
+  static TimeSpan SinceRegen() { return Now() - Player::Money().GetOrCreateRegenTime(MoneyType::ENERGY); }
+};
+
+TEST_F(EnergyTest, RegeneratesByWholeIntervalsUpToTheCap) {
+  const struct {
+    int64_t Held;
+    TimeSpan Elapsed;
+    int Code;
+    int64_t Energy;
+    TimeSpan Carried;
+  } cases[] = {
+      {40, 1000s, LogicCode::SUCCESS, 43, 100s},
+      {48, 3000s, LogicCode::SUCCESS, 50, 2400s},
+      {40, 299s, LogicCode::MONEY_REGEN_INTERVAL_NOT_REACHED, 40, 299s},
+      {40, -1000s, LogicCode::MONEY_REGEN_INTERVAL_NOT_REACHED, 40, -1000s},
+      {120, 1000s, LogicCode::MONEY_REGEN_ALREADY_MAX, 120, 1000s},
+  };
+  for (const auto& expected : cases) {
+    HoldEnergy(expected.Held, expected.Elapsed);
+    EXPECT_EQ(Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::ENERGY}).ResultCode, expected.Code);
+    EXPECT_EQ(MoneyOf(MoneyType::ENERGY), expected.Energy);
+    EXPECT_EQ(SinceRegen(), expected.Carried);
+  }
+  const auto gems = Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::GEM});
+  EXPECT_EQ(gems.ResultCode, LogicCode::MONEY_REGEN_TYPE_NOT_FOUND);
+  EXPECT_EQ(gems.MoneyType, MoneyType::GEM);
+}
+
+TEST_F(EnergyTest, OnlyTheSpendThatLeavesTheCapRestartsTheInterval) {
+  for (const auto& [held, since] : {std::pair{50, 0s}, {40, 100s}, {60, 100s}}) {
+    HoldEnergy(held, 100s);
+    Singleton::Of<CostService>().Remove(Energy(5), SpendSource::ObstacleExploit);
+    EXPECT_EQ(SinceRegen(), since) << held;
+  }
+}
+
+TEST_F(EnergyTest, OnlyAFinishedBuildingThatRaisesTheCapRestartsTheInterval) {
+  using namespace Building;
+  constexpr int House = 21000010;
+  GivenTable<Csv::BuildingData>("type,buildingMaxEnergyBonus\n21000010,5\n21001010,0");
+  HoldEnergy(10, 100s);
+  VodeMessenger::PublishOutbound(BuildingConstructOutbound{.Type = House}.WithCode(LogicCode::FAILED));
+  VodeMessenger::PublishOutbound(BuildingConstructOutbound{.Type = 21001010});
+  VodeMessenger::PublishOutbound(BuildingUpgradeOutbound{.Type = House, .IsDone = false});
+  EXPECT_EQ(SinceRegen(), 100s);
+  VodeMessenger::PublishOutbound(BuildingUpgradeOutbound{.Type = House, .IsDone = true});
+  EXPECT_EQ(SinceRegen(), 0s);
+}
+
+TEST_F(EnergyTest, BoughtEnergyMayExceedTheCap) {
+  GivenTable<Csv::EnergyBuyCostData>("id,reward,cost\n1,energy 100,gem 8");
+  HoldEnergy(20, 0s);
+  Hold(Gems(10));
+  EXPECT_EQ(Send<EnergyBuyOutbound>(EnergyBuyInbound{.Id = 2}).ResultCode, LogicCode::INVALID_INPUT_DATA);
+  EXPECT_THAT(Send<EnergyBuyOutbound>(EnergyBuyInbound{.Id = 1}).Reward.value(), IsResource(Energy(100)));
+  EXPECT_EQ(Send<EnergyBuyOutbound>(EnergyBuyInbound{.Id = 1}).ResultCode, LogicCode::NOT_ENOUGH_RESOURCES);
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 120);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 2);
+}
+
+}
+
+}

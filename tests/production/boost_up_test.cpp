@@ -1,0 +1,66 @@
+#include "gamedata/tables/building_tables.h"
+#include "player/domain/player_daily_reward.h"
+#include "production/domain/boost_up/boost_up_utils.h"
+#include "production/domain/boost_up/messages.h"
+#include "support/game_fixture.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+using namespace BoostUp;
+using namespace std::chrono_literals;
+
+class BoostUpTest : public GameFixture {
+ protected:
+  static void GivenKind(const std::string& row) {
+    GivenTable<Csv::BoostUpData>("boostUpType,cost,durationInSecond,cooldownInSecond,percentAfterDiscount,levelRequirement\n" + row);
+  }
+  static int Activate() { return Send<BoostUpActiveOutbound>(BoostUpActiveInbound()).ResultCode; }
+};
+
+TEST_F(BoostUpTest, OneStartsEachDayOnceItsLevelAndCooldownAllow) {
+  GivenKind("2,gem 1,600,172800,80,3");
+  EXPECT_EQ(Activate(), LogicCode::BOOST_UP_NOT_ACTIVATING);
+  SetLevel(3);
+  EXPECT_EQ(Activate(), LogicCode::SUCCESS);
+  const DateTime started = Now();
+  Restart();
+  EXPECT_EQ(Activate(), LogicCode::BOOST_UP_ACTIVATING);
+  Skip(601s);
+  EXPECT_EQ(Activate(), LogicCode::BOOST_UP_ALREADY_ACTIVATED);
+  EXPECT_FALSE(Player::DailyReward().PlayerDailyBoostUp.GetActivatingBoostUp());
+  Skip(started + 48h - Now());
+  EXPECT_EQ(Activate(), LogicCode::BOOST_UP_NOT_ACTIVATING);
+  Skip(1s);
+  EXPECT_EQ(Activate(), LogicCode::SUCCESS);
+}
+
+TEST_F(BoostUpTest, OnlyItsMoneyAndTheListedSourcesAreDiscountedRoundingUp) {
+  GivenKind("2,gem 1,600,0,80,");
+  EXPECT_THAT(BoostUpUtils::GetCost(Gems(15), SpendSource::ItemBuy), IsResource(Gems(15)));
+  Activate();
+  const std::tuple<Resource, SpendSource, int> cases[] = {
+      {Gems(15), SpendSource::ItemBuy, 12},
+      {Gems(7), SpendSource::CraftSpeedUp, 6},
+      {Gems(1), SpendSource::MerchantInvite, 1},
+      {Gems(10), SpendSource::BuildingResourceSpeedUp, 10},
+      {Energy(10), SpendSource::ObstacleExploit, 10},
+  };
+  for (const auto& [cost, source, price] : cases) {
+    EXPECT_THAT(BoostUpUtils::GetCost(cost, source), IsResource(cost.WithNumber(price)));
+  }
+  EXPECT_EQ(BoostUpUtils::GetBoostUpRankingFactor(), 1);
+}
+
+TEST_F(BoostUpTest, TheChampionKindNeedsAnOpenEvent) {
+  GivenKind("3,,600,0,150,");
+  EXPECT_EQ(Activate(), LogicCode::BOOST_UP_NOT_ACTIVATING);
+  ScheduleEvent(16, 1, Now(), Now() + 24h);
+  EXPECT_EQ(Activate(), LogicCode::SUCCESS);
+  EXPECT_EQ(BoostUpUtils::GetBoostUpRankingFactor(), 1.5f);
+}
+
+}
+
+}
