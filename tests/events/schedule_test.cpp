@@ -20,8 +20,8 @@ TEST_F(ScheduleTest, AnEventIsAnnouncedThreeDaysAheadAndOpenAtBothEnds) {
   ScheduleEvent(17, 1, start + 500h, end + 500h);
   ScheduleEvent(16, 1, start, end);
   const std::tuple<DateTime, bool, bool> moments[] = {
-      {start - 72h - 1s, false, false}, {start - 72h, true, false}, {start, false, true},
-      {end, false, true},               {end + 1s, false, false},
+      {start - 72h - 1s, false, false}, {start - 72h, true, false}, {start, false, true}, {end, false, true},
+      {end + 1s, false, false},
   };
   for (const auto& [time, isNext, isOpen] : moments) {
     Skip(time - Now());
@@ -49,11 +49,12 @@ TEST_F(ScheduleTest, JoiningRecordsTheSeasonOnce) {
 TEST_F(ScheduleTest, ADocumentWithARepeatedTypeLeavesTheScheduleAsItWas) {
   ScheduleEvent(16, 1, Now(), Now() + 24h);
   const Value event = Value::Map{{"type", 17}};
-  _services->Documents.Put({"server_admin", "event"}, Value::Map{{"event_list", Value::Map{{"a", event}, {"b", event}}}});
+  _services->Documents.Put({"server_admin", "event"},
+                           Value::Map{{"event_list", Value::Map{{"a", event}, {"b", event}}}});
   EXPECT_THROW(Await(Schedule().LoadEvent()), Platform::ValueError);
   EXPECT_EQ(Schedule().GetOpenEvent(false).value().Type, 16);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

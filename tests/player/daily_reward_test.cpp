@@ -15,8 +15,8 @@ TEST_F(DailyRewardTest, AFinishedRowOrCycleStaysOnShowUntilTheNextClaim) {
     int Claimed;
     bool HasClaimedToday;
     int Shown, ToClaim, RowStart;
-  } cases[] = {{0, false, 0, 1, 0},   {7, true, 7, -1, 0},  {7, false, 7, 8, 7},
-               {28, true, 28, -1, 21}, {28, false, 0, 1, 0}};
+  } cases[] = {
+      {0, false, 0, 1, 0}, {7, true, 7, -1, 0}, {7, false, 7, 8, 7}, {28, true, 28, -1, 21}, {28, false, 0, 1, 0}};
   for (const auto& expected : cases) {
     PlayerDailyReward daily;
     daily.CheckInClaimedDay = expected.Claimed;
@@ -27,7 +27,8 @@ TEST_F(DailyRewardTest, AFinishedRowOrCycleStaysOnShowUntilTheNextClaim) {
 }
 
 TEST_F(DailyRewardTest, AOneTimePackReturnsAfterTheIntervalOfItsOutcome) {
-  GivenTable<Csv::IAPOneTimePack>("vodeProductId,intervalBetweenBought,intervalBetweenNotBought,levelRequirement\npack,600,60,2");
+  GivenTable<Csv::IAPOneTimePack>(
+      "vodeProductId,intervalBetweenBought,intervalBetweenNotBought,levelRequirement\npack,600,60,2");
   PlayerDailyReward& daily = Player::DailyReward();
   EXPECT_FALSE(daily.IsCanTriggerIAPOneTimePack("pack"));
   SetLevel(2);
@@ -64,6 +65,6 @@ TEST_F(DailyRewardTest, TheFreeDynamiteReturnsAtMidnight) {
   EXPECT_TRUE(daily.IsDynamiteFreeClaim(34001001));
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -81,6 +81,6 @@ TEST_F(EnergyTest, BoughtEnergyMayExceedTheCap) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 2);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -20,7 +20,8 @@ constexpr Resource Stone(int64_t number) { return Resource::Item(31001003, numbe
 class ItemsTest : public GameFixture {
  protected:
   ItemsTest() {
-    GivenTable<Csv::ItemData>("type,inventorySlot,basketType\n31001001,1,33000001\n31001002,1,33000001\n31001003,1,33000002");
+    GivenTable<Csv::ItemData>(
+        "type,inventorySlot,basketType\n31001001,1,33000001\n31001002,1,33000001\n31001003,1,33000002");
   }
 
   static ItemSplitService& Splitter() { return Singleton::Of<ItemSplitService>(); }
@@ -114,10 +115,11 @@ TEST_F(ItemsTest, NoRewardIsDroppedWhenTheIslandRunsOutOfCells) {
   EXPECT_EQ(Splitter().SplitToBasket({Wood(220)}, {0, 0}).NewBaskets.size(), 2);
   EXPECT_EQ(Splitter().SplitToBasket({Stone(60)}, {0, 0}).OldBaskets.size(), 1);
   int64_t total = 0;
-  for (const auto& [cell, basket] : Map::CurrentIsland::State()->Baskets) total += ResourceUtils::CountItem(basket->Rewards);
+  for (const auto& [cell, basket] : Map::CurrentIsland::State()->Baskets)
+    total += ResourceUtils::CountItem(basket->Rewards);
   EXPECT_EQ(total, 280);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -82,7 +82,8 @@ TEST_F(ResourcesTest, RewardsAreHeldToTheStorageAndTheDiningTable) {
 
 TEST_F(ResourcesTest, AvatarsFramesAndOneDecorationAreGranted) {
   Rewards().AddWithoutValidate(
-      std::vector<Resource>{{ResourceType::AVATAR, 7, 1}, {ResourceType::FRAME, 2001, 1}, {ResourceType::DECORATION, Bench, 3}},
+      std::vector<Resource>{
+          {ResourceType::AVATAR, 7, 1}, {ResourceType::FRAME, 2001, 1}, {ResourceType::DECORATION, Bench, 3}},
       EarnSource::EventReward);
   EXPECT_TRUE(Player::Money().Avatars.GetOrDefault(7));
   EXPECT_TRUE(Player::Money().Frames.GetOrDefault(2001));
@@ -96,7 +97,8 @@ TEST_F(ResourcesTest, SeveralLevelsAreRewardedInOrderAndAnnouncedOnceUpToTheCap)
   subscriptions.On<RewardAddOutbound>([&](const RewardAddOutbound& notice) { heard.push_back(NameOf(notice.Source)); });
   subscriptions.On<RewardSingleAddOutbound>([&] { heard.push_back("experience"); });
   subscriptions.On<PlayerLevelUpOutbound>([&](const PlayerLevelUpOutbound& notice) {
-    heard.push_back(fmt::format("{} to {} for {}", notice.OldLevel, notice.NewLevel, ResourceUtils::CountItem(notice.Rewards)));
+    heard.push_back(
+        fmt::format("{} to {} for {}", notice.OldLevel, notice.NewLevel, ResourceUtils::CountItem(notice.Rewards)));
   });
   Rewards().Add(Exp(250), EarnSource::QuestCompleted);
   EXPECT_THAT(heard, testing::ElementsAre("PlayerLevelUp", "PlayerLevelUp", "1 to 3 for 5", "experience"));
@@ -138,6 +140,6 @@ TEST_F(ResourcesTest, AFeatureNeedsBothItsLevelAndItsQuest) {
   EXPECT_FALSE(IsCharacterUnlocked(2));
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -96,6 +96,6 @@ TEST_F(SavingTest, TheHomeIslandIsSavedWhenAStartFallsBackToIt) {
   EXPECT_TRUE(Map::PlayerMapUtils::GetOrCreate(HomeIsland)->MapObjects.contains({1, 1}));
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 class BoostUpTest : public GameFixture {
  protected:
   static void GivenKind(const std::string& row) {
-    GivenTable<Csv::BoostUpData>("boostUpType,cost,durationInSecond,cooldownInSecond,percentAfterDiscount,levelRequirement\n" + row);
+    GivenTable<Csv::BoostUpData>(
+        "boostUpType,cost,durationInSecond,cooldownInSecond,percentAfterDiscount,levelRequirement\n" + row);
   }
   static int Activate() { return Send<BoostUpActiveOutbound>(BoostUpActiveInbound()).ResultCode; }
 };
@@ -41,10 +42,8 @@ TEST_F(BoostUpTest, OnlyItsMoneyAndTheListedSourcesAreDiscountedRoundingUp) {
   EXPECT_THAT(BoostUpUtils::GetCost(Gems(15), SpendSource::ItemBuy), IsResource(Gems(15)));
   Activate();
   const std::tuple<Resource, SpendSource, int> cases[] = {
-      {Gems(15), SpendSource::ItemBuy, 12},
-      {Gems(7), SpendSource::CraftSpeedUp, 6},
-      {Gems(1), SpendSource::MerchantInvite, 1},
-      {Gems(10), SpendSource::BuildingResourceSpeedUp, 10},
+      {Gems(15), SpendSource::ItemBuy, 12},           {Gems(7), SpendSource::CraftSpeedUp, 6},
+      {Gems(1), SpendSource::MerchantInvite, 1},      {Gems(10), SpendSource::BuildingResourceSpeedUp, 10},
       {Energy(10), SpendSource::ObstacleExploit, 10},
   };
   for (const auto& [cost, source, price] : cases) {
@@ -61,6 +60,6 @@ TEST_F(BoostUpTest, TheChampionKindNeedsAnOpenEvent) {
   EXPECT_EQ(BoostUpUtils::GetBoostUpRankingFactor(), 1.5f);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

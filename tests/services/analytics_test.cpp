@@ -32,11 +32,20 @@ TEST_F(AnalyticsTest, AResourceEventCarriesItsSourceTheBalanceAndTheOpenEvent) {
 
   const auto events = _services->Journal.Select("analytics");
   ASSERT_THAT(NamesSentTo("analytics"), ElementsAre("earn_resource", "buy_resource"));
-  EXPECT_EQ(events[0].Parameters, (Platform::AnalyticsParameters{{"item_category", 0}, {"item_name", "money"}, {"item_id", 2},
-      {"source", "QuestCompleted"}, {"source_id", {}}, {"value", 5}, {"remaining_value", 8}, {"event_name", ""},
-      {"event_id", ""}, {"event_date_start", ""}, {"event_date_end", ""}}));
-  EXPECT_THAT(events[1].Parameters, testing::IsSupersetOf(Platform::AnalyticsParameters{
-      {"source_id", "vode_20001"}, {"event_id", 4}, {"event_date_start", 1772442000}}));
+  EXPECT_EQ(events[0].Parameters, (Platform::AnalyticsParameters{{"item_category", 0},
+                                                                 {"item_name", "money"},
+                                                                 {"item_id", 2},
+                                                                 {"source", "QuestCompleted"},
+                                                                 {"source_id", {}},
+                                                                 {"value", 5},
+                                                                 {"remaining_value", 8},
+                                                                 {"event_name", ""},
+                                                                 {"event_id", ""},
+                                                                 {"event_date_start", ""},
+                                                                 {"event_date_end", ""}}));
+  EXPECT_THAT(events[1].Parameters,
+              testing::IsSupersetOf(Platform::AnalyticsParameters{
+                  {"source_id", "vode_20001"}, {"event_id", 4}, {"event_date_start", 1772442000}}));
   EXPECT_TRUE(Player::Money().EventJoinStates.contains("16_4"));
 }
 
@@ -62,24 +71,28 @@ TEST_F(AnalyticsTest, AnAdvertReportsItsNumberUpToTenAndItsTier) {
   VodeMessenger::Publish(Signals::AdsView, {.Revenue = 0.45});
   Player::Tracking().AdCount = 11;
   VodeMessenger::Publish(Signals::AdsView, {.Revenue = 0.01});
-  EXPECT_THAT(NamesSentTo("analytics"), ElementsAre("ad_impression", "ad_revenue_one_day_top_20_percent", "ad_impression"));
-  EXPECT_THAT(NamesSentTo("milestones"),
-              ElementsAre("af_ad_complete", "af_ad_complete_10_times", "ad_revenue_one_day_top_20_percent", "af_ad_complete"));
+  EXPECT_THAT(NamesSentTo("analytics"),
+              ElementsAre("ad_impression", "ad_revenue_one_day_top_20_percent", "ad_impression"));
+  EXPECT_THAT(NamesSentTo("milestones"), ElementsAre("af_ad_complete", "af_ad_complete_10_times",
+                                                     "ad_revenue_one_day_top_20_percent", "af_ad_complete"));
 }
 
 TEST_F(AnalyticsTest, APurchaseIsReportedFromItsReceiptAndABadOneFailsOnlyItsEvent) {
-  GivenTable<Csv::IAPProduct>("vodeProductId,storeId,price,productType\ngems,store.gems,4.99,1");
-  Platform::StoreProduct product{.Id = "gems", .LocalizedPrice = 4.99, .CurrencyCode = "USD",
+  GivenTable<Csv::IAPProduct>("vodeProductId,storeId,price,productType\nvode_10001,store.gems,4.99,1");
+  Platform::StoreProduct product{.Id = "vode_10001",
+                                 .LocalizedPrice = 4.99,
+                                 .CurrencyCode = "USD",
                                  .Receipt = R"({"Payload":"{\"json\":\"order\",\"signature\":\"signed\"}"})"};
   Singleton::Of<AppsFlyerManager>().ValidateAndSendIAPEvent(product);
   Singleton::Of<ByteBrewManager>().SendIAPEvent(product);
   EXPECT_EQ(_services->Journal.Select("attribution", "purchase").at(0).Parameters,
-            (Platform::AnalyticsParameters{{"purchase_data", "order"}, {"signature", "signed"}, {"price", "4.99"}, {"currency", "USD"}}));
+            (Platform::AnalyticsParameters{
+                {"purchase_data", "order"}, {"signature", "signed"}, {"price", "4.99"}, {"currency", "USD"}}));
 
   product.Receipt = "{}";
   Singleton::Of<ByteBrewManager>().SendIAPEvent(product);
   EXPECT_EQ(TakeErrors().size(), 1);
-  EXPECT_THAT(NamesSentTo("milestones", "purchase"), ElementsAre("gems"));
+  EXPECT_THAT(NamesSentTo("milestones", "purchase"), ElementsAre("vode_10001"));
 }
 
 TEST_F(AnalyticsTest, UserPropertiesAreFirstSetAfterAboutHalfAMinute) {
@@ -90,6 +103,6 @@ TEST_F(AnalyticsTest, UserPropertiesAreFirstSetAfterAboutHalfAMinute) {
   EXPECT_EQ(NamesSentTo("analytics", "user_property").size(), 16);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

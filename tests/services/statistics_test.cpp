@@ -75,7 +75,8 @@ TEST_F(StatisticsTest, TheGroupFollowsThePlayersRankInTheirCountry) {
     Player::Auth().CountryCode = Player::Segment().CountryCode = country;
     Player::Segment().AdeCPM = value;
     // The player's own document must not count.
-    _services->Documents.Put({CollectionName::PLAYER_SEGMENT, Player::Id()}, Fields::Write(Player::Segment(), Form::Cloud));
+    _services->Documents.Put({CollectionName::PLAYER_SEGMENT, Player::Id()},
+                             Fields::Write(Player::Segment(), Form::Cloud));
     Deal();
     EXPECT_EQ(Player::Segment().Group, group) << country << " " << value;
   }
@@ -106,8 +107,11 @@ TEST_F(StatisticsTest, TheTierGoesByPurchasesLevelAgeAndTodaysAdverts) {
   const struct {
     int Purchases, Level, Age, Adverts;
     SegmentTier Tier;
-  } cases[] = {{1, 1, 0, 0, PAY},        {0, 9, 100, 0, UNDEFINED},     {0, 10, 2, 0, UNDEFINED},
-               {0, 10, 3, 11, NO_PAY_TIER_2}, {0, 10, 3, 12, NO_PAY_TIER_1}};
+  } cases[] = {{1, 1, 0, 0, PAY},
+               {0, 9, 100, 0, UNDEFINED},
+               {0, 10, 2, 0, UNDEFINED},
+               {0, 10, 3, 11, NO_PAY_TIER_2},
+               {0, 10, 3, 12, NO_PAY_TIER_1}};
   auto& segments = Singleton::Of<SegmentService>();
   for (const auto& expected : cases) {
     SetLevel(expected.Level);
@@ -127,6 +131,6 @@ TEST_F(StatisticsTest, EveryTagOfAKnownKindMustFit) {
   EXPECT_FALSE(Singleton::Of<SegmentService>().IsFitSegmentTag({{102}, {401}}));
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

@@ -36,6 +36,6 @@ TEST_F(CheatsTest, SetWhatTheyNameWithinItsLimits) {
   EXPECT_EQ(Player::Money().GetOrCreateRegenTime(MoneyType::ENERGY), Now());
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

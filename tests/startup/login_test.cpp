@@ -198,6 +198,6 @@ TEST_F(LoginTest, ASwitchThatFailsKeepsThePlayerAndTheSignIn) {
   EXPECT_EQ(_services->Documents.Read({PLAYER_MONEY, other})->At("level").AsInteger(), 1);
 }
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

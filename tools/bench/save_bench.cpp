@@ -42,6 +42,6 @@ void SavePass(benchmark::State& state) {
 }
 BENCHMARK(SavePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}
+}  // namespace
 
-}
+}  // namespace Hearth::Testing

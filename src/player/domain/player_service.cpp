@@ -44,20 +44,18 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
 
   auto& snapshots = Singleton::Of<SnapshotService>();
   const PlayerComponents previous = Player::Instance();
-  snapshots.Suspend();
+  const auto suspension = snapshots.Suspend();
   Player::SetInstance(std::move(player));
   try {
     if (isNewAccount) AddDefaultResource();
     co_await InitPlayer();
   } catch (...) {
     Player::SetInstance(previous);
-    snapshots.Resume();
     throw;
   }
   // Last, so that a failure leaves the previous player's island as the one that every save writes anew.
   Map::MapSerializer::AddMapToSave(Player::Map().MapSelectedId);
   snapshots.Save();
-  snapshots.Resume();
 }
 
 Task<> PlayerService::InitPlayer() {

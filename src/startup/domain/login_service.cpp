@@ -52,6 +52,7 @@ bool IsLoadFailure(const LoginOutbound& result) {
 Task<LoginOutbound> LoginService::Login(LoginInbound request) {
   const int remembered = Player::Setting().AuthMethod;
   Log::Info("LoginService Login AuthMethod {}", request.AuthMethod);
+  Log::Info("inboundAuthMethod {}", request.AuthMethod);
   Log::Info("PlayerSetting AuthMethod {}", remembered);
   if (request.AuthMethod != LOGIN_AUTO) co_return co_await StartLoginFlow(request.AuthMethod);
 
@@ -63,24 +64,26 @@ Task<LoginOutbound> LoginService::Login(LoginInbound request) {
 
 Task<SwitchAccountOutbound> LoginService::SwitchAccount(SwitchAccountInbound request) {
   const std::optional<int> method = LoginMethodOf(request.PreviousAuthMethod);
-  if (!method || _isSwitching) co_return Refuse<SwitchAccountOutbound>(LogicCode::FAILED);
+  if (!method || (_switch && !_switch->IsCompleted())) co_return Refuse<SwitchAccountOutbound>(LogicCode::FAILED);
 
-  _isSwitching = true;
-  SwitchAccountOutbound result = Refuse<SwitchAccountOutbound>(LogicCode::FAILED);
+  _switch = SwitchTo(*method);
+  const LoginOutbound login = co_await *_switch;
+  SwitchAccountOutbound result;
+  static_cast<LoginData&>(result) = login;
+  co_return result.WithCode(login.ResultCode);
+}
+
+Task<LoginOutbound> LoginService::SwitchTo(int authMethod) {
   auto& snapshots = Singleton::Of<SnapshotService>();
   // Leaving an account whose progress could not be saved would lose it.
-  if (co_await snapshots.ForceSave()) {
-    auto& auth = Singleton::Of<NimbrelAuth>();
-    snapshots.Suspend();
-    auth.SignOut();
-    const LoginOutbound login = co_await StartLoginFlow(*method);
-    if (!login.IsSuccess()) auth.RestoreSession();
-    snapshots.Resume();
-    result.ResultCode = login.ResultCode;
-    static_cast<LoginData&>(result) = login;
-  }
-  _isSwitching = false;
-  co_return result;
+  if (!co_await snapshots.ForceSave()) co_return Refuse<LoginOutbound>(LogicCode::FAILED);
+
+  const auto suspension = snapshots.Suspend();
+  auto& auth = Singleton::Of<NimbrelAuth>();
+  auth.SignOut();
+  const LoginOutbound login = co_await StartLoginFlow(authMethod);
+  if (!login.IsSuccess()) auth.RestoreSession();
+  co_return login;
 }
 
 Task<LoginOutbound> LoginService::StartLoginFlow(int authMethod) {

@@ -2,6 +2,8 @@
 // leaves the running player as it was, and writes nothing of the other account.
 #pragma once
 
+#include <optional>
+
 #include "startup/domain/messages.h"
 
 namespace Com::Orvan::Vode::Login {
@@ -20,11 +22,13 @@ class LoginService {
   Task<SwitchAccountOutbound> SwitchAccount(SwitchAccountInbound request);
 
  private:
+  Task<LoginOutbound> SwitchTo(int authMethod);
   Task<LoginOutbound> StartLoginFlow(int authMethod);
   Task<LoginOutbound> AuthByService(int authMethod);
   Task<LoginOutbound> EnterAccount(LoginOutbound signedIn);
 
-  bool _isSwitching = false;
+  // The latest; only one runs at a time.
+  std::optional<Task<LoginOutbound>> _switch;
 };
 
 class LoginHandler {

@@ -35,21 +35,20 @@ class SnapshotService : public IUpdateTime {
   // Changes nothing. Fails when a cloud document cannot be had or read.
   Task<PlayerLoadResult> Load(std::string playerId);
 
-  // No pass runs while the player is being replaced, nor without a player. The calls nest.
-  void Suspend() { ++_suspensions; }
-  void Resume() { --_suspensions; }
+  // No pass runs while the result is held, which is while the player is being replaced; nor does one without a player.
+  [[nodiscard]] std::shared_ptr<const void> Suspend() const { return _suspension; }
 
   // The cloud did not take a pass.
   Listeners<> CommitFailed;
 
  private:
-  bool CanSave() const { return _suspensions == 0 && Player::IsLoaded(); }
+  bool CanSave() const { return _suspension.use_count() == 1 && Player::IsLoaded(); }
   Task<bool> RunPass(bool isPaced);
   void WriteToDevice();
 
   std::vector<std::unique_ptr<SaveLoadService>> _services;
   DateTime _lastSave = ZeroDateTime;
-  int _suspensions = 0;
+  std::shared_ptr<const void> _suspension = std::make_shared<char>();
 };
 
 }  // namespace Com::Orvan::Vode
