@@ -11,6 +11,8 @@
 #include "obstacles/view/obstacle.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "player/domain/player.h"
+#include "ui/assets/audio_manager.h"
+#include "ui/assets/scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
@@ -68,12 +70,12 @@ void MapGenerator::OnDestroy() {
   Singleton::Of<MapFogManager>().OnDestroy();
 }
 
-ScenePool& MapGenerator::PoolOf(int type) {
-  const std::string address = AddressOfMapObject(type);
-  return _pools.try_emplace(address, address, GetNode()).first->second;
+void MapGenerator::Return(int type, Node& view) {
+  _mapManager->mapScenePoolManager->Return(AddressOfMapObject(type), Ref<Node>(view));
 }
 
 void MapGenerator::GenMap() {
+  AudioManager::Current().PlayMusic(CurrentIsland::Id());
   GenerateObjectInMap();
   VodeMessenger::Publish(Signals::GenMap, true);
   Singleton::Of<Map::MapService>().InitHomeMap();
@@ -96,7 +98,7 @@ void MapGenerator::GenerateObjectInMap() {
 
 Ref<Obstacles::Obstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
   return OrLog(obstacleType, gridPos, [&] {
-    Node& node = PoolOf(obstacleType).Rent();
+    Node& node = _mapManager->mapScenePoolManager->Rent(AddressOfMapObject(obstacleType));
     const Ref<Obstacles::Obstacle> obstacle = node.Get<Obstacles::Obstacle>();
     obstacle->Initialize(obstacleType, gridPos, CellToWorldPosition(gridPos));
     return obstacle;
@@ -105,7 +107,7 @@ Ref<Obstacles::Obstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell g
 
 void MapGenerator::GenFogInMap(int fogType, Cell tileMapPos, bool isTop) {
   OrLog(fogType, tileMapPos, [&] {
-    Node& node = PoolOf(fogType).Rent();
+    Node& node = _mapManager->mapScenePoolManager->Rent(AddressOfMapObject(fogType));
     const Ref<Obstacles::Fog> fog = node.Get<Obstacles::Fog>();
     fog->Initialize(fogType, tileMapPos, CellToWorldPosition(tileMapPos), isTop);
     (isTop ? _mapManager->FogsOnTop : _mapManager->FogsInBetween).AddObject(tileMapPos, fog);

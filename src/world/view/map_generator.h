@@ -1,9 +1,7 @@
 // Makes the views of what stands on the island: all at once when it loads, and singly as the game asks.
 #pragma once
 
-#include <map>
-
-#include "engine/scene/scene_pool.h"
+#include "engine/scene/node.h"
 #include "foundation/signals.h"
 #include "world/domain/placement_finders.h"
 #include "world/view/map_manager.h"
@@ -40,7 +38,7 @@ class MapGenerator : public Component {
   // A building or a shop basket that the player does not own yet, and now drags into place.
   Ref<Buildings::Building> GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source);
   // Takes back the view of an obstacle or a piece of fog.
-  void Return(int type, Node& view) { PoolOf(type).Return(Ref<Node>(view)); }
+  void Return(int type, Node& view);
 
  protected:
   void Bind(Binder& bind) override;
@@ -48,14 +46,12 @@ class MapGenerator : public Component {
   void OnDestroy() override;
 
  private:
-  ScenePool& PoolOf(int type);
   void GenerateObjectInMap();
   void GenFogInMap(int fogType, Cell tileMapPos, bool isTop);
   void OnSelectBuildingItem(const SelectBuildingItemUi& selection);
   Ref<Buildings::Building> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source);
 
   Ref<MapManager> _mapManager;
-  std::map<std::string, ScenePool> _pools;
   SubscriptionBag _subscriptions;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "ui/assets/scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
@@ -33,6 +34,7 @@ MapManager& MapManager::Create() { return Templates::Instantiate<MapManager>("ma
 
 void MapManager::Bind(Binder& bind) {
   bind(mapGenerator, "objects");
+  bind(mapScenePoolManager, "objects");
   bind(characterMgr, "characters");
   bind(touchInput, "camera");
   bind(touchCamera, "camera");

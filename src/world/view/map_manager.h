@@ -13,6 +13,10 @@ class TouchInput;
 class TouchPicking;
 }  // namespace Hearth::Engine
 
+namespace Game::Scripts {
+class MapScenePoolManager;
+}
+
 namespace Game::Scripts::Buildings {
 class Building;
 }
@@ -67,6 +71,7 @@ class MapManager : public Component {
   Ref<TouchCamera> touchCamera;
   Ref<TouchPicking> touchPicking;
   Ref<FocusCameraOnItem> focusCameraOnItem;
+  Ref<MapScenePoolManager> mapScenePoolManager;
   Ref<PickItemController> pickItemController;
 
   ObjectOnMapManager<Buildings::Building> BuildingsInMap;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/binder.h"
+#include "ui/assets/localization_utils.h"
+#include "ui/assets/sprite_utils.h"
+#include "ui/overlays/toast_utils.h"
 #include "world/view/characters/character.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
@@ -26,7 +29,7 @@ void CharacterHint::Bind(Binder& bind) {
 
 void CharacterHint::Show(const Character& character, const Node* parent, Vec2 overridePosition) {
   Hide();
-  const Sprite* avatar = _spriteAvatar->Sprite = Sprites::Find(fmt::format("atlas_avatar/avatar_{}", character.Id));
+  const Sprite* avatar = _spriteAvatar->Sprite = SpriteUtils::GetCharacterAvatarSprite(character.Id);
   if (avatar) _spriteAvatar->GetNode().SetLocalScale(AvatarViewport / std::max(avatar->Size.x, avatar->Size.y));
 
   const Vec2 toCharacter = character.Position() - (parent ? parent->Position() : overridePosition);
@@ -61,6 +64,7 @@ namespace Game::Scripts {
 void UiExtension::ShowCharacterCantReach(const Ref<Character::Character>& character, const Node* parent,
                                          Vec2 overridePosition) {
   if (character && MapManager::IsDestroy()) return;
+  ToastUtils::Show(LocalizationUtils::GetCommon("Cannot_reach_it"));
   if (!character) return;
 
   const auto picking = MapManager::Instance()->pickItemController;

@@ -1,0 +1,121 @@
+#include "buildings/view/building.h"
+#include "buildings/view/building_visual.h"
+#include "engine/camera/touch_camera.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/templates.h"
+#include "gamedata/tables/building_tables.h"
+#include "obstacles/view/obstacle.h"
+#include "world/domain/player_map.h"
+#include "world/view/focus_camera_on_item.h"
+#include "world/view/fog.h"
+#include "world/view/layer_extension.h"
+#include "world/view/map_environment.h"
+#include "world/view/world_templates.h"
+#include "world_view/island_fixture.h"
+
+namespace Hearth::Testing {
+namespace {
+
+using namespace Game::Scripts;
+using IslandSceneTest = IslandFixture;
+
+size_t FogTileCount() { return MapManager::Instance()->FogsOnTop.GetAllObjects().size(); }
+
+TEST_F(IslandSceneTest, EverythingThatTheTablesNameCanBeMade) {
+  Show(SketchIsland({"..", ".."}));
+  std::vector<int> types = VodeLoader::GetCsv<Csv::BuildingData>().data.Keys();
+  std::ranges::copy(VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Keys(), std::back_inserter(types));
+  std::ranges::copy(VodeLoader::GetCsv<Csv::ObstacleInteractableData>().data.Keys(), std::back_inserter(types));
+  std::ranges::copy(VodeLoader::GetCsv<Csv::ObstacleNonInteractableData>().data.Keys(), std::back_inserter(types));
+  for (const int type : types) {
+    EXPECT_NO_THROW(Templates::Instantiate(AddressOfMapObject(type), Island().GetNode()).Destroy()) << type;
+  }
+}
+
+TEST_F(IslandSceneTest, OneObjectThatCannotBeShownSparesTheRest) {
+  Map::ScriptableMapData layout = SketchIsland({"..#", "..."});
+  layout.mapObjects.insert(layout.mapObjects.begin(), {30009999, {2, 1}});
+  Show(layout);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot show 30009999 at (2, 1)")));
+  EXPECT_TRUE(Island().ObstaclesInMap.GetObject({2, 0}));
+}
+
+TEST_F(IslandSceneTest, ALargeBuildingIsDrawnBehindItsFrontAndBeforeItsBack) {
+  constexpr int House = 21000010;
+  Map::ScriptableMapData layout = SketchIsland(std::vector(8, std::string(8, '.')));
+  layout.buildings = {{House, {2, 2}}};
+  Show(layout);
+  const int house = Island().BuildingsInMap.GetObject({2, 2})->buildingVisual->SortingOrder();
+  for (const Cell cell : Map::MapUtils::GetAdjacentSpace(House, {2, 2})) {
+    EXPECT_EQ(LayerExtension::GetSortingOrderByY(At(cell).y) > house, cell.x < 2 || cell.y < 2)
+        << fmt::format("{}", cell);
+  }
+}
+
+TEST_F(IslandSceneTest, HeldBackFogLiftsTileByTileOnceItsCauseHasGone) {
+  Show(SketchIsland({".ffff", ".ffff"}));
+  Singleton::Of<Map::FogService>().OpenFog({0, 0}, false);
+  Scene::Run(1);
+  EXPECT_EQ(FogTileCount(), 8u);
+
+  Singleton::Of<Manager::MapFogManager>().StartFogOpen({0, 0}).Forget();
+  Scene::Run(0.16);
+  EXPECT_EQ(FogTileCount(), 4u);
+  Scene::Run(1);
+  for (const auto* fog : Scene::Root().GetAllInChildren<Obstacles::Fog>()) EXPECT_FALSE(fog->GetNode().IsActive());
+}
+
+TEST_F(IslandSceneTest, RainComesAndGoes) {
+  Show(SketchIsland({"..", ".."}));
+  const auto* rain = Island().GetNode().Find("rain_overlay")->Get<ParticleEmitter>();
+  EXPECT_TRUE(RunUntil([&] { return rain->ParticleCount() > 0; }, 604));
+  EXPECT_FALSE(RunUntil([&] { return rain->ParticleCount() == 0; }, 55));
+  EXPECT_TRUE(RunUntil([&] { return rain->ParticleCount() == 0; }, 66));
+}
+
+TEST_F(IslandSceneTest, AFocusEndsOnItsTargetAndCanBeUndone) {
+  Show(SketchIsland(std::vector(40, std::string(40, '.'))));
+  const Heard arrivals(Signals::AutoOpenModal);
+  const Heard zooms(Signals::OnCameraZoom);
+  Manager::FocusCameraOnItem& focus = *Island().focusCameraOnItem;
+  const float zoom = Island().touchCamera->CamZoom();
+
+  focus.FocusCameraOnTarget({3, 2}, 3.5f);
+  EXPECT_TRUE(RunUntil([&] { return !focus.isTransitionStarted; }));
+  EXPECT_TRUE(focus.IsAt({3, 2}, 3.5f));
+  EXPECT_EQ(zooms.back().size, 3.5f);
+  focus.ZoomOutBackToPreviousValue();
+  Scene::Run(0.4);
+  EXPECT_TRUE(focus.IsAt({0, 0}, zoom));
+
+  focus.transitionDuration = 0;
+  focus.FocusCameraOnTarget({900, 0});
+  EXPECT_NEAR(ViewCamera::Main().VisibleBounds().Max.x, 25, 1e-3);
+  EXPECT_THAT(arrivals, testing::SizeIs(2));
+}
+
+TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
+  Map::ScriptableMapData::Provide(Away, SketchIsland({"....#ffffff", "....~ffffff"}));
+  const auto census = [] {
+    Scene::Run(2);
+    return std::pair(Scene::Root().GetAllInChildren<Component>().size(), Scheduler::RunningTaskCount());
+  };
+  const auto voyage = [](int frames) {
+    Player::Map().Maps.erase(Away);
+    Show(Away);
+    Hold(Energy(50));
+    SetItem(31001005, 0);
+    for (int tap = 0; tap < 2; ++tap) Island().ObstaclesInMap.GetObject({4, 0})->OnSelected(true, nullptr).Forget();
+    VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(At({3, 1}), 0)});
+    Scene::Run(frames / 60.0);
+    Show(HomeIsland);
+  };
+
+  voyage(240);
+  const auto before = census();
+  for (int i = 0; i < 25; ++i) voyage(i * 8);
+  EXPECT_EQ(census(), before);
+}
+
+}  // namespace
+}  // namespace Hearth::Testing
