@@ -23,15 +23,6 @@ std::vector<Resource> SampleRewards() {
           Resource::Money(MoneyType::PLAYER_EXP, 1500)};
 }
 
-Task<> ShowClouds() {
-  ActivityContainer& overlays = UiManager::Instance().Activities();
-  const Ref clouds = dynamic_cast<CloudActivityLoading&>(overlays.Show(CloudActivityLoading::Address));
-  co_await clouds->ToCloseAnimation();
-  clouds->ToIdleAnimation();
-  co_await clouds->ToOpenAnimation();
-  overlays.Hide(CloudActivityLoading::Address);
-}
-
 void OpenGallery() {
   UiExtension::OpenModalAbove("modal_kit").Forget();
   const Node& gallery = UiManager::Instance().AboveModals().Top()->GetNode();
@@ -43,7 +34,9 @@ void OpenGallery() {
   tab.SetName(LocalizationUtils::GetCommon("Rewards"));
   tab.SetActiveName(true);
   tab.SetNotification(true);
-  for (Node* price : {gallery.Find("price/amount"), gallery.Find("time")}) price->Get<Label>()->SetNumber(SamplePrice);
+  gallery.Find("boost_up/badge")->SetActive(true);
+  for (Node* price : {gallery.Find("price/amount"), gallery.Find("time"), gallery.Find("origin")})
+    price->Get<Label>()->SetNumber(SamplePrice);
 }
 
 }  // namespace
@@ -54,7 +47,6 @@ void AddKitCommands(Runner& runner) {
       {"gem", [] { UiExtension::OpenModalConfirmGem(SamplePrice, SamplePrice, ConfirmSpendGem::BuyItem, {}); }},
       {"speed-up", [] { UiExtension::OpenModalSpeedUp(SamplePrice, SamplePrice, SampleSeconds, {}, [] {}); }},
       {"reward", [] { UiExtension::OpenModalReward(SampleRewards()); }},
-      {"clouds", ShowClouds},
       {"loading", [] { UiManager::Instance().Activities().Show(ActivityLoading::Address); }},
       {"toast", [] { ToastUtils::ShowLogicCode(LogicCode::ITEM_INVENTORY_FULL); }},
       {"gift",
