@@ -30,7 +30,7 @@ Cell FootprintOf(int type) {
     case TileType::OBSTACLE_NON_INTERACTABLE: return SizeIn<ObstacleNonInteractableData>(type);
     case TileType::OBSTACLE_MATERIALS: return SizeIn<ObstacleMaterialData>(type);
     case TileType::FOG: return SizeIn<FogData>(type);
-    case TileType::DYNAMITE: return RowsOf<DynamiteData>().contains(type) ? Cell{1, 1} : Cell{};
+    case TileType::DYNAMITE: return RowsOf<DynamiteData>().contains(type) ? SizeIn<BuildingData>(type) : Cell{};
     default: return {};
   }
 }

@@ -1,0 +1,154 @@
+#include "farm/farm_fixture.h"
+#include "gamedata/tables/item_tables.h"
+#include "production/domain/animals/animal_service.h"
+#include "production/domain/crafting/craft_service.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+constexpr Cell Yard{0, 0}, North{0, 3}, South{0, -3};
+
+class ProductionTest : public FarmFixture {
+ protected:
+  using Job = PlayerBuildingInMap::Job;
+
+  static CraftStartOutbound StartPlank() {
+    return Send<CraftStartOutbound>(CraftStartInbound{.CraftingId = PlankRecipe, .Position = Yard});
+  }
+  static int Claim(const Job& job) {
+    return CodeOf<CraftClaimOutbound>(CraftClaimInbound{.Craft = job, .Position = Yard});
+  }
+  static int Cancel(const Job& job) {
+    return CodeOf<CraftCancelOutbound>(CraftCancelInbound{.Craft = job, .Position = Yard});
+  }
+  static int Sow(std::vector<Cell> fields) {
+    return CodeOf<PlantStartOutbound>(PlantStartInbound{.itemType = Wheat, .Positions = std::move(fields)});
+  }
+  static PlantClaimOutbound Reap(std::vector<Cell> fields) {
+    return Send<PlantClaimOutbound>(PlantClaimInbound{.Positions = std::move(fields)});
+  }
+  static int Eat(std::vector<int> food) {
+    return CodeOf<FoodEatOutbound>(FoodEatInbound{.ItemTypes = std::move(food)});
+  }
+};
+
+TEST_F(ProductionTest, AQueueRunsBackToBackWhileTheGameIsClosed) {
+  Place(Sawmill, Yard);
+  SetItem(Timber, 6);
+  StartPlank();
+  StartPlank();
+  EXPECT_EQ(StartPlank().ResultCode, LogicCode::CRAFTING_QUEUE_LENGTH_LIMIT_REACHED);
+  EXPECT_EQ(ItemsOf(Timber), 2);
+
+  Quit();
+  Skip(1100s);
+  Start();
+  const auto jobs = PlayerBuildingExtension::GetBuilding(Yard)->Crafts;
+  EXPECT_EQ(Claim(jobs.at(1)), LogicCode::CRAFTING_QUEUE_INDEX_CANNOT_CLAIM);
+  EXPECT_EQ(jobs.at(1)->StartTime, jobs.at(0)->StartTime + 600s);
+  EXPECT_EQ(Claim(jobs.at(0)), 0);
+  EXPECT_EQ(Claim(jobs.at(0)), LogicCode::CRAFTING_NOT_FOUND);
+  EXPECT_EQ(ItemsOf(Plank), 1);
+}
+
+TEST_F(ProductionTest, OnlyAWaitingJobIsRefundedAndOnlyARunningOneHurried) {
+  Place(Sawmill, Yard);
+  SetItem(Timber, 4);
+  Hold(Gems(4));
+  const Job running = StartPlank().Craft, waiting = StartPlank().Craft;
+  EXPECT_EQ(Cancel(running), LogicCode::CRAFTING_QUEUE_INDEX_CANNOT_CANCEL);
+  EXPECT_EQ(Cancel(waiting), 0);
+  EXPECT_EQ(ItemsOf(Timber), 2);
+
+  const Job next = StartPlank().Craft;
+  Send<CraftingWatchAdsOutbound>(CraftingWatchAdsInbound{.Craft = running, .Position = Yard});
+  EXPECT_EQ(running->StartTime, Now() - 120s);
+  EXPECT_EQ(CodeOf<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = next, .Position = Yard}),
+            LogicCode::CRAFTING_QUEUE_INDEX_CANNOT_SPEED_UP);
+  EXPECT_EQ(CodeOf<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = running, .Position = Yard}), 0);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  EXPECT_EQ(std::pair(next->State, next->StartTime), std::pair(CraftState::CRAFTING, Now()));
+}
+
+TEST_F(ProductionTest, FreeingAFullQueueSaysWhyItCouldNot) {
+  const auto sawmill = Place(Sawmill, Yard);
+  SetItem(Timber, 2);
+  StartPlank();
+  auto& service = Singleton::Of<CraftService>();
+  const Heard<CraftClaimOutbound> claims;
+  EXPECT_EQ(service.TryCleanUpQueue(sawmill), LogicCode::CRAFTING_QUEUE_LENGTH_LIMIT_REACHED);
+
+  Skip(595s);
+  SetItem(Stone, 100);
+  EXPECT_EQ(service.TryCleanUpQueue(sawmill), LogicCode::ITEM_INVENTORY_FULL);
+  EXPECT_TRUE(claims.empty());
+  SetItem(Stone, 0);
+  EXPECT_EQ(service.TryCleanUpQueue(sawmill), 0);
+  EXPECT_EQ(claims.size(), 1u);
+}
+
+TEST_F(ProductionTest, AJobWhoseRecipeIsGoneStillGetsAnAnswer) {
+  Place(Sawmill, Yard);
+  SetItem(Timber, 2);
+  const Job job = StartPlank().Craft;
+  GivenTable<Csv::CraftingItemData>("craftingId");
+  EXPECT_EQ(Claim(job), LogicCode::CRAFTING_ID_NOT_FOUND);
+}
+
+TEST_F(ProductionTest, FieldsAreSownAndReapedAllOrNoneAndOverflowIntoBaskets) {
+  Place(Field, North);
+  Place(Field, South);
+  Place(DiningTable, Yard);
+  EXPECT_EQ(Sow({North, Yard}), LogicCode::BUILDING_TYPE_INVALID);
+  EXPECT_EQ(Sow({North}), 0);
+  EXPECT_EQ(Sow({South, North}), LogicCode::PLANT_QUEUE_LENGTH_LIMIT_REACHED);
+  Skip(30s);
+  EXPECT_EQ(Sow({South}), 0);
+  EXPECT_EQ(Reap({North, South}).ResultCode, LogicCode::PLANT_CANNOT_CLAIM);
+  EXPECT_EQ(Reap({North, North}).ResultCode, LogicCode::INVALID_INPUT_DATA);
+
+  Hold(Gems(1));
+  EXPECT_EQ(CodeOf<PlantSpeedUpOutbound>(PlantSpeedUpInbound{.Position = South}), 0);
+  SetItem(Timber, 99);
+  const auto harvest = Reap({North, South});
+  EXPECT_EQ(harvest.AllRewards.size(), 2u);
+  EXPECT_EQ(ItemsOf(Wheat), 1);
+  EXPECT_THAT(harvest.NewBaskets.at(0)->Rewards, AreResources({Resource::Item(Wheat, 1)}));
+  EXPECT_EQ(Sow({North, South}), 0);
+}
+
+TEST_F(ProductionTest, AMealBegunBelowTheLimitIsEatenWhole) {
+  SetItem(Bread, 3);
+  Hold(Energy(59));
+  EXPECT_EQ(Eat({Bread, Wheat}), LogicCode::FOOD_NOT_FOUND);
+  EXPECT_EQ(Eat({Bread, Bread, Bread, Bread}), LogicCode::NOT_ENOUGH_RESOURCES);
+  EXPECT_EQ(Eat({Bread, Bread}), 0);
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 79);
+  EXPECT_EQ(Eat({Bread}), LogicCode::FOOD_ENERGY_LIMIT_REACHED);
+}
+
+TEST_F(ProductionTest, AnAnimalIsFedOnceACooldown) {
+  Singleton::Of<AnimalService>().InitAnimal();
+  const auto feed = [] { return CodeOf<AnimalFeedOutbound>(AnimalFeedInbound{.AnimalId = Hen}); };
+  const auto hurry = [] { return CodeOf<AnimalSpeedUpOutbound>(AnimalSpeedUpInbound{.AnimalId = Hen}); };
+  EXPECT_FALSE(AnimalUtils::FindAnimal(AnimalUtils::ToAnimalId(101, 4, 0)));
+  EXPECT_EQ(feed(), LogicCode::NOT_ENOUGH_RESOURCES);
+  EXPECT_EQ(hurry(), LogicCode::ANIMAL_FEED_COOLDOWN_EXPIRE);
+
+  SetItem(Wheat, 3);
+  EXPECT_EQ(feed(), 0);
+  Send<AnimalWatchAdsOutbound>(AnimalWatchAdsInbound{.IdOnMap = Hen});
+  Skip(59s);
+  EXPECT_EQ(feed(), LogicCode::ANIMAL_FEED_IN_COOLDOWN);
+  Skip(1s);
+  EXPECT_EQ(feed(), 0);
+  Hold(Gems(1));
+  EXPECT_EQ(hurry(), 0);
+  EXPECT_EQ(feed(), 0);
+  EXPECT_EQ(ItemsOf(Egg), 3);
+}
+
+}  // namespace
+
+}  // namespace Hearth::Testing
