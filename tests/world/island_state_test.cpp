@@ -108,7 +108,7 @@ TEST_F(IslandStateTest, AMarkedIslandSinksAfterADayUnlessThePlayerIsOnIt) {
 }
 
 TEST_F(IslandStateTest, EventIslandsAreListedBeforeHomeAndGoWithTheirEvent) {
-  GivenTable<Csv::EventConfig>("eventType,mapList\n16,10003001;10003002;10003009");
+  GivenTable<Csv::EventConfig>("eventType,mapList\n16,10003001&10003002&10003009");
   ScheduleEvent(16, 1, Now() - 1h, Now() + 1h);
   EXPECT_THAT(Listed(), ElementsAre(NewStory, OldStory, 10003002, EventIsland, HomeIsland));
 

@@ -11,8 +11,27 @@ namespace {
 
 constexpr float FadeSeconds = 0.5f;
 
-// Each cell's cloud has a size of its own, always the same, so that a bank of fog does not show the grid.
-float SizeAt(Cell cell) { return 1 + static_cast<float>(std::hash<Cell>()(cell) % 8) * 0.05f; }
+constexpr Color ShadedCloud = Color::Rgb(0xdce6f8);
+
+// Each cell's cloud has a look of its own, always the same, so that a bank of fog does not show the grid. In the upper
+// layer a few billow out over their neighbours.
+struct Cloud {
+  Cloud(Cell cell, bool isTop) {
+    const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
+    const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
+    const bool isBillow = isTop && bits % 5 == 0;
+    Size = isBillow ? 1.4f + 0.5f * share(8) : 1 + 0.15f * share(8);
+    Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.2f * share(12) : 0.5f + 0.5f * share(12));
+    Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
+    Forward = isBillow ? 1.5f : 0;
+  }
+
+  float Size;
+  Color Tint;
+  Vec2 Shift;
+  // World units by which it is sorted as if it stood lower.
+  float Forward;
+};
 
 }  // namespace
 
@@ -22,10 +41,11 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   Id = id;
   TileMapPos = cell;
   _isTop = isTop;
-  _sprite->Color.A = 1;
-  GetNode().SetPosition(worldPosition);
-  GetNode().SetLocalScale(SizeAt(cell));
-  LayerExtension::SetFogLayer(*_sprite, isTop, worldPosition.y);
+  const Cloud cloud(cell, isTop);
+  _sprite->Color = cloud.Tint;
+  GetNode().SetPosition(worldPosition + cloud.Shift);
+  GetNode().SetLocalScale(cloud.Size);
+  LayerExtension::SetFogLayer(*_sprite, isTop, worldPosition.y - cloud.Forward);
   SetActive(true);
 }
 
