@@ -16,6 +16,7 @@ void AddInputCommands(Runner& runner);
 void AddKitCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
+void AddIslandCommands(Runner& runner);
 void AddServiceCommands(Runner& runner);
 
 inline void AddCommands(Runner& runner) {
@@ -24,6 +25,7 @@ inline void AddCommands(Runner& runner) {
   AddKitCommands(runner);
   AddSceneCommands(runner);
   AddGameCommands(runner);
+  AddIslandCommands(runner);
   AddServiceCommands(runner);
 }
 

@@ -54,9 +54,9 @@ void PathAgent::Advance(float distance) {
       if (!IsPathPending()) SearchPath(_destination);
       return;
     }
-    const bool isAcrossLink = _next > 0 && ManhattanDistance(_nodes[_next - 1], node) > 1;
+    const bool isJump = _next > 0 && ManhattanDistance(_nodes[_next - 1], node) > LongestWalkedLink;
     const Vec2 target = _next + 1 == _nodes.size() ? _end : _graph.GetBounds().CellCenter(node);
-    const float remaining = isAcrossLink ? 0 : glm::distance(_position, target);
+    const float remaining = isJump ? 0 : glm::distance(_position, target);
     if (remaining > distance) {
       _position += (target - _position) * (distance / remaining);
       return;

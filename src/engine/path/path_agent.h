@@ -14,6 +14,8 @@ class PathAgent {
  public:
   // A destination on a blocked cell stands for the nearest walkable one, up to this many cells away.
   static constexpr int DestinationSlack = 2;
+  // A link of at most this many cells, such as a bridge, is walked straight across; a longer one is jumped.
+  static constexpr int LongestWalkedLink = 4;
 
   // The graph outlives the agent.
   explicit PathAgent(const GridGraph& graph) : _graph(graph) {}

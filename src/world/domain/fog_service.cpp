@@ -34,7 +34,7 @@ class FogOpenCalculator {
     }
   }
 
-  // Removes the opened cells from the island and returns them, the nearer ones first.
+  // Removes the opened cells from the island and returns them in the order in which they opened.
   std::vector<Cell> OpenFog(Cell root) {
     const std::optional<Cell> start = StartingCell(root);
     if (!start) return {};

@@ -20,7 +20,7 @@ struct Cloud {
     const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
     const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
     const bool isBillow = isTop && bits % 5 == 0;
-    Size = isBillow ? 1.4f + 0.5f * share(8) : 1 + 0.15f * share(8);
+    Size = isBillow ? 1.35f + 0.35f * share(8) : 1 + 0.15f * share(8);
     Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.2f * share(12) : 0.5f + 0.5f * share(12));
     Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
     Forward = isBillow ? 1.5f : 0;

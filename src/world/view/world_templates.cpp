@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates.h"
 #include "engine/tilemap/cell_bounds.h"
+#include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
 #include "obstacles/view/obstacle.h"
 #include "production/view/animals/animal.h"
@@ -22,6 +23,7 @@
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
+#include "world/view/modal_select_island.h"
 #include "world/view/object_visual.h"
 #include "world/view/pick_item_controller.h"
 
@@ -59,7 +61,9 @@ const Sprite* PictureOf(int type) {
 // The point by which an object is sorted, from its anchor cell's centre. The middle of a footprint is behind every
 // cell along its front and before every cell along its back; what can be walked on must be behind its walkers too.
 Vec2 SortingPoint(int type, Vec2 footprint) {
-  const bool isWalkedOn = TileUtils::GetTileType(type) == TileType::BUILDING && TileUtils::IsWalkable(type);
+  constexpr int BridgeOrigin = 21801;
+  const bool isWalkedOn = BuildingUtils::GetBuildingOriginId(type) == BridgeOrigin ||
+                          (TileUtils::GetTileType(type) == TileType::BUILDING && TileUtils::IsWalkable(type));
   return GridToWorld(isWalkedOn ? footprint - 0.5f : (footprint - 1.0f) / 2.0f);
 }
 
@@ -101,6 +105,7 @@ void RegisterWorldViews() {
                          Character::Animal>();
   ComponentRegistry::Add<Character::StateMachine, Character::CatStateMachine, Character::NonMovableStateMachine,
                          Character::AnimalStateMachine>();
+  RegisterWidgets<ModalSelectIsland, IslandSelectCell>();
   Templates::AddResolver(ResolveMapObject);
 }
 

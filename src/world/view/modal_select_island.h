@@ -1,0 +1,64 @@
+// The chart of the islands: which are open, which are sinking, and the button that sails there.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/recycling_list.h"
+#include "player/domain/time/time_update_service.h"
+#include "ui/modals/game_modal.h"
+#include "world/domain/island_list.h"
+
+namespace Game::Scripts {
+
+class IslandSelectCell : public ListCell, public IUpdateTime {
+ public:
+  void SetData(const Map::IslandCellData& data, bool isSelect, Callback onClick, Callback onClickGo);
+  void SelectState(bool isSelect, float tweenDuration);
+  Task<> UpdateAtFixedInterval() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnDisable() override { SetCountingDown(false); }
+
+  void SetCountingDown(bool isCounting);
+  int64_t ShowTimeRemain();
+  std::string BannerText() const;
+
+  Map::IslandCellData _data;
+  Callback _onClick, _onClickGo;
+  bool _isCounting = false;
+
+  Ref<Button> _button, _buttonGo;
+  Ref<Rect> _childView;
+  Ref<Node> _mark, _locate, _banner, _coverLock, _frameEvent, _fxEvent, _bannerTime;
+  Ref<Label> _textBanner, _textGo, _textTimer;
+  Ref<Image> _iconIsland;
+};
+
+// Argument: the island to select; without one, or below 1, the island that the player is on.
+class ModalSelectIsland : public GameModal {
+ public:
+  void Initialize(const Arguments& args) override;
+  void WillPushEnter() override;
+
+ private:
+  void Bind(Binder& bind) override;
+
+  // 0 for an island that is not listed.
+  int IndexOf(int mapId) const;
+  void OnSelectIsland(int dataIndex, bool jumpToIndex);
+  void ShowSelection(int dataIndex, bool isSelect);
+  void OnClickGo(int index);
+  void AskToLeaveBehind(int mapId, const std::vector<int>& sinking);
+  void Travel(int mapId);
+
+  std::vector<Map::IslandCellData> _islandCellData;
+  int _requestedMapId = 0;
+  int _selectedMapId = 0;
+
+  Ref<RecyclingList> _scroller;
+  Ref<Label> _textName, _textInfo;
+};
+
+}  // namespace Game::Scripts

@@ -1,0 +1,104 @@
+// What is on the island: the family, the fog, the weather and the camera.
+#include "buildings/domain/player_building_extension.h"
+#include "commands.h"
+#include "engine/camera/touch_camera.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/view.h"
+#include "world/domain/graph_extension.h"
+#include "world/domain/map_utils.h"
+#include "world/view/characters/character_anima.h"
+#include "world/view/characters/character_mgr.h"
+#include "world/view/fog.h"
+#include "world/view/map_generator.h"
+
+namespace Hearth::Scenario {
+namespace {
+
+using namespace Game::Scripts;
+using Reason = std::optional<std::string>;
+
+int ReadNumber(Words& words) { return static_cast<int>(words.Integer()); }
+
+Cell ReadCell(Words& words) { return {ReadNumber(words), ReadNumber(words)}; }
+
+Reason Unless(bool holds, std::string actual) { return holds ? std::nullopt : Reason(std::move(actual)); }
+
+MapManager& Island() {
+  if (MapManager::IsDestroy()) throw Failure("no island is loaded");
+  return *MapManager::Instance();
+}
+
+Character::Character& CharacterWith(int id) {
+  const auto character = Island().characterMgr->FindCharacter(id);
+  if (!character) throw Failure(fmt::format("character {} is not on this island", id));
+  return *character;
+}
+
+Check ReadCharacterCheck(Words& words) {
+  const int id = ReadNumber(words);
+  if (words.Accept("at")) {
+    return [id, wanted = ReadCell(words)] {
+      const Cell cell = Map::MapUtils::WorldToCell(CharacterWith(id).Position());
+      return Unless(cell == wanted, fmt::format("it is at {}", cell));
+    };
+  }
+  return [id, wanted = words.Next("`at` or a clip")] {
+    const std::string& clip = CharacterWith(id).Anima->Figure().CurrentClip();
+    return Unless(clip.starts_with(wanted), "it plays " + clip);
+  };
+}
+
+Check ReadCameraCheck(Words& words) {
+  constexpr float Tolerance = 0.05f;
+  return [wanted = Vec3{words.Number(), words.Number(), words.Number()}] {
+    const Vec3 view(Island().touchCamera->Position(), Island().touchCamera->CamZoom());
+    return Unless(glm::distance(view, wanted) < Tolerance, fmt::format("it is {} {} {}", view.x, view.y, view.z));
+  };
+}
+
+void AddConditions(Runner& runner) {
+  runner.Conditions["character"] = ReadCharacterCheck;
+  runner.Conditions["camera"] = ReadCameraCheck;
+  runner.Conditions["fog"] = [](Words& words) -> Check {
+    return [cell = ReadCell(words)] {
+      return Unless(Island().FogsOnTop.GetObject(cell) || Island().FogsInBetween.GetObject(cell), "the cell is clear");
+    };
+  };
+  runner.Conditions["obstacle"] = [](Words& words) -> Check {
+    return [cell = ReadCell(words)] { return Unless(bool(Island().ObstaclesInMap.GetObject(cell)), "there is none"); };
+  };
+  runner.Conditions["rain"] = [](Words&) -> Check {
+    return [] {
+      return Unless(Island().GetNode().Find("rain_overlay")->Get<ParticleEmitter>()->IsPlaying(), "it is dry");
+    };
+  };
+}
+
+void AddSetters(Runner& runner) {
+  runner.Setters["character"] = [](Words& words) {
+    Character::Character& character = CharacterWith(ReadNumber(words));
+    character.TeleportToWorldPosition(Map::MapUtils::CellToWorldPosition(ReadCell(words)));
+  };
+  runner.Setters["upgraded"] = [](Words& words) {
+    const Cell cell = ReadCell(words);
+    const auto building = Building::PlayerBuildingExtension::GetBuilding(cell);
+    if (!building) throw Failure("no building is anchored there");
+    building->OnConstructCompleted(ReadNumber(words));
+    Map::GraphExtension::ExportAddedBuilding(building->Type, cell);
+    Island().mapGenerator->ReplaceBuildingInMap(building->Type, cell);
+    Singleton::Of<Map::FogService>().OpenFog(cell, true);
+  };
+}
+
+}  // namespace
+
+void AddIslandCommands(Runner& runner) {
+  AddConditions(runner);
+  AddSetters(runner);
+  runner.Places["character"] = [](Words& words) {
+    const Character::Character& character = CharacterWith(ReadNumber(words));
+    return ViewCamera::Main().WorldToScreen(character.Position() + character.Anima->Figure().RestBounds().Center());
+  };
+}
+
+}  // namespace Hearth::Scenario
