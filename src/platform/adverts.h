@@ -60,6 +60,9 @@ class Adverts {
   // The mediation service's consent dialog; fails with a ServiceError.
   virtual Engine::Task<> ShowConsentDialog() = 0;
 
+  // The service's own test suite, for developers.
+  virtual void ShowMediationDebugger() = 0;
+
   AdEvents& Events(AdFormat format) { return format == AdFormat::Rewarded ? _rewarded : _interstitial; }
 
   Engine::Listeners<> Initialized;

@@ -13,6 +13,7 @@ inline constexpr char AlbumPiece[] = "modal_album_piece";
 inline constexpr char Badges[] = "modal_badges";
 inline constexpr char Booster[] = "modal_booster";
 inline constexpr char ChangeAvatar[] = "modal_change_avatar";
+inline constexpr char Cheat[] = "modal_cheat";
 inline constexpr char CheckIn[] = "modal_check_in";
 // The Resource that the chest needs, the chest's Cell.
 inline constexpr char ChestHint[] = "modal_chest_hint";

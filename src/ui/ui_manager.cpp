@@ -43,7 +43,7 @@ Task<> UiManager::OpenModal(std::string key, Arguments args) {
 }
 
 void UiManager::OnClickBackOrClose() {
-  if (EventSystem::Current().IsLocked()) return;
+  if (EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
   if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;

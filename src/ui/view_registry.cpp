@@ -2,6 +2,8 @@
 
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
+#include "player/view/player_views.h"
+#include "services/view/service_views.h"
 #include "startup/view/startup_views.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/scene_pool_manager.h"
@@ -15,6 +17,8 @@ void RegisterViews() {
   ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
   RegisterShellViews();
   RegisterStartupViews();
+  RegisterPlayerViews();
+  RegisterServiceViews();
   RegisterWorldViews();
 }
 

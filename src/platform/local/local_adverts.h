@@ -28,6 +28,7 @@ class LocalAdverts final : public Adverts {
     Play(format, unitId, placement).Forget();
   }
   Engine::Task<> ShowConsentDialog() override;
+  void ShowMediationDebugger() override { Record("mediation_debugger", true); }
 
  private:
   void Record(const std::string& flag, bool value);

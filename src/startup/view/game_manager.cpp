@@ -52,6 +52,9 @@ GameManager& GameManager::Instance() { return SingleBehaviour::Of<GameManager>()
 
 void GameManager::OnCreate() {
   _subscriptions.On(Signals::AdsInitSuccess, this, &GameManager::OnAdsInitSuccess);
+  _subscriptions.On<Login::SwitchAccountOutbound>([this](const Login::SwitchAccountOutbound& result) {
+    if (result.IsSuccess()) ReloadForNewAccount().Forget();
+  });
   Singleton::Of<GameConfig>().SetupApplication();
   Singleton::Of<AppsFlyerManager>().Init();
   NimbrelCrashlytics::StartLoading();
@@ -135,6 +138,20 @@ Task<> GameManager::LoadMap(int mapId) {
 }
 
 Task<> GameManager::UnloadScene() { return Singleton::Of<SceneLoading>().UnloadScene(); }
+
+Task<> GameManager::ReloadForNewAccount() {
+  ActivityUtils::ShowLoading(true);
+  // Within this frame: whatever the old island's views did from now on, they would do to the new player.
+  Singleton::Of<TimeUpdateService>().StopUpdateTime();
+  ScreenUtils::UnloadScreenGameplay();
+  ScreenUtils::LoadScreenSplashArt();
+  co_await UnloadScene();
+
+  ModalContainer& modals = UiManager::Instance().Modals();
+  while (modals.Top()) co_await modals.Pop(modals.Top());
+  VodeMessenger::Publish(Signals::SwitchAccount, true);
+  ActivityUtils::ShowLoading(false);
+}
 
 void GameManager::OnApplicationPause(bool isPaused) {
   if (!HearthJournalApplication::IsQuitting()) VodeMessenger::Publish(Signals::ApplicationPause, isPaused);

@@ -34,6 +34,8 @@ class GameManager final : public Component {
   void CreateManager();
   void InitializeManagerOffline();
   void OnAdsInitSuccess();
+  // The player has been replaced already; this takes the old one's world down and hands over to a new splash screen.
+  Task<> ReloadForNewAccount();
 
   bool _hasGameData = false;
   bool _isStartingCloud = false;

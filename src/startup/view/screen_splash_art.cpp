@@ -80,7 +80,8 @@ void ScreenSplashArt::OnClickTryAgain() {
 Task<> ScreenSplashArt::HasInternet() {
   NimbrelCrashlytics::Record("[SCENE] Load Scene Async");
   GameManager::Instance().StartCloud().Forget();
-  co_await WaitUntil([] { return !GameManager::Instance().IsStartingCloud(); });
+  // Services on this machine answer within a few frames: without the bar's time the screen would only flicker.
+  co_await WaitUntil([this] { return !GameManager::Instance().IsStartingCloud() && loadingBar->Fill() >= 1; });
 
   Singleton::Of<TimeSyncService>().UpdateDeltaTimeFromServer(true).Forget();
   co_await Singleton::Of<NimbrelRemoteConfig>().FetchData();

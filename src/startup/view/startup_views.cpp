@@ -1,11 +1,18 @@
 #include "startup/view/startup_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "startup/view/accounts/account_picker_sheet.h"
+#include "startup/view/accounts/modal_my_accounts.h"
+#include "startup/view/cheats/modal_cheat.h"
 #include "startup/view/modal_force_update.h"
 #include "startup/view/screen_splash_art.h"
 
 namespace Game::Scripts {
 
-void RegisterStartupViews() { RegisterWidgets<ScreenSplashArt, ModalForceUpdate>(); }
+void RegisterStartupViews() {
+  RegisterWidgets<ScreenSplashArt, ModalForceUpdate, ModalMyAccounts, AccountPickerSheet>();
+  RegisterCheatViews();
+  Singleton::Provide<Platform::AccountPicker>(AccountPickerSheet::MakePicker());
+}
 
 }  // namespace Game::Scripts

@@ -1,0 +1,35 @@
+// Shows the device's copy of the save beside the cloud's, and lets the player choose which one to keep.
+#pragma once
+
+#include "player/domain/saving/player_load_result.h"
+#include "ui/modals/game_modal.h"
+
+namespace Game::Scripts {
+
+// One of the two copies.
+class SaveSummaryView : public Widget {
+ public:
+  // A side without a copy shows dashes.
+  void UpdateUI(const Shared<PlayerMoneyInventory>& money);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Label> _textLevel, _textExp, _textEnergy;
+  Ref<Slider> _slider;
+};
+
+class ModalConflict : public GameModal {
+ public:
+  void Initialize(const Arguments& args) override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void Select(bool isSelectDevice);
+
+  Shared<PlayerLoadResult> _loadResult;
+  Ref<SaveSummaryView> _device, _server;
+  Ref<Button> _buttonDevice, _buttonServer;
+};
+
+}  // namespace Game::Scripts

@@ -1,0 +1,121 @@
+#include "player/view/storage/money_exchange_item_view.h"
+
+#include "engine/time/clocks.h"
+#include "ui/signals.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+
+constexpr float SelectedIconLift = 30;
+constexpr float LiftSeconds = 0.3f;
+
+void MoneyExchangeHolder::OnPointerDown(const Touch& touch) {
+  Button::OnPointerDown(touch);
+  NumberExchange = 0;
+  _holdTime = 0;
+  SetHeld(true);
+}
+
+void MoneyExchangeHolder::OnPointerUp(const Touch& touch) {
+  Button::OnPointerUp(touch);
+  SetHeld(false);
+}
+
+void MoneyExchangeHolder::OnDisable() {
+  Button::OnDisable();
+  SetHeld(false);
+}
+
+void MoneyExchangeHolder::Update() {
+  if (!_isHeld || (_holdTime += FrameClock::DeltaTime()) < HOLD_INTERVAL) return;
+  _holdTime = 0;
+  ++NumberExchange;
+  Repeated.Invoke();
+}
+
+void MoneyExchangeHolder::SetHeld(bool isHeld) {
+  if (std::exchange(_isHeld, isHeld) != isHeld) HoldChanged.Invoke(isHeld);
+}
+
+void MoneyExchangeItemView::Bind(Binder& bind) {
+  bind(_iconAnchor, "icon_anchor");
+  bind(_currencyIcon, "icon_anchor/icon");
+  bind(_itemNumber, "number");
+  bind(itemName, "name");
+  bind(exchangeIcon, "exchange_mark");
+  bind(textExpReward, "exchange_mark/reward");
+  bind(_lock, "lock");
+  bind(lockedText, "lock/level");
+  bind(_infoPanel, "info");
+  bind(textItemInfo, "info/text");
+  bind(_exchangeButton, "button_exchange");
+  bind(buttonFind, "button_find");
+}
+
+void MoneyExchangeItemView::Init() {
+  PrefabItemView::Init();
+  AddListener(_exchangeButton, this, [this] { OnExchange(false); });
+  AddListener(buttonFind, this, [this] { OnClickFind(); });
+  _exchangeButton->Repeated.Add(*this, [this] { OnExchange(true); });
+  _exchangeButton->HoldChanged.Add(*this, [this](bool isHeld) { DisableScroll(isHeld); });
+}
+
+void MoneyExchangeItemView::OnEnable() {
+  _subscriptions.On<Item::ItemExchangeOutbound>(this, &MoneyExchangeItemView::OnItemExchangeHandler);
+}
+
+void MoneyExchangeItemView::OnDisable() { _subscriptions.Clear(); }
+
+void MoneyExchangeItemView::SetupUI() {
+  itemName->SetText(LocalizationUtils::GetItemName(data.itemType));
+  textItemInfo->SetText(LocalizationUtils::GetItemInfo(data.itemType));
+  textExpReward->SetNumber(data.reward);
+  lockedText->SetText(LocalizationUtils::GetCommon("Level_x", data.requirement));
+  _currencyIcon->SetSprite(SpriteUtils::GetResourceSprite(data.CreateResource()));
+  exchangeIcon->SetActive(data.canExchange);
+  SetDisable(data.IsEnoughLevel());
+  _isSelecting = IsSelected();
+}
+
+void MoneyExchangeItemView::SetDisable(bool isActive) {
+  _lock->SetActive(!isActive);
+  buttonFind->SetActive(isActive);
+  PrefabItemView::SetDisable(isActive);
+}
+
+void MoneyExchangeItemView::RefreshCellView() {
+  _isSelecting = _isSelecting && IsSelected();
+  _infoPanel->SetActive(_isSelecting);
+  ShowItemView();
+}
+
+void MoneyExchangeItemView::ShowItemView() {
+  _itemNumber->SetNumber(data.Number());
+  _exchangeButton->SetActive(_isSelecting && data.canExchange && data.Number() > 0);
+  _lift.Kill();
+  _lift = _iconAnchor->SlideTo({0, _isSelecting ? SelectedIconLift : 0}, LiftSeconds).Eased(Ease::OutBack);
+}
+
+void MoneyExchangeItemView::OnSelect() {
+  if (!data.IsEnoughLevel()) return ToastUtils::Show(LocalizationUtils::GetCommon("Require_level_x", data.requirement));
+  _isSelecting = !_isSelecting;
+  CancelDelayedCalls();
+  After(TIME_HIDE_INFO, [this] { _infoPanel->SetActive(false); });
+  PrefabItemView::OnSelect();
+}
+
+void MoneyExchangeItemView::OnExchange(bool isHeld) {
+  const bool isEndOfHold = !isHeld && _exchangeButton->NumberExchange > 0;
+  if (isEndOfHold || data.Number() < 1) return;
+  VodeMessenger::PublishInbound(Item::ItemExchangeInbound{.ItemType = data.itemType, .ItemNumber = 1});
+  if (data.Number() < 1) _isSelecting = false;
+  ShowItemView();
+}
+
+void MoneyExchangeItemView::OnItemExchangeHandler(const Item::ItemExchangeOutbound& result) {
+  if (result.ItemType != data.itemType || !result.Reward) return;
+  AudioManager::Current().PlaySfx(Sfx::Click);
+  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {{*result.Reward}, exchangeIcon->ScreenBounds().Center()});
+}
+
+}  // namespace Game::Scripts

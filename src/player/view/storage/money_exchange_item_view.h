@@ -1,0 +1,71 @@
+// One item in the storage. A tap opens its description and a button that gives it away for experience, a unit at a
+// time.
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "player/domain/items/storage_rows.h"
+#include "player/domain/messages.h"
+#include "ui/lists/prefab_item_view.h"
+
+namespace Game::Scripts {
+
+// A button that repeats while it is held.
+class MoneyExchangeHolder : public Button {
+ public:
+  static constexpr float HOLD_INTERVAL = 0.13f;
+
+  Listeners<> Repeated;
+  // With whether it is held now.
+  Listeners<bool> HoldChanged;
+  // The repeats of the latest press.
+  int NumberExchange = 0;
+
+  void OnPointerDown(const Touch& touch) override;
+  void OnPointerUp(const Touch& touch) override;
+  void OnPointerExit(const Touch&) override { SetHeld(false); }
+
+ private:
+  void OnDisable() override;
+  void Update() override;
+  void SetHeld(bool isHeld);
+
+  float _holdTime = 0;
+  bool _isHeld = false;
+};
+
+class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
+ public:
+  static constexpr char Address[] = "money_exchange_item";
+  static constexpr float TIME_HIDE_INFO = 3;
+
+  void Init() override;
+  void SetupUI() override;
+  void RefreshCellView() override;
+  void SetDisable(bool isActive) override;
+  void OnSelect() override;
+
+  std::function<void()> OnClickFind;
+  // Told when the exchange button is taken hold of and let go.
+  std::function<void(bool isDisable)> DisableScroll;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void ShowItemView();
+  void OnExchange(bool isHeld);
+  void OnItemExchangeHandler(const Item::ItemExchangeOutbound& result);
+
+  bool _isSelecting = false;
+  Ref<Image> _currencyIcon;
+  Ref<Label> _itemNumber, textExpReward, itemName, lockedText, textItemInfo;
+  Ref<Rect> exchangeIcon, _iconAnchor;
+  Ref<Node> _lock, _infoPanel;
+  Ref<MoneyExchangeHolder> _exchangeButton;
+  Ref<Button> buttonFind;
+  Tween _lift;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts

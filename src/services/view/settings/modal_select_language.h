@@ -1,0 +1,39 @@
+// Lists the game's languages, each in its own lettering, and switches to one at once. It returns to the settings.
+#pragma once
+
+#include <vector>
+
+#include "ui/assets/localization_utils.h"
+#include "ui/modals/game_modal.h"
+
+namespace Game::Scripts {
+
+class ButtonLanguageOption : public Widget {
+ public:
+  void Init(GameLocale locale, Callback onClick);
+  // Ticked while its language is the selected one.
+  void Refresh() { tick->SetActive(_locale == LocalizationUtils::SelectedLocale()); }
+
+ private:
+  void Bind(Binder& bind) override;
+
+  GameLocale _locale;
+  Ref<Node> tick;
+  Ref<Image> languageImage;
+  Ref<Button> button;
+};
+
+class ModalSelectLanguage : public GameModal {
+ public:
+  void Initialize(const Arguments& args) override;
+  void OnClickClose() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnSelectLocale(const GameLocale& locale);
+
+  Ref<Node> optionAnchor;
+  std::vector<Ref<ButtonLanguageOption>> _options;
+};
+
+}  // namespace Game::Scripts
