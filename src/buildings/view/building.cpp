@@ -7,6 +7,8 @@
 
 namespace Game::Scripts::Buildings {
 
+void Building::Bind(Binder& bind) { BaseBuilding::Bind(bind); }
+
 void Building::Initialize(int id, Cell cell, bool isOwned, Source constructionSource) {
   BaseBuilding::Initialize(id, cell);
   IsOwned = isOwned;
