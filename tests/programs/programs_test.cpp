@@ -119,13 +119,26 @@ TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplay) {
   EXPECT_THAT(_output, HasSubstr("no display"));
 }
 
-TEST_F(ProgramsTest, TheGameOpensAWindowWithoutAudioAndQuitsCleanlyOnASignal) {
-  Write("play.sh", R"(
-    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
-    timeout 60 xdotool search --sync --name 'Hearth Journal' mousemove --window %1 320 180 click 1 sleep 1
-    found=$?
-    kill -TERM $! && wait $! && exit $found)");
-  EXPECT_EQ(Shell("xvfb-run -a sh play.sh"), 0) << _output;
+// The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.
+TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain) {
+  Write("play.sh", R"sh(
+    play() {
+      SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
+      for try in $(seq 240); do
+        [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break
+        xdotool search --name 'Hearth Journal' mousemove --window %1 265 212 click 1
+        sleep 0.5
+      done
+      kill -TERM $! && wait $! && [ $try -lt 240 ]
+    }
+    play 1 || exit
+    sed -i 's/"remote_config": {}/"remote_config": {"game_newest_version": "99.0.0"}/' data/settings.json
+    grep -q 99.0.0 data/settings.json && play 2 || exit
+    for player in $(hearth-admin show player_authentication --data-dir data); do
+      hearth-admin show player_authentication $player --data-dir data
+    done)sh");
+  ASSERT_EQ(Shell("xvfb-run -a sh play.sh"), 0) << _output;
+  EXPECT_THAT(_output, HasSubstr("\"session_count\": 2"));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ inline void AddCommands(Runner& runner) {
   AddServiceCommands(runner);
 }
 
+// Reads the rest of a condition on a number, such as ">= 3". `what` names the number in a failure.
+Check Compare(std::string what, std::function<int64_t()> measure, Words& words);
 // A screen point at which a touch reaches the node of that name. Throws Failure if it is hidden or covered.
 Engine::Vec2 TouchPointOf(const std::string& path);
 // The visible nodes with their names and texts, one a line.

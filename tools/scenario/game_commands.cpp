@@ -35,18 +35,9 @@ Reason WhyNotReady() {
   return EventSystem::Current().IsLocked() ? Reason("a transition is running") : std::nullopt;
 }
 
-// Reads "OP N".
-Check Compare(std::string what, std::function<int64_t()> measure, Words& words) {
-  using Relation = std::function<bool(int64_t, int64_t)>;
-  const auto holds = words.OneOf<Relation>({{"==", std::equal_to()},
-                                            {"!=", std::not_equal_to()},
-                                            {">=", std::greater_equal()},
-                                            {"<=", std::less_equal()},
-                                            {">", std::greater()},
-                                            {"<", std::less()}});
-  return [what, measure, holds, wanted = words.Integer()]() -> Reason {
-    if (!Player::IsLoaded()) return "no player is logged in";
-    return holds(measure(), wanted) ? std::nullopt : Reason(fmt::format("{} is {}", what, measure()));
+Check CompareForPlayer(std::string what, std::function<int64_t()> measure, Words& words) {
+  return [check = Compare(std::move(what), std::move(measure), words)] {
+    return Player::IsLoaded() ? check() : "no player is logged in";
   };
 }
 
@@ -62,13 +53,13 @@ void AddConditions(Runner& runner) {
   };
   conditions["money"] = [](Words& words) {
     const int id = ReadId(words);
-    return Compare(fmt::format("money {}", id), [id] { return Player::Money().GetMoney(id); }, words);
+    return CompareForPlayer(fmt::format("money {}", id), [id] { return Player::Money().GetMoney(id); }, words);
   };
   conditions["item"] = [](Words& words) {
     const int id = ReadId(words);
-    return Compare(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
+    return CompareForPlayer(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
   };
-  conditions["level"] = [](Words& words) { return Compare("the level", [] { return Player::Money().Level; }, words); };
+  conditions["level"] = [](Words& words) { return CompareForPlayer("the level", [] { return Player::Money().Level; }, words); };
 }
 
 // Through the developer's cheats, so that the views hear of the change.

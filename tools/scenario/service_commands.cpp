@@ -2,6 +2,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/words.h"
+#include "platform/local/local_device.h"
 #include "commands.h"
 #include "platform/local/admin.h"
 
@@ -22,6 +24,33 @@ Service ReadService(Words& words) {
                                {"review", Service::Review}});
 }
 
+Value ReadValue(Words& words) {
+  const std::string word = words.Next("a value");
+  const auto number = Engine::ParseNumber<int64_t>(word);
+  return number ? Value(*number) : Value(word);
+}
+
+// What has reached the services.
+void AddConditions(Runner& runner) {
+  LocalServices& services = runner.Game.Services;
+  runner.Conditions["documents"] = [&](Words& words) {
+    Query query{words.Next("a collection")};
+    while (words.Accept("with")) {
+      const std::string field = words.Next("a field");
+      query = query.WhereEqualTo(field, ReadValue(words));
+    }
+    return Compare("the count", [&services, query] { return std::ssize(services.Documents.Find(query)); }, words);
+  };
+  runner.Conditions["reported"] = [&](Words& words) {
+    const std::string service = words.Next("a service"), name = words.Next("an entry's name");
+    const auto matches = [=](const JournalEntry& entry) { return entry.Service == service && entry.Name == name; };
+    return Compare("the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
+  };
+  runner.Conditions["notifications"] = [&](Words& words) {
+    return Compare("the count", [&] { return std::ssize(ScheduledNotifications(services.Folder.OnDevice)); }, words);
+  };
+}
+
 }  // namespace
 
 void AddServiceCommands(Runner& runner) {
@@ -29,6 +58,15 @@ void AddServiceCommands(Runner& runner) {
   auto& switches = services.Switches;
   auto& commands = runner.Commands;
 
+  AddConditions(runner);
+  commands["put"] = [&](Words& words) {
+    const std::string collection = words.Next("a collection"), field = words.Next("a field");
+    const Value value = ReadValue(words);
+    for (DocumentSnapshot& document : services.Documents.Find({collection})) {
+      document.Data.Set(field, value);
+      services.Documents.Put({collection, document.Id}, document.Data);
+    }
+  };
   commands["offline"] = [&](Words&) { switches.IsOffline = true; };
   commands["online"] = [&](Words&) { switches.IsOffline = false; };
   commands["fail"] = [&](Words& words) {
