@@ -43,5 +43,5 @@ TEST_F(StorageRowsTest, OnlyTheOpenEventsItemsAreListed) {
   EXPECT_THAT(Listed(ItemType::EVENT), ElementsAre(31005002));
 }
 
-}
-}
+}  // namespace
+}  // namespace Hearth::Testing

@@ -34,5 +34,5 @@ TEST_F(StartIslandTest, AnEventIslandOpensOnlyDuringItsOwnEvent) {
   EXPECT_EQ(OpensAfterChoosing(10003001), HomeIsland);
 }
 
-}
-}
+}  // namespace
+}  // namespace Hearth::Testing

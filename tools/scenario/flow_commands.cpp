@@ -8,8 +8,12 @@ using namespace Engine;
 
 Check Compare(std::string what, std::function<int64_t()> measure, Words& words) {
   using Relation = std::function<bool(int64_t, int64_t)>;
-  const auto holds = words.OneOf<Relation>({{"==", std::equal_to()}, {"!=", std::not_equal_to()}, {">=", std::greater_equal()},
-      {"<=", std::less_equal()}, {">", std::greater()}, {"<", std::less()}});
+  const auto holds = words.OneOf<Relation>({{"==", std::equal_to()},
+                                            {"!=", std::not_equal_to()},
+                                            {">=", std::greater_equal()},
+                                            {"<=", std::less_equal()},
+                                            {">", std::greater()},
+                                            {"<", std::less()}});
   return [what, measure, holds, wanted = words.Integer()]() -> std::optional<std::string> {
     if (holds(measure(), wanted)) return std::nullopt;
     return fmt::format("{} is {}", what, measure());

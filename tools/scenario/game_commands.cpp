@@ -59,7 +59,9 @@ void AddConditions(Runner& runner) {
     const int id = ReadId(words);
     return CompareForPlayer(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
   };
-  conditions["level"] = [](Words& words) { return CompareForPlayer("the level", [] { return Player::Money().Level; }, words); };
+  conditions["level"] = [](Words& words) {
+    return CompareForPlayer("the level", [] { return Player::Money().Level; }, words);
+  };
 }
 
 // Through the developer's cheats, so that the views hear of the change.

@@ -2,10 +2,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/core/words.h"
-#include "platform/local/local_device.h"
 #include "commands.h"
+#include "engine/core/words.h"
 #include "platform/local/admin.h"
+#include "platform/local/local_device.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -44,7 +44,8 @@ void AddConditions(Runner& runner) {
   runner.Conditions["reported"] = [&](Words& words) {
     const std::string service = words.Next("a service"), name = words.Next("an entry's name");
     const auto matches = [=](const JournalEntry& entry) { return entry.Service == service && entry.Name == name; };
-    return Compare("the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
+    return Compare(
+        "the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
   };
   runner.Conditions["notifications"] = [&](Words& words) {
     return Compare("the count", [&] { return std::ssize(ScheduledNotifications(services.Folder.OnDevice)); }, words);
