@@ -7,6 +7,7 @@
 #include "startup/view/startup_views.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/scene_pool_manager.h"
+#include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
 
@@ -16,6 +17,7 @@ void RegisterViews() {
   Hearth::Engine::RegisterEngineComponents();
   ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
   RegisterShellViews();
+  RegisterMainScreenViews();
   RegisterStartupViews();
   RegisterPlayerViews();
   RegisterServiceViews();

@@ -1,0 +1,48 @@
+// Shows what the player has earned as icons that fly to the counter or button that holds it. The rewards have been
+// granted already: a flight changes only what the counters show.
+#pragma once
+
+#include "player/domain/items/item_split_service.h"
+#include "ui/signals.h"
+
+namespace Game::Scripts::Obstacles {
+class Obstacle;
+}
+
+namespace Game::Scripts::UI {
+
+class ScrollEventView;
+class TargetFlyingItem;
+
+// The tasks end once the last icon has been launched.
+class FlyingRewards : public Widget {
+ public:
+  Task<> OnShowOffFlyingRewardsUI(FlyingItemData data);
+  // Always staged. The icons start where the point is on the screen as their reward's turn comes.
+  Task<> OnShowOffFlyingFromWorldSpace(FlyingItemData data);
+  // Also puts the new baskets on the island.
+  void DoShowFlyingItemToBasket(Vec2 start, const std::vector<Shared<ResourceBasket>>& newBaskets,
+                                const std::vector<BasketTopUp>& oldBaskets);
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+
+  Task<> Burst(FlyingItemData data, bool isFromWorld);
+  Task<> SpawnEachFlyingItemFromScreenPoint(Resource resource, Vec2 screenPoint, Ref<TargetFlyingItem> target,
+                                            int flyingStyle);
+  void DoShowFlyingRewardOnUI(const Resource& resource, Vec2 screenPoint, const Ref<TargetFlyingItem>& target,
+                              int flyingStyle);
+  Task<> OnShowOffFlyingRewardsFromWorldToWorld(std::vector<Resource> rewards, Vec2 start,
+                                                Ref<Obstacles::Obstacle> basket);
+  // Empty for what has no place on the screen, such as food.
+  Ref<TargetFlyingItem> GetFlyingTargetAnchorByResource(const Resource& resource) const;
+
+  Ref<Node> _canvasRect;
+  Ref<TargetFlyingItem> _expAnchor, _storageAnchor, _energyAnchor, _gemAnchor, _shopAnchor;
+  Ref<ScrollEventView> _scrollEventView;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI

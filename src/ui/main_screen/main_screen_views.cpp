@@ -1,0 +1,24 @@
+#include "ui/main_screen/main_screen_views.h"
+
+#include "engine/ui/ui_components.h"
+#include "ui/main_screen/flying_item.h"
+#include "ui/main_screen/flying_rewards.h"
+#include "ui/main_screen/notification_dot_view.h"
+#include "ui/main_screen/popup_scheduler.h"
+#include "ui/main_screen/resource_counters.h"
+#include "ui/main_screen/result_reactions.h"
+#include "ui/main_screen/screen_game_play.h"
+#include "ui/main_screen/scroll_event_view.h"
+#include "ui/main_screen/target_flying_item.h"
+
+namespace Game::Scripts {
+
+void RegisterMainScreenViews() {
+  using namespace UI;
+  RegisterWidgets<ScreenGamePlay, FlyingRewards, FlyingItem, NotificationDotView>();
+  RegisterWidgets<TextResourceShower, TextStorageShower, PlayerLevelView, EnergyView>();
+  RegisterWidgets<ScrollEventView, ButtonEvent>();
+  ComponentRegistry::Add<PopupScheduler, ResultReactions, TargetFlyingItem, FlyingItemOnWorld>();
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,58 @@
+#include "ui/main_screen/notification_dot_view.h"
+
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
+#include "services/domain/tracking/player_tracking.h"
+#include "ui/view.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using enum NotificationType;
+
+// Below it neither mail nor the community calls for attention.
+constexpr int FirstSocialLevel = 5;
+
+bool IsSocial() { return Player::Money().Level >= FirstSocialLevel; }
+
+bool IsWaiting(NotificationType type) {
+  switch (type) {
+    case DailyCheckIn:
+      return Player::DailyReward().IsCheckInUnlocked().first && Player::DailyReward().IsCheckInCanClaim();
+    case MainMenu:
+      return IsWaiting(DailyCheckIn) || IsWaiting(Community) || IsWaiting(Mail);
+    case Community:
+    case ButtonSetting:
+      return IsSocial() && !Player::Tracking().IsCommunityRewardClaimed;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void NotificationDotView::Read(const Attributes& read) {
+  read(_notificationType, "type",
+       {{"check_in", DailyCheckIn},
+        {"main_menu", MainMenu},
+        {"energy", Energy},
+        {"community", Community},
+        {"event_quest", EventQuest},
+        {"none", None},
+        {"mail", Mail},
+        {"setting", ButtonSetting},
+        {"daily_tasks", DailyTasks}});
+}
+
+void NotificationDotView::Bind(Binder& bind) { bind(_gameObjectNoti, "dot"); }
+
+void NotificationDotView::OnEnable() {
+  _subscriptions.On(Signals::UpdateNotification, this, &NotificationDotView::UpdateNotification);
+  _subscriptions.On(Signals::NewDay, this, &NotificationDotView::UpdateNotification);
+  UpdateNotification();
+}
+
+void NotificationDotView::UpdateNotification() { _gameObjectNoti->SetActive(IsWaiting(_notificationType)); }
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,37 @@
+// Collects the popups that nobody asked for and opens them one at a time, whenever nothing else is on the screen.
+#pragma once
+
+#include <optional>
+
+#include "player/domain/messages.h"
+#include "ui/view_fwd.h"
+
+namespace Game::Scripts::UI {
+
+// Each opener says whether it opened something, and then has used its item up. Nothing here is saved.
+class PopupScheduler : public Component {
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+
+  // Opens at most one popup; the next run comes when that has closed.
+  void AutoOpenModal();
+  void OpenNext();
+  // Makes the signal set the flag and run the scheduler.
+  void RaiseOn(const Channel<bool>& signal, bool& flag);
+
+  bool OpenPopupLevelUp();
+  bool OpenPopupDailyCheckIn();
+  bool OpenPopupMerchantReward();
+
+  std::optional<PlayerLevelUpOutbound> _playerLevelUpOutbound;
+  std::vector<Resource> _merchantRewards;
+  bool _isAlreadyDailyCheckIn = false;
+  bool _isTriggerPiggyBank = false;
+  bool _isTriggerRemoveAds = false;
+  bool _isTriggerReview = false;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,112 @@
+#include "ui/main_screen/result_reactions.h"
+
+#include "buildings/view/building.h"
+#include "buildings/view/building_visual.h"
+#include "engine/camera/touch_camera.h"
+#include "gamedata/building_ids.h"
+#include "gamedata/tables/production_tables.h"
+#include "startup/view/screen_utils.h"
+#include "ui/main_screen/flying_rewards.h"
+#include "ui/view.h"
+#include "ui/view_utils.h"
+#include "world/view/map_generator.h"
+#include "world/view/pick_item_controller.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using namespace Vode::Building;
+
+constexpr float ShakeSeconds = 0.75f;
+constexpr float ShakeStrength = 0.9f;
+
+void ShakeCameraByDynamite() {
+  if (const auto map = MapManager::Instance()) map->touchCamera->Shake(ShakeSeconds, ShakeStrength);
+}
+
+void OnBuildingConstructOutbound(const BuildingConstructOutbound& result) {
+  if (MapManager::IsDestroy()) return;
+  result.IsSuccess() ? AudioManager::Current().PlaySfx(Sfx::Construct) : ToastUtils::ShowLogicCode(result.ResultCode);
+}
+
+void OnDisconnected() {
+  ActivityUtils::ShowLoading(false);
+  UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Connection_error"), {}, false, false).Forget();
+}
+
+}  // namespace
+
+void ResultReactions::Bind(Binder& bind) { bind(_flights); }
+
+void ResultReactions::OnEnable() {
+  _subscriptions.On(Signals::ExploitObstacleSuccess, this, &ResultReactions::OnObstacleExploitOutbound);
+  _subscriptions.On(Signals::ShakeByDynamite, ShakeCameraByDynamite);
+  _subscriptions.On<Vode::Craft::CraftClaimOutbound>(this, &ResultReactions::OnCraftClaimOutbound);
+  _subscriptions.On<Vode::Item::FoodEatOutbound>(this, &ResultReactions::OnFoodEatOutbound);
+  _subscriptions.On<Vode::Plant::PlantClaimOutbound>(this, &ResultReactions::OnPlantClaimOutbound);
+
+  const auto onBuilt = [this](const auto& result) {
+    if (result.IsSuccess()) SpawnEachFlyingItemFromBuildingOnMap(result.Position, result.Rewards);
+  };
+  _subscriptions.On<BuildingCompleteOutbound>(onBuilt);
+  _subscriptions.On<BuildingSpeedUpOutbound>(onBuilt);
+  _subscriptions.On<BuildingUpgradeOutbound>([onBuilt](const BuildingUpgradeOutbound& result) {
+    if (result.IsDone) onBuilt(result);
+  });
+  _subscriptions.On<BuildingConstructOutbound>(OnBuildingConstructOutbound);
+  _subscriptions.On(Signals::ApplicationTimeDisconnected, OnDisconnected);
+}
+
+Task<> ResultReactions::FlyFromWorld(std::vector<Resource> rewards, Vec2 position) {
+  return _flights->OnShowOffFlyingFromWorldSpace({std::move(rewards), position});
+}
+
+Task<> ResultReactions::OnObstacleExploitOutbound(Obstacles::ExploitObstacleSuccess cleared) {
+  const auto map = MapManager::Instance();
+  if (!map) co_return;
+  const auto& result = cleared.Result;
+  if (result.TypeAfterExploit > 0 && map->pickItemController->CanAutoOpenModal(false)) {
+    map->pickItemController->PickObstacle(cleared.ObstacleAfterExploit).Forget();
+  }
+  const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Position);
+  co_await FlyFromWorld(result.Rewards, position);
+  if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
+}
+
+void ResultReactions::OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result) {
+  if (!result.IsSuccess() || MapManager::IsDestroy()) return;
+  const auto building = MapManager::Instance()->BuildingsInMap.GetObject(result.BuildingInMap->GetPosition());
+  const auto* recipe = VodeLoader::GetCsv<Csv::CraftingItemData>().data.Find(result.Craft->CraftingId);
+  if (!building || !recipe) return;
+  std::vector<Resource> rewards = recipe->rewards;
+  rewards.push_back(Resource::Item(recipe->itemType, 1));
+  FlyFromWorld(std::move(rewards), building->buildingVisual->PivotPosition()).Forget();
+}
+
+void ResultReactions::OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result) {
+  if (!result.IsSuccess() || MapManager::IsDestroy()) return;
+  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+    if (!building || !BuildingUtils::IsDiningTable(building->Id)) continue;
+    return FlyFromWorld(result.Rewards, building->buildingVisual->Position()).Forget();
+  }
+  VodeMessenger::Publish(Signals::ForceUpdateTextResource, false);
+}
+
+Task<> ResultReactions::OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound result) {
+  const auto map = MapManager::Instance();
+  if (!result.IsSuccess() || result.Positions.empty() || !map) co_return;
+  const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Positions.front());
+  WorldSpaceUtils::SpawnFx("fx_harvest", position);
+  co_await FlyFromWorld(result.ClaimedRewards, position);
+  if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
+}
+
+void ResultReactions::SpawnEachFlyingItemFromBuildingOnMap(Cell cell, const std::vector<Resource>& rewards) {
+  if (MapManager::IsDestroy()) return;
+  const auto building = MapManager::Instance()->BuildingsInMap.GetObject(cell);
+  const Vec2 start = building ? building->buildingVisual->Position() : WorldSpaceUtils::GetWorldPosition(cell);
+  WorldSpaceUtils::SpawnFx("fx_upgrade_building", start);
+  FlyFromWorld(rewards, start).Forget();
+}
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,32 @@
+// Turns the results of play into something to see: flights of rewards, effects and camera moves.
+#pragma once
+
+#include "buildings/domain/messages.h"
+#include "obstacles/view/obstacle.h"
+#include "production/domain/crafting/messages.h"
+#include "production/domain/food/messages.h"
+#include "production/domain/planting/messages.h"
+
+namespace Game::Scripts::UI {
+
+class FlyingRewards;
+
+class ResultReactions : public Component {
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+
+  Task<> FlyFromWorld(std::vector<Resource> rewards, Vec2 position);
+  void SpawnEachFlyingItemFromBuildingOnMap(Cell cell, const std::vector<Resource>& rewards);
+
+  Task<> OnObstacleExploitOutbound(Obstacles::ExploitObstacleSuccess cleared);
+  void OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result);
+  void OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result);
+  Task<> OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound result);
+
+  Ref<FlyingRewards> _flights;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI

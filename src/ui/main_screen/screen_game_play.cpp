@@ -1,0 +1,134 @@
+#include "ui/main_screen/screen_game_play.h"
+
+#include "events/domain/schedule/event_time_service.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/messages.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
+#include "player/domain/player_requirements.h"
+#include "startup/domain/game_config.h"
+#include "ui/main_screen/scroll_event_view.h"
+#include "ui/view.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+// From it on the player may sail, and mail is fetched.
+constexpr int FirstVoyageLevel = 4;
+constexpr float FadeSeconds = 0.2f;
+constexpr float MenuScaleSeconds = 0.25f;
+constexpr float MenuStaySeconds = 3;
+
+// `seconds` is for the whole way. It replaces the fade that is running.
+void Fade(Rect& group, bool isShown, float seconds = FadeSeconds) {
+  const float alpha = isShown ? 1 : 0;
+  Tween::KillAll(group);
+  group.TakesInput = isShown;
+  Tween::Fade(group, alpha, seconds * std::abs(alpha - group.Alpha())).Eased(Ease::Linear);
+}
+
+Callback Opener(const char* modal) {
+  return [modal] { UiExtension::OpenModal(modal).Forget(); };
+}
+
+void OpenShop() {
+  const bool isHome = Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id());
+  UiExtension::OpenModal(ModalKeys::Shop, {isHome ? ShopTabCategory::BUILDING : ShopTabCategory::ENERGY}).Forget();
+}
+
+void OnClickCheckIn() {
+  const auto [isUnlocked, requirement] = Player::DailyReward().IsCheckInUnlocked();
+  if (!isUnlocked) return ToastUtils::Show(LocalizationUtils::GetCommon("Unlock_at_level_x", requirement.levelNumber));
+  UiExtension::OpenModal(ModalKeys::CheckIn).Forget();
+}
+
+}  // namespace
+
+void ScreenGamePlay::Bind(Binder& bind) {
+  bind(_canvasGroupPlayerInfo, "player_info");
+  bind(_canvasGroupGamePlay, "game_play");
+  bind(_canvasGroupBottomRight, "bottom_right");
+  bind(_buttonIsland, "button_island");
+  bind(buttonDailyTasks, "button_daily_tasks");
+  bind(_buttonStorage, "button_storage");
+  bind(_buttonShop, "button_shop");
+  bind(_buttonMenu, "button_expand_menu");
+  bind(_buttonMail, "button_mail");
+  bind(_buttonSetting, "button_setting");
+  bind(_buttonCheckIn, "button_check_in");
+  bind(_buttonCheat, "button_cheat");
+  bind(_toggleAutoPlay, "toggle_auto_play");
+  bind(_expandMenu, "expand_menu");
+  bind(_scrollEventView, "event_strip");
+}
+
+void ScreenGamePlay::OnEnable() {
+  _subscriptions.On(Signals::ShowUIGamePlay, [this] { HideUIGamePlay(false, false); });
+  _subscriptions.On(Signals::HideUIGamePlay, [this](bool isHidePlayerInfo) { HideUIGamePlay(true, isHidePlayerInfo); });
+  _subscriptions.On(Signals::UpdateUIGamePlay, this, &ScreenGamePlay::SetupUI);
+  _subscriptions.On<PlayerLevelUpOutbound>(this, &ScreenGamePlay::SetupUI);
+  _subscriptions.On(Signals::NewDay, this, &ScreenGamePlay::SetupUI);
+  _subscriptions.On(Signals::TriggerModalPiggyBank, this, &ScreenGamePlay::SetupUI);
+  _subscriptions.On(Signals::LoadingStatusFinished, this, &ScreenGamePlay::OnEnableGraphicRaycaster);
+}
+
+void ScreenGamePlay::Initialize(const Arguments&) {
+  const bool isDevelopment = Singleton::Of<GameConfig>().isDevelopment;
+  _buttonCheat->SetActive(isDevelopment);
+  _toggleAutoPlay->SetActive(isDevelopment);
+  InitListener();
+  SetupUI();
+}
+
+void ScreenGamePlay::DidPushEnter() { _scrollEventView->EndCurrentEvent().Forget(); }
+
+void ScreenGamePlay::InitListener() {
+  AddListener(_buttonIsland, this, [] { UiExtension::OpenModalIsland(); });
+  AddListener(_buttonStorage, this, Opener(ModalKeys::Storage));
+  AddListener(_buttonShop, this, OpenShop);
+  AddListener(_buttonMenu, this, &ScreenGamePlay::OnClickMenu);
+  AddListener(_buttonMail, this, Opener(ModalKeys::Mail));
+  AddListener(_buttonSetting, this, Opener(ModalKeys::Setting));
+  AddListener(_buttonCheckIn, this, OnClickCheckIn);
+  AddListener(_buttonCheat, this, Opener("modal_cheat"));
+  AddListener(buttonDailyTasks, this, Opener(ModalKeys::DailyTasks));
+}
+
+void ScreenGamePlay::SetupUI() {
+  _buttonIsland->SetActive(Player::Money().Level >= FirstVoyageLevel);
+  buttonDailyTasks->SetActive(PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY) &&
+                              Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true));
+  _scrollEventView->Reload();
+}
+
+void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {
+  OnEnableGraphicRaycaster(!isHide);
+  Fade(*_canvasGroupGamePlay, !isHide);
+  Fade(*_canvasGroupPlayerInfo, !isHidePlayerInfo);
+  if (isHide) {
+    _menuMotion.Kill();
+    _expandMenu->SetActive(false);
+  } else {
+    VodeMessenger::Publish(Signals::UpdateNotification, false);
+  }
+}
+
+void ScreenGamePlay::OnClickMenu() {
+  if (_expandMenu->IsActiveSelf()) return DisableExpandMenu();
+  _expandMenu->SetLocalScale(0);
+  _expandMenu->SetActive(true);
+  _menuMotion = Tween::Sequence(*this)
+                    .Then(Tween::Scale(*_expandMenu, 1, MenuScaleSeconds).Eased(Ease::OutBack))
+                    .Pause(MenuStaySeconds - MenuScaleSeconds)
+                    .OnComplete([this] { DisableExpandMenu(); });
+}
+
+void ScreenGamePlay::DisableExpandMenu() {
+  _menuMotion.Kill();
+  _menuMotion = Tween::Scale(*_expandMenu, 0, MenuScaleSeconds).OnComplete([this] { _expandMenu->SetActive(false); });
+}
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,133 @@
+#include "ui/main_screen/scroll_event_view.h"
+
+#include "events/domain/schedule/event_time_service.h"
+#include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/minigame_tables.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/time/time_manager.h"
+#include "startup/view/game_manager.h"
+#include "ui/main_screen/target_flying_item.h"
+#include "ui/view.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using Vode::Event::EventTime;
+namespace EventUtils = Vode::Event::EventUtils;
+
+constexpr int FirstEventLevel = 5;
+constexpr int EventMapType = 3;
+
+Vode::Event::EventTimeService& Schedule() { return Singleton::Of<Vode::Event::EventTimeService>(); }
+bool CanPlayEvents() { return PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY); }
+
+void ShowToastAvailableEvent() {
+  const auto* feature = VodeLoader::GetCsv<Csv::FeatureConfig>().GetRequirement(FeatureType::EVENT_PLAY);
+  if (feature) ToastUtils::Show(LocalizationUtils::GetCommon("Unlock_at_level_x", feature->levelRequirement.levelNumber));
+}
+
+void OnClickNextEvent() {
+  const auto next = Schedule().GetNextEvent();
+  if (!next) return;
+  const DateTime now = TimeManager::Time();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(next->StartTime - now).count();
+  const int64_t left = TimeManager::GetCountDownTime(now, static_cast<int>(seconds));
+  ToastUtils::Show(LocalizationUtils::GetGameUI("Event_will_start_in_x", "\n" + TimeManager::GetTimeForDisplay(left)));
+}
+
+bool IsOnIslandOfPastEvent() {
+  const int mapId = Map::CurrentIsland::Id();
+  if (Map::MapUtils::GetMapType(mapId) != EventMapType) return false;
+  const auto open = Schedule().GetOpenEvent(true);
+  if (!open) return true;
+  const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().data.Find(open->Type);
+  return config && std::ranges::count(config->mapList, mapId) == 0;
+}
+
+}  // namespace
+
+void ButtonEvent::Bind(Binder& bind) {
+  ButtonCellView::Bind(bind);
+  bind(_effect, "glow");
+}
+
+void ButtonEvent::SetupData(const ButtonEventData& data) {
+  ButtonCellView::SetupData(data);
+  _data = data;
+  const bool isNextEvent = data.ButtonType == ButtonEventType::NextEvent;
+  const bool isPlayable = !isNextEvent && CanPlayEvents();
+  imgIcon->SetSprite(SpriteUtils::GetEventButtonIcon(data.ButtonType, data.EventType));
+  UiExtension::SetGrayScaleMaterial(*imgIcon, isPlayable);
+  _effect->SetActive(isPlayable);
+  RegisterTime(isNextEvent ? EventUtils::GetEventStartTime(data.EventType) : EventUtils::GetEventEndTime(data.EventType));
+}
+
+void ButtonEvent::OnEndTime() {
+  if (_data.ButtonType == ButtonEventType::NextEvent) {
+    VodeMessenger::Publish(Signals::TriggerNewEvent, true);
+  } else if (_data.ButtonType == ButtonEventType::Ranking) {
+    VodeMessenger::Publish(Signals::TriggerRankingReward, true);
+  }
+}
+
+void ScrollEventView::OnEnable() {
+  _subscriptions.On(Signals::TriggerRankingReward, this, &ScrollEventView::EndCurrentEvent);
+  _subscriptions.On(Signals::TriggerNewEvent, this, &ScrollEventView::StartNewEvent);
+}
+
+void ScrollEventView::Reload() {
+  _buttons.Clear();
+  if (!PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_SHOW)) return;
+  if (const auto open = Schedule().GetOpenEvent(true)) {
+    RentModalButton("button_ranking", ButtonEventType::Ranking, *open, ModalKeys::Ranking);
+    RentModalButton("button_event_quest", ButtonEventType::EventQuest, *open, ModalKeys::EventQuest);
+    if (VodeLoader::GetCsv<Csv::PuzzleConfig>().GetPuzzle(open->Type)) {
+      RentModalButton("button_album", ButtonEventType::AlbumPuzzle, *open, ModalKeys::AlbumPiece);
+    }
+  }
+  if (const auto next = Schedule().GetNextEvent()) {
+    RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
+  }
+}
+
+void ScrollEventView::RentModalButton(const char* name, ButtonEventType type, const EventTime& event,
+                                      const char* modal) {
+  const auto open = [event, modal] {
+    CanPlayEvents() ? UiExtension::OpenModal(modal, {event}).Forget() : ShowToastAvailableEvent();
+  };
+  RentButton(name, {{open}, type, event.Type});
+}
+
+void ScrollEventView::RentButton(const char* name, const ButtonEventData& data) {
+  ButtonEvent& button = _buttons.Add(GetNode());
+  button.GetNode().Name = name;
+  button.SetupData(data);
+}
+
+Ref<TargetFlyingItem> ScrollEventView::GetButton(ButtonEventType type) const {
+  for (const auto& button : _buttons) {
+    if (button->Data().ButtonType == type) return button->GetNode().Get<TargetFlyingItem>();
+  }
+  return {};
+}
+
+Task<> ScrollEventView::EndCurrentEvent() {
+  if (Player::Money().Level < FirstEventLevel || MapManager::IsDestroy()) co_return;
+  if (IsOnIslandOfPastEvent()) co_await Manager::GameManager::Instance().LoadMap(Map::MapConstant::HOME_MAP_ID);
+  if (IsDestroyed()) co_return;
+  VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
+  VodeMessenger::Publish(Signals::RemoveQuestCellGoToMapEvent, true);
+}
+
+Task<> ScrollEventView::StartNewEvent() {
+  co_await Schedule().LoadEvent();
+  VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
+}
+
+}  // namespace Game::Scripts::UI

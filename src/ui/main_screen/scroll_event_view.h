@@ -1,0 +1,60 @@
+// The strip of buttons for the timed event. Its countdowns also end one event and start the next.
+#pragma once
+
+#include "ui/assets/sprite_utils.h"
+#include "ui/main_screen/button_cell_view.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Com::Orvan::Vode::Event {
+struct EventTime;
+}
+
+namespace Game::Scripts::UI {
+
+class TargetFlyingItem;
+
+struct ButtonEventData : ButtonData {
+  ButtonEventType ButtonType{};
+  int EventType = 0;
+};
+
+class ButtonEvent : public ButtonCellView {
+ public:
+  static constexpr char Address[] = "element_button_event";
+
+  void SetupData(const ButtonEventData& data);
+  const ButtonEventData& Data() const { return _data; }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEndTime() override;
+
+  Ref<Node> _effect;
+  ButtonEventData _data;
+};
+
+class ScrollEventView : public Widget {
+ public:
+  void Reload();
+  Task<> StartNewEvent();
+  // Takes the player home from the island of an event that is over, and asks for the last ranking's reward.
+  Task<> EndCurrentEvent();
+
+  // Empty while the strip has no such button.
+  Ref<TargetFlyingItem> GetButtonRanking() const { return GetButton(ButtonEventType::Ranking); }
+  Ref<TargetFlyingItem> GetButtonEventQuest() const { return GetButton(ButtonEventType::EventQuest); }
+  Ref<TargetFlyingItem> GetButtonPuzzle() const { return GetButton(ButtonEventType::AlbumPuzzle); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+
+  Ref<TargetFlyingItem> GetButton(ButtonEventType type) const;
+  void RentButton(const char* name, const ButtonEventData& data);
+  void RentModalButton(const char* name, ButtonEventType type, const Vode::Event::EventTime& event, const char* modal);
+
+  PooledViews<ButtonEvent> _buttons{ButtonEvent::Address};
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI
