@@ -28,7 +28,7 @@ void RegisterShellViews() {
                   ResourceInfoFrame, EventMilestoneRewardView, RewardPanelPresenter>();
   RegisterWidgets<BoostUpIcon, SafeArea, CloudSaveStatus, PlayerInfoPrefab, ResourceView, RewardItemView,
                   SelectionRewardItemView, RewardLayoutGroup, RatingItemView, TextTimerCountdown>();
-  ComponentRegistry::Add<MoveupByCamZoom>();
+  ComponentRegistry::Add<MoveupByCamZoom, ScaleByCamZoom>();
 }
 
 }  // namespace Game::Scripts

@@ -17,7 +17,8 @@ namespace {
 
 // Milliseconds between two icons: the more there are the shorter, so that all have left within three seconds.
 std::pair<int, int> GetRangeWait(int64_t count) {
-  return {static_cast<int>(std::min<int64_t>(100, 1000 / count)), static_cast<int>(std::min<int64_t>(300, 3000 / count))};
+  return {static_cast<int>(std::min<int64_t>(100, 1000 / count)),
+          static_cast<int>(std::min<int64_t>(300, 3000 / count))};
 }
 
 Task<> PauseAfterOneOf(int64_t count) {
@@ -55,8 +56,9 @@ Task<> FlyingRewards::Burst(FlyingItemData data, bool isFromWorld) {
     isCut |= reward.resourceNumber > data.LimitNumber;
     const Resource icons = reward.WithNumber(std::min<int64_t>(reward.resourceNumber, data.LimitNumber));
     const Vec2 start = isFromWorld ? ViewCamera::Main().WorldToScreen(data.Position) : data.Position;
-    const Ref<TargetFlyingItem> target = data.TargetAnchor ? Ref<TargetFlyingItem>(data.TargetAnchor->Get<TargetFlyingItem>())
-                                                           : GetFlyingTargetAnchorByResource(reward);
+    const Ref<TargetFlyingItem> target = data.TargetAnchor
+                                             ? Ref<TargetFlyingItem>(data.TargetAnchor->Get<TargetFlyingItem>())
+                                             : GetFlyingTargetAnchorByResource(reward);
     auto stream = SpawnEachFlyingItemFromScreenPoint(icons, start, target, data.FlyingStyle);
     if (data.FlyingStyle == FlyingItemData::Staged) co_await stream;
   }
@@ -83,22 +85,17 @@ void FlyingRewards::DoShowFlyingRewardOnUI(const Resource& resource, Vec2 screen
 Ref<TargetFlyingItem> FlyingRewards::GetFlyingTargetAnchorByResource(const Resource& resource) const {
   const int id = resource.resourceId;
   if (resource.IsItem() && !ItemUtils::IsFood(id)) return _storageAnchor;
-  if (resource.resourceType == ResourceType::BUILDING_IN_MAP && BuildingUtils::IsDecoratorBuilding(id)) return _shopAnchor;
+  if (resource.resourceType == ResourceType::BUILDING_IN_MAP && BuildingUtils::IsDecoratorBuilding(id))
+    return _shopAnchor;
   if (resource.resourceType != ResourceType::MONEY) return {};
   switch (id) {
-    case MoneyType::PLAYER_EXP:
-      return _expAnchor;
+    case MoneyType::PLAYER_EXP: return _expAnchor;
     case MoneyType::ENERGY:
-    case MoneyType::MAX_ENERGY_POINT:
-      return _energyAnchor;
-    case MoneyType::GEM:
-      return _gemAnchor;
-    case MoneyType::STORAGE_POINT:
-      return _storageAnchor;
-    case MoneyType::PUZZLE_UNOPENED_PIECE:
-      return _scrollEventView->GetButtonPuzzle();
-    default:
-      return _scrollEventView->GetButtonEventQuest();
+    case MoneyType::MAX_ENERGY_POINT: return _energyAnchor;
+    case MoneyType::GEM: return _gemAnchor;
+    case MoneyType::STORAGE_POINT: return _storageAnchor;
+    case MoneyType::PUZZLE_UNOPENED_PIECE: return _scrollEventView->GetButtonPuzzle();
+    default: return _scrollEventView->GetButtonEventQuest();
   }
 }
 

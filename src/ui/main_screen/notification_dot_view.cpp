@@ -20,13 +20,10 @@ bool IsWaiting(NotificationType type) {
   switch (type) {
     case DailyCheckIn:
       return Player::DailyReward().IsCheckInUnlocked().first && Player::DailyReward().IsCheckInCanClaim();
-    case MainMenu:
-      return IsWaiting(DailyCheckIn) || IsWaiting(Community) || IsWaiting(Mail);
+    case MainMenu: return IsWaiting(DailyCheckIn) || IsWaiting(Community) || IsWaiting(Mail);
     case Community:
-    case ButtonSetting:
-      return IsSocial() && !Player::Tracking().IsCommunityRewardClaimed;
-    default:
-      return false;
+    case ButtonSetting: return IsSocial() && !Player::Tracking().IsCommunityRewardClaimed;
+    default: return false;
   }
 }
 

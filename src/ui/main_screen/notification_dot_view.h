@@ -5,7 +5,17 @@
 
 namespace Game::Scripts::UI {
 
-enum class NotificationType { DailyCheckIn, MainMenu, Energy, Community, EventQuest, None, Mail, ButtonSetting, DailyTasks };
+enum class NotificationType {
+  DailyCheckIn,
+  MainMenu,
+  Energy,
+  Community,
+  EventQuest,
+  None,
+  Mail,
+  ButtonSetting,
+  DailyTasks
+};
 
 // Attribute: type. Child: "dot".
 class NotificationDotView : public Widget {

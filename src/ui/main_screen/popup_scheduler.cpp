@@ -33,7 +33,8 @@ void PopupScheduler::OnCreate() {
 void PopupScheduler::OnEnable() {
   _subscriptions.On(Signals::AutoOpenModal, this, &PopupScheduler::AutoOpenModal);
   // The level counter asks for the run, once the experience has flown in.
-  _subscriptions.On<PlayerLevelUpOutbound>([this](const PlayerLevelUpOutbound& result) { _playerLevelUpOutbound = result; });
+  _subscriptions.On<PlayerLevelUpOutbound>(
+      [this](const PlayerLevelUpOutbound& result) { _playerLevelUpOutbound = result; });
   _subscriptions.On(Signals::NewDay, [this] {
     _isAlreadyDailyCheckIn = false;
     AutoOpenModal();

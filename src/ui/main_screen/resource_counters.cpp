@@ -6,8 +6,10 @@
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/player_auth.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/time/time_manager.h"
+#include "services/view/profile/cell_avatar_selection.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -17,7 +19,9 @@ namespace {
 constexpr float StorageShownFrom = 0.9f;
 constexpr float StorageRedFrom = 2;
 
-float Share(int64_t part, int64_t whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1; }
+float Share(int64_t part, int64_t whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1;
+}
 
 const Csv::PlayerLevelData::Entry* LevelAfter(int level) {
   return VodeLoader::GetCsv<Csv::PlayerLevelData>().data.Find(level + 1);
@@ -64,7 +68,9 @@ void TextResourceShower::ShowStartValue() {
   ShowCapacity();
 }
 
-int64_t TextResourceShower::GetCurrentRealValue() const { return PlayerResourceUtils::GetResourceNumber(trackResource); }
+int64_t TextResourceShower::GetCurrentRealValue() const {
+  return PlayerResourceUtils::GetResourceNumber(trackResource);
+}
 
 void TextResourceShower::RemoveSingleResource(const Resource& cost) {
   if (!IsMatchResource(cost)) return;
@@ -112,11 +118,17 @@ void PlayerLevelView::Bind(Binder& bind) {
   TextResourceShower::Bind(bind);
   bind(_slider, "bar");
   bind(_levelText, "level");
+  bind(cellAvatarSelection, "profile");
 }
 
 void PlayerLevelView::Init() {
   TextResourceShower::Init();
+  UpdateProfile();
   ShowStartValue();
+}
+
+void PlayerLevelView::UpdateProfile() {
+  cellAvatarSelection->ShowProfile(Player::Auth().AvatarId, Player::Auth().FrameId, true);
 }
 
 void PlayerLevelView::GetStartValue() {
@@ -217,7 +229,8 @@ void EnergyView::UpdateCountDownTime() {
   _textEnergyCountdown->SetActive(isRegenerating);
   if (!isRegenerating) return;
   const DateTime start = Player::Money().GetOrCreateRegenTime(trackResource.resourceId);
-  _textEnergyCountdown->SetText(TimeManager::GetTimeForDisplay(TimeManager::GetCountDownTime(start, _moneyRegenInterval)));
+  _textEnergyCountdown->SetText(
+      TimeManager::GetTimeForDisplay(TimeManager::GetCountDownTime(start, _moneyRegenInterval)));
 }
 
 }  // namespace Game::Scripts::UI

@@ -6,6 +6,10 @@
 #include "player/domain/time/time_update_service.h"
 #include "ui/view_fwd.h"
 
+namespace Game::Scripts {
+class CellAvatarSelection;
+}
+
 namespace Game::Scripts::UI {
 
 // Attribute: money or item, the id that it tracks. Child: the label "amount".
@@ -64,6 +68,9 @@ class PlayerLevelView : public TextResourceShower {
   void OnFlyingItemReached(const Resource& resource) override;
   void ShowCapacity() override;
 
+  void UpdateProfile();
+
+  Ref<CellAvatarSelection> cellAvatarSelection;
   Ref<Slider> _slider;
   Ref<Label> _levelText;
   int _currentShowLevel = 0;

@@ -4,7 +4,7 @@
 #include "buildings/view/building_visual.h"
 #include "engine/camera/touch_camera.h"
 #include "gamedata/building_ids.h"
-#include "gamedata/tables/production_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "startup/view/screen_utils.h"
 #include "ui/main_screen/flying_rewards.h"
 #include "ui/view.h"

@@ -93,7 +93,7 @@ void ScreenGamePlay::InitListener() {
   AddListener(_buttonMail, this, Opener(ModalKeys::Mail));
   AddListener(_buttonSetting, this, Opener(ModalKeys::Setting));
   AddListener(_buttonCheckIn, this, OnClickCheckIn);
-  AddListener(_buttonCheat, this, Opener("modal_cheat"));
+  AddListener(_buttonCheat, this, Opener(ModalKeys::Cheat));
   AddListener(buttonDailyTasks, this, Opener(ModalKeys::DailyTasks));
 }
 

@@ -29,7 +29,8 @@ bool CanPlayEvents() { return PlayerRequirementUtils::IsFeatureUnlocked(FeatureT
 
 void ShowToastAvailableEvent() {
   const auto* feature = VodeLoader::GetCsv<Csv::FeatureConfig>().GetRequirement(FeatureType::EVENT_PLAY);
-  if (feature) ToastUtils::Show(LocalizationUtils::GetCommon("Unlock_at_level_x", feature->levelRequirement.levelNumber));
+  if (feature)
+    ToastUtils::Show(LocalizationUtils::GetCommon("Unlock_at_level_x", feature->levelRequirement.levelNumber));
 }
 
 void OnClickNextEvent() {
@@ -46,8 +47,8 @@ bool IsOnIslandOfPastEvent() {
   if (Map::MapUtils::GetMapType(mapId) != EventMapType) return false;
   const auto open = Schedule().GetOpenEvent(true);
   if (!open) return true;
-  const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().data.Find(open->Type);
-  return config && std::ranges::count(config->mapList, mapId) == 0;
+  const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(open->Type);
+  return config && !config->IsContainMap(mapId);
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void ButtonEvent::SetupData(const ButtonEventData& data) {
   imgIcon->SetSprite(SpriteUtils::GetEventButtonIcon(data.ButtonType, data.EventType));
   UiExtension::SetGrayScaleMaterial(*imgIcon, isPlayable);
   _effect->SetActive(isPlayable);
-  RegisterTime(isNextEvent ? EventUtils::GetEventStartTime(data.EventType) : EventUtils::GetEventEndTime(data.EventType));
+  RegisterTime(isNextEvent ? EventUtils::GetEventStartTime(data.EventType)
+                           : EventUtils::GetEventEndTime(data.EventType));
 }
 
 void ButtonEvent::OnEndTime() {

@@ -1,9 +1,9 @@
 // Where flying rewards land: a counter's icon or a button.
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "foundation/prelude.h"
-#include "engine/scene/node.h"
 
 namespace Game::Scripts::UI {
 

@@ -16,6 +16,26 @@ void SafeArea::ApplySafeArea() {
   if (margin != GetRect().GetPlacement().Margin) GetRect().EditPlacement().Margin = margin;
 }
 
+void ScaleByCamZoom::Read(const Attributes& read) { read(_maxScale, "max-scale"); }
+
+void ScaleByCamZoom::OnEnable() {
+  UpdateScale();
+  _cameraZoomSubscription.On(Signals::OnCameraZoom, [this](const OnCameraZoom& zoom) {
+    UpdateScaleOutBound(zoom.size, zoom.sizeMin, zoom.sizeMax);
+  });
+}
+
+void ScaleByCamZoom::UpdateScale() {
+  if (MapManager::IsDestroy()) return;
+  const TouchCamera& camera = *MapManager::Instance()->touchCamera;
+  UpdateScaleOutBound(camera.CamZoom(), camera.CamZoomMin, camera.CamZoomMax);
+}
+
+void ScaleByCamZoom::UpdateScaleOutBound(float size, float sizeMin, float sizeMax) {
+  const float share = sizeMax > sizeMin ? (size - sizeMin) / (sizeMax - sizeMin) : 0;
+  GetNode().SetLocalScale(std::lerp(MIN_SCALE, _maxScale, share));
+}
+
 void MoveupByCamZoom::OnEnable() {
   UpdateScale();
   _cameraZoomSubscription.On(Signals::OnCameraZoom,
