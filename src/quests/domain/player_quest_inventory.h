@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/domain/base_player_component.h"
+#include "quests/domain/base_quest.h"
 
 namespace Com::Orvan::Vode::Quest {
 
@@ -9,8 +10,11 @@ class PlayerQuestInventory : public BasePlayerComponent {
  public:
   void Describe(Fields& field);
 
+  // Claimed, not merely finished.
   bool IsQuestDone(int questId) const;
+  bool IsQuestUnlock(int questId) const;
 
+  OrderedMap<int, Shared<BaseQuest>> Quests;
   // Finished quests that have been archived, with the time at which each was completed.
   OrderedMap<int, DateTime> DeletedQuests;
 };

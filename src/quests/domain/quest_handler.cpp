@@ -1,0 +1,19 @@
+#include "quests/domain/quest_handler.h"
+
+#include "quests/domain/gameplay_result.h"
+#include "quests/domain/quest_update_service.h"
+#include "startup/domain/messages.h"
+
+namespace Com::Orvan::Vode::Quest {
+
+QuestHandler::QuestHandler() {
+  auto& quests = Singleton::Of<QuestUpdateService>();
+  VodeMessenger::Answer(quests, &QuestUpdateService::CompleteQuest);
+  VodeMessenger::Answer(Singleton::Of<QuestConversationService>(), &QuestConversationService::OpenConversation);
+  VodeMessenger::SubscribeInbound<Cheat::CheatCompleteQuestInBound>(
+      [&quests](const Cheat::CheatCompleteQuestInBound& request) { quests.CheatCompleteQuest(request.QuestId); });
+
+  GameplayResult::Subscribe([&quests](const GameplayResult& result) { quests.UpdateQuest(result); });
+}
+
+}  // namespace Com::Orvan::Vode::Quest

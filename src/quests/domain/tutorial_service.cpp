@@ -1,0 +1,26 @@
+#include "quests/domain/tutorial_service.h"
+
+#include "player/domain/player.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "quests/domain/messages.h"
+#include "services/domain/tracking/player_tracking.h"
+
+namespace Com::Orvan::Vode::Tutorial {
+
+namespace {
+
+TutorialStepSetOutbound SetStep(const TutorialStepSetInbound& request) {
+  return TutorialStepSetOutbound().WithCode(Singleton::Of<TutorialService>().SaveStep(request.Step));
+}
+
+}  // namespace
+
+int TutorialService::SaveStep(int step) {
+  Player::Tracking().Step = step;
+  Singleton::Of<SnapshotService>().Save();
+  return LogicCode::SUCCESS;
+}
+
+TutorialHandler::TutorialHandler() { VodeMessenger::Answer(SetStep); }
+
+}  // namespace Com::Orvan::Vode::Tutorial
