@@ -2,6 +2,7 @@
 
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "player/domain/messages.h"
+#include "quests/domain/messages.h"
 #include "world/domain/map_service.h"
 
 namespace Com::Orvan::Vode::Map {
@@ -14,6 +15,7 @@ MapHandler::MapHandler() {
     Singleton::Of<CharacterService>().UnlockCharacter(result.ResultCode);
   };
   VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(unlockCharacter);
+  VodeMessenger::SubscribeOutbound<Quest::QuestCompleteOutbound>(unlockCharacter);
 }
 
 }  // namespace Com::Orvan::Vode::Map

@@ -6,6 +6,7 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "quests/domain/quest_service.h"
 #include "startup/domain/messages.h"
 #include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
@@ -61,7 +62,9 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
 Task<> PlayerService::InitPlayer() {
   co_await Singleton::Of<Event::EventTimeService>().LoadEvent();
   Singleton::Of<Map::MapService>().InitMap(Map::MapConstant::HOME_MAP_ID);
+  Singleton::Of<Quest::QuestService>().InitQuest(Map::MapConstant::HOME_MAP_ID);
   Singleton::Of<Building::BuildingService>().InitBuilding();
+  Singleton::Of<Quest::QuestEventService>().InitQuestForEvent();
   Player::Tracking().CalculateAgeInGame();
 }
 

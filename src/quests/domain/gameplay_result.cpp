@@ -27,7 +27,8 @@ template <class Source>
 DeedList Amounts(int questType, const std::vector<Resource>& amounts, Source source) {
   DeedList deeds;
   for (const Resource& amount : amounts) {
-    deeds.push_back({questType, {amount.resourceType, amount.resourceId, static_cast<int>(source)}, amount.resourceNumber});
+    deeds.push_back(
+        {questType, {amount.resourceType, amount.resourceId, static_cast<int>(source)}, amount.resourceNumber});
   }
   return deeds;
 }
@@ -108,7 +109,8 @@ void GameplayResult::Subscribe(const std::function<void(const GameplayResult&)>&
   Forward<MerchantOrderCompleteOutbound, MerchantOrderQuickCompleteOutbound>(
       listener, [](auto& r) { return One(MERCHANT_ORDER_COMPLETE, r.MerchantType); });
   Forward<MerchantCompleteOutbound>(listener, [](auto& r) { return One(MERCHANT_COMPLETE, r.MerchantType); });
-  Forward<Item::ItemExchangeOutbound>(listener, [](auto& r) { return DeedList{Deed{ITEM_EXCHANGE, {}, r.ItemNumber}}; });
+  Forward<Item::ItemExchangeOutbound>(listener,
+                                      [](auto& r) { return DeedList{Deed{ITEM_EXCHANGE, {}, r.ItemNumber}}; });
   Forward<OrderBoardSendOutbound, OrderBoardQuickSendOutbound>(
       listener, [](auto& r) { return One(ORDER_BOARD_COMPLETE, r.OrderLevel); });
 }

@@ -12,6 +12,8 @@
 #include "production/domain/boost_up/boost_up_service.h"
 #include "production/domain/crafting/craft_service.h"
 #include "production/domain/planting/plant_service.h"
+#include "quests/domain/quest_handler.h"
+#include "quests/domain/tutorial_service.h"
 #include "services/domain/tracking/tracking_service.h"
 #include "startup/domain/login_service.h"
 #include "startup/domain/resource_cheat_handler.h"
@@ -28,8 +30,10 @@ VodeLogic::VodeLogic() {
   Singleton::Of<Map::MapHandler>();
   Singleton::Of<Money::MoneyHandler>();
   Singleton::Of<Plant::PlantHandler>();
+  Singleton::Of<Quest::QuestHandler>();
   Singleton::Of<Cheat::ResourceCheatHandler>();
   Singleton::Of<Sync::SyncHandler>();
+  Singleton::Of<Tutorial::TutorialHandler>();
   Singleton::Of<Merchant::MerchantHandler>();
   Singleton::Of<OrderBoard::OrderBoardHandler>();
   Singleton::Of<BoostUp::BoostUpHandler>();

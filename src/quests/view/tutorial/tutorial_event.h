@@ -128,6 +128,7 @@ using Tutorial::TutorialState;
 // One hint shows at a time: until it is disabled, further ones are ignored.
 namespace Com::Orvan::Vode::Signals {
 inline constexpr Channel<Ref<Rect>> ShowHandAfterTutorial{MessageType::ShowHandAfterTutorial};
-inline constexpr Channel<Game::Scripts::Tutorial::DragHint> ShowDragHandAfterTutorial{MessageType::ShowHandAfterTutorial};
+inline constexpr Channel<Game::Scripts::Tutorial::DragHint> ShowDragHandAfterTutorial{
+    MessageType::ShowHandAfterTutorial};
 inline constexpr Channel<bool> DisableHandAfterTutorial{MessageType::ShowHandAfterTutorial};
 }  // namespace Com::Orvan::Vode::Signals
