@@ -1,0 +1,78 @@
+#include "shop/view/modal_shop.h"
+
+#include "engine/ui/ui_components.h"
+#include "player/domain/cloud/version_service.h"
+#include "shop/view/energy_tab.h"
+#include "shop/view/placing_tabs.h"
+#include "ui/view.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+
+namespace Game::Scripts::UI {
+
+using namespace ShopTabCategory;
+
+void HintQuestUi::Read(const Attributes& read) { read(timeLife, "time-life"); }
+
+void HintQuestUi::SetAnchor(Node& parent, Callback disableCallback) {
+  UiExtension::SetAnchorZero(GetNode(), parent);
+  _onDisable = std::move(disableCallback);
+}
+
+void HintQuestUi::OnEnable() {
+  if (timeLife > 0) After(timeLife, [this] { OnEndTimeLife(); });
+}
+
+void HintQuestUi::OnDisable() {
+  // It must not come back with a card that the list reuses.
+  SetActive(false);
+  CancelDelayedCalls();
+  if (const Callback onDisable = std::exchange(_onDisable, {})) onDisable();
+}
+
+void ModalShop::Bind(Binder& bind) {
+  ModalMultiTabs::Bind(bind);
+  bind(hintQuestUi, "hint_quest");
+}
+
+void ModalShop::Initialize(const Arguments& args) {
+  InitializeTabs(Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id()));
+  ModalMultiTabs::Initialize(args);
+  if (!CurrentTab() || args.Size() < 2) return;
+  const ListCell* cell = SelectItem(args.Get<int>(1));
+  if (cell && currentCategory == BUILDING) hintQuestUi->SetAnchor(cell->GetNode());
+}
+
+void ModalShop::InitializeTabs(bool isBeingMainMap) {
+  if (isBeingMainMap) {
+    AddTab<BuildingTab>(this, BUILDING);
+    AddTab<DecoratorTab>(this, DECORATOR);
+    AddTab<PackTab>(this, PACKS);
+    AddTab<EventTab>(this, EVENTS);
+    AddTab<DecoratorStorageTab>(this, DECORATOR_STORAGE);
+  }
+  AddTab<EnergyTab>(this, ENERGY);
+}
+
+void ModalShop::SetTabName(ButtonTab& button) {
+  button.SetName(LocalizationUtils::GetGameUI(fmt::format("shop_tab_{}", button.tabIndex)));
+}
+
+void ModalShop::OnSelect(int index, ListCell* cellView) {
+  CheckSelect(index) ? ResetSelect() : ModalMultiTabs::OnSelect(index, cellView);
+}
+
+ListCell* ModalShop::SelectItem(int itemId) {
+  currentSelected = CurrentTab()->SelectItemById(itemId);
+  if (currentSelected < 0) return nullptr;
+  _scroller->JumpTo(currentSelected, 0.5f);
+  RefreshScroll();
+  return GetCellViewAtDataIndex(currentSelected);
+}
+
+void RegisterShopViews() {
+  RegisterWidgets<ModalShop, HintQuestUi, ShopCard, BuildingItemView, DecorationBuildingItemView, StorageItemView,
+                  ShopItemPackView, EnergyItemView>();
+}
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,51 @@
+// The shop: one list under a row of tabs. Away from home it sells only what need not be placed there.
+#pragma once
+
+#include "ui/lists/modal_multi_tabs.h"
+
+namespace Game::Scripts::UI {
+
+// Points at a card for a moment. Attribute: time-life, in seconds; 0 or less keeps it.
+class HintQuestUi : public Widget {
+ public:
+  void SetAnchor(Node& parent, Callback disableCallback = {});
+
+ private:
+  void Read(const Attributes& read) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnEndTimeLife() { SetActive(false); }
+
+  float timeLife = 1;
+  Callback _onDisable;
+};
+
+// The festival's tab, which has nothing to sell.
+class EventTab : public ScrollTab {
+ public:
+  explicit EventTab(IScrollController& controller) : ScrollTab(controller, {}) {}
+
+  void ShowTab(int) override { ReloadScroll(0); }
+  int GetNumberOfCells(RecyclingList&) override { return 0; }
+  ListCell* GetCellView(RecyclingList&, int) override { return nullptr; }
+};
+
+class ModalShop : public ModalMultiTabs {
+ public:
+  void Initialize(const Arguments& args) override;
+  // A tap on the selected card lets it go.
+  void OnSelect(int index, ListCell* cellView) override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void SetTabName(ButtonTab& button) override;
+  void InitializeTabs(bool isBeingMainMap);
+  // Brings it into view. Null when the tab has no such item.
+  ListCell* SelectItem(int itemId);
+
+  Ref<HintQuestUi> hintQuestUi;
+};
+
+void RegisterShopViews();
+
+}  // namespace Game::Scripts::UI
