@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "player/view/player_views.h"
 #include "services/view/service_views.h"
+#include "shop/view/modal_shop.h"
 #include "startup/view/startup_views.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/scene_pool_manager.h"
@@ -18,6 +19,7 @@ void RegisterViews() {
   ComponentRegistry::Add<AudioManager, AutoReturnFx, GlobalScenePoolManager, MapScenePoolManager, Sound::SoundItem>();
   RegisterShellViews();
   RegisterMainScreenViews();
+  UI::RegisterShopViews();
   RegisterStartupViews();
   RegisterPlayerViews();
   RegisterServiceViews();

@@ -12,6 +12,7 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "shop/domain/adverts/messages.h"
 #include "ui/signals.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -23,7 +24,7 @@ using Rows = EnergyTab::Rows;
 
 void AddAdvertSlots(Rows& rows) {
   auto& allowance = Player::DailyReward().AdsInShop;
-  if (!allowance.IsAdsUnlocked()) return;
+  if (!allowance.IsAdsUnlocked() || !TutorialManager::IsCompleted()) return;
   allowance.RefreshAdsStack();
   for (const auto& [id, slot] : VodeLoader::GetCsv<Csv::AdsInShopData>().data) {
     const bool isFree = allowance.GetAdsStack(id, true) > 0;

@@ -6,6 +6,7 @@
 #include "shop/view/placing_tabs.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -40,7 +41,21 @@ void ModalShop::Initialize(const Arguments& args) {
   ModalMultiTabs::Initialize(args);
   if (!CurrentTab() || args.Size() < 2) return;
   const ListCell* cell = SelectItem(args.Get<int>(1));
-  if (cell && currentCategory == BUILDING) hintQuestUi->SetAnchor(cell->GetNode());
+  if (cell && currentCategory == BUILDING && !TutorialManager::IsShowing()) hintQuestUi->SetAnchor(cell->GetNode());
+}
+
+void ModalShop::DidPushEnter() { TutorialManager::PublishTutorial(TutorialEvent::DidOpenShop, true); }
+
+void ModalShop::InitListener() {
+  _subscriptions.On(TutorialEvent::AutoSelectItemInShop, [this](const auto& selection) { TutorialReloadBuilding(selection.BuildingId).Forget(); });
+}
+
+Task<> ModalShop::TutorialReloadBuilding(int buildingId) {
+  // A card gives the tutorial its button as it is drawn, and it is drawn for sure once it is in view.
+  SelectItem(buildingId);
+  co_await NextFrame();
+  _scroller->SetEnabled(false);
+  TutorialManager::PublishTutorial(TutorialEvent::SelectBuildingInShop, true);
 }
 
 void ModalShop::InitializeTabs(bool isBeingMainMap) {

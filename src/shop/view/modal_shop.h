@@ -33,12 +33,15 @@ class EventTab : public ScrollTab {
 class ModalShop : public ModalMultiTabs {
  public:
   void Initialize(const Arguments& args) override;
+  void DidPushEnter() override;
   // A tap on the selected card lets it go.
   void OnSelect(int index, ListCell* cellView) override;
 
  private:
   void Bind(Binder& bind) override;
   void SetTabName(ButtonTab& button) override;
+  void InitListener() override;
+  Task<> TutorialReloadBuilding(int buildingId);
   void InitializeTabs(bool isBeingMainMap);
   // Brings it into view. Null when the tab has no such item.
   ListCell* SelectItem(int itemId);

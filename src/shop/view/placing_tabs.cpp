@@ -7,6 +7,7 @@
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -29,6 +30,9 @@ std::vector<Row> Listed(std::vector<Row> rows) {
 
 void ShowBuilding(ShopCard& card, std::string_view kind, int type) {
   card.Show(fmt::format("{}_{}", kind, type), LocalizationUtils::GetBuilding(type), SpriteUtils::GetBuildingSprite(type));
+  if (!TutorialManager::IsShowing()) return;
+  const auto key = TutorialKey::WithId(TutorialKey::BUTTON_SELECT_BUILDING, BuildingUtils::GetBuildingOriginId(type));
+  TutorialManager::DefineButton(key, card.ChoiceButton()->GetRect());
 }
 
 void ShowLimitOrLock(ShopCard& card, const BuildingItemData& row) {
@@ -78,7 +82,10 @@ void BuildingItemView::SetupUI() {
 
 void BuildingItemView::OnSelect() { data.IsUnlock() ? ShopItemView::OnSelect() : ToastLock(data); }
 
-void BuildingItemView::OnChoice() { Card().StartPlacing(data.type, ConstructionSource::BuildingInShop); }
+void BuildingItemView::OnChoice() {
+  TutorialManager::PublishTutorial(TutorialEvent::OnClickSelectBuildingInShop, true);
+  Card().StartPlacing(data.type, ConstructionSource::BuildingInShop);
+}
 
 DecoratorTab::Rows DecoratorTab::BuildRows() const {
   const int level = Player::Money().Level;
@@ -124,7 +131,10 @@ void StorageItemView::SetupUI() {
   Card().SetNote(std::to_string(data.Number));
 }
 
-void StorageItemView::OnChoice() { Card().StartPlacing(data.Type, ConstructionSource::Storage); }
+void StorageItemView::OnChoice() {
+  TutorialManager::PublishTutorial(TutorialEvent::OnClickSelectBuildingInShop, true);
+  Card().StartPlacing(data.Type, ConstructionSource::Storage);
+}
 
 PackTab::Rows PackTab::BuildRows() const {
   Rows rows;

@@ -1,6 +1,7 @@
 // What the shop's tabs and cells have in common: a row of cards, of which the selected one offers its choice button.
 #pragma once
 
+#include "engine/assets/sprite.h"
 #include "ui/lists/scroll_tab.h"
 #include "ui/ui_extension.h"
 #include "world/domain/placement_finders.h"

@@ -6,6 +6,8 @@
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "quests/domain/messages.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -44,6 +46,9 @@ void PopupScheduler::OnEnable() {
     _merchantRewards = rewards;
     AutoOpenModal();
   });
+  _subscriptions.On(Signals::TriggerConversation, this, &PopupScheduler::TriggerQuestConversation);
+  _subscriptions.On<Vode::Quest::QuestConversationOpenOutbound>(
+      [this](const auto& result) { std::erase(_questConversations, result.QuestId); });
   RaiseOn(Signals::TriggerModalPiggyBank, _isTriggerPiggyBank);
   RaiseOn(Signals::TriggerRemoveAds, _isTriggerRemoveAds);
   RaiseOn(Signals::TriggerReview, _isTriggerReview);
@@ -63,13 +68,34 @@ void PopupScheduler::AutoOpenModal() {
 void PopupScheduler::OpenNext() {
   const auto map = MapManager::Instance();
   if (!map || !IsActiveAndEnabled()) return;
+  if (!TutorialManager::IsCompleted()) TutorialManager::TurnOnTutorial();
   if (UiManager::Instance().Activities().Find(ActivityLoading::Address)) return;
   if (!map->pickItemController->CanAutoOpenModal(true) || OpenPopupLevelUp()) return;
+  if (TutorialManager::IsShowing()) return OpenQuestConversation();
 
   if (OpenPopupDailyCheckIn() || OpenPopupMerchantReward()) return;
   if (OpenIfRaised(_isTriggerPiggyBank, ModalKeys::PiggyBank)) return;
   if (OpenIfRaised(_isTriggerRemoveAds, ModalKeys::RemoveAds)) return;
-  OpenIfRaised(_isTriggerReview, ModalKeys::Rating, {true});
+  if (OpenIfRaised(_isTriggerReview, ModalKeys::Rating, {true})) return;
+  OpenQuestConversation();
+}
+
+void PopupScheduler::TriggerQuestConversation(int questId) {
+  if (std::ranges::count(_questConversations, questId) == 0) _questConversations.push_back(questId);
+  AutoOpenModal();
+}
+
+void PopupScheduler::OpenQuestConversation() {
+  if (_questConversations.empty()) return;
+  const int questId = _questConversations.front();
+  if (Vode::Quest::QuestExtension::IsHasConversation(questId)) {
+    Open(ModalKeys::Conversation, {questId});
+    return;
+  }
+  VodeMessenger::PublishInbound(Vode::Quest::QuestConversationOpenInbound{.QuestId = questId});
+  VodeMessenger::Publish(Signals::FinishConversation, questId);
+  // No modal will close to start the next run.
+  if (!_questConversations.empty()) AutoOpenModal();
 }
 
 bool PopupScheduler::OpenPopupLevelUp() {

@@ -24,9 +24,13 @@ class PopupScheduler : public Component {
   bool OpenPopupLevelUp();
   bool OpenPopupDailyCheckIn();
   bool OpenPopupMerchantReward();
+  void TriggerQuestConversation(int questId);
+  void OpenQuestConversation();
 
   std::optional<PlayerLevelUpOutbound> _playerLevelUpOutbound;
   std::vector<Resource> _merchantRewards;
+  // Quest ids. Each stays until the rules have heard that it was opened.
+  std::vector<int> _questConversations;
   bool _isAlreadyDailyCheckIn = false;
   bool _isTriggerPiggyBank = false;
   bool _isTriggerRemoveAds = false;

@@ -10,6 +10,9 @@
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/view/map_generator.h"
+#include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/quest_tables.h"
+#include "world/view/focus_camera_on_item.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -19,6 +22,17 @@ using namespace Vode::Building;
 
 constexpr float ShakeSeconds = 0.75f;
 constexpr float ShakeStrength = 0.9f;
+// The wait before the camera leaves for a quest's building, and its journey.
+constexpr float FocusSeconds = 1;
+
+// The cell that a completed quest asks to be shown. Only its first action counts.
+std::optional<Cell> CellToShow(int questId) {
+  const auto* row = VodeLoader::GetCsv<Csv::BuildingActionOnQuest>().data.Find(questId);
+  if (!row || row->buildings.empty()) return {};
+  const auto& actions = row->buildings.begin()->second.action;
+  if (actions.empty() || actions.front().action_type != BuildingActionOnQuestType::MOVE_CAMERA_ONLY) return {};
+  return Cell{actions.front().posX, actions.front().posY};
+}
 
 void ShakeCameraByDynamite() {
   if (const auto map = MapManager::Instance()) map->touchCamera->Shake(ShakeSeconds, ShakeStrength);
@@ -54,6 +68,7 @@ void ResultReactions::OnEnable() {
     if (result.IsDone) onBuilt(result);
   });
   _subscriptions.On<BuildingConstructOutbound>(OnBuildingConstructOutbound);
+  _subscriptions.On<Vode::Quest::QuestCompleteOutbound>(this, &ResultReactions::OnQuestCompleteOutbound);
   _subscriptions.On(Signals::ApplicationTimeDisconnected, OnDisconnected);
 }
 
@@ -99,6 +114,24 @@ Task<> ResultReactions::OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound res
   WorldSpaceUtils::SpawnFx("fx_harvest", position);
   co_await FlyFromWorld(result.ClaimedRewards, position);
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
+}
+
+Task<> ResultReactions::OnQuestCompleteOutbound(Vode::Quest::QuestCompleteOutbound result) {
+  if (!result.IsSuccess()) co_return;
+  co_await FocusCamOnQuestComplete(result.QuestId);
+}
+
+Task<> ResultReactions::FocusCamOnQuestComplete(int questId) {
+  const auto map = MapManager::Instance();
+  const auto cell = CellToShow(questId);
+  if (!map || !cell) co_return;
+  const Vec2 target = WorldSpaceUtils::GetWorldPosition(*cell);
+  const float zoom = map->touchCamera->CamZoomMin;
+  if (map->focusCameraOnItem->IsAt(target, zoom)) co_return;
+  co_await Delay(FocusSeconds);
+  if (!map) co_return;
+  map->focusCameraOnItem->transitionDuration = FocusSeconds;
+  map->focusCameraOnItem->FocusCameraOnTarget(target, zoom);
 }
 
 void ResultReactions::SpawnEachFlyingItemFromBuildingOnMap(Cell cell, const std::vector<Resource>& rewards) {

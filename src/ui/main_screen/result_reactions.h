@@ -5,6 +5,7 @@
 #include "obstacles/view/obstacle.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/food/messages.h"
+#include "quests/domain/messages.h"
 #include "production/domain/planting/messages.h"
 
 namespace Game::Scripts::UI {
@@ -24,6 +25,8 @@ class ResultReactions : public Component {
   void OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result);
   void OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result);
   Task<> OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound result);
+  Task<> OnQuestCompleteOutbound(Vode::Quest::QuestCompleteOutbound result);
+  Task<> FocusCamOnQuestComplete(int questId);
 
   Ref<FlyingRewards> _flights;
   SubscriptionBag _subscriptions;

@@ -11,6 +11,7 @@
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -19,6 +20,7 @@ namespace {
 // From it on the player may sail, and mail is fetched.
 constexpr int FirstVoyageLevel = 4;
 constexpr float FadeSeconds = 0.2f;
+constexpr float RevealSeconds = 0.25f;
 constexpr float MenuScaleSeconds = 0.25f;
 constexpr float MenuStaySeconds = 3;
 
@@ -30,6 +32,11 @@ void Fade(Rect& group, bool isShown, float seconds = FadeSeconds) {
   Tween::Fade(group, alpha, seconds * std::abs(alpha - group.Alpha())).Eased(Ease::Linear);
 }
 
+void Reveal(Rect& group, bool isShown) {
+  group.SetAlpha(0);
+  Fade(group, isShown, RevealSeconds);
+}
+
 Callback Opener(const char* modal) {
   return [modal] { UiExtension::OpenModal(modal).Forget(); };
 }
@@ -37,6 +44,7 @@ Callback Opener(const char* modal) {
 void OpenShop() {
   const bool isHome = Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id());
   UiExtension::OpenModal(ModalKeys::Shop, {isHome ? ShopTabCategory::BUILDING : ShopTabCategory::ENERGY}).Forget();
+  TutorialManager::PublishTutorial(TutorialEvent::OnClickShop, true);
 }
 
 void OnClickCheckIn() {
@@ -72,8 +80,30 @@ void ScreenGamePlay::OnEnable() {
   _subscriptions.On<PlayerLevelUpOutbound>(this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::NewDay, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerModalPiggyBank, this, &ScreenGamePlay::SetupUI);
-  _subscriptions.On(Signals::LoadingStatusFinished, this, &ScreenGamePlay::OnEnableGraphicRaycaster);
+  _subscriptions.On(Signals::LoadingStatusFinished, [this](bool isFinish) {
+    if (!TutorialManager::IsShowing()) OnEnableGraphicRaycaster(isFinish);
+  });
+  _subscriptions.On(TutorialEvent::EnableRaycasterScreenGamePlay, this, &ScreenGamePlay::OnEnableGraphicRaycaster);
+  _subscriptions.On(TutorialEvent::ShowElementGamePlay, this, &ScreenGamePlay::TutorialShowElementGamePlay);
+  _subscriptions.On(TutorialEvent::ShowElementPlayerInfo, this, &ScreenGamePlay::TutorialShowElementPlayerInfo);
+  InitTutorial();
 }
+
+void ScreenGamePlay::InitTutorial() {
+  TutorialManager::DefineButton(TutorialKey::BUTTON_SHOP, _buttonShop->GetRect());
+  TutorialManager::DefineButton(TutorialKey::BUTTON_EXPAND_MENU, _buttonMenu->GetRect());
+  TutorialManager::DefineButton(TutorialKey::BUTTON_SETTING, _buttonSetting->GetRect());
+  TutorialManager::InitializeData();
+  TutorialShowElementPlayerInfo(TutorialManager::IsShowUITop());
+  TutorialShowElementGamePlay(TutorialManager::IsShowUIBottom());
+}
+
+void ScreenGamePlay::TutorialShowElementPlayerInfo(bool isEnable) {
+  _isTutorialHandleUITop = !isEnable;
+  Reveal(*_canvasGroupPlayerInfo, isEnable);
+}
+
+void ScreenGamePlay::TutorialShowElementGamePlay(bool isEnable) { Reveal(*_canvasGroupBottomRight, isEnable); }
 
 void ScreenGamePlay::Initialize(const Arguments&) {
   const bool isDevelopment = Singleton::Of<GameConfig>().isDevelopment;
@@ -105,9 +135,9 @@ void ScreenGamePlay::SetupUI() {
 }
 
 void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {
-  OnEnableGraphicRaycaster(!isHide);
+  if (!TutorialManager::IsShowing()) OnEnableGraphicRaycaster(!isHide);
   Fade(*_canvasGroupGamePlay, !isHide);
-  Fade(*_canvasGroupPlayerInfo, !isHidePlayerInfo);
+  if (isHide || !_isTutorialHandleUITop) Fade(*_canvasGroupPlayerInfo, !isHidePlayerInfo);
   if (isHide) {
     _menuMotion.Kill();
     _expandMenu->SetActive(false);

@@ -25,6 +25,10 @@ class ScreenGamePlay : public Panel {
   void HideUIGamePlay(bool isHide, bool isHidePlayerInfo);
   void OnEnableGraphicRaycaster(bool isEnabled) { GetRect().TakesInput = isEnabled; }
 
+  void InitTutorial();
+  void TutorialShowElementPlayerInfo(bool isEnable);
+  void TutorialShowElementGamePlay(bool isEnable);
+
   void OnClickMenu();
   void DisableExpandMenu();
 
@@ -36,6 +40,8 @@ class ScreenGamePlay : public Panel {
   // Its opening, its stay and its closing.
   Tween _menuMotion;
   Ref<ScrollEventView> _scrollEventView;
+  // The tutorial has taken the counters away, and a closing modal does not bring them back.
+  bool _isTutorialHandleUITop = false;
   SubscriptionBag _subscriptions;
 };
 

@@ -13,6 +13,8 @@
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
+#include "quests/domain/messages.h"
+#include "quests/domain/player_quest_inventory.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::UI {
@@ -42,6 +44,15 @@ void OnClickNextEvent() {
   ToastUtils::Show(LocalizationUtils::GetGameUI("Event_will_start_in_x", "\n" + TimeManager::GetTimeForDisplay(left)));
 }
 
+bool HasEventQuestToClaim() {
+  return std::ranges::any_of(Player::Quest().Quests, [](const auto& held) {
+    const auto& [id, quest] = held;
+    const auto* row = VodeLoader::GetCsv<Csv::QuestData>().data.Find(id);
+    return row && row->displayType != 0 && Vode::Quest::QuestExtension::IsQuestForEventMap(id) &&
+           quest->State == Vode::Quest::QuestState::DONE_NOT_CLAIM;
+  });
+}
+
 bool IsOnIslandOfPastEvent() {
   const int mapId = Map::CurrentIsland::Id();
   if (Map::MapUtils::GetMapType(mapId) != EventMapType) return false;
@@ -55,7 +66,17 @@ bool IsOnIslandOfPastEvent() {
 
 void ButtonEvent::Bind(Binder& bind) {
   ButtonCellView::Bind(bind);
+  bind(_notiDot, "alert");
   bind(_effect, "glow");
+}
+
+void ButtonEvent::OnDisable() {
+  ButtonCellView::OnDisable();
+  _subscriptions.Clear();
+}
+
+void ButtonEvent::NotifyAll() {
+  _notiDot->SetActive(_data.ButtonType == ButtonEventType::EventQuest && HasEventQuestToClaim());
 }
 
 void ButtonEvent::SetupData(const ButtonEventData& data) {
@@ -66,6 +87,11 @@ void ButtonEvent::SetupData(const ButtonEventData& data) {
   imgIcon->SetSprite(SpriteUtils::GetEventButtonIcon(data.ButtonType, data.EventType));
   UiExtension::SetGrayScaleMaterial(*imgIcon, isPlayable);
   _effect->SetActive(isPlayable);
+  _subscriptions.Clear();
+  _subscriptions.On(Signals::UpdateNotification, this, &ButtonEvent::NotifyAll);
+  _subscriptions.On(Signals::DataMoneyUpdated, this, &ButtonEvent::NotifyAll);
+  _subscriptions.On<Vode::Quest::QuestChangeOutbound>(this, &ButtonEvent::NotifyAll);
+  NotifyAll();
   RegisterTime(isNextEvent ? EventUtils::GetEventStartTime(data.EventType)
                            : EventUtils::GetEventEndTime(data.EventType));
 }

@@ -27,10 +27,13 @@ class ButtonEvent : public ButtonCellView {
 
  private:
   void Bind(Binder& bind) override;
+  void OnDisable() override;
   void OnEndTime() override;
+  void NotifyAll();
 
-  Ref<Node> _effect;
+  Ref<Node> _notiDot, _effect;
   ButtonEventData _data;
+  SubscriptionBag _subscriptions;
 };
 
 class ScrollEventView : public Widget {
