@@ -2,11 +2,10 @@
 
 #include "engine/ui/ui_components.h"
 #include "player/domain/cloud/version_service.h"
-#include "shop/view/energy_tab.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/view/placing_tabs.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -47,7 +46,8 @@ void ModalShop::Initialize(const Arguments& args) {
 void ModalShop::DidPushEnter() { TutorialManager::PublishTutorial(TutorialEvent::DidOpenShop, true); }
 
 void ModalShop::InitListener() {
-  _subscriptions.On(TutorialEvent::AutoSelectItemInShop, [this](const auto& selection) { TutorialReloadBuilding(selection.BuildingId).Forget(); });
+  _subscriptions.On(TutorialEvent::AutoSelectItemInShop,
+                    [this](const auto& selection) { TutorialReloadBuilding(selection.BuildingId).Forget(); });
 }
 
 Task<> ModalShop::TutorialReloadBuilding(int buildingId) {
@@ -66,7 +66,6 @@ void ModalShop::InitializeTabs(bool isBeingMainMap) {
     AddTab<EventTab>(this, EVENTS);
     AddTab<DecoratorStorageTab>(this, DECORATOR_STORAGE);
   }
-  AddTab<EnergyTab>(this, ENERGY);
 }
 
 void ModalShop::SetTabName(ButtonTab& button) {
@@ -87,7 +86,7 @@ ListCell* ModalShop::SelectItem(int itemId) {
 
 void RegisterShopViews() {
   RegisterWidgets<ModalShop, HintQuestUi, ShopCard, BuildingItemView, DecorationBuildingItemView, StorageItemView,
-                  ShopItemPackView, EnergyItemView>();
+                  ShopItemPackView>();
 }
 
 }  // namespace Game::Scripts::UI

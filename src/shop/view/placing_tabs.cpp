@@ -29,7 +29,8 @@ std::vector<Row> Listed(std::vector<Row> rows) {
 }
 
 void ShowBuilding(ShopCard& card, std::string_view kind, int type) {
-  card.Show(fmt::format("{}_{}", kind, type), LocalizationUtils::GetBuilding(type), SpriteUtils::GetBuildingSprite(type));
+  card.Show(fmt::format("{}_{}", kind, type), LocalizationUtils::GetBuilding(type),
+            SpriteUtils::GetBuildingSprite(type));
   if (!TutorialManager::IsShowing()) return;
   const auto key = TutorialKey::WithId(TutorialKey::BUTTON_SELECT_BUILDING, BuildingUtils::GetBuildingOriginId(type));
   TutorialManager::DefineButton(key, card.ChoiceButton()->GetRect());
@@ -48,7 +49,9 @@ void ToastLock(const BuildingItemData& row) {
 
 }  // namespace
 
-bool BuildingItemData::IsUnlockByLevel() const { return PlayerRequirementUtils::IsLevelEnough(levelRequirement.levelNumber); }
+bool BuildingItemData::IsUnlockByLevel() const {
+  return PlayerRequirementUtils::IsLevelEnough(levelRequirement.levelNumber);
+}
 
 bool BuildingItemData::IsUnlockByQuestRequirement() const {
   return PlayerRequirementUtils::IsQuestDone(questRequirement.questId);
@@ -110,7 +113,8 @@ void DecorationBuildingItemView::SetupUI() {
 void DecorationBuildingItemView::OnSelect() { data.IsUnlock() ? ShopItemView::OnSelect() : ToastLock(data); }
 
 void DecorationBuildingItemView::OnChoice() {
-  if (data.IsFree || ShopCard::CanAfford(data.Cost)) Card().StartPlacing(data.type, ConstructionSource::DecorationInShop);
+  if (data.IsFree || ShopCard::CanAfford(data.Cost))
+    Card().StartPlacing(data.type, ConstructionSource::DecorationInShop);
 }
 
 DecoratorStorageTab::Rows DecoratorStorageTab::BuildRows() const {

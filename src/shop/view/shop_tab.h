@@ -77,7 +77,7 @@ class ShopTab : public ItemsTab<Cell> {
   virtual Rows BuildRows() const = 0;
 
   // The first row with that id, or -1.
-  int IndexOf(int id, int Cell::DataType::*field) const {
+  int IndexOf(int id, int Cell::DataType::* field) const {
     const auto found = std::ranges::find(this->_items, id, field);
     return found == this->_items.end() ? -1 : static_cast<int>(found - this->_items.begin());
   }

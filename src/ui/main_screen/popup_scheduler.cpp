@@ -2,12 +2,12 @@
 
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
+#include "quests/domain/messages.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/overlays/loading_overlays.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
-#include "quests/view/tutorial/tutorial_manager.h"
-#include "quests/domain/messages.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {

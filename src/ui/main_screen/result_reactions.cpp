@@ -4,15 +4,15 @@
 #include "buildings/view/building_visual.h"
 #include "engine/camera/touch_camera.h"
 #include "gamedata/building_ids.h"
+#include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/quest_tables.h"
 #include "startup/view/screen_utils.h"
 #include "ui/main_screen/flying_rewards.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
-#include "world/view/map_generator.h"
-#include "gamedata/tables/building_tables.h"
-#include "gamedata/tables/quest_tables.h"
 #include "world/view/focus_camera_on_item.h"
+#include "world/view/map_generator.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {

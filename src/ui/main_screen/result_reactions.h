@@ -5,8 +5,8 @@
 #include "obstacles/view/obstacle.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/food/messages.h"
-#include "quests/domain/messages.h"
 #include "production/domain/planting/messages.h"
+#include "quests/domain/messages.h"
 
 namespace Game::Scripts::UI {
 

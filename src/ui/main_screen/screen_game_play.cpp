@@ -7,11 +7,11 @@
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "startup/domain/game_config.h"
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {

@@ -8,13 +8,13 @@
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/time/time_manager.h"
+#include "quests/domain/messages.h"
+#include "quests/domain/player_quest_inventory.h"
 #include "startup/view/game_manager.h"
 #include "ui/main_screen/target_flying_item.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
-#include "quests/domain/messages.h"
-#include "quests/domain/player_quest_inventory.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::UI {
