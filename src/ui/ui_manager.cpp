@@ -8,6 +8,8 @@
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
+#include "world/view/map_manager.h"
+#include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::Manager {
 
@@ -48,6 +50,7 @@ void UiManager::OnClickBackOrClose() {
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;
   }
+  if (const auto map = MapManager::Instance(); map && map->pickItemController->CancelDrag()) return;
   UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), RequestQuit).Forget();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
+#include "obstacles/view/obstacle_views.h"
 
 namespace Game::Scripts {
 
@@ -21,6 +22,7 @@ void RegisterViews() {
   RegisterMainScreenViews();
   UI::RegisterShopViews();
   RegisterStartupViews();
+  RegisterObstacleViews();
   RegisterPlayerViews();
   RegisterServiceViews();
   RegisterWorldViews();

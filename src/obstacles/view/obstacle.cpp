@@ -1,7 +1,5 @@
 #include "obstacles/view/obstacle.h"
 
-#include "engine/scene/attributes.h"
-#include "engine/scene/binder.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/cost_service.h"
@@ -13,13 +11,16 @@
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
+#include "obstacles/view/hint_quest.h"
+#include "ui/view.h"
+#include "ui/view_utils.h"
+#include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::Obstacles {
 namespace {
 
 using State = ObstacleState;
 
-constexpr double SelectionSeconds = 10;
 constexpr float ExploitingAlpha = 0.6f;
 
 }  // namespace
@@ -35,9 +36,10 @@ float Obstacle::MapDepth() const {
   return ObstacleState == State::Selected ? OverlayDepth : objectVisual->GetNode().Position().y;
 }
 
+Resource Obstacle::Cost() const { return BoostUpUtils::GetCost(OriginCost(), CostSource()); }
+
 bool Obstacle::IsEnoughCost() const {
-  const Resource cost = BoostUpUtils::GetCost(ObstacleData->GetOriginCost(), SpendSource::ObstacleExploit);
-  return Singleton::Of<CostService>().ValidateCost(cost, SpendSource::ObstacleExploit) == LogicCode::SUCCESS;
+  return Singleton::Of<CostService>().ValidateCost(Cost(), CostSource()) == LogicCode::SUCCESS;
 }
 
 bool Obstacle::IsLockByQuest() const {
@@ -67,13 +69,15 @@ void Obstacle::InitData() {
 void Obstacle::RemoveInMap() {
   const auto map = MapManager::Instance();
   Singleton::Of<Manager::MapFogManager>().StartFogOpen(tileMapPos).Forget();
+  exploitChestWithKey.Clear();
+  CancelDelayedCalls();
   if (map->ObstaclesInMap.GetObject(tileMapPos).Get() == this) map->ObstaclesInMap.RemoveObject(tileMapPos);
   // A selected one must not take its bubble into the pool.
   SetFreeState(ObstacleState == State::Selected || ObstacleState == State::Deselect);
   map->mapGenerator->Return(Id, GetNode());
 }
 
-Task<> Obstacle::OnSelected(bool canReach, Ref<Character::Character> character) {
+void Obstacle::OnSelected(bool canReach, const Ref<Character::Character>& character) {
   ShowScaleEffect();
   if (!canReach) {
     Select(false, character);
@@ -83,10 +87,15 @@ Task<> Obstacle::OnSelected(bool canReach, Ref<Character::Character> character) 
     Select(true, character);
   } else if (ObstacleState == State::Deselect) {
     SetState(State::Selected);
-  } else if (ObstacleState == State::Selected && IsEnoughCost() && !IsLockByQuest()) {
-    Exploit();
+  } else if (ObstacleState == State::Selected) {
+    OnSecondTap();
   }
-  co_return;
+}
+
+void Obstacle::OnSecondTap() {
+  if (!IsEnoughCost()) return TriggerModal();
+  if (IsLockByQuest()) return ToastUtils::Show(LocalizationUtils::GetCommon("Require_quest_complete"));
+  Exploit();
 }
 
 void Obstacle::Select(bool canReach, const Ref<Character::Character>& character) {
@@ -98,12 +107,17 @@ void Obstacle::Select(bool canReach, const Ref<Character::Character>& character)
   const int level = ObstacleData ? ObstacleData->levelRequirement.levelNumber : 0;
   if (PlayerRequirementUtils::IsLevelEnough(level)) {
     SetState(State::Selected);
+  } else {
+    ToastUtils::Show(LocalizationUtils::GetCommon("Require_level_x", level));
   }
   CancelDelayedCalls();
   After(SelectionSeconds, [this] { CancelExploit(); });
 }
 
+void Obstacle::Exploit() { StartCharacterExploit(); }
+
 void Obstacle::StartCharacterExploit() {
+  exploitChestWithKey.Clear();
   CancelDelayedCalls();
   objectVisual->ChangeAlpha(ExploitingAlpha);
   SetState(State::Exploiting);
@@ -130,12 +144,18 @@ void Obstacle::CallLogicExploit() {
   _obstacleExploitOutbound.reset();
   SubscriptionBag answer;
   answer.On<Map::ObstacleExploitOutbound>([this](const Map::ObstacleExploitOutbound& result) {
-    if (result.IsSuccess()) {
-      _obstacleExploitOutbound = result;
-    }
+    if (result.Position == tileMapPos) OnFinishCallLogicExploit(result);
   });
   VodeMessenger::PublishInbound(Map::ObstacleExploitInbound{.Position = tileMapPos});
   if (!_obstacleExploitOutbound) CancelExploit();
+}
+
+void Obstacle::OnFinishCallLogicExploit(const Map::ObstacleExploitOutbound& result) {
+  if (result.IsSuccess()) {
+    _obstacleExploitOutbound = result;
+  } else {
+    ToastUtils::ShowLogicCode(result.ResultCode);
+  }
 }
 
 Task<> Obstacle::OnFinishJobState() {
@@ -147,8 +167,22 @@ Task<> Obstacle::OnFinishJobState() {
   if (const int successor = success.Result.TypeAfterExploit; successor > 0) {
     success.ObstacleAfterExploit = MapManager::Instance()->mapGenerator->GenObstacleInMap(successor, tileMapPos);
   }
+  PlayExploitEffects();
   VodeMessenger::Publish(Signals::ExploitObstacleSuccess, success);
 }
+
+void Obstacle::PlayExploitEffects() const {
+  AudioManager::Current().PlayExploitSfx(Id);
+  WorldSpaceUtils::SpawnFx(fxExploit, objectVisual->GetNode().Position());
+}
+
+std::function<void()> Obstacle::WhileOnMap(std::function<void()> action) {
+  return [self = Ref<Obstacle>(this), use = Generation(), action = std::move(action)] {
+    if (self && self->IsActiveAndEnabled() && self->Generation() == use) action();
+  };
+}
+
+void Obstacle::ShowHintQuest() const { MapManager::Instance()->pickItemController->GetHintQuest().Show(HintPosition()); }
 
 void Obstacle::Focus(float duration) {
   if (MapManager::IsDestroy()) return;
@@ -157,9 +191,9 @@ void Obstacle::Focus(float duration) {
   focus->FocusCameraOnTarget(GetNode().Position() + Vec2(0, 1));
 }
 
-Task<> ObstacleBlockInteractable::OnSelected(bool, Ref<Character::Character>) {
+void ObstacleBlockInteractable::OnSelected(bool, const Ref<Character::Character>&) {
   ShowScaleEffect();
-  return {};
+  ToastUtils::Show(LocalizationUtils::ObstacleName(Id));
 }
 
 }  // namespace Game::Scripts::Obstacles

@@ -1,11 +1,12 @@
 // An obstacle on the island: a first tap selects it, a second orders it cleared, and it goes when the work is done.
 #pragma once
 
+#include <functional>
 #include <optional>
 
-#include "foundation/signals.h"
 #include "gamedata/tables/map_tables.h"
-#include "obstacles/domain/messages.h"
+#include "obstacles/view/signals.h"
+#include "player/domain/resources/sources.h"
 #include "world/view/object_visual.h"
 #include "world/view/selectable_object.h"
 
@@ -15,11 +16,12 @@ class Character;
 
 namespace Game::Scripts::Obstacles {
 
-enum class ObstacleState { Free = 0, Selected = 1, Exploiting = 2, Deselect = 3, CantReach = 4 };
-
 // Pooled: Initialize starts each use. Attributes: fx-exploit.
 class Obstacle : public Component, public ISelectAbleObject {
  public:
+  // How long a selection lasts, outside the tutorial.
+  static constexpr double SelectionSeconds = 10;
+
   int Id = 0;
   Cell tileMapPos;
   // Where the working character stands; the reach test writes it.
@@ -33,27 +35,38 @@ class Obstacle : public Component, public ISelectAbleObject {
   ObjectVisual& Visual() const { return *objectVisual; }
   // Where the price bubble and the quest hint attach.
   Node& Hint() const { return *_hint; }
+  // The same place, unmoved by the bounce of a tap.
+  Vec2 HintPosition() const { return GetNode().Position() + _hint->LocalPosition(); }
   // The strength that a character needs; below 1 for any.
   int Weight() const { return ObstacleData ? ObstacleData->weight : 0; }
   bool IsExploiting() const { return ObstacleState == Obstacles::ObstacleState::Exploiting; }
   bool CanSelectToExploit() const { return ObstacleState == Obstacles::ObstacleState::Free; }
-  virtual bool IsEnoughCost() const;
   bool IsLockByQuest() const;
+
+  // Only for the kinds that can be selected.
+  virtual const Csv::IGetObstaclePrice& ObstaclePriceData() const { return *ObstacleData; }
+  const Resource& OriginCost() const { return ObstaclePriceData().GetOriginCost(); }
+  // After the day's discount.
+  Resource Cost() const;
+  virtual bool IsEnoughCost() const;
+  // Whether an advert could give what it costs.
+  bool IsAdsAvailable() const;
 
   virtual void Initialize(int id, Cell cell, Vec2 worldPosition);
   // Also starts the reveal of the fog that clearing it opened.
   void RemoveInMap();
 
   // A tap; `character` is the one who can reach it, or who cannot.
-  virtual Task<> OnSelected(bool canReach, Ref<Character::Character> character);
+  virtual void OnSelected(bool canReach, const Ref<Character::Character>& character);
   void OnDeselected() { SetState(Obstacles::ObstacleState::Deselect); }
   void CancelExploit();
 
   // The working character calls these as its animation begins and ends.
   void TriggerCollectObstacleMaterials() { CallLogicExploit(); }
-  virtual Task<> OnFinishJobState();
+  Task<> OnFinishJobState();
 
   void ShowScaleEffect() { Pop(GetNode()).Forget(); }
+  void ShowHintQuest() const;
   void Focus(float duration);
 
  protected:
@@ -61,19 +74,32 @@ class Obstacle : public Component, public ISelectAbleObject {
   void Bind(Binder& bind) override;
 
   virtual void InitData();
-  virtual void Exploit() { StartCharacterExploit(); }
+  virtual SpendSource CostSource() const { return SpendSource::ObstacleExploit; }
+  // Whether it has shown an offer.
+  virtual bool TriggerPacks(const Resource& cost);
+  virtual int GetTabShopToRecommend() const;
+  virtual void Exploit();
   virtual void CallLogicExploit();
-  void Select(bool canReach, const Ref<Character::Character>& character);
-  void StartCharacterExploit();
-  void SetFreeState(bool publish);
-  // Announces it.
-  void SetState(Obstacles::ObstacleState state);
+
+  void PlayExploitEffects() const;
+  // For the answer of a popup or an advert, by when this obstacle may have gone.
+  std::function<void()> WhileOnMap(std::function<void()> action);
 
   Ref<ObjectVisual> objectVisual;
   std::string fxExploit = "fx_exploit";
 
  private:
+  void Select(bool canReach, const Ref<Character::Character>& character);
+  void OnSecondTap();
+  void TriggerModal();
+  void StartCharacterExploit();
+  void OnFinishCallLogicExploit(const Map::ObstacleExploitOutbound& result);
+  void SetFreeState(bool publish);
+  // Announces it.
+  void SetState(Obstacles::ObstacleState state);
+
   Ref<Node> _hint;
+  SubscriptionBag exploitChestWithKey;
   // Of the request that the work under way has sent, if that succeeded.
   std::optional<Map::ObstacleExploitOutbound> _obstacleExploitOutbound;
 };
@@ -81,7 +107,7 @@ class Obstacle : public Component, public ISelectAbleObject {
 // Cannot be cleared; a tap tells its name.
 class ObstacleBlockInteractable : public Obstacle {
  public:
-  Task<> OnSelected(bool canReach, Ref<Character::Character> character) override;
+  void OnSelected(bool canReach, const Ref<Character::Character>& character) override;
 
  protected:
   void InitData() override {}
@@ -89,34 +115,18 @@ class ObstacleBlockInteractable : public Obstacle {
 
 class ObstacleNonInteractable : public Obstacle {
  public:
-  Task<> OnSelected(bool, Ref<Character::Character>) override { return {}; }
+  void OnSelected(bool, const Ref<Character::Character>&) override {}
 
  protected:
   void InitData() override {}
 };
 
-struct ObstacleStateUpdate {
-  Ref<Obstacle> Target;
-  ObstacleState State{};
-};
-
-// A clearing has been shown to its end.
-struct ExploitObstacleSuccess {
-  Map::ObstacleExploitOutbound Result;
-  // Back in its pool, but still where it stood.
-  Ref<Obstacles::Obstacle> Obstacle;
-  Ref<Obstacles::Obstacle> ObstacleAfterExploit;
-};
-
 }  // namespace Game::Scripts::Obstacles
 
-namespace Com::Orvan::Vode::Signals {
+namespace Com::Orvan::Vode::ObstacleUtils {
 
-// The player has ordered it cleared.
-inline constexpr Channel<Ref<Game::Scripts::Obstacles::Obstacle>> ExploitObstacle{MessageType::ExploitObstacle};
-inline constexpr Channel<Game::Scripts::Obstacles::ExploitObstacleSuccess> ExploitObstacleSuccess{
-    MessageType::ExploitObstacleSuccess};
-inline constexpr Channel<Game::Scripts::Obstacles::ObstacleStateUpdate> ObstacleStateUpdate{
-    MessageType::ObstacleStateUpdate};
+inline bool IsCanHighlightObstacle(const Game::Scripts::Obstacles::Obstacle& obstacle) {
+  return obstacle.CanSelectToExploit();
+}
 
-}  // namespace Com::Orvan::Vode::Signals
+}  // namespace Com::Orvan::Vode::ObstacleUtils

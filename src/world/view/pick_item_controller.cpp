@@ -12,13 +12,19 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
-#include "obstacles/domain/dynamite_service.h"
 #include "obstacles/view/obstacle.h"
-#include "world/domain/current_island.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
+#include "buildings/view/placement/building_drag_controller.h"
+#include "buildings/view/placement/building_ui_controller.h"
+#include "buildings/view/placement/placement_actions.h"
+#include "obstacles/view/hint_obstacle.h"
+#include "obstacles/view/hint_quest.h"
+#include "obstacles/view/obstacle_highlight.h"
+#include "ui/ui_extension.h"
+#include "ui/ui_manager.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -27,6 +33,9 @@ using Buildings::Building;
 using Kind = SelectAbleObjectType;
 using Obstacles::Obstacle;
 
+// Shares of a long press: from the first its arrow grows, and at the second the building is lifted.
+constexpr float CANCEL_SELECT_THRESHOLD = 0.5f;
+constexpr float DRAG_THRESHOLD = 1;
 // The middle share of the screen, along each axis, within which a dragged building does not scroll the camera.
 constexpr float CentralBand = 0.9f;
 // World units a second.
@@ -39,22 +48,24 @@ constexpr Vec2 MoveCamOffset{0.3f, 0.3f};
 void PickItemController::Bind(Binder& bind) {
   bind.Above(_map);
   bind(_characterHint, "character_hint");
+  bind(_hintObstacle, "obstacle_hint");
+  bind(_hintQuest, "quest_hint");
+  bind(_obstacleHighlight, "obstacle_highlight");
 }
 
 void PickItemController::OnCreate() {
   _subscriptions.On(Signals::FinishMoveBuilding, this, &PickItemController::OnFinishMoveBuilding);
+  _subscriptions.On(Signals::ObstacleStateUpdate, this, &PickItemController::OnObstacleStateChangeHandler);
+  _subscriptions.On(Signals::ClearHighLightObstacles, this, &PickItemController::ClearHighLightObstacles);
 }
 
 void PickItemController::OnStart() {
   _map->touchInput->FingerDown.Add(*this, &PickItemController::OnFingerDown);
   _map->touchInput->Click.Add(*this, &PickItemController::OnInputClick);
+  _map->touchInput->LongTapProgress.Add(*this, &PickItemController::OnLongTapProgress);
   _map->touchInput->FingerUp.Add(*this, &PickItemController::OnFingerUp);
   _map->touchPicking->PickableMoved.Add(*this, &PickItemController::OnPickableTransformMoved);
 }
-
-void PickItemController::Destroy() { _characterHint->Hide(); }
-
-Character::CharacterHint& PickItemController::GetCharacterHint() const { return *_characterHint; }
 
 bool PickItemController::IsVisibleOnScreen(const Node& node) {
   const Vec2 half = Screen::Size() / 2.0f;
@@ -71,8 +82,14 @@ bool PickItemController::IsDraggingBuilding() const {
   return _building && _building->State == Buildings::BuildingState::DRAGGING;
 }
 
+bool PickItemController::CancelDrag() {
+  if (!IsDraggingBuilding()) return false;
+  _building->uiController->CancelAction();
+  return true;
+}
+
 bool PickItemController::CanAutoOpenModal([[maybe_unused]] bool isCanOpenInTutorial) const {
-  return !_map->focusCameraOnItem->isTransitionStarted && !IsDraggingBuilding();
+  return !_map->focusCameraOnItem->isTransitionStarted && !UiExtension::IsShowingModal() && !IsDraggingBuilding();
 }
 
 Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
@@ -93,9 +110,9 @@ Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
 }
 
 void PickItemController::OnFingerDown(Vec2 screenPosition) {
-  if (_map->focusCameraOnItem->isTransitionStarted) return;
+  if (_map->focusCameraOnItem->isTransitionStarted || UiManager::Instance().Modals().IsInTransition()) return;
   if (IsDraggingBuilding()) {
-    if (auto* pickable = _building->GetNode().Get<Pickable>()) _map->touchPicking->Select(*pickable);
+    if (_building->pickable) _map->touchPicking->Select(*_building->pickable);
     return;
   }
 
@@ -111,21 +128,46 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (_map->focusCameraOnItem->isTransitionStarted) return;
   const Vec2 point = ScreenToWorldPoint(screenPosition);
   Component* object = FindSelectAbleObject(point);
-  if ((object && OnFoundPickAbleObject(*object)) || _building) return;
+  if (object && OnFoundPickAbleObject(*object)) return;
+  if (_building) return MoveBuildingToNewPosition(object, point);
 
   const auto held = HeldObstacle();
   if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 
+void PickItemController::MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint) {
+  if (IsDraggingBuilding() && tapped != _building.Get()) _building->dragController->MoveToNewPosition(worldPoint);
+}
+
+void PickItemController::OnLongTapProgress(float progress) {
+  if (!_building || IsDraggingBuilding() || UiExtension::IsShowingModal()) return;
+  if (progress >= DRAG_THRESHOLD) {
+    LiftBuilding(_building).Forget();
+  } else if (progress > CANCEL_SELECT_THRESHOLD) {
+    _building->OnLongTap(progress);
+  }
+}
+
+Task<> PickItemController::LiftBuilding(Ref<Building> building) {
+  const bool isReachable = co_await CheckReach(building);
+  if (!building) co_return;
+  building->OnLongTap(isReachable ? DRAG_THRESHOLD : -1);
+  // The finger may have been lifted during the search.
+  if (building && building->State == Buildings::BuildingState::DRAGGING) _building = building;
+}
+
 void PickItemController::OnFingerUp() {
-  if (!IsDraggingBuilding()) _building = nullptr;
+  if (IsDraggingBuilding()) return _building->dragController->UpdateDragPosition(true);
+  if (const auto building = std::exchange(_building, nullptr)) building->OnFingerUp();
 }
 
 void PickItemController::OnPickableTransformMoved() {
   const Vec2 half = Screen::Size() / 2.0f;
   const Vec2 offset = _map->touchInput->Position() - half;
-  if (glm::all(glm::lessThanEqual(glm::abs(offset), half * CentralBand))) return;
+  const bool isCentral = glm::all(glm::lessThanEqual(glm::abs(offset), half * CentralBand));
+  if (IsDraggingBuilding()) _building->UpdateDragPosition(isCentral);
+  if (isCentral) return;
 
   const Vec2 direction =
       Utilities::MathUtils::Round(Vec3(glm::normalize(offset), 0), MoveCamOffset.x, MoveCamOffset.y, 0);
@@ -141,6 +183,8 @@ void PickItemController::OnFinishMoveBuilding() {
 bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
+    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<Buildings::BuildingAction&>(object));
+    case Kind::HintObstacle: return CheckHintObstacle(dynamic_cast<Obstacles::HintObstacle&>(object));
     case Kind::Obstacle: return CheckObstacle(dynamic_cast<Obstacle&>(object));
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
@@ -151,9 +195,19 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
   }
 }
 
+bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
+  if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
+  return true;
+}
+
+bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
+  hint.OnSelect();
+  return true;
+}
+
 bool PickItemController::CheckObstacle(Obstacle& obstacle) {
   if (obstacle.IsExploiting()) {
-    obstacle.OnSelected(true, nullptr).Forget();
+    obstacle.OnSelected(true, nullptr);
   } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.Id)) {
     PickDynamite(obstacle).Forget();
   } else {
@@ -175,7 +229,7 @@ Task<bool> PickItemController::CheckReach(Ref<Building> building) {
     UiExtension::ShowCharacterCantReach(answer.character, &building->GetNode(),
                                         building->buildingVisual->PivotPosition());
   }
-  co_return building&& answer.reachable;
+  co_return answer.reachable && building;
 }
 
 Task<> PickItemController::PickBuilding(Ref<Building> building) {
@@ -186,14 +240,20 @@ Ref<Obstacle> PickItemController::HeldObstacle() const {
   return _obstacle && _obstacle->Generation() == _obstacleGeneration ? _obstacle : nullptr;
 }
 
+void PickItemController::ReleaseHeldObstacle(const Ref<Obstacle>& next) {
+  if (const auto held = HeldObstacle(); held && held != next && !held->IsExploiting()) held->CancelExploit();
+}
+
 void PickItemController::HoldObstacle(Obstacle& obstacle) {
+  // Another may have been selected during the reach test.
+  ReleaseHeldObstacle(obstacle);
   _obstacle = obstacle;
   _obstacleGeneration = obstacle.Generation();
 }
 
 Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle) {
   if (!obstacle || !obstacle->IsActiveAndEnabled()) co_return;
-  if (const auto held = HeldObstacle(); held && held != obstacle && !held->IsExploiting()) held->CancelExploit();
+  ReleaseHeldObstacle(obstacle);
 
   Character::CheckReachAbilityData answer{.reachable = true};
   // Baskets and dynamite need nobody to walk to them.
@@ -202,24 +262,17 @@ Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle) {
     if (!obstacle->IsActiveAndEnabled()) co_return;
   }
   if (answer.reachable) HoldObstacle(*obstacle);
-  obstacle->OnSelected(answer.reachable, answer.character).Forget();
+  obstacle->OnSelected(answer.reachable, answer.character);
 }
 
 Task<> PickItemController::PickDynamite(Ref<Obstacle> dynamite) {
-  const auto* row = VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamite->Id);
-  if (!row) co_return;
-  const std::vector<Cell> blast = Singleton::Of<Item::DynamiteService>()
-                                      .CalculateExplodeTile(Map::CurrentIsland::Id(), dynamite->tileMapPos, row->energy)
-                                      .Obstacles.Keys();
+  const std::vector<Ref<Obstacle>> blast = ObstaclesInBlast(dynamite->Id, dynamite->tileMapPos);
   if (blast.empty()) co_return;
-
-  for (const Cell cell : blast) {
-    const auto obstacle = _map->ObstaclesInMap.GetObject(cell);
-    if (obstacle && (co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true)).reachable) {
-      co_return co_await PickObstacle(dynamite);
-    }
+  for (const auto& obstacle : blast) {
+    const auto answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);
+    if (answer.reachable) co_return co_await PickObstacle(dynamite);
   }
-  dynamite->OnSelected(false, nullptr).Forget();
+  dynamite->OnSelected(false, nullptr);
 }
 
 }  // namespace Game::Scripts::Manager

@@ -1,10 +1,13 @@
 // Turns touches on the island into what they mean: selecting, clearing, poking, moving a building, or walking there.
 #pragma once
 
+#include <vector>
+
 #include "world/view/selectable_object.h"
 
 namespace Game::Scripts::Buildings {
 class Building;
+class BuildingAction;
 }
 
 namespace Game::Scripts::Character {
@@ -12,23 +15,29 @@ class CharacterHint;
 }
 
 namespace Game::Scripts::Obstacles {
+class HintObstacle;
+class HintQuest;
 class Obstacle;
+class ObstacleHighlight;
+struct ObstacleStateUpdate;
 }
 
 namespace Game::Scripts::Manager {
 
 class MapManager;
 
-// The markers that the whole island shares are its children.
+// The markers that the whole island shares are its children; their code is in pick_markers.cpp.
 class PickItemController : public Component {
  public:
   // Selects an obstacle as a tap would, reach test included; an empty reference does nothing.
   Task<> PickObstacle(Ref<Obstacles::Obstacle> obstacle);
-  void ExploitCurrentSelectObstacle() { PickObstacle(_obstacle).Forget(); }
+  void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
   void SelectBuildingFromStore(Buildings::Building& building);
   bool IsDraggingBuilding() const;
+  // Whether a building was being dragged.
+  bool CancelDrag();
   // Whether a modal may open by itself now.
   bool CanAutoOpenModal(bool isCanOpenInTutorial) const;
 
@@ -36,6 +45,10 @@ class PickItemController : public Component {
   static Vec2 ScreenToWorldPoint(Vec2 screenPosition);
 
   Character::CharacterHint& GetCharacterHint() const;
+  Obstacles::HintQuest& GetHintQuest() const;
+  // Outlines what that dynamite would clear from that cell, in place of any earlier blast.
+  void DynamiteHighLightObstacles(int dynamiteId, Cell startCell);
+  void ClearHighLightObstacles(bool release);
   // Hides the markers, as the island is left.
   void Destroy();
 
@@ -51,18 +64,27 @@ class PickItemController : public Component {
 
   void OnFingerDown(Vec2 screenPosition);
   void OnInputClick(Vec2 screenPosition);
+  void OnLongTapProgress(float progress);
   void OnFingerUp();
   void OnPickableTransformMoved();
   void OnFinishMoveBuilding();
+  void OnObstacleStateChangeHandler(const Obstacles::ObstacleStateUpdate& update);
 
   // Each returns whether it took the tap.
   bool OnFoundPickAbleObject(Component& object);
+  bool CheckActionBuilding(Buildings::BuildingAction& action);
+  bool CheckHintObstacle(Obstacles::HintObstacle& hint);
   bool CheckObstacle(Obstacles::Obstacle& obstacle);
   bool CheckBuilding(const Component& building);
 
+  // The obstacles that have a view, from the centre of the blast outwards.
+  std::vector<Ref<Obstacles::Obstacle>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
   Task<> PickDynamite(Ref<Obstacles::Obstacle> dynamite);
   Task<bool> CheckReach(Ref<Buildings::Building> building);
   Task<> PickBuilding(Ref<Buildings::Building> building);
+  Task<> LiftBuilding(Ref<Buildings::Building> building);
+  void MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint);
+  void ReleaseHeldObstacle(const Ref<Obstacles::Obstacle>& next);
   void HoldObstacle(Obstacles::Obstacle& obstacle);
   Ref<Obstacles::Obstacle> HeldObstacle() const;
 
@@ -73,6 +95,11 @@ class PickItemController : public Component {
   Ref<Obstacles::Obstacle> _obstacle;
   uint32_t _obstacleGeneration = 0;
   Ref<Character::CharacterHint> _characterHint;
+  Ref<Obstacles::HintObstacle> _hintObstacle;
+  Ref<Obstacles::HintQuest> _hintQuest;
+  Ref<Obstacles::ObstacleHighlight> _obstacleHighlight;
+  // Of the blast that is shown, from the island's pool.
+  std::vector<Ref<Obstacles::ObstacleHighlight>> _obstacleHighlights;
   SubscriptionBag _subscriptions;
 };
 

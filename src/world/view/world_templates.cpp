@@ -7,7 +7,6 @@
 #include "engine/tilemap/cell_bounds.h"
 #include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
-#include "obstacles/view/obstacle.h"
 #include "production/view/animals/animal.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"
@@ -39,14 +38,13 @@ std::string_view BuildingPattern(int type) { return BuildingUtils::IsField(type)
 std::string_view PatternOf(int type) {
   switch (TileUtils::GetTileType(type)) {
     case TileType::FIELD:
-    case TileType::BUILDING:
-    case TileType::BASKET_IN_SHOP: return BuildingPattern(type);
-    case TileType::DYNAMITE:
-      return BuildingUtils::IsDynamiteInShop(type) ? BuildingPattern(type) : "obstacle_non_interactable";
+    case TileType::BUILDING: return BuildingPattern(type);
+    case TileType::BASKET: return "basket";
+    case TileType::BASKET_IN_SHOP: return "item_pack";
+    case TileType::DYNAMITE: return BuildingUtils::IsDynamiteInShop(type) ? "dynamite_in_shop" : "dynamite_on_map";
     case TileType::OBSTACLE_MATERIALS: return "obstacle";
     case TileType::OBSTACLE_INTERACTABLE: return "obstacle_block_interactable";
-    case TileType::OBSTACLE_NON_INTERACTABLE:
-    case TileType::BASKET: return "obstacle_non_interactable";
+    case TileType::OBSTACLE_NON_INTERACTABLE: return "obstacle_non_interactable";
     case TileType::FOG: return "fog";
     default: return {};
   }
@@ -97,8 +95,7 @@ void RegisterWorldViews() {
   using namespace Manager;
   ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
                          PickItemController, ObjectVisual, PartObjectVisual, FootprintCollider>();
-  ComponentRegistry::Add<Obstacles::Fog, Obstacles::Obstacle, Obstacles::ObstacleBlockInteractable,
-                         Obstacles::ObstacleNonInteractable>();
+  ComponentRegistry::Add<Obstacles::Fog>();
   ComponentRegistry::Add<Buildings::Building, Buildings::BuildingSpriteVisual, Buildings::BuildingSkeletalVisual>();
   ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();
   ComponentRegistry::Add<Character::Character, Character::CharacterNPCFollow, Character::NonMovableCharacter,

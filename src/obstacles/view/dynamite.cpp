@@ -1,0 +1,145 @@
+#include "obstacles/view/dynamite.h"
+
+#include "buildings/view/spend_money_view.h"
+#include "engine/text/text_renderer.h"
+#include "production/domain/boost_up/boost_up_utils.h"
+#include "ui/view.h"
+#include "ui/view_utils.h"
+#include "world/view/fog.h"
+#include "world/view/map_manager.h"
+#include "world/view/pick_item_controller.h"
+
+namespace Game::Scripts::Obstacles {
+namespace {
+
+const Csv::DynamiteData::Entry* FindDynamite(int id) { return VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(id); }
+
+void Explode(const Shared<Item::DynamiteExplodeResult>& blast, Vec2 position) {
+  WorldSpaceUtils::SpawnFx("fx_blast", position);
+  VodeMessenger::Publish(Signals::ExploitDynamiteSuccess, {blast, position});
+  VodeMessenger::Publish(Signals::ShakeByDynamite, false);
+}
+
+}  // namespace
+
+void DynamiteCountdown::Bind(Binder& bind) { bind(_textCountDown); }
+
+Task<> DynamiteCountdown::Run() {
+  SetActive(true);
+  for (int seconds = COUNT_DOWN; seconds > 0; --seconds) {
+    _textCountDown->Text = std::to_string(seconds);
+    Pop(GetNode()).Forget();
+    co_await Delay(1);
+    if (IsDestroyed()) throw Cancelled();
+  }
+  SetActive(false);
+}
+
+void DynamiteOnMap::Bind(Binder& bind) {
+  Obstacle::Bind(bind);
+  bind(_countdown, "countdown");
+}
+
+void DynamiteOnMap::InitData() {
+  _isExploding = false;
+  _dynamite = FindDynamite(Id);
+  if (!_dynamite) throw std::runtime_error("it has no DynamiteData row");
+  // Such a row is needed only to ask for a level.
+  ObstacleData = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(Id);
+}
+
+void DynamiteOnMap::OnSelected(bool canReach, const Ref<Character::Character>& character) {
+  if (!_isExploding) Obstacle::OnSelected(canReach, character);
+}
+
+bool DynamiteOnMap::TriggerPacks(const Resource&) { return false; }
+
+int DynamiteOnMap::GetTabShopToRecommend() const { return ShopTabCategory::GEM; }
+
+void DynamiteOnMap::Exploit() {
+  const int64_t price = Cost().resourceNumber;
+  if (price == 0) return CallLogicExploit();
+  UiExtension::OpenModalConfirmGem(price, OriginCost().resourceNumber, ConfirmSpendGem::BuyDynamite,
+                                   WhileOnMap([this] { CallLogicExploit(); }), WhileOnMap([this] { CancelExploit(); }))
+      .Forget();
+}
+
+void DynamiteOnMap::CallLogicExploit() {
+  SubscriptionBag answer;
+  answer.On<Item::DynamiteMapBuyOutbound>(this, &DynamiteOnMap::OnDynamiteMapBuyOutbound);
+  VodeMessenger::PublishInbound(Item::DynamiteMapBuyInbound{.ObstaclePosition = tileMapPos});
+}
+
+Task<> DynamiteOnMap::OnDynamiteMapBuyOutbound(Item::DynamiteMapBuyOutbound result) {
+  if (!result.IsSuccess()) co_return;
+  _isExploding = true;
+  CancelExploit();
+  co_await _countdown->Run();
+  RemoveInMap();
+  Explode(result.ExplodeResult, GetNode().Position());
+}
+
+void DynamiteInShop::Bind(Binder& bind) {
+  PlacedGoods::Bind(bind);
+  bind(_countdown, "countdown");
+}
+
+void DynamiteInShop::InitSubscriber() {
+  _subscriptions.On<Item::DynamiteShopBuyOutbound>([this](const Item::DynamiteShopBuyOutbound& result) {
+    if (result.IsSuccess()) OnDynamiteBuyOutbound(result.ExplodeResult, result.IsBuy).Forget();
+  });
+}
+
+void DynamiteInShop::UpdateDragPosition(Cell dragCell) {
+  MapManager::Instance()->pickItemController->DynamiteHighLightObstacles(Id, dragCell);
+}
+
+void DynamiteInShop::StopDragging() {
+  VodeMessenger::Publish(Signals::ClearHighLightObstacles, true);
+  PlacedGoods::StopDragging();
+}
+
+void DynamiteInShop::OnConfirmBuilding() {
+  if (const auto* row = FindDynamite(Id)) {
+    Buildings::SpendMoneyView::Show(BoostUpUtils::GetCost(row->cost, SpendSource::DynamiteBuyInShop),
+                                    GetNode().Position());
+  }
+}
+
+Task<> DynamiteInShop::OnDynamiteBuyOutbound(Shared<Item::DynamiteExplodeResult> blast, bool isBuy) {
+  VodeMessenger::Publish(Signals::ClearHighLightObstacles, true);
+  SetDown();
+  if (isBuy) OnConfirmBuilding();
+  co_await _countdown->Run();
+
+  for (const Cell cell : blast->Obstacles.Keys()) Singleton::Of<Manager::MapFogManager>().StartFogOpen(cell).Forget();
+  Explode(blast, GetNode().Position());
+  RemoveInMap();
+}
+
+void HintBombArea::SetHintArea() {
+  if (_buildingArea) {
+    _buildingArea->SetAreaStateDefaultValidWhenInit();
+  } else {
+    _buildingArea = CreateArea({0, 0});
+  }
+  IsAllAreasValid = true;
+}
+
+void HintBombArea::UpdateAreasPosition(Cell dragCell) {
+  if (_buildingArea) _buildingArea->UpdateDragPosition(dragCell);
+}
+
+void HintBombArea::UpdateAreasState(Cell dragCell, Verdict onResult) {
+  if (!_buildingArea) return;
+  _buildingArea->UpdateAreaState(dragCell);
+  IsAllAreasValid = _buildingArea->IsBuildable;
+  if (onResult) onResult(IsAllAreasValid);
+}
+
+void HintBombArea::ReleaseBuildingAreas() {
+  std::vector areas{std::exchange(_buildingArea, nullptr)};
+  ReturnAreas(areas);
+}
+
+}  // namespace Game::Scripts::Obstacles

@@ -1,0 +1,72 @@
+#include "obstacles/view/hint_obstacle.h"
+
+#include "obstacles/view/obstacle.h"
+#include "player/domain/messages.h"
+#include "ui/view.h"
+#include "ui/widgets/boost_up_icon.h"
+#include "ui/widgets/reward_views.h"
+
+namespace Game::Scripts::Obstacles {
+
+void HintObstacle::Bind(Binder& bind) {
+  bind(_bubble, "bubble");
+  bind(_bgBlue, "blue");
+  bind(_bgRed, "red");
+  bind(_rewardRoot, "free");
+  bind(_nonRewardRoot, "cost");
+  bind(_videoRoot, "video");
+  bind(_videoReward, "video/price");
+  bind(_notiAdsLackResource, "advert_notice");
+  bind(_boostUpIcon, "boost_up");
+}
+
+void HintObstacle::OnEnable() {
+  _subscriptions.On<Money::MoneyRegenOutbound>([this] { SetVisual(); });
+  // It stays up while the family spends energy on earlier orders, and while the player buys more.
+  _subscriptions.On(Signals::DataMoneyUpdated, [this] { SetVisual(); });
+}
+
+void HintObstacle::Show(Obstacles::Obstacle& obstacle) {
+  Obstacle = obstacle;
+  GetNode().SetPosition(obstacle.HintPosition());
+  SetActive(true);
+  SetVisual();
+  _bubble->SetAlpha(1);
+}
+
+void HintObstacle::Hide() {
+  SetActive(false);
+  Obstacle = nullptr;
+}
+
+void HintObstacle::OnSelect() { Obstacle->OnSelected(true, nullptr); }
+
+void HintObstacle::SetVisual() {
+  const Resource& origin = Obstacle->OriginCost();
+  const bool isVideo = origin.resourceType == ResourceType::VIDEO;
+  const bool isReward = origin.IsFreeCost();
+  SetBackground(isReward);
+  _videoRoot->SetActive(isVideo);
+  _rewardRoot->SetActive(isReward && !isVideo);
+  _nonRewardRoot->SetActive(!isReward);
+  _boostUpIcon->SetActive(!isReward);
+
+  if (isVideo) {
+    const std::vector<Resource> rewards = Obstacle->ObstaclePriceData().GetRewards();
+    _videoReward->SetActive(!rewards.empty());
+    if (!rewards.empty()) _videoReward->Set(rewards.front());
+  } else if (!isReward) {
+    const Resource cost = Obstacle->Cost();
+    _nonRewardRoot->Set(cost);
+    _boostUpIcon->SetupUI(origin.resourceNumber, cost.resourceNumber);
+  }
+}
+
+void HintObstacle::SetBackground(bool isReward) {
+  const bool isEnough = isReward || Obstacle->IsEnoughCost();
+  _bgBlue->SetActive(isEnough);
+  _bgRed->SetActive(!isEnough);
+  _notiAdsLackResource->SetActive(!isEnough && Obstacle->IsAdsAvailable());
+}
+
+}  // namespace Game::Scripts::Obstacles

@@ -1,0 +1,42 @@
+// The bubble over the selected obstacle that shows its price. A tap on it counts as a tap on the obstacle.
+#pragma once
+
+#include "ui/view_fwd.h"
+#include "world/view/selectable_object.h"
+
+namespace Game::Scripts::Obstacles {
+
+class Obstacle;
+
+// One for the island, under the picking controller.
+class HintObstacle : public Component, public ISelectAbleObject {
+ public:
+  static constexpr float DESELECT_ALPHA = 0.6f;
+
+  Ref<Obstacles::Obstacle> Obstacle;
+
+  SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::HintObstacle; }
+  float MapDepth() const override { return OverlayDepth; }
+
+  void Show(Obstacles::Obstacle& obstacle);
+  void Hide();
+  void Deselect() { _bubble->SetAlpha(DESELECT_ALPHA); }
+  void OnSelect();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+
+  void SetVisual();
+  void SetBackground(bool isReward);
+
+  Ref<Rect> _bubble;
+  Ref<Node> _bgBlue, _bgRed, _rewardRoot, _notiAdsLackResource;
+  Ref<ResourceView> _nonRewardRoot, _videoReward;
+  Ref<Node> _videoRoot;
+  Ref<BoostUpIcon> _boostUpIcon;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::Obstacles

@@ -1,0 +1,37 @@
+// Goods from the shop that are dragged into place like a building, and are gone soon after they have been paid for.
+#pragma once
+
+#include "buildings/view/building.h"
+#include "player/domain/messages.h"
+
+namespace Game::Scripts::Obstacles {
+
+// They may lie wherever a character can walk.
+class PlacedGoods : public Buildings::Building {
+ public:
+  void Initialize(int id, Cell cell, bool isOwned, Source constructionSource) override;
+  bool IsBuildable(Cell cell) const override;
+  void SetFreeState() override;
+
+  Task<> Select() override;
+  bool IsCanLongTap() const override { return false; }
+  void OnLongTap(float) override {}
+
+ protected:
+  // Ends the drag once they are paid for. The results of later purchases are no longer heard.
+  void SetDown();
+};
+
+// Turns into a basket. Its id is that of the item in it.
+class ItemPack : public PlacedGoods {
+ public:
+  void Initialize(int id, Cell cell, bool isOwned, Source constructionSource) override;
+  bool IsBuildable(Cell cell) const override;
+  void OnConfirmBuilding() override;
+
+ private:
+  void InitSubscriber() override;
+  void OnItemPackBuyOutbound(const Item::ItemPackBuyOutbound& result);
+};
+
+}  // namespace Game::Scripts::Obstacles
