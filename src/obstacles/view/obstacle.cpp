@@ -15,6 +15,7 @@
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/view/pick_item_controller.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Obstacles {
 namespace {

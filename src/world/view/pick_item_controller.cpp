@@ -25,6 +25,7 @@
 #include "obstacles/view/obstacle_highlight.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -42,6 +43,12 @@ constexpr float CentralBand = 0.9f;
 constexpr float EdgeScrollSpeed = 7;
 // A direction's component counts as 0 up to the first of these, and as 1 from the second.
 constexpr Vec2 MoveCamOffset{0.3f, 0.3f};
+
+bool AdvancesTutorial(const Buildings::BuildingAction& action) {
+  using Event = Buildings::BuildingActionEvent;
+  if (const auto* confirm = dynamic_cast<const Buildings::BuildingConfirmAction*>(&action)) return confirm->IsEnable;
+  return action.actionEvent == Event::ClaimCraftingReward || action.actionEvent == Event::SpeedupUpgrade;
+}
 
 }  // namespace
 
@@ -88,8 +95,9 @@ bool PickItemController::CancelDrag() {
   return true;
 }
 
-bool PickItemController::CanAutoOpenModal([[maybe_unused]] bool isCanOpenInTutorial) const {
-  return !_map->focusCameraOnItem->isTransitionStarted && !UiExtension::IsShowingModal() && !IsDraggingBuilding();
+bool PickItemController::CanAutoOpenModal(bool isCanOpenInTutorial) const {
+  return !_map->focusCameraOnItem->isTransitionStarted && !UiExtension::IsShowingModal() && !IsDraggingBuilding() &&
+ (isCanOpenInTutorial || !TutorialManager::IsShowing());
 }
 
 Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
@@ -132,7 +140,7 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (_building) return MoveBuildingToNewPosition(object, point);
 
   const auto held = HeldObstacle();
-  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
+  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected && !TutorialManager::IsShowing()) held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 
@@ -141,7 +149,7 @@ void PickItemController::MoveBuildingToNewPosition(const Component* tapped, Vec2
 }
 
 void PickItemController::OnLongTapProgress(float progress) {
-  if (!_building || IsDraggingBuilding() || UiExtension::IsShowingModal()) return;
+  if (!_building || IsDraggingBuilding() || UiExtension::IsShowingModal() || TutorialManager::IsShowing()) return;
   if (progress >= DRAG_THRESHOLD) {
     LiftBuilding(_building).Forget();
   } else if (progress > CANCEL_SELECT_THRESHOLD) {
@@ -196,17 +204,21 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
 }
 
 bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
+  if (!TutorialManager::CheckPickCorrectItem(action.Id(), nullptr, AdvancesTutorial(action))) return false;
   if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
   return true;
 }
 
 bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
+  if (!TutorialManager::CheckPickCorrectItem(0, hint.Obstacle.Get(), false)) return false;
   hint.OnSelect();
   return true;
 }
 
 bool PickItemController::CheckObstacle(Obstacle& obstacle) {
-  if (obstacle.IsExploiting()) {
+  if (!TutorialManager::CheckPickCorrectItem(0, &obstacle, false)) {
+    obstacle.ShowScaleEffect();
+  } else if (obstacle.IsExploiting()) {
     obstacle.OnSelected(true, nullptr);
   } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.Id)) {
     PickDynamite(obstacle).Forget();
@@ -218,7 +230,9 @@ bool PickItemController::CheckObstacle(Obstacle& obstacle) {
 
 bool PickItemController::CheckBuilding(const Component& building) {
   if (!_building || IsDraggingBuilding()) return false;
-  if (&building == _building.Get()) PickBuilding(_building).Forget();
+  if (&building == _building.Get() && TutorialManager::CheckPickCorrectItem(_building->Id, nullptr, false)) {
+ PickBuilding(_building).Forget();
+}
   return true;
 }
 
