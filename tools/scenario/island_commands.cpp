@@ -10,6 +10,8 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
+#include "obstacles/view/obstacle.h"
+#include "world/domain/current_island.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -56,6 +58,18 @@ Check ReadCameraCheck(Words& words) {
   };
 }
 
+// A cell, or else `type` and an id.
+Check ReadSelectedCheck(Words& words) {
+  const bool byType = words.Accept("type");
+  return [type = byType ? ReadNumber(words) : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
+    for (const auto& [cell, obstacle] : Island().ObstaclesInMap.GetAllObjects()) {
+      if (obstacle->ObstacleState != Obstacles::ObstacleState::Selected) continue;
+      return Unless(type ? obstacle->Id == type : cell == wanted, fmt::format("{} at {} is", obstacle->Id, cell));
+    }
+    return "nothing is selected";
+  };
+}
+
 void AddConditions(Runner& runner) {
   runner.Conditions["character"] = ReadCharacterCheck;
   runner.Conditions["camera"] = ReadCameraCheck;
@@ -67,6 +81,7 @@ void AddConditions(Runner& runner) {
   runner.Conditions["obstacle"] = [](Words& words) -> Check {
     return [cell = ReadCell(words)] { return Unless(bool(Island().ObstaclesInMap.GetObject(cell)), "there is none"); };
   };
+  runner.Conditions["selected"] = ReadSelectedCheck;
   runner.Conditions["rain"] = [](Words&) -> Check {
     return [] {
       return Unless(Island().GetNode().Find("rain_overlay")->Get<ParticleEmitter>()->IsPlaying(), "it is dry");
@@ -78,6 +93,13 @@ void AddSetters(Runner& runner) {
   runner.Setters["character"] = [](Words& words) {
     Character::Character& character = CharacterWith(ReadNumber(words));
     character.TeleportToWorldPosition(Map::MapUtils::CellToWorldPosition(ReadCell(words)));
+  };
+  runner.Setters["obstacle"] = [](Words& words) {
+    const Cell cell = ReadCell(words);
+    const int type = ReadNumber(words);
+    Map::CurrentIsland::State()->AddMapObject(type, cell);
+    Map::GraphExtension::ExportAddedObstacle({type, cell});
+    Island().mapGenerator->GenObstacleInMap(type, cell);
   };
   runner.Setters["upgraded"] = [](Words& words) {
     const Cell cell = ReadCell(words);

@@ -112,7 +112,11 @@ void Obstacle::Select(bool canReach, const Ref<Character::Character>& character)
     ToastUtils::Show(LocalizationUtils::GetCommon("Require_level_x", level));
   }
   CancelDelayedCalls();
-  After(SelectionSeconds, [this] { CancelExploit(); });
+  if (TutorialManager::IsShowing()) {
+    TutorialManager::PublishTutorial(TutorialEvent::FindOutObstacle, {GetNode(), this});
+  } else {
+    After(SelectionSeconds, [this] { CancelExploit(); });
+  }
 }
 
 void Obstacle::Exploit() { StartCharacterExploit(); }

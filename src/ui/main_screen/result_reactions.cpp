@@ -54,6 +54,10 @@ void ResultReactions::Bind(Binder& bind) { bind(_flights); }
 
 void ResultReactions::OnEnable() {
   _subscriptions.On(Signals::ExploitObstacleSuccess, this, &ResultReactions::OnObstacleExploitOutbound);
+  _subscriptions.On(Signals::ExploitBasketSuccess, [this](const Obstacles::ExploitBasketSuccess& opened) {
+    FlyFromWorld(opened.Result.Rewards, opened.Position).Forget();
+  });
+  _subscriptions.On(Signals::ExploitDynamiteSuccess, this, &ResultReactions::ExplodeDynamiteSuccessHandler);
   _subscriptions.On(Signals::ShakeByDynamite, ShakeCameraByDynamite);
   _subscriptions.On<Vode::Craft::CraftClaimOutbound>(this, &ResultReactions::OnCraftClaimOutbound);
   _subscriptions.On<Vode::Item::FoodEatOutbound>(this, &ResultReactions::OnFoodEatOutbound);
@@ -86,6 +90,24 @@ Task<> ResultReactions::OnObstacleExploitOutbound(Obstacles::ExploitObstacleSucc
   const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Position);
   co_await FlyFromWorld(result.Rewards, position);
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
+}
+
+void ResultReactions::ExplodeDynamiteSuccessHandler(const Obstacles::ExploitDynamiteSuccess& blast) {
+  const auto map = MapManager::Instance();
+  if (!map) return;
+  const auto& result = *blast.Result;
+  for (const auto& [cell, object] : result.Obstacles) {
+    const auto view = map->ObstaclesInMap.GetObject(cell);
+    if (!view) continue;
+    view->RemoveInMap();
+    const auto* row = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(object.Type);
+    if (row && row->typeAfterExploit > 0) map->mapGenerator->GenObstacleInMap(row->typeAfterExploit, cell);
+    if (const auto* rewards = result.ObstacleRewards.Find(cell)) {
+      FlyFromWorld(*rewards, WorldSpaceUtils::GetWorldPosition(cell)).Forget();
+    }
+  }
+  _flights->DoShowFlyingItemToBasket(blast.Position, result.NewBaskets, result.OldBaskets);
+  FlyFromWorld({result.RemainEnergy}, blast.Position).Forget();
 }
 
 void ResultReactions::OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result) {

@@ -22,6 +22,7 @@ class ResultReactions : public Component {
   void SpawnEachFlyingItemFromBuildingOnMap(Cell cell, const std::vector<Resource>& rewards);
 
   Task<> OnObstacleExploitOutbound(Obstacles::ExploitObstacleSuccess cleared);
+  void ExplodeDynamiteSuccessHandler(const Obstacles::ExploitDynamiteSuccess& blast);
   void OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result);
   void OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result);
   Task<> OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound result);
