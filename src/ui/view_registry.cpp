@@ -2,6 +2,7 @@
 
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
+#include "obstacles/view/obstacle_views.h"
 #include "player/view/player_views.h"
 #include "services/view/service_views.h"
 #include "shop/view/modal_shop.h"
@@ -11,7 +12,6 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
-#include "obstacles/view/obstacle_views.h"
 
 namespace Game::Scripts {
 

@@ -4,14 +4,14 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/view.h"
+#include "obstacles/view/obstacle.h"
+#include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
-#include "obstacles/view/obstacle.h"
-#include "world/domain/current_island.h"
 
 namespace Hearth::Scenario {
 namespace {

@@ -1,9 +1,13 @@
 #include "obstacles/view/obstacle.h"
 
 #include "obstacles/domain/obstacle_exploit_service.h"
+#include "obstacles/view/hint_quest.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/cost_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/view.h"
+#include "ui/view_utils.h"
 #include "world/domain/current_island.h"
 #include "world/view/characters/character.h"
 #include "world/view/characters/character_hint.h"
@@ -11,11 +15,7 @@
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
-#include "obstacles/view/hint_quest.h"
-#include "ui/view.h"
-#include "ui/view_utils.h"
 #include "world/view/pick_item_controller.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Obstacles {
 namespace {
@@ -187,7 +187,9 @@ std::function<void()> Obstacle::WhileOnMap(std::function<void()> action) {
   };
 }
 
-void Obstacle::ShowHintQuest() const { MapManager::Instance()->pickItemController->GetHintQuest().Show(HintPosition()); }
+void Obstacle::ShowHintQuest() const {
+  MapManager::Instance()->pickItemController->GetHintQuest().Show(HintPosition());
+}
 
 void Obstacle::Focus(float duration) {
   if (MapManager::IsDestroy()) return;

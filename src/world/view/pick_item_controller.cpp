@@ -2,6 +2,9 @@
 
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/placement/building_drag_controller.h"
+#include "buildings/view/placement/building_ui_controller.h"
+#include "buildings/view/placement/placement_actions.h"
 #include "engine/camera/collider.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/camera/touch_input.h"
@@ -12,20 +15,17 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
+#include "obstacles/view/hint_obstacle.h"
+#include "obstacles/view/hint_quest.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacle_highlight.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/ui_extension.h"
+#include "ui/ui_manager.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
-#include "buildings/view/placement/building_drag_controller.h"
-#include "buildings/view/placement/building_ui_controller.h"
-#include "buildings/view/placement/placement_actions.h"
-#include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/hint_quest.h"
-#include "obstacles/view/obstacle_highlight.h"
-#include "ui/ui_extension.h"
-#include "ui/ui_manager.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -101,7 +101,7 @@ bool PickItemController::CancelDrag() {
 
 bool PickItemController::CanAutoOpenModal(bool isCanOpenInTutorial) const {
   return !_map->focusCameraOnItem->isTransitionStarted && !UiExtension::IsShowingModal() && !IsDraggingBuilding() &&
- (isCanOpenInTutorial || !TutorialManager::IsShowing());
+         (isCanOpenInTutorial || !TutorialManager::IsShowing());
 }
 
 Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
@@ -144,7 +144,8 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (_building) return MoveBuildingToNewPosition(object, point);
 
   const auto held = HeldObstacle();
-  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected && !TutorialManager::IsShowing()) held->OnDeselected();
+  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected && !TutorialManager::IsShowing())
+    held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 
@@ -235,8 +236,8 @@ bool PickItemController::CheckObstacle(Obstacle& obstacle) {
 bool PickItemController::CheckBuilding(const Component& building) {
   if (!_building || IsDraggingBuilding()) return false;
   if (&building == _building.Get() && TutorialAllows(_building->Id, nullptr, false)) {
- PickBuilding(_building).Forget();
-}
+    PickBuilding(_building).Forget();
+  }
   return true;
 }
 
@@ -247,7 +248,7 @@ Task<bool> PickItemController::CheckReach(Ref<Building> building) {
     UiExtension::ShowCharacterCantReach(answer.character, &building->GetNode(),
                                         building->buildingVisual->PivotPosition());
   }
-  co_return answer.reachable && building;
+  co_return answer.reachable&& building;
 }
 
 Task<> PickItemController::PickBuilding(Ref<Building> building) {

@@ -8,7 +8,7 @@
 namespace Game::Scripts::Buildings {
 class Building;
 class BuildingAction;
-}
+}  // namespace Game::Scripts::Buildings
 
 namespace Game::Scripts::Character {
 class CharacterHint;
@@ -20,7 +20,7 @@ class HintQuest;
 class Obstacle;
 class ObstacleHighlight;
 struct ObstacleStateUpdate;
-}
+}  // namespace Game::Scripts::Obstacles
 
 namespace Game::Scripts::Manager {
 
