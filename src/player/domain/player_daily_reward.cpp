@@ -31,9 +31,14 @@ void PlayerDailyReward::Describe(Fields& field) {
   field(CheckInLastClaimTime, "last_claim", "1");
   field(CheckInClaimedDay, "claimed_day", "2");
   field(CheckInNumberClaimedDay, "number_claimed", "3");
+  field(AdsFlash, "ads_flash", "4");
+  field(AdsResourceLack, "ads_resource_lack", "5");
+  field(AdsDiningTable, "ads_dining", "6");
   field(IAPOncePackTriggerTimes, "iap_one_time_pack_trigger_time", "7");
+  field(AdsInShop, "ads_in_shop", "8");
   field(DynamiteClaimTimes, "reward_regen_time", "9");
   field(PlayerDailyBoostUp, "daily_boost_up", "11");
+  field(IAPLimitedOffers, "iap_limited_offer", "12");
   field(IAPLimitedOfferBuyCounts, "iap_limited_offer_buy_count", "13");
   field(PlayerOrderBoard, "order_board", "14");
 }
@@ -92,6 +97,43 @@ bool PlayerDailyReward::IsCanTriggerIAPSelectionPack(const std::string& productI
   const IAPOncePackTriggerTime* last = IAPOncePackTriggerTimes.Find(row->type);
   return !last ||
          (last->State == IAPOncePackTriggerTime::NotBought && SecondsSince(last->Time) <= row->intervalInSeconds);
+}
+
+Ads::AdsDailyWithRegenTime* PlayerDailyReward::GetAdsDaily(int featureType) {
+  if (featureType == FeatureType::ADS_FLASH) return &AdsFlash;
+  return featureType == FeatureType::ADS_RESOURCE_LACK ? &AdsResourceLack : nullptr;
+}
+
+Purchase::IAPLimitedOffer* PlayerDailyReward::GetLimitedOfferByProduct(const std::string& productId) {
+  for (const auto& [group, offer] : IAPLimitedOffers) {
+    if (offer.ProductId == productId) return IAPLimitedOffers.Find(group);
+  }
+  return nullptr;
+}
+
+void PlayerDailyReward::BoughtIAPLimitedOffer(const std::string& productId) {
+  Purchase::IAPLimitedOffer* offer = GetLimitedOfferByProduct(productId);
+  if (!offer) return;
+  ++offer->BuyCount;
+  ++IAPLimitedOfferBuyCounts[offer->Group];
+  const auto* entry = VodeLoader::GetCsv<Csv::IAPLimitedOfferData>().offerMappings.Find(productId);
+  if (entry && offer->BuyCount >= entry->buyLimit) offer->ToIntervalState();
+}
+
+std::vector<Purchase::IAPLimitedOffer> PlayerDailyReward::GetOpenedLimitedOffers() const {
+  std::vector<Purchase::IAPLimitedOffer> offers = IAPLimitedOffers.Values();
+  std::erase_if(offers, [this](const Purchase::IAPLimitedOffer& offer) {
+    const auto* entry = VodeLoader::GetCsv<Csv::IAPLimitedOfferData>().offerMappings.Find(offer.ProductId);
+    return offer.State != LimitedOffer::LimitedOfferState::OPENED || !entry || offer.BuyCount >= entry->buyLimit ||
+           IsLimitedOfferGroupSoldOut(offer.Group);
+  });
+  return offers;
+}
+
+bool PlayerDailyReward::IsLimitedOfferGroupSoldOut(int group) const {
+  const auto* row = VodeLoader::GetCsv<Csv::IAPLimitedOfferData>().data.Find(group);
+  const int* bought = IAPLimitedOfferBuyCounts.Find(group);
+  return !row || (bought && *bought >= row->groupBuyLimit);
 }
 
 bool PlayerDailyReward::IsDynamiteFreeClaim(int type) const {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "gamedata/tables/table.h"
+#include "offers/domain/iap_limited_offer.h"
 #include "orders/domain/board/player_order_board.h"
 #include "player/domain/base_player_component.h"
 #include "production/domain/boost_up/player_boost_up.h"
+#include "shop/domain/adverts/ads_allowances.h"
 
 namespace Com::Orvan::Vode {
 
@@ -40,18 +42,33 @@ class PlayerDailyReward : public BasePlayerComponent {
   bool IsCanTriggerIAPOneTimePack(const std::string& productId) const;
   bool IsCanTriggerIAPSelectionPack(const std::string& productId) const;
 
+  // The allowance of the flash or the resource-lack advert; null for a feature without reward rows.
+  Ads::AdsDailyWithRegenTime* GetAdsDaily(int featureType);
+
+  // Null without one.
+  Purchase::IAPLimitedOffer* GetLimitedOfferByProduct(const std::string& productId);
+  void BoughtIAPLimitedOffer(const std::string& productId);
+  // Those that can be bought, as of the last refresh.
+  std::vector<Purchase::IAPLimitedOffer> GetOpenedLimitedOffers() const;
+  bool IsLimitedOfferGroupSoldOut(int group) const;
+
   bool IsDynamiteFreeClaim(int type) const;
 
   DateTime CheckInLastClaimTime;
   // Days claimed in the current cycle, and towards the milestones.
   int CheckInClaimedDay = 0;
   int CheckInNumberClaimedDay = 0;
+  Ads::AdsDailyWithRegenTime AdsFlash;
+  Ads::AdsDailyWithRegenTime AdsResourceLack;
+  Ads::AdsDaily AdsDiningTable;
+  Ads::AdsInShop AdsInShop;
   OrderedMap<std::string, IAPOncePackTriggerTime> IAPOncePackTriggerTimes;
   // The last free claim of each dynamite type.
   OrderedMap<int, DateTime> DynamiteClaimTimes;
   BoostUp::PlayerDailyBoostUp PlayerDailyBoostUp;
   OrderBoard::PlayerOrderBoard PlayerOrderBoard;
-  // Purchases by limited-offer group.
+  // Both by offer group. The purchases are counted over all its openings.
+  OrderedMap<int, Purchase::IAPLimitedOffer> IAPLimitedOffers;
   OrderedMap<int, int> IAPLimitedOfferBuyCounts;
 };
 

@@ -15,6 +15,7 @@
 #include "quests/domain/quest_handler.h"
 #include "quests/domain/tutorial_service.h"
 #include "services/domain/tracking/tracking_service.h"
+#include "shop/domain/adverts/ads_services.h"
 #include "startup/domain/login_service.h"
 #include "startup/domain/resource_cheat_handler.h"
 
@@ -22,6 +23,7 @@ namespace Com::Orvan::Vode {
 
 // The order matters: it is the order in which the handlers hear of each other's results.
 VodeLogic::VodeLogic() {
+  Singleton::Of<Ads::AdsHandler>();
   Singleton::Of<Animal::AnimalHandler>();
   Singleton::Of<Building::BuildingHandler>();
   Singleton::Of<Craft::CraftHandler>();

@@ -9,6 +9,7 @@
 #include "player/domain/time/time_sync_service.h"
 #include "player/domain/time/time_update_service.h"
 #include "services/domain/analytics/milestones.h"
+#include "shop/domain/adverts/ads_manager.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/scene_loading.h"
 #include "startup/view/screen_utils.h"
@@ -112,6 +113,7 @@ void ScreenSplashArt::OnLogin(const Login::LoginOutbound& outbound) {
 }
 
 Task<> ScreenSplashArt::OnLoginSuccess() {
+  Singleton::Of<Manager::AdsManager>().Init();
   ActivityUtils::ShowCloud(true, false).Forget();
   Singleton::Of<Manager::AppsFlyerManager>().SendSessionEvent();
   Singleton::Of<Manager::ByteBrewManager>().SendSessionEvent();

@@ -2,9 +2,11 @@
 
 #include "buildings/domain/player_building_inventory.h"
 #include "gamedata/tables/advert_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -38,11 +40,17 @@ FoodEatOutbound FoodService::Eat(const FoodEatInbound& request) {
     costs.push_back(Resource::Item(type, 1));
     rewards.push_back(food->reward);
   }
-  if (request.IsViewAds) rewards.push_back(AdvertBonus(rewards));
+  Ads::AdsDaily& adverts = Player::DailyReward().AdsDiningTable;
+  if (request.IsViewAds) {
+    adverts.RefreshAdsStack(FeatureType::ADS_DINING_TABLE);
+    if (adverts.StackNumber < 1) return Refuse<FoodEatOutbound>(LogicCode::ADS_OUT_OF_STACK);
+    rewards.push_back(AdvertBonus(rewards));
+  }
   if (const int code = Singleton::Of<CostService>().Remove(costs, SpendSource::FoodEat, sourceIds))
     return Refuse<FoodEatOutbound>(code);
 
   Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::FoodEat, sourceIds);
+  if (request.IsViewAds) --adverts.StackNumber;
   Singleton::Of<SnapshotService>().Save();
   return {.Rewards = std::move(rewards)};
 }

@@ -1,9 +1,11 @@
 #include "services/domain/segments/player_segment.h"
 
+#include "gamedata/tables/player_tables.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
+#include "player/domain/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/analytics/trackers.h"
@@ -62,6 +64,8 @@ Task<> PlayerSegmentService::DealPlayerSegment() {
   // The account may have been switched meanwhile.
   if (segment != Player::Instance().Segment) co_return;
   segment->Group = group;
+  Player::DailyReward().AdsFlash.RefreshAdsStackBySegment(FeatureType::ADS_FLASH);
+  Player::DailyReward().AdsInShop.RefreshAdsStackBySegment();
   if (group == previous) co_return;
   Manager::FirebaseIAPTracker::LogJoinSegmentGroup(group, previous);
   Singleton::Of<Manager::AppsFlyerManager>().SendSegmentEvent(group, previous);

@@ -1,6 +1,7 @@
 #include "services/domain/tracking/player_tracking.h"
 
 #include "foundation/json/fields.h"
+#include "offers/domain/player_piggy_bank.h"
 #include "platform/analytics.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
@@ -56,6 +57,7 @@ void PlayerTracking::Describe(Fields& field) {
   field(AppsflyerID, "appsflyer_id", "6");
   field(IAPCount, "iap_count", "7");
   field(IAPRevenue, "iap_revenue", "8");
+  field(PiggyBank, "piggy_bank", "11");
   field(IsCommunityRewardClaimed, "community_reward_claimed", "9");
   field(IAPLogs, "iap_transaction_log", "10");
   field(MapTracking, "map_tracking", "12");

@@ -5,6 +5,12 @@
 
 #include "player/domain/base_player_component.h"
 
+namespace Com::Orvan::Vode::PiggyBank {
+
+class PlayerPiggyBank;
+
+}
+
 namespace Com::Orvan::Vode::Tracking {
 
 // The last quest completed on each kind of island.
@@ -63,6 +69,8 @@ class PlayerTracking : public BasePlayerComponent {
   std::string AppsflyerID;
   int IAPCount = 0;
   double IAPRevenue = 0;
+  // None until the first payment or level-up.
+  Shared<Vode::PiggyBank::PlayerPiggyBank> PiggyBank;
   bool IsCommunityRewardClaimed = false;
   std::vector<IAPTransactionCompactLog> IAPLogs;
   PlayerMapTracking MapTracking;

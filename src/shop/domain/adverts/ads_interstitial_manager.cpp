@@ -1,0 +1,69 @@
+#include "shop/domain/adverts/ads_interstitial_manager.h"
+
+#include "player/domain/cloud/nimbrel_remote_config.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/time/time_manager.h"
+#include "services/domain/analytics/advert_signals.h"
+#include "services/domain/segments/segment_service.h"
+#include "shop/domain/adverts/ads_rewarded_manager.h"
+
+namespace Game::Scripts::Manager {
+
+namespace {
+
+constexpr int FirstInterstitialLevel = 10;
+
+bool HasPassed(int64_t seconds, DateTime since) { return TimeManager::Time() - since >= std::chrono::seconds(seconds); }
+
+}  // namespace
+
+AdsInterstitialManager::AdsInterstitialManager()
+    : _lastUpdateTime(TimeManager::Time()), _updateInterval(TimeExtension::GetRandomMediumInterval()) {
+  _agent.Events().Displayed.Add([this](const Platform::AdInfo& advert) { OnAdsDisplayed(advert); });
+  _loadingSubscription =
+      VodeMessenger::Subscribe(Signals::LoadingStatusFirstTime, [this](bool status) { OnLoadingFinished(status); });
+  TimeUpdateService::Register(*this);
+}
+
+bool AdsInterstitialManager::IsAdsAvailable() const {
+  using namespace Tracking;
+  return PlayerRequirementUtils::IsLevelEnough(FirstInterstitialLevel) &&
+         Singleton::Of<SegmentService>().GetSegmentUserTier(SegmentPurpose::SHOW_INTER_ADS) >=
+             SegmentTier::NO_PAY_TIER_2 &&
+         HasPassed(GetAdsShowInterval(), LastShowAd) &&
+         HasPassed(GetAdsRewardedShowInterval(), Singleton::Of<AdsRewardedManager>().LastShowAd);
+}
+
+int64_t AdsInterstitialManager::GetAdsShowInterval() const {
+  return Singleton::Of<NimbrelRemoteConfig>().GetValueAsLong(FirebaseRemoteConfigKey::INTER_INTERVAL);
+}
+
+int64_t AdsInterstitialManager::GetAdsRewardedShowInterval() const {
+  return Singleton::Of<NimbrelRemoteConfig>().GetValueAsLong(FirebaseRemoteConfigKey::INTER_REWARDED_INTERVAL);
+}
+
+void AdsInterstitialManager::ShowAds(std::string placement) {
+  _placement = std::move(placement);
+  if (IsAdsAvailable() && _agent.IsAdsReadyNative()) _agent.ShowAdsNative(_placement);
+}
+
+Task<> AdsInterstitialManager::UpdateAtFixedInterval() {
+  if (const DateTime now = TimeManager::Time(); now - _lastUpdateTime >= _updateInterval) {
+    _lastUpdateTime = now;
+    LoadAds();
+  }
+  return {};
+}
+
+void AdsInterstitialManager::OnLoadingFinished(bool status) {
+  if (!status) return;
+  _loadingSubscription.Dispose();
+  LastShowAd = TimeManager::Time();
+}
+
+void AdsInterstitialManager::OnAdsDisplayed(const Platform::AdInfo& advert) {
+  LastShowAd = TimeManager::Time();
+  VodeMessenger::Publish(Signals::AdsView, {_placement, AdsFormat::INTERSTITIAL, 0, advert});
+}
+
+}  // namespace Game::Scripts::Manager

@@ -1,0 +1,87 @@
+#include "shop/domain/adverts/ads_rewarded_manager.h"
+
+#include "player/domain/player.h"
+#include "player/domain/time/time_manager.h"
+#include "services/domain/analytics/advert_signals.h"
+#include "services/domain/analytics/milestones.h"
+#include "services/domain/segments/player_segment.h"
+#include "services/domain/tracking/tracking_service.h"
+#include "shop/domain/adverts/ads_interstitial_manager.h"
+#include "shop/domain/adverts/messages.h"
+
+namespace Game::Scripts::Manager {
+
+using Platform::AdInfo;
+
+namespace {
+
+void ReportRevenue(const AdInfo& advert) {
+  if (!Player::IsLoaded()) return;
+  Singleton::Of<AppsFlyerManager>().LogAfAdsRevenue(Player::Id(), Singleton::Of<Platform::Adverts>().CountryCode(),
+                                                    advert.UnitId, "reward_ads", advert.NetworkName, advert.Placement,
+                                                    advert.Revenue, "USD");
+}
+
+}  // namespace
+
+AdsRewardedManager::AdsRewardedManager() {
+  Platform::AdEvents& events = _agent.Events();
+  events.Loaded.Add([this](const AdInfo& advert) { OnAdsRewardLoadedEvent(advert); });
+  events.RevenuePaid.Add(ReportRevenue);
+  events.ReceivedReward.Add([this](const AdInfo& advert) { OnAdsReceivedReward(advert); });
+  events.DisplayFailed.Add([this](const std::string&) { OnAdsEnded(); });
+  events.Hidden.Add([this](const AdInfo&) { OnAdsEnded(); });
+  events.Clicked.Add(
+      [this](const AdInfo&) { VodeMessenger::Publish(Signals::AdsClick, {_placement, _source, _sourceId}); });
+
+  VodeMessenger::SubscribeOutbound<Ads::AdsRewardReceiveOutbound>([this](const Ads::AdsRewardReceiveOutbound& view) {
+    InvokeListener(_viewAdsSuccess, LogicCode::SUCCESS);
+    Singleton::Of<Tracking::TrackingService>().IncreaseAds(view.Revenue);
+  });
+}
+
+void AdsRewardedManager::SetAdsListener(Listener onSuccess, Listener onFailed) {
+  _viewAdsSuccess = std::move(onSuccess);
+  _viewAdsFailed = std::move(onFailed);
+}
+
+void AdsRewardedManager::ShowAds(std::string placement, EarnSource source, SourceId sourceId) {
+  _placement = std::move(placement);
+  _source = source;
+  _sourceId = std::move(sourceId);
+  if (!_agent.IsAdsReadyNative()) return InvokeListener(_viewAdsFailed, LogicCode::ADS_REWARD_NOT_READY);
+  _isAwaitingReward = true;
+  _agent.ShowAdsNative(_placement);
+}
+
+void AdsRewardedManager::InvokeListener(Listener listener, int logicCode) {
+  // Cleared first, since the listener may ask for another advert.
+  SetAdsListener({}, {});
+  if (listener) Log::Guard([&] { listener(logicCode); });
+}
+
+void AdsRewardedManager::OnAdsReceivedReward(const AdInfo& advert) {
+  _isAwaitingReward = false;
+  LastShowAd = TimeManager::Time();
+  Singleton::Of<AdsInterstitialManager>().LastShowAd = LastShowAd;
+  const AdsViewMessage view{_placement, AdsFormat::REWARDED, advert.Revenue, advert};
+  VodeMessenger::PublishOutbound(Ads::AdsRewardReceiveOutbound{
+      .Placement = _placement, .Source = _source, .SourceId = _sourceId, .Revenue = advert.Revenue});
+  VodeMessenger::Publish(Signals::AdsView, view);
+}
+
+void AdsRewardedManager::OnAdsEnded() {
+  if (std::exchange(_isAwaitingReward, false)) InvokeListener(_viewAdsFailed, LogicCode::ADS_REWARD_DISPLAY_FAILED);
+}
+
+void AdsRewardedManager::OnAdsRewardLoadedEvent(const AdInfo& advert) {
+  const auto network =
+      std::ranges::find(advert.NetworkResponses, Platform::AdLoadState::Loaded, &Platform::AdNetworkResponse::State);
+  if (network == advert.NetworkResponses.end()) return;
+  VodeMessenger::Publish(Signals::AdsLoad, {advert.Revenue, *network});
+  if (std::exchange(_isUpdatedAdeCPM, true)) return;
+  Player::Segment().UpdateeCPM(advert.Revenue);
+  Singleton::Of<Segment::PlayerSegmentService>().DealPlayerSegment().Forget();
+}
+
+}  // namespace Game::Scripts::Manager

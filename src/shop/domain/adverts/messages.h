@@ -1,0 +1,64 @@
+// The requests for the rewards that adverts pay by themselves, and the notice of an advert watched to its end.
+#pragma once
+
+#include <optional>
+
+#include "foundation/prelude.h"
+#include "gamedata/resource.h"
+#include "player/domain/resources/sources.h"
+
+namespace Com::Orvan::Vode::Item {
+
+struct DynamiteExplodeResult;
+
+}
+
+namespace Com::Orvan::Vode::Ads {
+
+struct AdsDailyViewInbound : IVodeInbound {
+  int RewardId = 0;
+  // ADS_FLASH or ADS_RESOURCE_LACK.
+  int FeatureType = 0;
+  std::string PlacementId;
+};
+struct AdsDailyViewOutbound : Outbound<AdsDailyViewOutbound> {
+  int FeatureType = 0;
+  int RewardId = 0;
+};
+
+// `Id` is a row of AdsInShopData, and is also set on a refusal.
+struct AdsInShopViewInbound : IVodeInbound {
+  int Id = 0;
+  std::string PlacementId;
+};
+struct AdsInShopViewOutbound : Outbound<AdsInShopViewOutbound> {
+  int Id = 0;
+  std::optional<Resource> Reward;
+};
+
+struct AdsFreeInShopGetInbound : IVodeInbound {
+  int Id = 0;
+};
+struct AdsFreeInShopGetOutbound : Outbound<AdsFreeInShopGetOutbound> {
+  int Id = 0;
+  std::optional<Resource> Reward;
+};
+
+struct AdsDynamiteViewInbound : IVodeInbound {
+  int Id = 0;
+  std::string PlacementId;
+  Cell PlacePosition;
+};
+struct AdsDynamiteViewOutbound : Outbound<AdsDynamiteViewOutbound> {
+  int Id = 0;
+  Shared<Item::DynamiteExplodeResult> ExplodeResult;
+};
+
+struct AdsRewardReceiveOutbound : IVodeOutbound {
+  std::string Placement;
+  EarnSource Source{};
+  Vode::SourceId SourceId;
+  double Revenue = 0;
+};
+
+}  // namespace Com::Orvan::Vode::Ads
