@@ -17,6 +17,7 @@ void AddKitCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
 void AddIslandCommands(Runner& runner);
+void AddQuestCommands(Runner& runner);
 void AddServiceCommands(Runner& runner);
 
 inline void AddCommands(Runner& runner) {
@@ -26,6 +27,7 @@ inline void AddCommands(Runner& runner) {
   AddSceneCommands(runner);
   AddGameCommands(runner);
   AddIslandCommands(runner);
+  AddQuestCommands(runner);
   AddServiceCommands(runner);
 }
 

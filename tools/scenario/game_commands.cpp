@@ -64,6 +64,20 @@ void AddConditions(Runner& runner) {
   };
 }
 
+// Until a second has passed without one, since closing a popup makes room for the next.
+void DismissPopups(Runner& runner) {
+  constexpr int MostPopups = 20;
+  for (int closed = 0; closed < MostPopups; ++closed) {
+    VodeMessenger::Publish(Signals::AutoOpenModal, false);
+    runner.Wait(1);
+    const UiManager& ui = UiManager::Instance();
+    Modal* modal = ui.AboveModals().Top() ? ui.AboveModals().Top() : ui.Modals().Top();
+    if (!modal) return;
+    modal->Container().Pop(modal).Forget();
+  }
+  throw Failure("the popups do not end");
+}
+
 // Through the developer's cheats, so that the views hear of the change.
 void AddSetters(Runner& runner) {
   using namespace Cheat;
@@ -97,7 +111,7 @@ void AddGameCommands(Runner& runner) {
     const std::string name = words.Next("what to set");
     const auto setter = runner.Setters.find(name);
     if (setter == runner.Setters.end()) throw Failure(fmt::format("\"{}\" cannot be set", name));
-    if (!Player::IsLoaded()) throw Failure("no player is logged in");
+    runner.Until([] { return Player::IsLoaded() ? std::nullopt : Reason("no player is logged in"); });
     setter->second(words);
     VodeMessenger::Publish(Signals::ForceUpdateTextResource, false);
     VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
@@ -109,6 +123,7 @@ void AddGameCommands(Runner& runner) {
     focus->transitionDuration = duration;
     runner.Step();
   };
+  commands["dismiss"] = [&](Words&) { DismissPopups(runner); };
   commands["sail"] = [&](Words& words) {
     GameManager::Instance().LoadMap(ReadId(words)).Forget();
     runner.Until(WhyNotReady);
