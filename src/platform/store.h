@@ -49,7 +49,7 @@ class StoreListener {
 
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(const std::string& reason) = 0;
-  // Unless this returns Complete, the purchase is delivered again at the next start.
+  // A purchase left Pending is delivered again at every start until it is finished.
   virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
 };
@@ -63,6 +63,8 @@ class Store {
   virtual const std::vector<StoreProduct>& Products() const = 0;
   // Answered exactly once, by ProcessPurchase or OnPurchaseFailed. A ServiceError before Initialize.
   virtual void InitiatePurchase(const std::string& productId) = 0;
+  // Ends a paid purchase that ProcessPurchase left pending.
+  virtual void FinishTransaction(const StoreProduct& product) = 0;
 };
 
 // The view that asks the player to buy or cancel.

@@ -1,6 +1,7 @@
 #include "ui/ui_extension.h"
 
 #include "engine/camera/touch_camera.h"
+#include "offers/view/pack_suggestions.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "ui/modals/popups.h"
@@ -27,13 +28,15 @@ void SpendGem(const GemPayment& payment) {
   VodeMessenger::Publish(Signals::ShowFlyingRankingPoint, {payment.Cost()});
 }
 
-Task<> TriggerModalEarnGem([[maybe_unused]] GemPayment payment, int64_t missing) {
-  ToastUtils::Show(missing, MoneyType::GEM);
-  co_return;
+void TriggerModalEarnGem(const GemPayment& payment, int64_t missing) {
+  if (PurchaseSuggestUtils::TriggerPackContainItem(payment.Cost(), payment.DisableBlurOnClose,
+                                                   payment.DisablePlayerInfo, true))
+    return;
+  if (!TriggerModalWatchAds(payment.Cost(), payment.DisableBlurOnClose)) ToastUtils::Show(missing, MoneyType::GEM);
 }
 
 void Settle(const GemPayment& payment, int64_t missing) {
-  missing < 1 ? SpendGem(payment) : TriggerModalEarnGem(payment, missing).Forget();
+  missing < 1 ? SpendGem(payment) : TriggerModalEarnGem(payment, missing);
 }
 
 std::string QuestionFor(ConfirmSpendGem kind) {

@@ -65,6 +65,8 @@ Task<> OpenModalTryAgain(std::string message, Callback onClickYes, bool disableB
 Task<> OpenModalWatchAds(std::optional<Resource> reward, Callback onYesClick, Callback onNoClick = {},
                          bool disableBlurOnClose = true, bool hidePlayerInfo = false, std::string title = {},
                          std::string content = {});
+// Offers an advert for something that the player lacks, if there is one to offer. `onNoClick` also runs if it fails.
+bool TriggerModalWatchAds(const Resource& reward, bool disableBlurOnClose = true, Callback onNoClick = {});
 void OpenModalIsland(int mapId = -1);
 void ShowItemToExchange();
 

@@ -37,6 +37,11 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
   Purchase(productId).Forget();
 }
 
+void LocalStore::FinishTransaction(const StoreProduct& product) {
+  const std::string number = product.TransactionId.substr(product.TransactionId.rfind('-') + 1);
+  _services.Folder.Online.Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {number});
+}
+
 Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue) {
   try {
     co_await _services.Switches.Reach(Service::Store);
@@ -108,8 +113,7 @@ void LocalStore::Deliver(const std::string& transactionNumber) {
   product.TransactionId = fmt::format("test-{}-{}", row[1], transactionNumber);
   product.Receipt = ReceiptFor(product, std::stoll(row[1]));
   Engine::Log::Guard([&] {
-    if (_listener->ProcessPurchase(product) != PurchaseProcessing::Complete) return;
-    online.Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {transactionNumber});
+    if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete) FinishTransaction(product);
   });
 }
 

@@ -16,6 +16,7 @@ class LocalStore final : public Store {
   void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) override;
   const std::vector<StoreProduct>& Products() const override { return _products; }
   void InitiatePurchase(const std::string& productId) override;
+  void FinishTransaction(const StoreProduct& product) override;
 
  private:
   Engine::Task<> Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue);

@@ -14,8 +14,14 @@
 #include "production/domain/planting/plant_service.h"
 #include "quests/domain/quest_handler.h"
 #include "quests/domain/tutorial_service.h"
+#include "services/domain/community/community_service.h"
+#include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "services/domain/mail/mail_services.h"
+#include "services/domain/profile/profile_service.h"
+#include "services/domain/review/review_service.h"
 #include "services/domain/tracking/tracking_service.h"
 #include "shop/domain/adverts/ads_services.h"
+#include "shop/domain/purchases/purchase_services.h"
 #include "startup/domain/login_service.h"
 #include "startup/domain/resource_cheat_handler.h"
 
@@ -35,9 +41,15 @@ VodeLogic::VodeLogic() {
   Singleton::Of<Quest::QuestHandler>();
   Singleton::Of<Cheat::ResourceCheatHandler>();
   Singleton::Of<Sync::SyncHandler>();
+  Singleton::Of<Purchase::PurchaseHandler>();
   Singleton::Of<Tutorial::TutorialHandler>();
+  Singleton::Of<Community::CommunityHandler>();
+  Singleton::Of<Profile::ProfileHandler>();
+  Singleton::Of<GiftCode::GiftCodeHandler>();
   Singleton::Of<Merchant::MerchantHandler>();
   Singleton::Of<OrderBoard::OrderBoardHandler>();
+  Singleton::Of<VodeMail::MailHandler>();
+  Singleton::Of<Review::ReviewHandler>();
   Singleton::Of<BoostUp::BoostUpHandler>();
 
   Singleton::Of<SnapshotService>();

@@ -14,6 +14,8 @@
 #include "player/view/setting_manager.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/analytics/trackers.h"
+#include "services/domain/notifications/game_notifications_manager.h"
+#include "shop/domain/purchases/purchase_manager.h"
 #include "startup/domain/application.h"
 #include "startup/domain/consent_flow.h"
 #include "startup/domain/game_config.h"
@@ -46,6 +48,17 @@ class ReconnectPopup final : public ReconnectPrompt {
   }
 };
 
+class PurchaseOverlay final : public Purchase::PurchaseFeedback {
+  void ShowLoading(bool isShow) override { ActivityUtils::ShowLoading(isShow); }
+  void ShowFailure(const std::string& reason) override {
+    ToastUtils::Show(LocalizationUtils::GetCommon("Purchase_failed_x", reason));
+  }
+};
+
+LocalNotification::NotificationText TextOfNotification(int type) {
+  return {LocalizationUtils::GetNotificationTitle(type), LocalizationUtils::GetNotificationDescription(type)};
+}
+
 }  // namespace
 
 GameManager& GameManager::Instance() { return SingleBehaviour::Of<GameManager>(); }
@@ -65,6 +78,7 @@ void GameManager::CreateManager() {
   NimbrelCrashlytics::Record("[GAME] Create Manager");
   Singleton::Provide<Login::LoadingOverlay>(std::make_unique<LoginOverlay>());
   Singleton::Provide<ReconnectPrompt>(std::make_unique<ReconnectPopup>());
+  Singleton::Provide<Purchase::PurchaseFeedback>(std::make_unique<PurchaseOverlay>());
   Singleton::Of<TimeManager>();
   Singleton::Of<VodeLogic>();
   Singleton::Of<NimbrelCore>();
@@ -74,6 +88,7 @@ void GameManager::CreateManager() {
   Singleton::Of<NimbrelCrashlytics>();
   Singleton::Of<NimbrelTracking>();
   Singleton::Of<FacebookManager>();
+  Singleton::Of<LocalNotification::GameNotificationsManager>().TextOf = TextOfNotification;
 }
 
 void GameManager::OnStart() {

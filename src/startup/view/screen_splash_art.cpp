@@ -10,6 +10,7 @@
 #include "player/domain/time/time_update_service.h"
 #include "services/domain/analytics/milestones.h"
 #include "shop/domain/adverts/ads_manager.h"
+#include "shop/domain/purchases/purchase_manager.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/scene_loading.h"
 #include "startup/view/screen_utils.h"
@@ -117,6 +118,7 @@ Task<> ScreenSplashArt::OnLoginSuccess() {
   ActivityUtils::ShowCloud(true, false).Forget();
   Singleton::Of<Manager::AppsFlyerManager>().SendSessionEvent();
   Singleton::Of<Manager::ByteBrewManager>().SendSessionEvent();
+  Singleton::Of<PurchaseManager>().Init();
   co_await EnterIsland();
   NimbrelCrashlytics::StopLoading();
 }

@@ -5,6 +5,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/vode_loader.h"
+#include "services/domain/profile/profile_service.h"
 #include "ui/assets/asset_loader.h"
 
 namespace Game::Scripts::Utilities::SpriteUtils {
@@ -13,7 +14,6 @@ namespace {
 // Each of these ranges of moneys shares the picture named after its first id.
 constexpr int EventPoints = 10000, EventTickets = 20000;
 constexpr int DynamiteItems = 34001000;
-constexpr int FirstFrame = 2000;
 constexpr int PlainCup = 3;
 
 const Sprite* Find(const std::string& atlas, std::string_view name) {
@@ -53,8 +53,12 @@ const Sprite* GetResourceSprite(int resourceType, int resourceId, bool validateD
   }
 }
 
-const Sprite* GetAvatarSprite(int avatarId, [[maybe_unused]] bool validateData) {
-  return Expect("atlas_avatar", Numbered(avatarId >= FirstFrame ? "frame_" : "avatar_", avatarId), "[AVATAR] {}",
+const Sprite* GetAvatarSprite(int avatarId, bool validateData) {
+  using namespace Profile;
+  const int type = ProfileUtils::GetProfileType(avatarId, validateData);
+  const bool isLocked = type == ProfileType::AVATAR_LOCK || type == ProfileType::FRAME_LOCK;
+  const char* prefix = ProfileUtils::IsFrame(avatarId) ? "frame_" : "avatar_";
+  return Expect("atlas_avatar", isLocked ? std::string(prefix) + "lock" : Numbered(prefix, avatarId), "[AVATAR] {}",
                 avatarId);
 }
 

@@ -25,6 +25,7 @@ void PlayerMoneyInventory::Describe(Fields& field) {
   field(EventJoinStates, "event_join_state", "12");
   field(MerchantShip, "merchant_ship", "13");
   field(MerchantButler, "merchant_butler", "14");
+  field(Review, "review", "15");
   field(RankingCompetitiveTier, "ranking_competitive_tier", "16");
 }
 

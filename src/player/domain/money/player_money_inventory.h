@@ -5,6 +5,7 @@
 #include "gamedata/resource.h"
 #include "orders/domain/merchants/player_merchant.h"
 #include "player/domain/base_player_component.h"
+#include "services/domain/review/player_review.h"
 
 namespace Com::Orvan::Vode {
 
@@ -56,6 +57,7 @@ class PlayerMoneyInventory : public BasePlayerComponent {
   int RankingCompetitiveTier = 0;
   Merchant::PlayerMerchant MerchantShip{Merchant::MerchantType::MERCHANT_SHIP};
   Merchant::PlayerMerchant MerchantButler{Merchant::MerchantType::MERCHANT_BUTLER};
+  Vode::Review::PlayerReview Review;
 
  private:
   PlayerMoney& GetOrCreate(int type, DateTime regenTime);

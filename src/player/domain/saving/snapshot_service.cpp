@@ -9,6 +9,11 @@
 
 namespace Com::Orvan::Vode {
 
+struct SnapshotService::Attachment {
+  Platform::WriteBatch Batch;
+  CompletionSource<> Saved;
+};
+
 SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()) {
   TimeUpdateService::Register(*this);
   VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) {
@@ -27,6 +32,13 @@ Task<bool> SnapshotService::ForceSave() {
   return RunPass(false);
 }
 
+Task<> SnapshotService::SaveWith(Platform::WriteBatch writes) {
+  const auto attachment = std::make_shared<Attachment>(Attachment{.Batch = std::move(writes)});
+  _attachments.push_back(attachment);
+  ForceSave().Forget();
+  return attachment->Saved.GetTask();
+}
+
 Task<> SnapshotService::UpdateAtFixedInterval() {
   const DateTime now = TimeManager::Time();
   if (CanSave() && IsIntervalOver(_lastSave, now, SyncConstant::SAVE_INTERVAL)) {
@@ -41,13 +53,20 @@ Task<bool> SnapshotService::RunPass(bool isPaced) {
   VodeMessenger::Publish(Signals::RequestSaveData, false);
   const GameConfig& config = Singleton::Of<GameConfig>();
   if (config.allowSaveLoadDevice) Log::Guard([this] { WriteToDevice(); });
-  if (!config.allowSaveLoadFirestore) co_return true;
 
+  const auto attachments = _attachments;
   try {
     auto& cloud = Singleton::Of<NimbrelFirestore>();
     Platform::WriteBatch batch = cloud.StartBatch();
-    for (const auto& service : _services) service->AddToBatch(batch, isPaced);
+    if (config.allowSaveLoadFirestore) {
+      for (const auto& service : _services) service->AddToBatch(batch, isPaced && attachments.empty());
+    }
+    for (const auto& attachment : attachments)
+      std::ranges::copy(attachment->Batch.Writes, std::back_inserter(batch.Writes));
     if (!batch.Writes.empty()) co_await cloud.CommitBatch(std::move(batch));
+    for (const auto& attachment : attachments) {
+      if (std::erase(_attachments, attachment) > 0) attachment->Saved.SetResult();
+    }
     co_return true;
   } catch (const std::exception& failure) {
     Log::Error("Saving: commit failed: {}", failure.what());

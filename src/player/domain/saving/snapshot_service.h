@@ -9,6 +9,12 @@
 #include "player/domain/saving/player_load_result.h"
 #include "player/domain/time/time_update_service.h"
 
+namespace Hearth::Platform {
+
+struct WriteBatch;
+
+}
+
 namespace Com::Orvan::Vode {
 
 class SaveLoadService;
@@ -30,6 +36,9 @@ class SnapshotService : public IUpdateTime {
   // A pass now, without pacing, that also takes the changes that asked for no save: for a purchase, a pause, an account
   // switch and the quit. The writes are handed over within the call. False if the cloud did not take them.
   Task<bool> ForceSave();
+  // A pass now, with writes that must reach the cloud together with the player or not at all. They join every pass
+  // until one is taken, which ends the task.
+  Task<> SaveWith(Platform::WriteBatch writes);
   Task<> UpdateAtFixedInterval() override;
 
   // Changes nothing. Fails when a cloud document cannot be had or read.
@@ -37,16 +46,19 @@ class SnapshotService : public IUpdateTime {
 
   // No pass runs while the result is held, which is while the player is being replaced; nor does one without a player.
   [[nodiscard]] std::shared_ptr<const void> Suspend() const { return _suspension; }
+  bool CanSave() const { return _suspension.use_count() == 1 && Player::IsLoaded(); }
 
   // The cloud did not take a pass.
   Listeners<> CommitFailed;
 
  private:
-  bool CanSave() const { return _suspension.use_count() == 1 && Player::IsLoaded(); }
+  struct Attachment;
+
   Task<bool> RunPass(bool isPaced);
   void WriteToDevice();
 
   std::vector<std::unique_ptr<SaveLoadService>> _services;
+  std::vector<std::shared_ptr<Attachment>> _attachments;
   DateTime _lastSave = ZeroDateTime;
   std::shared_ptr<const void> _suspension = std::make_shared<char>();
 };

@@ -41,6 +41,12 @@ void IAPTransactionCompactLog::Describe(Fields& field) {
   field(CreatedTime, "log_created_time", "1");
 }
 
+void SystemMailLog::Describe(Fields& field) {
+  field(Id, "id", "0");
+  field(Environment, "environment", "1");
+  field(CreatedTime, "created_time", "2");
+}
+
 PlayerTracking::PlayerTracking()
     : AppsflyerID(Singleton::Of<Platform::Attribution>().DeviceId()),
       AgeInGameResetTime(TimeManager::Time()),
@@ -62,6 +68,7 @@ void PlayerTracking::Describe(Fields& field) {
   field(IAPLogs, "iap_transaction_log", "10");
   field(MapTracking, "map_tracking", "12");
   field(AdRevenue, "ad_revenue", "13");
+  field(SystemMailLogs, "system_mail_log", "14");
   field(AgeInGame, "age_in_game", "15");
   field(AgeInGameResetTime, "age_in_game_reset_time", "16");
   field(AdCountDaily, "ads_count_in_day", "17");

@@ -42,6 +42,15 @@ struct IAPTransactionCompactLog {
   DateTime CreatedTime = ZeroDateTime;
 };
 
+// A system mail of which the player has been given a copy.
+struct SystemMailLog {
+  void Describe(Fields& field);
+
+  std::string Id;
+  std::string Environment;
+  DateTime CreatedTime = ZeroDateTime;
+};
+
 class PlayerTracking : public BasePlayerComponent {
  public:
   PlayerTracking();
@@ -75,6 +84,7 @@ class PlayerTracking : public BasePlayerComponent {
   std::vector<IAPTransactionCompactLog> IAPLogs;
   PlayerMapTracking MapTracking;
   double AdRevenue = 0;
+  std::vector<SystemMailLog> SystemMailLogs;
   int AgeInGame = 0;  // Days played.
   DateTime AgeInGameResetTime;
   // The two daily figures are reset by the first advert of a day, so until then they are an earlier day's.

@@ -1,0 +1,33 @@
+// Decides whether the result that was just published meets an offer's conditions. Each kind of condition is met only
+// by its own kind of result, and then looks at the player's state after the change.
+#pragma once
+
+#include "gamedata/tables/shop_tables.h"
+#include "player/domain/messages.h"
+#include "shop/domain/adverts/messages.h"
+
+namespace Com::Orvan::Vode::Tracking {
+
+// What a condition needs to know of a result.
+struct TriggerNotice {
+  TriggerNotice(const CostSingleRemoveOutbound&) : TriggerType(TriggerConditionType::RESOURCE_LACK) {}
+  TriggerNotice(const CostRemoveOutbound&) : TriggerType(TriggerConditionType::RESOURCE_LACK) {}
+  TriggerNotice(const RewardSingleAddOutbound&) : TriggerType(TriggerConditionType::STORAGE_LACK) {}
+  TriggerNotice(const RewardAddOutbound&) : TriggerType(TriggerConditionType::STORAGE_LACK) {}
+  TriggerNotice(const Item::ItemExchangeOutbound&) : TriggerType(TriggerConditionType::ITEM_EXCHANGE) {}
+  TriggerNotice(const Ads::AdsRewardReceiveOutbound& advert)
+      : TriggerType(TriggerConditionType::ADS_VIEW), AdvertSource(advert.Source) {}
+
+  // The kind of condition that it can meet.
+  int TriggerType;
+  EarnSource AdvertSource{};
+};
+
+class TriggerConditionService {
+ public:
+  bool IsConditionMet(const TriggerNotice& notice, const std::vector<Csv::TriggerConditionData>& conditions) const;
+  // A condition of an unknown kind counts as met.
+  bool IsConditionMet(const TriggerNotice& notice, const Csv::TriggerConditionData& data) const;
+};
+
+}  // namespace Com::Orvan::Vode::Tracking

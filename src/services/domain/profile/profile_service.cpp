@@ -1,0 +1,79 @@
+#include "services/domain/profile/profile_service.h"
+
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_auth.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/saving/snapshot_service.h"
+
+namespace Com::Orvan::Vode::Profile {
+
+namespace {
+
+constexpr int ShortestName = 4;
+constexpr int LongestName = 32;
+
+// In UTF-16 units: one for each leading byte, and two for a character of four bytes.
+int LengthOf(const std::string& utf8) {
+  int units = 0;
+  for (const unsigned char byte : utf8) {
+    if ((byte & 0xc0) != 0x80) units += byte >= 0xf0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
+
+bool ProfileUtils::IsAvatar(int id) { return id >= PlayerAuth::DefaultAvatarId && !IsFrame(id); }
+
+bool ProfileUtils::IsFrame(int id) { return id >= PlayerAuth::DefaultFrameId; }
+
+int ProfileUtils::ValidateAvatar(int id) {
+  using namespace PlayerRequirementUtils;
+  const auto* row = VodeLoader::GetCsv<Csv::ProfileData>().data.Find(id);
+  if (!row) return LogicCode::INVALID_INPUT_DATA;
+  if ((IsFrame(id) ? Player::Money().Frames : Player::Money().Avatars).contains(id)) return LogicCode::SUCCESS;
+  if (!IsLevelEnough(row->levelRequirement.levelNumber)) return LogicCode::PLAYER_LEVEL_NOT_ENOUGH;
+  if (!IsQuestDone(row->questRequirement.questId)) return LogicCode::QUEST_REQUIREMENT_NOT_FULFILL;
+  if (!IsCharacterUnlocked(row->characterRequirement.characterId)) return LogicCode::CHARACTER_NOT_UNLOCKED;
+  return LogicCode::SUCCESS;
+}
+
+int ProfileUtils::GetProfileType(int id, bool validateData) {
+  const bool isLocked = validateData && id > 0 && ValidateAvatar(id) != LogicCode::SUCCESS;
+  if (IsFrame(id)) return isLocked ? ProfileType::FRAME_LOCK : ProfileType::FRAME;
+  return isLocked ? ProfileType::AVATAR_LOCK : ProfileType::AVATAR;
+}
+
+ChangeNameOutbound ProfileService::ChangeName(const ChangeNameInbound& request) {
+  ChangeNameOutbound result{.Name = request.Name};
+  if (const int code = ValidateName(request.Name)) return result.WithCode(code);
+
+  Player::Auth().PlayerName = request.Name;
+  Singleton::Of<SnapshotService>().Save();
+  return result;
+}
+
+ChangeAvatarOutbound ProfileService::ChangeAvatar(const ChangeAvatarInbound& request) {
+  ChangeAvatarOutbound result{.AvatarId = request.AvatarId, .FrameId = request.FrameId};
+  if (const int code = ProfileUtils::ValidateAvatar(request.AvatarId)) return result.WithCode(code);
+  if (const int code = ProfileUtils::ValidateAvatar(request.FrameId)) return result.WithCode(code);
+
+  Player::Auth().AvatarId = request.AvatarId;
+  Player::Auth().FrameId = request.FrameId;
+  Singleton::Of<SnapshotService>().Save();
+  return result;
+}
+
+int ProfileService::ValidateName(const std::string& name) const {
+  const int length = LengthOf(name);
+  return length >= ShortestName && length <= LongestName ? LogicCode::SUCCESS : LogicCode::NAME_LENGTH_INVALID;
+}
+
+ProfileHandler::ProfileHandler() {
+  VodeMessenger::Answer(Singleton::Of<ProfileService>(), &ProfileService::ChangeAvatar);
+  VodeMessenger::Answer(Singleton::Of<ProfileService>(), &ProfileService::ChangeName);
+}
+
+}  // namespace Com::Orvan::Vode::Profile

@@ -1,0 +1,43 @@
+#include "services/domain/review/review_service.h"
+
+#include "foundation/signals.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/messages.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/player_requirements.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "player/domain/time/time_manager.h"
+
+namespace Com::Orvan::Vode::Review {
+
+PlayerReviewOutbound ReviewService::Review(const PlayerReviewInbound& request) {
+  PlayerReview& review = Player::Money().Review;
+  if (review.State == ReviewState::LOCKED) return Refuse<PlayerReviewOutbound>(LogicCode::REVIEW_LOCKED);
+
+  review.State = request.ReviewState;
+  review.StarNumber = request.StarNumber;
+  Singleton::Of<SnapshotService>().Save();
+  return {.IsShowInAppReview = request.StarNumber == MaxStars};
+}
+
+void ReviewService::Refresh(int logicCode) {
+  PlayerReview& review = Player::Money().Review;
+  if (logicCode != LogicCode::SUCCESS || review.State == ReviewState::REVIEWED) return;
+  const auto& config = VodeLoader::GetCsv<Csv::ReviewConfig>().Config;
+  if (!PlayerRequirementUtils::IsMet(config)) return;
+
+  review.State = ReviewState::REVIEW_LATER;
+  if (TimeManager::Time() < review.OpenTime + Seconds(config.intervalOpenLater)) return;
+  review.OpenTime = TimeManager::Time();
+  VodeMessenger::Publish(Signals::TriggerReview, true);
+}
+
+ReviewHandler::ReviewHandler() {
+  auto& service = Singleton::Of<ReviewService>();
+  const auto refresh = [&service](const IVodeOutbound& result) { service.Refresh(result.ResultCode); };
+  VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(refresh);
+  VodeMessenger::Answer(service, &ReviewService::Review);
+}
+
+}  // namespace Com::Orvan::Vode::Review
