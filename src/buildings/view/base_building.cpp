@@ -1,21 +1,31 @@
 #include "buildings/view/base_building.h"
 
 #include "buildings/view/building_visual.h"
+#include "buildings/view/placement/building_drag_controller.h"
+#include "buildings/view/placement/building_ui_controller.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/binder.h"
 #include "engine/tween/tween.h"
+#include "obstacles/view/hint_quest.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
+#include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::Buildings {
 
-void BaseBuilding::Bind(Binder& bind) { bind(buildingVisual, "visual"); }
+void BaseBuilding::Bind(Binder& bind) {
+  bind(buildingVisual, "visual");
+  bind.Optional(dragController);
+  bind.Optional(uiController);
+  bind.Optional(pickable);
+}
 
 void BaseBuilding::Initialize(int id, Cell cell) {
   Id = id;
   TileMapPos = cell;
   buildingFreePosition = buildingVisual->GetNode().LocalPosition();
+  InitSubscriber();
 }
 
 float BaseBuilding::MapDepth() const { return buildingVisual->Position().y; }
@@ -33,6 +43,10 @@ Task<> BaseBuilding::Focus(float transitionDuration, bool isZoom) {
 }
 
 void BaseBuilding::UnFocus() { MapManager::Instance()->focusCameraOnItem->ZoomOutBackToPreviousValue(); }
+
+void BaseBuilding::ShowHintQuest() {
+  MapManager::Instance()->pickItemController->GetHintQuest().Show(buildingVisual->PivotPosition());
+}
 
 void BaseBuilding::ShowScaleEffect(bool isScaleUp) { Pop(GetNode(), isScaleUp ? 1.25f : 0.9f).Forget(); }
 

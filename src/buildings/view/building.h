@@ -72,6 +72,8 @@ class Building : public BaseBuilding {
   void SubscribeStory();
   // The countdown and the crafting icons of an owned building.
   void SetUpIcons();
+  // Whether a result for that cell is about this building. A preview may hover over another one's cell.
+  bool StandsOn(Cell cell) const { return PlayerBuildingInMap && TileMapPos == cell; }
   // Under its cell, in the island's registry. Only the one that is registered there can leave it.
   void Register();
   void Unregister();
@@ -94,9 +96,11 @@ class Building : public BaseBuilding {
   void OnStartMoveBuilding(const Vode::Building::BuildingStartMoveOutbound& result);
   void OnCompleteMoveBuilding(const Vode::Building::BuildingCompleteMoveOutbound& result);
   void OnCancelMoveBuilding(const Vode::Building::BuildingCancelMoveOutbound& result);
+  void FinishMove();
 
   Task<> OnQuestComplete(int questId);
   void ResumeQuestActions();
+  void CarryOutQuestAction(int questId);
   void AutoUpgrade(int questId);
   Task<> OnAutoMoveBuilding(Vode::Building::BuildingMoveOnQuestOutbound result);
   void OnAutoDestroyBuilding(const Vode::Building::BuildingDestroyOnQuestOutbound& result);

@@ -1,7 +1,6 @@
 #include "world/view/world_templates.h"
 
-#include "buildings/view/building.h"
-#include "buildings/view/building_visual.h"
+#include "buildings/view/building_views.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates.h"
 #include "engine/tilemap/cell_bounds.h"
@@ -32,7 +31,9 @@ namespace {
 // The top of a picture is mostly its margin and the tip of a roof or a crown.
 constexpr float TouchedShareOfHeight = 0.85f;
 
-std::string_view BuildingPattern(int type) { return BuildingUtils::IsField(type) ? "building_flat" : "building"; }
+std::string_view BuildingPattern(int type) {
+  return BuildingUtils::IsField(type) ? "building_flat" : Buildings::GetBuildingPattern(type);
+}
 
 // Empty for an id that nothing on an island has.
 std::string_view PatternOf(int type) {
@@ -96,7 +97,7 @@ void RegisterWorldViews() {
   ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
                          PickItemController, ObjectVisual, PartObjectVisual, FootprintCollider>();
   ComponentRegistry::Add<Obstacles::Fog>();
-  ComponentRegistry::Add<Buildings::Building, Buildings::BuildingSpriteVisual, Buildings::BuildingSkeletalVisual>();
+  Buildings::RegisterBuildingViews();
   ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();
   ComponentRegistry::Add<Character::Character, Character::CharacterNPCFollow, Character::NonMovableCharacter,
                          Character::Animal>();

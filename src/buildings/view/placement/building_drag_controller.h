@@ -27,6 +27,9 @@ class BuildingDragController : public Component {
 
   // Takes the drag cell from where the building is now.
   void UpdateDragPosition(bool checkValidity);
+  void UpdateDragCell(Cell cell, bool checkValidity);
+  // The finger has moved the building, which ends the lift's tween.
+  void FollowFinger();
   void MoveToNewPosition(Vec2 worldPosition);
   // Makes the drag cell the building's cell, and sets it down there.
   void SnapToTileMap(bool useTween);

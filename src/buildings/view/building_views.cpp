@@ -1,0 +1,42 @@
+#include "buildings/view/building_views.h"
+
+#include "buildings/view/building_visual.h"
+#include "buildings/view/crafting/world_crafting_icon.h"
+#include "buildings/view/kinds/building_passable.h"
+#include "buildings/view/kinds/building_resource.h"
+#include "buildings/view/kinds/decoration_building.h"
+#include "buildings/view/kinds/resource_bubbles.h"
+#include "buildings/view/placement/building_drag_controller.h"
+#include "buildings/view/placement/building_ui_controller.h"
+#include "buildings/view/placement/hint_building_area.h"
+#include "buildings/view/placement/placement_actions.h"
+#include "buildings/view/spend_money_view.h"
+#include "buildings/view/upgrade/modal_upgrade_building.h"
+#include "buildings/view/upgrade/world_upgrade_icon.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_components.h"
+#include "gamedata/building_ids.h"
+
+namespace Game::Scripts::Buildings {
+
+void RegisterBuildingViews() {
+  ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
+                         BuildingSpriteVisual, BuildingSkeletalVisual>();
+  ComponentRegistry::Add<BuildingDragController, BuildingPickable, BuildingUIController, HintBuildingArea,
+                         BaseBuildingArea, SpendMoneyView>();
+  RegisterWidgets<BuildingConfirmAction, BuildingCancelAction, BuildingReturnAction, SpeedupUpgradeBuildingAction,
+                  BuildingWatchAdsAction>();
+  RegisterWidgets<WorldUpgradeIcon, WorldCraftingIconSpawner, WorldCraftingIcon, WorldBuildingResourceIcon,
+                  WorldBuildingResourceRegenTimeIcon>();
+  RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
+}
+
+std::string_view GetBuildingPattern(int type) {
+  constexpr int CatCrate = 21808010;
+  if (type == CatCrate) return "building_pokable";
+  if (BuildingUtils::IsPassableBuilding(type)) return "building_passable";
+  if (BuildingUtils::IsDecoratorBuilding(type)) return "building_decoration";
+  return BuildingUtils::IsBuildingResource(type) ? "building_resource" : "building";
+}
+
+}  // namespace Game::Scripts::Buildings
