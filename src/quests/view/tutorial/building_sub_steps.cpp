@@ -1,0 +1,119 @@
+#include "quests/view/tutorial/building_sub_steps.h"
+
+#include "buildings/domain/player_building_extension.h"
+#include "buildings/view/building.h"
+#include "buildings/view/building_visual.h"
+#include "gamedata/building_ids.h"
+#include "quests/view/tutorial/tutorial_overlay.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::Tutorial {
+
+namespace {
+
+using BuildingUtils::GetBuildingOriginId;
+
+constexpr double AfterConfirmSeconds = 0.5;
+constexpr double PointAtFindSeconds = 0.3;
+constexpr double PointAtUpgradeSeconds = 0.4;
+constexpr double AfterUpgradeSeconds = 0.2;
+constexpr float SelectFocusSeconds = 0.5f;
+// The weaver's hut is tall, so the hand points higher up.
+constexpr int WeaverId = 21204010;
+constexpr Vec2 WeaverHandOffset{0, 1.25f};
+
+}  // namespace
+
+bool OwnsBuilding(int buildingId) {
+  return Vode::Building::PlayerBuildingCountExtension::CountBuildingInHome(buildingId) > 0;
+}
+
+Buildings::Building* FindBuildingOnMap(int buildingId) {
+  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+    if (building && GetBuildingOriginId(building->Id) == GetBuildingOriginId(buildingId)) return building.Get();
+  }
+  return nullptr;
+}
+
+Task<> BuildingSubStep::FocusToBuilding(float seconds, Part part, Vec2 offset) {
+  const Ref<Buildings::Building> building = FindBuildingOnMap(_buildingId);
+  if (!building) co_return MoveOn();
+  co_await building->Focus(seconds, false);
+  // A quick player has already tapped it.
+  if (building && !_subscriptions.IsEmpty()) Overlay().PointAtTransform(part(*building), offset);
+}
+
+void TutorialSubStep_PointToShop::OnEnter() {
+  Once(TutorialEvent::OnClickShop, [this] {
+    Overlay().RemoveButtonAvailable(TutorialKey::BUTTON_SHOP);
+    Overlay().DisableHand();
+    Overlay().EnableBlockCanvas(true);
+  });
+  Once(TutorialEvent::DidOpenShop,
+       [this] { TutorialManager::PublishTutorial(TutorialEvent::AutoSelectItemInShop, {0, _buildingId}); });
+  On(TutorialEvent::SelectBuildingInShop, [this] { MoveOn(); });
+  Overlay().FocusToButton(TutorialKey::BUTTON_SHOP, false).Forget();
+}
+
+std::string TutorialSubStep_PointToSelectBuilding::ButtonKey() const {
+  return TutorialKey::WithId(TutorialKey::BUTTON_SELECT_BUILDING, GetBuildingOriginId(_buildingId));
+}
+
+void TutorialSubStep_PointToSelectBuilding::OnEnter() {
+  On(TutorialEvent::OnClickSelectBuildingInShop, [this] {
+    Overlay().EnableBlockCanvas(false);
+    MoveOn();
+  });
+  Overlay().FocusToButton(ButtonKey(), false).Forget();
+}
+
+void TutorialSubStep_PointToSelectBuilding::OnExit() { Overlay().RemoveButtonAvailable(ButtonKey()); }
+
+void TutorialSubStep_ConfirmBuilding::OnEnter() {
+  TutorialManager::SetupBuildingID(_buildingId, true);
+  if (_isLast) return MoveOnWhenQuestCompleted();
+  On(TutorialEvent::OnClickConfirmBuilding, [this] { MoveOnAfter(AfterConfirmSeconds).Forget(); });
+}
+
+void TutorialSubStep_SelectBuildingOnMap::OnEnter() {
+  TutorialManager::SetupBuildingID(_buildingId, false);
+  _subscriptions.On(TutorialEvent::DidOpenBuildingModal, [this] {
+    Overlay().EnableBlockCanvas(true);
+    MoveOn();
+  });
+  const Part picture = [](const Buildings::Building& building) -> Node& { return building.buildingVisual->GetNode(); };
+  FocusToBuilding(SelectFocusSeconds, picture, _buildingId == WeaverId ? WeaverHandOffset : Vec2(0)).Forget();
+}
+
+void TutorialSubStep_FindUpgradeResource::OnEnter() {
+  On(TutorialEvent::OnClickFindResource, [this] {
+    Overlay().RemoveButtonAvailable(_buttonKey);
+    Overlay().EnableBlockCanvas(false);
+    Overlay().DisableHand();
+  });
+  AwaitObstacle(SettleSeconds, false);
+  PointAfter(PointAtFindSeconds, _buttonKey).Forget();
+}
+
+void TutorialSubStep_SelectUpgradeBuilding::OnEnter() {
+  On(TutorialEvent::OnClickUpgradeBuilding, [this] {
+    Overlay().DisableHand();
+    Overlay().RemoveButtonAvailable(TutorialKey::BUTTON_UPGRADE_BUILDING);
+    Overlay().EnableBlockCanvas(false);
+    if (_isCanSpeedUp) MoveOnAfter(AfterUpgradeSeconds).Forget();
+  });
+  if (!_isCanSpeedUp) MoveOnWhenQuestCompleted();
+  PointAfter(PointAtUpgradeSeconds, TutorialKey::BUTTON_UPGRADE_BUILDING).Forget();
+}
+
+void TutorialSubStep_SpeedUpUpgradeBuilding::OnEnter() {
+  TutorialManager::SetupBuildingID(_buildingId, true);
+  for (const auto& signal : {TutorialEvent::OnClickSpeedUpUpgrade, TutorialEvent::OnCompleteUpgradeBuilding}) {
+    On(signal, [this] { Overlay().DisableHand(); });
+  }
+  MoveOnWhenQuestCompleted();
+  const Part button = [](const Buildings::Building& building) -> Node& { return building.GetTransformSpeedUpButton(); };
+  FocusToBuilding(Buildings::BaseBuilding::FocusSeconds, button).Forget();
+}
+
+}  // namespace Game::Scripts::Tutorial
