@@ -10,6 +10,7 @@
 #include "ui/widgets/pooled_views.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Manager {
 
@@ -28,9 +29,12 @@ void UiManager::OnCreate() {
 
 void UiManager::Init() {
   NimbrelCrashlytics::Record("[GAME] Init UI Manager");
+  SpawnTutorialManager();
   NimbrelCrashlytics::Record("[GAME] Load Splash screen");
   ScreenUtils::LoadScreenSplashArt();
 }
+
+void UiManager::SpawnTutorialManager() { TutorialManager::Spawn(_root->GetNode()); }
 
 void UiManager::Update() {
   if (Input::WasKeyPressed(Key::Back)) OnClickBackOrClose();
@@ -45,7 +49,7 @@ Task<> UiManager::OpenModal(std::string key, Arguments args) {
 }
 
 void UiManager::OnClickBackOrClose() {
-  if (EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
+  if (TutorialManager::IsShowing() || EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
   if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;

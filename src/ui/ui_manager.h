@@ -16,6 +16,8 @@ class UiManager : public Component {
 
   // Brings up the splash screen.
   void Init();
+  // Replaces the one that exists.
+  void SpawnTutorialManager();
 
   Rect& Root() const { return *_root; }
   ScreenContainer& Screens() const { return *_screens; }

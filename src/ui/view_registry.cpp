@@ -12,6 +12,7 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
+#include "quests/view/quest_views.h"
 
 namespace Game::Scripts {
 
@@ -24,6 +25,7 @@ void RegisterViews() {
   RegisterStartupViews();
   RegisterObstacleViews();
   RegisterPlayerViews();
+  RegisterQuestViews();
   RegisterServiceViews();
   RegisterWorldViews();
 }

@@ -88,7 +88,9 @@ void GameFixture::Hold(const Resource& resource) {
   (resource.IsItem() ? SetItem : SetMoney)(resource.resourceId, resource.resourceNumber);
 }
 
-void GameFixture::FinishQuest(int questId) { Player::Quest().DeletedQuests.Replace(questId, Now()); }
+void GameFixture::FinishQuest(int questId) {
+  Player::Quest().Quests.erase(questId);
+  Player::Quest().DeletedQuests.Replace(questId, Now()); }
 
 Shared<Building::PlayerBuildingInMap> GameFixture::OwnBuilding(int type, Cell position) {
   const auto building = MakeShared<Building::PlayerBuildingInMap>(type, position);

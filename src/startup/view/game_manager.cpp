@@ -29,6 +29,7 @@
 #include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
+#include "quests/domain/quest_update_service.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -147,6 +148,7 @@ Task<> GameManager::LoadMap(int mapId) {
   Singleton::Of<Map::MapService>().LoadMap(mapId);
   loading.LoadAsset();
   loading.LoadCharacter();
+  Singleton::Of<Vode::Quest::QuestUpdateService>().UpdateQuest();
   co_await loading.OnFinishLoadScene();
   _isSailing = false;
   VodeMessenger::PublishOutbound(Map::MapOpenOutbound());
@@ -158,6 +160,7 @@ Task<> GameManager::ReloadForNewAccount() {
   ActivityUtils::ShowLoading(true);
   // Within this frame: whatever the old island's views did from now on, they would do to the new player.
   Singleton::Of<TimeUpdateService>().StopUpdateTime();
+  UiManager::Instance().SpawnTutorialManager();
   ScreenUtils::UnloadScreenGameplay();
   ScreenUtils::LoadScreenSplashArt();
   co_await UnloadScene();

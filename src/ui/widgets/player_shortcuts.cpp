@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "ui/view.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts {
 namespace {
@@ -36,7 +37,7 @@ void CloudSaveStatus::OnEnable() {
 
 void CloudSaveStatus::OnStartRequestSave() { ShowMark(!IsOnline()); }
 
-void CloudSaveStatus::ShowMark(bool isUnsaved) { _buttonStatus->SetActive(isUnsaved); }
+void CloudSaveStatus::ShowMark(bool isUnsaved) { _buttonStatus->SetActive(isUnsaved && TutorialManager::IsCompleted()); }
 
 void CloudSaveStatus::OnClick() {
   if (IsOnline()) return ShowMark(false);

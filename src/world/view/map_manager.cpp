@@ -21,6 +21,7 @@
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/pick_item_controller.h"
+#include "quests/domain/quest_service.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -80,6 +81,7 @@ void MapManager::LoadMapData(int mapId) {
   for (const auto& basket : island->Baskets.Values()) {
     if (basket->GetBasketType() == ResourceBasket::NoBasketType) island->Baskets.erase(basket->Position);
   }
+  Singleton::Of<Vode::Quest::QuestService>().InitQuest(mapId);
 }
 
 Task<> MapManager::Destroy() {

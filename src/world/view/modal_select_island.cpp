@@ -12,6 +12,7 @@
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
+#include "quests/view/diary_view.h"
 
 namespace Game::Scripts {
 namespace {
@@ -121,11 +122,13 @@ Task<> IslandSelectCell::UpdateAtFixedInterval() {
 
 void ModalSelectIsland::Bind(Binder& bind) {
   bind(_scroller, "islands");
+  bind(_diary, "diary");
   bind(_textName, "island_name");
   bind(_textInfo, "island_info");
 }
 
 void ModalSelectIsland::Initialize(const Arguments& args) {
+  _diary->Init();
   _hidesPlayerInfo = true;
   _requestedMapId = args.Get<int>(0, -1);
 }

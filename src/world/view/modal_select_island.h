@@ -8,6 +8,10 @@
 #include "ui/modals/game_modal.h"
 #include "world/domain/island_list.h"
 
+namespace Game::Scripts::Quest {
+class DiaryView;
+}
+
 namespace Game::Scripts {
 
 class IslandSelectCell : public ListCell, public IUpdateTime {
@@ -58,6 +62,8 @@ class ModalSelectIsland : public GameModal {
   int _selectedMapId = 0;
 
   Ref<RecyclingList> _scroller;
+  // Never shown.
+  Ref<Quest::DiaryView> _diary;
   Ref<Label> _textName, _textInfo;
 };
 

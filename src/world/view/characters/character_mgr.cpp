@@ -21,6 +21,7 @@
 #include "world/domain/position_finders.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/state_machine.h"
+#include "quests/domain/messages.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -62,6 +63,9 @@ void CharacterMgr::Subscribe() {
     if (!result.IsSuccess()) return;
     Singleton::Of<Vode::Animal::AnimalService>().CreateAnimalOnLevelUp(Player::Money().Level);
     SpawnAnimals();
+  });
+  _subscriptions.On<Vode::Quest::QuestCompleteOutbound>([this](const IVodeOutbound& result) {
+    if (result.IsSuccess()) CheckUnlockCharacter();
   });
   _subscriptions.On(Signals::UpdateCharacterPosition, this, &CharacterMgr::OnUpdateCharacterPosition);
 }

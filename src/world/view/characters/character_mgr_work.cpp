@@ -16,6 +16,7 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -91,7 +92,7 @@ void CharacterMgr::OrderExploitObstacle(const Ref<Obstacle>& obstacle) {
   Dispatch(obstacle).Forget();
 
   const bool leavesSuccessor = obstacle->ObstacleData && obstacle->ObstacleData->typeAfterExploit > 0;
-  if (!leavesSuccessor && Player::Money().Level >= AutoSelectLevel) {
+  if (!leavesSuccessor && Player::Money().Level >= AutoSelectLevel && !TutorialManager::IsShowing()) {
     AutoSelectNearbyObstacle(obstacle->tileMapPos, true).Forget();
   }
 }
