@@ -4,13 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/single_behaviour.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "startup/view/screen_utils.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Manager {
 

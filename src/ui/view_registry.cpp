@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "obstacles/view/obstacle_views.h"
 #include "player/view/player_views.h"
+#include "quests/view/quest_views.h"
 #include "services/view/service_views.h"
 #include "shop/view/modal_shop.h"
 #include "startup/view/startup_views.h"
@@ -12,7 +13,6 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
-#include "quests/view/quest_views.h"
 
 namespace Game::Scripts {
 

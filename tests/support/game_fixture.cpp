@@ -90,7 +90,8 @@ void GameFixture::Hold(const Resource& resource) {
 
 void GameFixture::FinishQuest(int questId) {
   Player::Quest().Quests.erase(questId);
-  Player::Quest().DeletedQuests.Replace(questId, Now()); }
+  Player::Quest().DeletedQuests.Replace(questId, Now());
+}
 
 Shared<Building::PlayerBuildingInMap> GameFixture::OwnBuilding(int type, Cell position) {
   const auto building = MakeShared<Building::PlayerBuildingInMap>(type, position);

@@ -2,10 +2,12 @@
 #include "commands.h"
 #include "foundation/signals.h"
 #include "player/domain/player.h"
+#include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
 #include "quests/domain/messages.h"
 #include "quests/domain/player_quest_inventory.h"
 #include "quests/domain/quest_update_service.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "startup/view/screen_utils.h"
 #include "ui/ui_manager.h"
 
@@ -13,6 +15,7 @@ namespace Hearth::Scenario {
 namespace {
 
 using namespace Game::Scripts;
+using Vode::Quest::QuestDisplayState;
 using Vode::Quest::QuestState;
 
 // It is left to do, since every feature and its popups wait for it.
@@ -26,13 +29,15 @@ void Archive(int questId) {
 
 // Unlocks what follows, with its conversations heard, so that no modal interrupts the script.
 void MoveOn() {
-  Singleton::Of<Vode::Quest::QuestUpdateService>().UpdateQuest();
   for (const auto& quest : Player::Quest().Quests.Values()) {
-    if (quest->State != QuestState::CONVERSATION_NOT_SEEN) continue;
-    VodeMessenger::PublishInbound(Vode::Quest::QuestConversationOpenInbound{.QuestId = quest->QuestId});
+    const bool isUnlocking = quest->State == QuestState::LOCKED && Player::Quest().IsQuestUnlock(quest->QuestId);
+    if (isUnlocking || quest->State == QuestState::CONVERSATION_NOT_SEEN) quest->ToState(QuestState::DOING);
+    if (quest->State != QuestState::DOING || quest->DisplayState == QuestDisplayState::SHOW_DOING) continue;
+    quest->DisplayState = QuestDisplayState::SHOW_DOING;
     VodeMessenger::Publish(Signals::FinishConversation, quest->QuestId);
   }
-  Vode::Quest::QuestUpdateService::PublishChange(Vode::Quest::QuestUpdateType::QUEST_UPDATED);
+  Singleton::Of<Vode::Quest::QuestUpdateService>().UpdateQuest();
+  Singleton::Of<SnapshotService>().Save();
 }
 
 // The player is changed between the login and the main screen, which would start the tutorial.
@@ -70,6 +75,10 @@ void AddQuestCommands(Runner& runner) {
       Archive(questId);
     }
     MoveOn();
+  };
+  runner.Conditions["tutorial"] = [](Words&) -> Check {
+    return
+        [] { return TutorialManager::IsShowing() ? std::nullopt : std::optional<std::string>("no step is running"); };
   };
   runner.Conditions["quest"] = [](Words& words) -> Check {
     using enum QuestState;

@@ -56,7 +56,8 @@ Task<> ExpandQuestView::ShowExpandQuest(Shared<BaseQuest> baseQuest, const Csv::
 
 // The column may still move under the frame as other cells come and go.
 void ExpandQuestView::LateUpdate() {
-  if (_cell && _cell->GetNode().IsActive()) GetRect().SetScreenPosition(_cell->ScreenBounds().Center() + OffsetFromCell);
+  if (_cell && _cell->GetNode().IsActive())
+    GetRect().SetScreenPosition(_cell->ScreenBounds().Center() + OffsetFromCell);
 }
 
 void ExpandQuestView::ShowTargetCells(const BaseQuest& baseQuest, const Csv::QuestData::Entry& questData) {

@@ -53,7 +53,8 @@ void CellQuestView::SetData(const BaseQuest& baseQuest, const Csv::QuestData::En
 
 Tween CellQuestView::ResizeTo(float height) {
   Rect& rect = GetRect();
-  return Tween::To(rect, [&rect] { return rect.Size().y; }, [&rect](float h) { rect.SetHeight(h); }, height, TWEEN_TIME);
+  return Tween::To(
+      rect, [&rect] { return rect.Size().y; }, [&rect](float h) { rect.SetHeight(h); }, height, TWEEN_TIME);
 }
 
 Task<> CellQuestView::Show() {

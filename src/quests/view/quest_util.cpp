@@ -51,41 +51,26 @@ std::string Compose(const Csv::QuestData::Entry& row) {
     case MAP_OPEN:
       if (first.requirement1 == Map::MapConstant::HOME_MAP_ID) return GetCommon("Back_to_home_island");
       return GetCommon("Sail_to_x", GetIslandName(first.requirement1));
-    case RESOURCE_EARN:
-      return list(EarnKey(first.requirement2), SecondItem);
-    case RESOURCE_OWN:
-      return list("Store_x", SecondItem);
+    case RESOURCE_EARN: return list(EarnKey(first.requirement2), SecondItem);
+    case RESOURCE_OWN: return list("Store_x", SecondItem);
     case RESOURCE_SPEND:
       return ItemUtils::IsFood(first.requirement2) ? GetCommon("Feed_the_family") : list("Spend_x", ResourceName);
-    case OBSTACLE_EXPLOIT:
-      return GetCommon("Remove_obstacles");
+    case OBSTACLE_EXPLOIT: return GetCommon("Remove_obstacles");
     case BUILDING_CONSTRUCT:
-    case BUILDING_START_UPGRADE:
-      return list(BuildKey(first.requirement1), BuildingName);
-    case DYNAMITE_USE:
-      return GetCommon("Use_dynamite_to_clear_obstacles");
-    case PLANT_START:
-      return list("Plant_x", FirstItem);
-    case PLANT_CLAIM:
-      return list("Harvest_x", FirstItem);
-    case FOOD_COOK:
-      return list("Cook_x", FirstItem);
-    case CRAFT_START:
-      return list("Start_crafting_x", FirstItem);
-    case DECORATION_COLLECT:
-      return list("Collect_x", BuildingName);
-    case CHARACTER_UNLOCK:
-      return list("Find_character_x", CharacterName);
+    case BUILDING_START_UPGRADE: return list(BuildKey(first.requirement1), BuildingName);
+    case DYNAMITE_USE: return GetCommon("Use_dynamite_to_clear_obstacles");
+    case PLANT_START: return list("Plant_x", FirstItem);
+    case PLANT_CLAIM: return list("Harvest_x", FirstItem);
+    case FOOD_COOK: return list("Cook_x", FirstItem);
+    case CRAFT_START: return list("Start_crafting_x", FirstItem);
+    case DECORATION_COLLECT: return list("Collect_x", BuildingName);
+    case CHARACTER_UNLOCK: return list("Find_character_x", CharacterName);
     case MERCHANT_ORDER_COMPLETE:
-    case MERCHANT_COMPLETE:
-      return GetCommon("Complete_merchant_order_x_time", first.targetNumber);
+    case MERCHANT_COMPLETE: return GetCommon("Complete_merchant_order_x_time", first.targetNumber);
     case MINI_GAME_WIN:
       return GetCommon("Win_game_x_y_time", {GetMiniGameName(first.requirement1), first.targetNumber});
-    case ITEM_EXCHANGE:
-      return GetCommon("Exchange_items_for_exp");
-    default:
-      Log::Error("Missing QuestType = {}", row.questType);
-      return {};
+    case ITEM_EXCHANGE: return GetCommon("Exchange_items_for_exp");
+    default: Log::Error("Missing QuestType = {}", row.questType); return {};
   }
 }
 

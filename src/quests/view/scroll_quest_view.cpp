@@ -68,13 +68,10 @@ void ScrollQuestView::ChangeState(State nextState, int questId) {
 
 Task<> ScrollQuestView::HandleState(int questId) {
   switch (_currentState) {
-    case State::FREE:
-      co_return TriggerQuestInQueue();
+    case State::FREE: co_return TriggerQuestInQueue();
     case State::SELECT:
-    case State::TRIGGER:
-      co_return co_await SelectQuestCell(questId);
-    case State::CLAIM_REWARD:
-      co_return VodeMessenger::PublishInbound(QuestCompleteInbound{.QuestId = questId});
+    case State::TRIGGER: co_return co_await SelectQuestCell(questId);
+    case State::CLAIM_REWARD: co_return VodeMessenger::PublishInbound(QuestCompleteInbound{.QuestId = questId});
     case State::SHOW_CONVERSATION:
       HideQuestCell(questId).Forget();
       co_return VodeMessenger::Publish(Signals::TriggerConversation, questId);
@@ -115,21 +112,17 @@ Task<> ScrollQuestView::SelectQuestCell(int questId) {
   // Looked up after the scroll, during which the island may have been left.
   const auto quest = BaseQuestByMap.GetOrDefault(questId);
   const auto cell = _questCells.GetOrDefault(questId);
-  quest && cell ? HandleSelectQuestCell(quest, *cell) : ChangeState(State::FREE, questId);
+  quest&& cell ? HandleSelectQuestCell(quest, *cell) : ChangeState(State::FREE, questId);
 }
 
 void ScrollQuestView::HandleSelectQuestCell(const Shared<BaseQuest>& quest, CellQuestView& cell) {
   const int questId = quest->QuestId;
   const bool isOpen = questId == _showingQuestId;
   switch (quest->State) {
-    case QuestState::LOCKED:
-      return;
-    case QuestState::CONVERSATION_NOT_SEEN:
-      return ChangeState(State::SHOW_CONVERSATION, questId);
-    case QuestState::DOING:
-      return isOpen ? AutoCloseQuestFrame() : OpenQuestFrame(cell, quest);
-    case QuestState::DONE_NOT_CLAIM:
-      return ChangeState(State::CLAIM_REWARD, questId);
+    case QuestState::LOCKED: return;
+    case QuestState::CONVERSATION_NOT_SEEN: return ChangeState(State::SHOW_CONVERSATION, questId);
+    case QuestState::DOING: return isOpen ? AutoCloseQuestFrame() : OpenQuestFrame(cell, quest);
+    case QuestState::DONE_NOT_CLAIM: return ChangeState(State::CLAIM_REWARD, questId);
     case QuestState::DONE:
       if (!isOpen) HideDoneQuestCell(questId).Forget();
   }
@@ -162,8 +155,9 @@ Task<> ScrollQuestView::OnQuestCompleteOutbound(QuestCompleteOutbound result) {
 
 Task<> ScrollQuestView::OnCloseComplete(QuestCompleteOutbound result) {
   const auto cell = _questCells.GetOrDefault(result.QuestId);
-  if (cell) VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI,
-                                   {result.Rewards, cell->GetNode().Position(), FlyingItemData::Staged});
+  if (cell)
+    VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI,
+                           {result.Rewards, cell->GetNode().Position(), FlyingItemData::Staged});
   VodeMessenger::Publish(TutorialEvent::OnQuestCompleted, true);
   co_await HideQuestCell(result.QuestId);
   ChangeState(State::FREE, result.QuestId);
@@ -232,7 +226,8 @@ void ScrollQuestView::GetCompletedQuests() {
 }
 
 void ScrollQuestView::ChangeQuestDisplayState(int questId, QuestDisplayState state) {
-  if (BaseQuestByMap.contains(questId)) Singleton::Of<QuestConversationService>().ChangeQuestDisplayState(questId, state);
+  if (BaseQuestByMap.contains(questId))
+    Singleton::Of<QuestConversationService>().ChangeQuestDisplayState(questId, state);
 }
 
 // In the tutorial a frame stays open until a step closes it, unless it is that of a claim.
@@ -292,7 +287,8 @@ Task<> ScrollQuestView::HideDoneQuestCell(int questId) {
 }
 
 Task<> ScrollQuestView::AutoScrollToQuestCell(Ref<CellQuestView> cell) {
-  if (_scrollRect->MaxPosition() > 0) co_await _scrollRect->GlideTo(_scrollRect->PositionOf(cell->GetRect()), TWEEN_TIME);
+  if (_scrollRect->MaxPosition() > 0)
+    co_await _scrollRect->GlideTo(_scrollRect->PositionOf(cell->GetRect()), TWEEN_TIME);
 }
 
 void ScrollQuestView::ReturnPool() {
@@ -300,7 +296,8 @@ void ScrollQuestView::ReturnPool() {
   _newQuestQueue.clear();
   _completedQuestQueue.clear();
   if (_questCells.contains(HINT_QUEST_ID)) VodeMessenger::Publish(Signals::DisableHandAfterTutorial, false);
-  for (const auto& [questId, cell] : std::exchange(_questCells, {})) ReturnView(CellQuestView::Address, cell->GetNode());
+  for (const auto& [questId, cell] : std::exchange(_questCells, {}))
+    ReturnView(CellQuestView::Address, cell->GetNode());
   CloseQuestFrame();
   _expandQuestView->SetupCallBack({}, {});
   ChangeState(State::FREE);

@@ -12,6 +12,7 @@
 #include "player/domain/time/time_manager.h"
 #include "player/domain/time/time_sync_service.h"
 #include "player/view/setting_manager.h"
+#include "quests/domain/quest_update_service.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/analytics/trackers.h"
 #include "services/domain/notifications/game_notifications_manager.h"
@@ -29,7 +30,6 @@
 #include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
-#include "quests/domain/quest_update_service.h"
 
 namespace Game::Scripts::Manager {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/device.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "ui/view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/view.h"
 
 namespace Game::Scripts {
 namespace {
@@ -37,7 +37,9 @@ void CloudSaveStatus::OnEnable() {
 
 void CloudSaveStatus::OnStartRequestSave() { ShowMark(!IsOnline()); }
 
-void CloudSaveStatus::ShowMark(bool isUnsaved) { _buttonStatus->SetActive(isUnsaved && TutorialManager::IsCompleted()); }
+void CloudSaveStatus::ShowMark(bool isUnsaved) {
+  _buttonStatus->SetActive(isUnsaved && TutorialManager::IsCompleted());
+}
 
 void CloudSaveStatus::OnClick() {
   if (IsOnline()) return ShowMark(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "quests/domain/quest_service.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
@@ -21,7 +22,6 @@
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/pick_item_controller.h"
-#include "quests/domain/quest_service.h"
 
 namespace Game::Scripts::Manager {
 namespace {

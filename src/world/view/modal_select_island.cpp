@@ -7,12 +7,12 @@
 #include "engine/navigation/containers.h"
 #include "player/domain/cloud/version_service.h"
 #include "player/domain/time/time_manager.h"
+#include "quests/view/diary_view.h"
 #include "startup/view/game_manager.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
-#include "quests/view/diary_view.h"
 
 namespace Game::Scripts {
 namespace {

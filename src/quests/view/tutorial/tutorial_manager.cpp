@@ -35,7 +35,8 @@ void TutorialManager::OnCreate() {
   _subscriptions.On(TutorialEvent::ShowModalInTutorial, [this](bool isShown) {
     if (IsShowing()) _overlay->HandleShowSettingOrLevelUp(isShown);
   });
-  _subscriptions.On(TutorialEvent::ShowHandOnConfirmBuilding, [this](bool isShown) { _overlay->ShowWorldHand(isShown); });
+  _subscriptions.On(TutorialEvent::ShowHandOnConfirmBuilding,
+                    [this](bool isShown) { _overlay->ShowWorldHand(isShown); });
   _subscriptions.On(Signals::ShowHandAfterTutorial, this, &TutorialManager::ShowHandAfterTutorial);
   _subscriptions.On(Signals::ShowDragHandAfterTutorial, this, &TutorialManager::ShowDragHandAfterTutorial);
   _subscriptions.On(Signals::DisableHandAfterTutorial, [this] { DisableHandAfterTutorial(); });

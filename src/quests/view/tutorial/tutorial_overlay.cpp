@@ -109,7 +109,7 @@ void TutorialOverlay::EnableBlockCanvas(bool status) {
 void TutorialOverlay::EnableClickSetting(bool enable) {
   for (const char* key : {TutorialKey::BUTTON_EXPAND_MENU, TutorialKey::BUTTON_SETTING}) {
     Rect* button = FindButton(key);
-    enable && button ? Lift(key, *button, 0) : RemoveButtonAvailable(key);
+    enable&& button ? Lift(key, *button, 0) : RemoveButtonAvailable(key);
   }
 }
 

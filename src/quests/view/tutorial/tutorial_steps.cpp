@@ -45,7 +45,8 @@ class TutorialStep_ExploitObstacle final : public TutorialStepController {
   }
 
   void OnFinish() override {
-    if (QuestId() == QuestBeforePlayerInfo) TutorialManager::PublishTutorial(TutorialEvent::ShowElementPlayerInfo, true);
+    if (QuestId() == QuestBeforePlayerInfo)
+      TutorialManager::PublishTutorial(TutorialEvent::ShowElementPlayerInfo, true);
     if (QuestId() == QuestBeforeGamePlay) TutorialManager::PublishTutorial(TutorialEvent::ShowElementGamePlay, true);
   }
 

@@ -15,13 +15,13 @@
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/animals/player_animal.h"
 #include "production/view/animals/animal.h"
+#include "quests/domain/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/player_map.h"
 #include "world/domain/position_finders.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/state_machine.h"
-#include "quests/domain/messages.h"
 
 namespace Game::Scripts::Character {
 namespace {

@@ -9,6 +9,7 @@
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/resource_basket.h"
@@ -16,7 +17,6 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Character {
 namespace {
