@@ -41,6 +41,7 @@ void PlayerDailyReward::Describe(Fields& field) {
   field(IAPLimitedOffers, "iap_limited_offer", "12");
   field(IAPLimitedOfferBuyCounts, "iap_limited_offer_buy_count", "13");
   field(PlayerOrderBoard, "order_board", "14");
+  field(PlayerDailyTask, "daily_task", "15");
 }
 
 std::pair<bool, Csv::LevelRequirement> PlayerDailyReward::IsCheckInUnlocked() const {

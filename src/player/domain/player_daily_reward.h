@@ -1,6 +1,7 @@
 // The saved state that renews daily or over time. The rules that change it belong to their features.
 #pragma once
 
+#include "events/domain/daily_tasks/player_daily_task.h"
 #include "gamedata/tables/table.h"
 #include "offers/domain/iap_limited_offer.h"
 #include "orders/domain/board/player_order_board.h"
@@ -67,6 +68,7 @@ class PlayerDailyReward : public BasePlayerComponent {
   OrderedMap<int, DateTime> DynamiteClaimTimes;
   BoostUp::PlayerDailyBoostUp PlayerDailyBoostUp;
   OrderBoard::PlayerOrderBoard PlayerOrderBoard;
+  DailyTask::PlayerDailyTask PlayerDailyTask;
   // Both by offer group. The purchases are counted over all its openings.
   OrderedMap<int, Purchase::IAPLimitedOffer> IAPLimitedOffers;
   OrderedMap<int, int> IAPLimitedOfferBuyCounts;

@@ -1,6 +1,8 @@
 #include "player/domain/player_service.h"
 
 #include "buildings/domain/building_service.h"
+#include "events/domain/daily_tasks/daily_task_service.h"
+#include "events/domain/schedule/event_service.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/resources/reward_service.h"
@@ -61,11 +63,18 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
 
 Task<> PlayerService::InitPlayer() {
   co_await Singleton::Of<Event::EventTimeService>().LoadEvent();
+  Singleton::Of<Event::EventService>().Init();
   Singleton::Of<Map::MapService>().InitMap(Map::MapConstant::HOME_MAP_ID);
   Singleton::Of<Quest::QuestService>().InitQuest(Map::MapConstant::HOME_MAP_ID);
   Singleton::Of<Building::BuildingService>().InitBuilding();
   Singleton::Of<Quest::QuestEventService>().InitQuestForEvent();
+  Singleton::Of<DailyTask::DailyTaskService>().InitQuest();
   Player::Tracking().CalculateAgeInGame();
+}
+
+void PlayerService::CalculateNewDay() {
+  auto& dailyTasks = Singleton::Of<DailyTask::DailyTaskService>();
+  if (dailyTasks.IsNewDay()) dailyTasks.OnNewDay();
 }
 
 void PlayerService::AddDefaultResource() {

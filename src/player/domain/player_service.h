@@ -15,6 +15,8 @@ class PlayerService {
   Task<> CreateOrLoadPlayer(Login::LoginOutbound outbound);
   // Takes every component from one side of a save conflict.
   Task<> LoadPlayer(PlayerLoadResult result, bool isSelectDevice);
+  // Renews the daily tasks when their day is over.
+  void CalculateNewDay();
 
  private:
   Task<> Install(PlayerComponents player, bool isNewAccount);

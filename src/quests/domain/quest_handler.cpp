@@ -1,5 +1,6 @@
 #include "quests/domain/quest_handler.h"
 
+#include "events/domain/daily_tasks/daily_task_service.h"
 #include "quests/domain/gameplay_result.h"
 #include "quests/domain/quest_update_service.h"
 #include "startup/domain/messages.h"
@@ -13,7 +14,14 @@ QuestHandler::QuestHandler() {
   VodeMessenger::SubscribeInbound<Cheat::CheatCompleteQuestInBound>(
       [&quests](const Cheat::CheatCompleteQuestInBound& request) { quests.CheatCompleteQuest(request.QuestId); });
 
-  GameplayResult::Subscribe([&quests](const GameplayResult& result) { quests.UpdateQuest(result); });
+  auto& dailyTasks = Singleton::Of<DailyTask::DailyTaskUpdateService>();
+  VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::CompleteDailyTask);
+  VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::ClaimMilestone);
+
+  GameplayResult::Subscribe([&quests, &dailyTasks](const GameplayResult& result) {
+    quests.UpdateQuest(result);
+    dailyTasks.UpdateQuest(result);
+  });
 }
 
 }  // namespace Com::Orvan::Vode::Quest

@@ -1,6 +1,9 @@
 #include "startup/domain/vode_logic.h"
 
 #include "buildings/domain/building_handler.h"
+#include "events/domain/check_in/daily_check_in_service.h"
+#include "events/domain/ranking/ranking_points.h"
+#include "events/domain/ranking/ranking_services.h"
 #include "obstacles/domain/map_handler.h"
 #include "orders/domain/board/order_board_handler.h"
 #include "orders/domain/merchants/merchant_handler.h"
@@ -32,6 +35,7 @@ VodeLogic::VodeLogic() {
   Singleton::Of<Ads::AdsHandler>();
   Singleton::Of<Animal::AnimalHandler>();
   Singleton::Of<Building::BuildingHandler>();
+  Singleton::Of<DailyCheckIn::DailyCheckInHandler>();
   Singleton::Of<Craft::CraftHandler>();
   Singleton::Of<Item::ItemHandler>();
   Singleton::Of<Login::LoginHandler>();
@@ -44,6 +48,7 @@ VodeLogic::VodeLogic() {
   Singleton::Of<Purchase::PurchaseHandler>();
   Singleton::Of<Tutorial::TutorialHandler>();
   Singleton::Of<Community::CommunityHandler>();
+  Singleton::Of<Ranking::RankingHandler>();
   Singleton::Of<Profile::ProfileHandler>();
   Singleton::Of<GiftCode::GiftCodeHandler>();
   Singleton::Of<Merchant::MerchantHandler>();
@@ -54,6 +59,7 @@ VodeLogic::VodeLogic() {
 
   Singleton::Of<SnapshotService>();
   Singleton::Of<Tracking::TrackingService>();
+  Singleton::Of<Ranking::RankingUpdateService>();
 }
 
 }  // namespace Com::Orvan::Vode

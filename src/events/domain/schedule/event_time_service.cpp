@@ -1,21 +1,13 @@
 #include "events/domain/schedule/event_time_service.h"
 
+#include "events/domain/ranking/ranking_points.h"
+#include "events/domain/schedule/event_service.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/money/player_money_inventory.h"
-#include "player/domain/player.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Event {
 
 namespace {
-
-void JoinEvent(const EventTime& event) {
-  PlayerEventJoinState state;
-  state.Type = event.Type;
-  state.Season = event.Season;
-  state.StartTime = event.StartTime;
-  Player::Money().EventJoinStates.try_emplace(Ranking::RankingUtils::GetRankingKey(event.Type, event.Season), state);
-}
 
 DateTime DayAgo() { return TimeManager::Time() - std::chrono::days(1); }
 
@@ -50,7 +42,7 @@ void EventTimeCollection::Describe(Fields& field) {
 std::optional<EventTime> EventTimeCollection::GetOpenEvent(bool isJoinEvent) const {
   for (const auto& [type, event] : EventTimes) {
     if (!event.IsOpen()) continue;
-    if (isJoinEvent) JoinEvent(event);
+    if (isJoinEvent) Singleton::Of<EventService>().JoinEvent(event);
     return event;
   }
   return std::nullopt;
@@ -72,7 +64,9 @@ std::vector<EventTime> EventTimeCollection::GetSortedEvent() const {
 Task<> EventTimeService::LoadEvent() {
   const auto snapshot = co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(
       CollectionName::SERVER_ADMIN, EventConstant::DOCUMENT_EVENT_PRODUCTION);
-  if (snapshot.Exists) EventTimeCollection = ConvertTo<Event::EventTimeCollection>(snapshot);
+  if (!snapshot.Exists) co_return;
+  EventTimeCollection = ConvertTo<Event::EventTimeCollection>(snapshot);
+  if (GetOpenEvent(false)) Singleton::Of<Ranking::RankingUpdateService>().StartUpdate();
 }
 
 DateTime EventUtils::GetEventStartTime(int eventType) {

@@ -33,7 +33,7 @@ struct EventTimeCollection {
   // Reading fails on two events of one type.
   void Describe(Fields& field);
 
-  // With `isJoinEvent` the player is recorded as taking part in its season, which goes out with the next save.
+  // With `isJoinEvent` the player joins its season. The first join resets the event data (see EventService).
   std::optional<EventTime> GetOpenEvent(bool isJoinEvent) const;
   std::optional<EventTime> GetNextEvent() const;
   // By start time.

@@ -1,0 +1,52 @@
+// How spending during an event earns points, and how the score reaches the season's board.
+#pragma once
+
+#include "events/domain/ranking/player_cache.h"
+#include "events/domain/ranking/ranking_records.h"
+#include "gamedata/resource.h"
+#include "player/domain/resources/sources.h"
+#include "player/domain/time/time_update_service.h"
+
+namespace Com::Orvan::Vode::Ranking {
+
+namespace RankingUtils {
+
+// What a money cost is worth in an event, boost-up included; nothing for a money without a rate.
+std::optional<Resource> GetPoint(const Resource& cost, int eventType);
+
+}  // namespace RankingUtils
+
+class RankingPointService {
+ public:
+  // Gems count whatever they were spent on; energy only when it cleared an obstacle.
+  void UpdatePoint(const Resource& cost, SpendSource source);
+
+ private:
+  bool _isHasTriggeredEvent = false;
+};
+
+class RankingUpdateService final : public IUpdateTime {
+ public:
+  RankingUpdateService();
+
+  void StartUpdate() { _isStart = true; }
+  Task<> UpdateAtFixedInterval() override;
+  // Whether an event is open and the player has the points that its board asks for.
+  bool IsEnoughPoint() const;
+
+ private:
+  struct State {
+    // The last score uploaded, by season key.
+    OrderedMap<std::string, int64_t> CachedPoints;
+    DateTime LastUpdate = ZeroDateTime;
+    bool IsUpdating = false;
+    bool HasWarned = false;
+  };
+
+  static Task<> UpdateRankingInFirestore(Shared<State> state, Event::EventTime event);
+
+  PlayerCache<State> _cache;
+  bool _isStart = false;
+};
+
+}  // namespace Com::Orvan::Vode::Ranking

@@ -1,0 +1,104 @@
+#include "events/domain/ranking/ranking_services.h"
+
+#include "events/domain/ranking/ranking_id_service.h"
+#include "events/domain/ranking/ranking_points.h"
+#include "gamedata/tables/event_tables.h"
+#include "player/domain/cloud/nimbrel_firestore.h"
+#include "player/domain/messages.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player_auth.h"
+#include "player/domain/resources/reward_service.h"
+#include "player/domain/time/time_manager.h"
+
+namespace Com::Orvan::Vode::Ranking {
+namespace {
+
+bool IsPaid(const std::string& rankingId) { return Player::Money().RankingRewards.contains(rankingId); }
+
+RankingRewardGetOutbound PayFinalPosition(const std::string& rankingId, const ServerRanking& board) {
+  RankingRewardGetOutbound result;
+  result.Position = board.GetPosition(Player::Id());
+  const ServerRankingEntry* own = board.Rankings.Find(Player::Id());
+  if (!own) return result.WithCode(LogicCode::RANKING_PLAYER_NOT_FOUND);
+  const auto* row = VodeLoader::GetCsv<Csv::EventRewardData>().data.Find(board.EventType);
+  if (!row) return result.WithCode(LogicCode::RANKING_REWARD_NOT_FOUND_FOR_EVENT_TYPE);
+  const auto* byTime = row->GetReward(own->DeltaTimeToEndOfEvent);
+  const auto* byRank = byTime ? byTime->GetReward(result.Position) : nullptr;
+  if (!byRank) return result.WithCode(LogicCode::RANKING_REWARD_NOT_FOUND_FOR_EVENT_DAY);
+
+  Player::Money().RankingRewards.Replace(rankingId, result.Position);
+  Singleton::Of<RewardService>().AddWithoutValidate(byRank->rewards, EarnSource::EventReward, board.EventType);
+  result.Rewards = byRank->rewards;
+  return result;
+}
+
+}  // namespace
+
+Task<RankingGetOutbound> RankingGetService::GetRanking(RankingGetInbound request) {
+  RankingGetOutbound result;
+  if (!Singleton::Of<RankingUpdateService>().IsEnoughPoint()) {
+    co_return result.WithCode(LogicCode::RANKING_POINT_NOT_ENOUGH);
+  }
+  const auto state = _cache.Current();
+  const std::string key = RankingUtils::GetRankingKey(request.EventType, request.EventSeason);
+  const bool isStale =
+      TimeManager::Time() - state->LastGetRanking > std::chrono::seconds(RankingConstant::GET_INTERVAL);
+  if (isStale || !state->CachedRankings.contains(key)) {
+    auto fetched = co_await FetchRanking(request);
+    if (!fetched) co_return result.WithCode(LogicCode::RANKING_NOT_FOUND);
+    state->CachedRankings.Replace(key, std::move(*fetched));
+    state->LastGetRanking = TimeManager::Time();
+  }
+  result.RankingEntries = state->CachedRankings.at(key).GetSortedRanking();
+  co_return result;
+}
+
+Task<std::optional<ServerRanking>> RankingGetService::FetchRanking(RankingGetInbound request) {
+  const auto id = co_await Singleton::Of<RankingIdService>().FetchRankingId(request.EventType, request.EventSeason);
+  if (id.empty()) co_return std::nullopt;
+  co_return co_await FetchRankingFromFirestore(id);
+}
+
+Task<std::optional<ServerRanking>> RankingGetService::FetchRankingFromFirestore(std::string rankingId) {
+  const auto snapshot =
+      co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(CollectionName::SERVER_RANKING, rankingId);
+  if (!snapshot.Exists) co_return std::nullopt;
+  co_return ConvertTo<ServerRanking>(snapshot);
+}
+
+void RankingGetService::UpdateRankingInCache(const Event::EventTime& eventTime, int moneyType) {
+  auto* board = _cache.Current()->CachedRankings.Find(RankingUtils::GetRankingKey(eventTime.Type, eventTime.Season));
+  ServerRankingEntry* own = board ? board->Rankings.Find(Player::Id()) : nullptr;
+  if (!own) return;
+  own->Point = Player::Money().GetMoney(moneyType);
+  own->PlayerName = Player::Auth().PlayerName;
+  own->AvatarId = Player::Auth().AvatarId;
+}
+
+Task<RankingRewardGetOutbound> RankingRewardService::GetReward(RankingRewardGetInbound) {
+  const auto refuse = [](int code) { return Refuse<RankingRewardGetOutbound>(code); };
+  const auto placement = co_await Singleton::Of<RankingIdService>().GetMostRecentRankingEntry();
+  if (!placement) co_return refuse(LogicCode::RANKING_PLAYER_NOT_JOIN);
+  if (IsPaid(placement->RankingId)) co_return refuse(LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
+  const auto board = co_await RankingGetService::FetchRankingFromFirestore(placement->RankingId);
+  if (!board) co_return refuse(LogicCode::RANKING_NOT_FOUND);
+  // Another request may have been paid during the read.
+  if (IsPaid(placement->RankingId)) co_return refuse(LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
+  co_return PayFinalPosition(placement->RankingId, *board);
+}
+
+RankingHandler::RankingHandler() {
+  VodeMessenger::Answer(Singleton::Of<RankingGetService>(), &RankingGetService::GetRanking);
+  VodeMessenger::Answer(Singleton::Of<RankingRewardService>(), &RankingRewardService::GetReward);
+
+  auto& points = Singleton::Of<RankingPointService>();
+  VodeMessenger::SubscribeOutbound<CostSingleRemoveOutbound>([&points](const CostSingleRemoveOutbound& paid) {
+    if (paid.IsSuccess()) points.UpdatePoint(paid.Cost, paid.Source);
+  });
+  VodeMessenger::SubscribeOutbound<CostRemoveOutbound>([&points](const CostRemoveOutbound& paid) {
+    if (!paid.IsSuccess()) return;
+    for (const Resource& cost : paid.Costs) points.UpdatePoint(cost, paid.Source);
+  });
+}
+
+}  // namespace Com::Orvan::Vode::Ranking

@@ -1,0 +1,124 @@
+#include "events/domain/schedule/event_service.h"
+
+#include "events/domain/daily_tasks/daily_task_service.h"
+#include "events/domain/ranking/ranking_points.h"
+#include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/item_tables.h"
+#include "player/domain/items/player_item_inventory.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "quests/domain/quest_service.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_service.h"
+#include "world/domain/map_utils.h"
+#include "world/domain/messages.h"
+#include "world/domain/player_map.h"
+
+namespace Com::Orvan::Vode::Event {
+namespace {
+
+bool IsEventIsland(int mapId) { return Map::MapUtils::GetMapType(mapId) == Map::MapType::EVENT_MAP; }
+
+bool IsOnScreen(int mapId) {
+  return Map::CurrentIsland::IsLoaded() && Map::CurrentIsland::Id() == mapId && Player::Map().MapSelectedId == mapId;
+}
+
+const Csv::EventConfig::Entry* ConfigOf(const EventTime& event) {
+  return VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(event.Type);
+}
+
+bool RecordJoin(const EventTime& event) {
+  const std::string key = Ranking::RankingUtils::GetRankingKey(event.Type, event.Season);
+  auto& joined = Player::Money().EventJoinStates;
+  if (joined.contains(key)) return false;
+  PlayerEventJoinState& state = joined[key];
+  state.Type = event.Type;
+  state.Season = event.Season;
+  state.StartTime = event.StartTime;
+  return true;
+}
+
+// The last run may have ended on an island whose removal was still waiting.
+bool IsStrandedOutside(const EventTime& event) {
+  const int selected = Player::Map().MapSelectedId;
+  const auto* config = ConfigOf(event);
+  return IsEventIsland(selected) && !IsOnScreen(selected) && config && !config->IsContainMap(selected);
+}
+
+}  // namespace
+
+EventService::EventService() {
+  VodeMessenger::SubscribeOutbound<Map::MapOpenOutbound>([this] { RemoveClearedIsland(); });
+}
+
+void EventService::Init() {
+  const auto event = Singleton::Of<EventTimeService>().GetOpenEvent(false);
+  if (!event) {
+    ResetEventData();
+    ResetMoney(std::nullopt);
+  } else if (!StartSeason(*event) && IsStrandedOutside(*event)) {
+    RemoveIslands();
+  }
+}
+
+void EventService::JoinEvent(const EventTime& event) {
+  if (!StartSeason(event)) return;
+  Singleton::Of<Quest::QuestEventService>().InitQuestForEvent();
+  Singleton::Of<Ranking::RankingUpdateService>().StartUpdate();
+}
+
+bool EventService::StartSeason(const EventTime& event) {
+  // First, because the steps below ask for the open event themselves.
+  if (!RecordJoin(event)) return false;
+  if (const auto* row = VodeLoader::GetCsv<Csv::ItemEventData>().data.Find(event.Type)) {
+    for (const int itemType : row->itemTypes) Player::Item().SetItem(itemType, 0);
+  }
+  ResetEventData();
+  ResetMoney(event);
+  Singleton::Of<DailyTask::DailyTaskService>().ResetDailyTask(event);
+  return true;
+}
+
+void EventService::ResetEventData() {
+  RemoveIslands();
+  Singleton::Of<Quest::QuestEventService>().RemoveEventQuest();
+}
+
+void EventService::ResetMoney(const std::optional<EventTime>& eventTime) {
+  PlayerMoneyInventory& money = Player::Money();
+  if (const auto* config = eventTime ? ConfigOf(*eventTime) : nullptr) {
+    money.SetMoney(config->moneyTypeForPoint, 0);
+    money.SetMoney(config->moneyTypeForTicket, 0);
+  }
+  const int64_t pieces = money.GetMoney(MoneyType::PUZZLE_UNOPENED_PIECE);
+  if (pieces == 0) return;
+  money.AddResource(MoneyType::ENERGY, pieces * MoneyConstant::PUZZLE_TO_ENERGY_CONVERT_RATE);
+  money.SetMoney(MoneyType::PUZZLE_UNOPENED_PIECE, 0);
+}
+
+void EventService::RemoveIslands() {
+  const int selected = Player::Map().MapSelectedId;
+  if (!IsEventIsland(selected) || !IsOnScreen(selected)) return Singleton::Of<Map::MapService>().RemoveEventMap();
+
+  _clearedMapId = selected;
+  _clearedIsland = Map::CurrentIsland::State();
+  auto& islands = Player::Map().Maps;
+  for (const int mapId : islands.Keys()) {
+    if (IsEventIsland(mapId) && mapId != selected) islands.erase(mapId);
+  }
+}
+
+bool EventService::IsOnClearedIsland() const {
+  return _clearedIsland && IsOnScreen(_clearedMapId) && Map::CurrentIsland::State() == _clearedIsland;
+}
+
+void EventService::RemoveClearedIsland() {
+  if (!_clearedIsland || IsOnClearedIsland()) return;
+  auto& islands = Player::Map().Maps;
+  // After an account switch, an island of that id is the new player's own.
+  if (islands.GetOrDefault(_clearedMapId) == std::exchange(_clearedIsland, {})) islands.erase(_clearedMapId);
+  Singleton::Of<SnapshotService>().Save();
+}
+
+}  // namespace Com::Orvan::Vode::Event

@@ -1,0 +1,35 @@
+// Gives each season a clean slate: what earlier ones left behind is cleared once, when the player first joins it.
+#pragma once
+
+#include "events/domain/schedule/event_time_service.h"
+
+namespace Com::Orvan::Vode::Map {
+class PlayerMapObject;
+}
+
+namespace Com::Orvan::Vode::Event {
+
+class EventService {
+ public:
+  EventService();
+
+  // Joins the open season. With none open it clears the event data, every time.
+  void Init();
+  // For a season that begins during play: the first call also sets up its quests and starts the ranking's uploads.
+  void JoinEvent(const EventTime& event);
+  // The island on screen outlives its reset until the player has sailed away.
+  bool IsOnClearedIsland() const;
+
+ private:
+  // Returns whether this was the first join.
+  bool StartSeason(const EventTime& event);
+  void ResetEventData();
+  void ResetMoney(const std::optional<EventTime>& eventTime);
+  void RemoveIslands();
+  void RemoveClearedIsland();
+
+  int _clearedMapId = 0;
+  Shared<Map::PlayerMapObject> _clearedIsland;
+};
+
+}  // namespace Com::Orvan::Vode::Event

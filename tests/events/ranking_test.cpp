@@ -1,0 +1,133 @@
+#include "event_fixture.h"
+#include "events/domain/ranking/ranking_id_service.h"
+#include "player/domain/player_auth.h"
+#include "services/domain/tracking/player_tracking.h"
+
+namespace Hearth::Testing {
+namespace {
+
+using Platform::Service;
+
+class RankingTest : public EventFixture {
+ protected:
+  void SetUp() override {
+    ScheduleEvent(Parrot, 1, Now(), Now() + 24h);
+    ScheduleEvent(Bear, 2, Now() + 25h, Now() + 48h);
+    Start();
+  }
+  static void EarnPlace() {
+    Spend(Gems(10));
+    Run(1);
+  }
+};
+
+TEST(RankingOrderTest, PointsComeFirstThenWhoWasEarlierThenTheName) {
+  const DateTime time = ZeroDateTime;
+  Ranking::ServerRanking board;
+  board.Rankings = {{"low", {"low", "A", 80, 0, 0, time}},
+                    {"late", {"late", "A", 120, 0, 0, time + 1s}},
+                    {"small", {"small", "a", 120, 0, 0, time}},
+                    {"capital", {"capital", "Z", 120, 0, 0, time}}};
+  int position = 0;
+  for (const char* id : {"capital", "small", "late", "low"}) EXPECT_EQ(board.GetPosition(id), ++position) << id;
+}
+
+TEST_F(RankingTest, GemsAlwaysEarnPointsAndEnergyOnlyWhenClearing) {
+  Spend(Gems(2), SpendSource::MerchantOrderChange);
+  Spend(Energy(5), SpendSource::MerchantOrderChange);
+  Spend(Energy(4), SpendSource::ObstacleExploit);
+  Run(1);
+  EXPECT_EQ(MoneyOf(ParrotPoint), 10);
+  EXPECT_EQ(Uploaded("16_1"), -1);
+  EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_POINT_NOT_ENOUGH);
+}
+
+TEST_F(RankingTest, AScoreHeldBackByTheGateShowsAtOnceAndIsUploadedWhenItOpens) {
+  EarnPlace();
+  EXPECT_EQ(Board(Parrot, 1).RankingEntries.at(0).Point, 30);
+  Spend(Gems(1));
+  Run(10);
+  EXPECT_EQ(Uploaded("16_1"), 30);
+  EXPECT_EQ(Board(Parrot, 1).RankingEntries.at(0).Point, 33);
+  Run(11);
+  EXPECT_EQ(Uploaded("16_1"), 33);
+}
+
+TEST_F(RankingTest, AScoreEarnedOfflineIsUploadedLater) {
+  _services->Switches.IsOffline = true;
+  EarnPlace();
+  _services->Switches.IsOffline = false;
+  Run(1);
+  EXPECT_EQ(Uploaded("16_1"), 30);
+}
+
+TEST_F(RankingTest, AFailedBoardFetchIsNotRemembered) {
+  Spend(Gems(10));
+  _services->Switches.FailNext(Service::Backend);
+  EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_NOT_FOUND);
+  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_TRUE(Board(Parrot, 1).IsSuccess());
+}
+
+TEST_F(RankingTest, AWinRaisesTheTierByOneHoweverLongTheBackendIsAway) {
+  EarnPlace();
+  Skip(26h);
+  ASSERT_EQ(AskForReward().Position, 1);
+  _services->Switches.FailNext(Service::Backend, 6);
+  Spend(Gems(10));
+  Run(1);
+  EXPECT_EQ(Player::Money().RankingCompetitiveTier, 1);
+  Run(3);
+  EXPECT_EQ(TakeErrors().size(), 6);
+  EXPECT_EQ(Player::Money().RankingCompetitiveTier, 2);
+}
+
+TEST_F(RankingTest, TheTierFollowsTheLastPaidPosition) {
+  EarnPlace();
+  Skip(26h);
+  AskForReward();
+  const auto tier = [] { return Await(Singleton::Of<Ranking::RankingCompetitiveService>().GetCompetitiveTier()); };
+  PlayerMoneyInventory& money = Player::Money();
+  for (const auto [stored, position, next] :
+       {std::array{3, 3, 4}, {5, 1, 5}, {3, 4, 1}, {3, 8, 2}, {1, 8, 1}, {2, 1, 3}}) {
+    money.RankingCompetitiveTier = stored;
+    money.RankingRewards.Replace(money.RankingRewards.Keys().at(0), position);
+    EXPECT_EQ(tier(), next) << stored << " " << position;
+  }
+  Skip(72h);
+  EXPECT_EQ(tier(), 1);
+  Player::Tracking().IAPCount = 1;
+  EXPECT_EQ(tier(), 5);
+}
+
+TEST_F(RankingTest, OverlappingLookupsShareOneRequest) {
+  _services->Switches.FailNext(Service::Backend);
+  auto& placements = Singleton::Of<Ranking::RankingIdService>();
+  const auto first = placements.FetchRankingId(Parrot, 1);
+  EXPECT_EQ(Await(placements.FetchRankingId(Parrot, 1)), "");
+  EXPECT_EQ(Await(first), "");
+  EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(RankingTest, OverlappingRequestsPayALateJoinersRewardOnce) {
+  Skip(23h + 30min);
+  EarnPlace();
+  EXPECT_EQ(AskForReward().ResultCode, LogicCode::RANKING_PLAYER_NOT_JOIN);
+  Skip(1h);
+  VodeMessenger::PublishInbound(Ranking::RankingRewardGetInbound{});
+  EXPECT_EQ(AskForReward().ResultCode, LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
+  EXPECT_EQ(MoneyOf(MoneyType::MINI_GAME_TICKET), 1);
+}
+
+TEST_F(RankingTest, AnotherPlayerInheritsNoGroupBoardOrUpload) {
+  EarnPlace();
+  Board(Parrot, 1);
+  Player::Auth().PlayerId = "another";
+  Run(1);
+  EXPECT_EQ(Uploaded("16_1"), 30);
+  EXPECT_THAT(Board(Parrot, 1).RankingEntries,
+              testing::ElementsAre(testing::Field(&Ranking::ServerRankingEntry::PlayerId, "another")));
+}
+
+}  // namespace
+}  // namespace Hearth::Testing

@@ -1,0 +1,95 @@
+#include "event_fixture.h"
+#include "events/domain/schedule/event_service.h"
+#include "player/domain/player_service.h"
+#include "world/domain/map_service.h"
+#include "world/domain/messages.h"
+#include "world/domain/player_map.h"
+
+namespace Hearth::Testing {
+namespace {
+
+class SeasonTest : public EventFixture {
+ protected:
+  static void Sail(int mapId) {
+    Singleton::Of<Map::MapService>().LoadMap(mapId);
+    Map::CurrentIsland::Load(mapId);
+    VodeMessenger::PublishOutbound(Map::MapOpenOutbound());
+  }
+  static bool HasIsland(int mapId) { return Player::Map().Maps.contains(mapId); }
+  static void Join() { Singleton::Of<Event::EventTimeService>().GetOpenEvent(true); }
+
+  // Leaves the player on the first event's island as the second begins.
+  void CrossSeasonsOnTheIsland() {
+    ScheduleEvent(Parrot, 1, Now(), Now() + 1h);
+    ScheduleEvent(Bear, 2, Now() + 1h, Now() + 9h);
+    Join();
+    Sail(ParrotIsland);
+    Skip(2h);
+    Join();
+  }
+};
+
+TEST_F(SeasonTest, ThreeSeasonsEachResetOnceAndPayOnce) {
+  const struct {
+    int type, point, island, item, prize;
+    bool startsDuringPlay;
+  } seasons[] = {{Parrot, ParrotPoint, ParrotIsland, Feather, 7, true},
+                 {Bear, BearPoint, BearIsland, Honey, 70, false},
+                 {Parrot, ParrotPoint, ParrotIsland, Feather, 7, true}};
+  int number = 0;
+  int prizes = 0;
+  for (const auto& season : seasons) {
+    SCOPED_TRACE(++number);
+    ScheduleEvent(season.type, number, Now() + 1h, Now() + 49h);
+    SetItem(season.item, 9);
+    SetMoney(MoneyType::ENERGY, 100);
+    SetMoney(MoneyType::PUZZLE_UNOPENED_PIECE, 7);
+    Map::PlayerMapUtils::GetOrCreate(season.island);
+    Skip(2h);
+    season.startsDuringPlay ? Join() : Restart();
+    EXPECT_EQ(ItemsOf(season.item) + MoneyOf(season.point) + MoneyOf(MoneyType::DAILY_TASK_POINT), 0);
+    EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 135);
+    EXPECT_FALSE(HasIsland(ParrotIsland) || HasIsland(BearIsland));
+
+    SetItem(season.item, 2);
+    Sail(season.island);
+    for (int day = 1; day <= 2; ++day) {
+      Singleton::Of<PlayerService>().CalculateNewDay();
+      EXPECT_TRUE(Today().CompletedTasks.empty());
+      Spend(Gems(10));
+      EXPECT_TRUE(Complete(FirstTask()).IsSuccess());
+      Run(1);
+      EXPECT_EQ(Uploaded(fmt::format("{}_{}", season.type, number)), 30 * day);
+      Restart();
+      EXPECT_EQ(ItemsOf(season.item), 2);
+      EXPECT_EQ(MoneyOf(MoneyType::DAILY_TASK_POINT), 10 * day);
+      EXPECT_EQ(Player::Map().MapSelectedId, season.island);
+      Skip(24h);
+    }
+
+    EXPECT_TRUE(AskForReward().IsSuccess());
+    Restart();
+    EXPECT_EQ(Player::Map().MapSelectedId, HomeIsland);
+    EXPECT_EQ(AskForReward().ResultCode, LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
+    EXPECT_EQ(MoneyOf(MoneyType::MINI_GAME_TICKET), prizes += season.prize);
+  }
+}
+
+TEST_F(SeasonTest, TheIslandOnScreenGoesOnlyOnceThePlayerHasLeft) {
+  CrossSeasonsOnTheIsland();
+  EXPECT_TRUE(HasIsland(ParrotIsland));
+  EXPECT_TRUE(Singleton::Of<Event::EventService>().IsOnClearedIsland());
+  Sail(BearIsland);
+  EXPECT_FALSE(HasIsland(ParrotIsland));
+  EXPECT_TRUE(HasIsland(BearIsland));
+}
+
+TEST_F(SeasonTest, QuittingOnThatIslandRemovesItAtTheNextStart) {
+  CrossSeasonsOnTheIsland();
+  Restart();
+  EXPECT_FALSE(HasIsland(ParrotIsland));
+  EXPECT_EQ(Player::Map().MapSelectedId, HomeIsland);
+}
+
+}  // namespace
+}  // namespace Hearth::Testing
