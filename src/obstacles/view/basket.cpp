@@ -1,6 +1,7 @@
 #include "obstacles/view/basket.h"
 
 #include "buildings/domain/player_building_inventory.h"
+#include "offers/view/pack_suggestions.h"
 #include "player/domain/items/item_limits.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
@@ -25,10 +26,14 @@ int Basket::IsValidExploitBasket() const {
 
 void Basket::Exploit() {
   const int code = IsValidExploitBasket();
-  if (code == LogicCode::SUCCESS) return CallLogicExploit();
-  if (code == LogicCode::ITEM_INVENTORY_FULL) return ToastUtils::ShowToastStorageFull();
-  ToastUtils::ShowLogicCode(code);
-  RemoveInMap();
+  if (code == LogicCode::SUCCESS) {
+    CallLogicExploit();
+  } else if (code == LogicCode::ITEM_INVENTORY_FULL) {
+    Purchase::PurchaseSuggestUtils::TriggerPackContainStoragePoint();
+  } else {
+    ToastUtils::ShowLogicCode(code);
+    RemoveInMap();
+  }
 }
 
 void Basket::CallLogicExploit() {

@@ -2,7 +2,12 @@
 
 #include "buildings/view/spend_money_view.h"
 #include "engine/text/text_renderer.h"
+#include "offers/view/pack_suggestions.h"
+#include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
 #include "production/domain/boost_up/boost_up_utils.h"
+#include "shop/domain/adverts/messages.h"
+#include "shop/domain/purchases/purchase_utils.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/view/fog.h"
@@ -52,7 +57,14 @@ void DynamiteOnMap::OnSelected(bool canReach, const Ref<Character::Character>& c
   if (!_isExploding) Obstacle::OnSelected(canReach, character);
 }
 
-bool DynamiteOnMap::TriggerPacks(const Resource&) { return false; }
+bool DynamiteOnMap::TriggerPacks(const Resource&) {
+  using namespace Purchase;
+  if (PurchaseStarterPackUtils::IsCanTriggerStarterPack(true, false)) return true;
+  const auto* pack = PurchaseUtils::FindProduct(IAPConstant::PACK_GEM_ONCE_TIME);
+  if (!pack || !Player::DailyReward().IsCanTriggerIAPOneTimePack(pack->vodeProductId)) return false;
+  UiExtension::OpenModal(ModalKeys::GemOneTime).Forget();
+  return true;
+}
 
 int DynamiteOnMap::GetTabShopToRecommend() const { return ShopTabCategory::GEM; }
 
@@ -87,6 +99,9 @@ void DynamiteInShop::Bind(Binder& bind) {
 void DynamiteInShop::InitSubscriber() {
   _subscriptions.On<Item::DynamiteShopBuyOutbound>([this](const Item::DynamiteShopBuyOutbound& result) {
     if (result.IsSuccess()) OnDynamiteBuyOutbound(result.ExplodeResult, result.IsBuy).Forget();
+  });
+  _subscriptions.On<Ads::AdsDynamiteViewOutbound>([this](const Ads::AdsDynamiteViewOutbound& result) {
+    if (result.IsSuccess()) OnDynamiteBuyOutbound(result.ExplodeResult, false).Forget();
   });
 }
 

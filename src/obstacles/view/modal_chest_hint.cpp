@@ -1,6 +1,7 @@
 #include "obstacles/view/modal_chest_hint.h"
 
 #include "gamedata/tables/item_tables.h"
+#include "offers/view/pack_suggestions.h"
 #include "player/domain/messages.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
@@ -53,7 +54,10 @@ void ModalChestHint::OnKeysBought() {
 
 Task<> ModalChestHint::OnView() {
   co_await Close();
-  ToastUtils::ShowLogicCode(LogicCode::NOT_FOUND_AVAILABLE_PACK);
+  // The player has asked, so a pack that was shown a short while ago counts too.
+  if (!Purchase::PurchaseSuggestUtils::TriggerPackContainItem(_resource, true, false, false)) {
+    ToastUtils::ShowLogicCode(LogicCode::NOT_FOUND_AVAILABLE_PACK);
+  }
 }
 
 }  // namespace Game::Scripts::Obstacles

@@ -6,6 +6,7 @@
 #include "player/domain/resources/cost_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/domain/current_island.h"
@@ -119,7 +120,12 @@ void Obstacle::Select(bool canReach, const Ref<Character::Character>& character)
   }
 }
 
-void Obstacle::Exploit() { StartCharacterExploit(); }
+void Obstacle::Exploit() {
+  if (OriginCost().resourceType != ResourceType::VIDEO) return StartCharacterExploit();
+  auto& adverts = Singleton::Of<Manager::AdsRewardedManager>();
+  adverts.SetAdsListener([start = WhileOnMap([this] { StartCharacterExploit(); })](int) { start(); }, {});
+  adverts.ShowAds(AdsRewardPlacement::OBSTACLE, EarnSource::ObstacleExploit, Id);
+}
 
 void Obstacle::StartCharacterExploit() {
   exploitChestWithKey.Clear();

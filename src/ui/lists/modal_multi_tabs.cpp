@@ -1,6 +1,7 @@
 #include "ui/lists/modal_multi_tabs.h"
 
 #include "ui/view.h"
+#include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts {
 
@@ -34,7 +35,10 @@ void ScrollModal::ResetSelect() {
   RefreshScroll();
 }
 
-Task<> ScrollModal::OnClickFind([[maybe_unused]] Resource resource) { co_await Close(); }
+Task<> ScrollModal::OnClickFind(Resource resource) {
+  co_await Close();
+  FindUtils::FindTargetByResource(resource);
+}
 
 void ScrollModal::WillPopExit(const Arguments& popArgs) {
   GameModal::WillPopExit(popArgs);

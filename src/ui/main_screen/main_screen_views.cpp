@@ -1,6 +1,7 @@
 #include "ui/main_screen/main_screen_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "ui/main_screen/find_track_view.h"
 #include "ui/main_screen/flying_item.h"
 #include "ui/main_screen/flying_rewards.h"
 #include "ui/main_screen/notification_dot_view.h"
@@ -15,6 +16,7 @@ namespace Game::Scripts {
 
 void RegisterMainScreenViews() {
   using namespace UI;
+  RegisterWidgets<FindTrackView, ItemFindTrack>();
   RegisterWidgets<ScreenGamePlay, FlyingRewards, FlyingItem, NotificationDotView>();
   RegisterWidgets<TextResourceShower, TextStorageShower, PlayerLevelView, EnergyView>();
   RegisterWidgets<ScrollEventView, ButtonEvent>();

@@ -17,6 +17,7 @@
 #include "world/domain/resource_basket.h"
 #include "world/domain/scriptable_map_data.h"
 #include "world/view/characters/character_mgr.h"
+#include "world/view/finders/map_finder.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/island_ground.h"
 #include "world/view/map_environment.h"
@@ -42,6 +43,7 @@ void MapManager::Bind(Binder& bind) {
   bind(touchPicking, "camera");
   bind(focusCameraOnItem, "camera");
   bind(pickItemController, "picking");
+  bind(mapFinder, "finder");
   bind(_ground, "ground");
   bind(_environment, "weather");
 }

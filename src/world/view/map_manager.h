@@ -35,6 +35,7 @@ namespace Game::Scripts::Manager {
 class FocusCameraOnItem;
 class IslandGround;
 class MapEnvironment;
+class MapFinder;
 class MapGenerator;
 class PickItemController;
 
@@ -73,6 +74,7 @@ class MapManager : public Component {
   Ref<FocusCameraOnItem> focusCameraOnItem;
   Ref<MapScenePoolManager> mapScenePoolManager;
   Ref<PickItemController> pickItemController;
+  Ref<MapFinder> mapFinder;
 
   ObjectOnMapManager<Buildings::Building> BuildingsInMap;
   // Baskets too.

@@ -44,10 +44,6 @@ constexpr float EdgeScrollSpeed = 7;
 // A direction's component counts as 0 up to the first of these, and as 1 from the second.
 constexpr Vec2 MoveCamOffset{0.3f, 0.3f};
 
-bool TutorialAllows(int buildingId, const Obstacle* obstacle, bool isBuildingAction) {
-  return !TutorialManager::IsShowing() || TutorialManager::CheckPickCorrectItem(buildingId, obstacle, isBuildingAction);
-}
-
 bool AdvancesTutorial(const Buildings::BuildingAction& action) {
   using Event = Buildings::BuildingActionEvent;
   if (const auto* confirm = dynamic_cast<const Buildings::BuildingConfirmAction*>(&action)) return confirm->IsEnable;
@@ -209,19 +205,19 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
 }
 
 bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
-  if (!TutorialAllows(action.Id(), nullptr, AdvancesTutorial(action))) return false;
+  if (!TutorialManager::CheckPickCorrectItem(action.Id(), nullptr, AdvancesTutorial(action))) return false;
   if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
   return true;
 }
 
 bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
-  if (!TutorialAllows(0, hint.Obstacle.Get(), false)) return false;
+  if (!TutorialManager::CheckPickCorrectItem(0, hint.Obstacle.Get(), false)) return false;
   hint.OnSelect();
   return true;
 }
 
 bool PickItemController::CheckObstacle(Obstacle& obstacle) {
-  if (!TutorialAllows(0, &obstacle, false)) {
+  if (!TutorialManager::CheckPickCorrectItem(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
     obstacle.OnSelected(true, nullptr);
@@ -235,7 +231,7 @@ bool PickItemController::CheckObstacle(Obstacle& obstacle) {
 
 bool PickItemController::CheckBuilding(const Component& building) {
   if (!_building || IsDraggingBuilding()) return false;
-  if (&building == _building.Get() && TutorialAllows(_building->Id, nullptr, false)) {
+  if (&building == _building.Get() && TutorialManager::CheckPickCorrectItem(_building->Id, nullptr, false)) {
     PickBuilding(_building).Forget();
   }
   return true;

@@ -14,6 +14,7 @@
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/characters/state_machine.h"
+#include "world/view/finders/map_finder.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/footprint_collider.h"
@@ -95,7 +96,7 @@ std::string AddressOfMapObject(int type) {
 void RegisterWorldViews() {
   using namespace Manager;
   ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
-                         PickItemController, ObjectVisual, PartObjectVisual, FootprintCollider>();
+                         PickItemController, MapFinder, ObjectVisual, PartObjectVisual, FootprintCollider>();
   ComponentRegistry::Add<Obstacles::Fog>();
   Buildings::RegisterBuildingViews();
   ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();

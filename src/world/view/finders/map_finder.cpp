@@ -1,5 +1,6 @@
 #include "world/view/finders/map_finder.h"
 
+#include "buildings/domain/player_building_in_map.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/building_ids.h"
 #include "production/domain/crafting/messages.h"
@@ -49,7 +50,8 @@ void MapFinder::OnCreate() {
 Task<> MapFinder::FindQuestTarget(FindQuestTargetData data) {
   const int type = data.questType;
   if (type == QuestType::PLAYER_LEVEL_REACH || type == QuestType::ORDER_BOARD_COMPLETE) co_return;
-  if (type < QuestType::MAP_OPEN || type > QuestType::ITEM_EXCHANGE) co_return Log::Error("Missing Quest Type ={}", type);
+  if (type < QuestType::MAP_OPEN || type > QuestType::ITEM_EXCHANGE)
+    co_return Log::Error("Missing Quest Type ={}", type);
   ShowFindQuestResult(data, co_await Find(type, data.entry));
 }
 

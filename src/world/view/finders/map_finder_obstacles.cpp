@@ -63,7 +63,8 @@ int MapFinder::ExploitObstacleWithPosition(int obstacleId, Cell tileMapPos, bool
 
 Task<> MapFinder::SelectFoundObstacle(Ref<Obstacles::Obstacle> obstacle, bool ignoreCheckReachable) {
   bool isReachable = ignoreCheckReachable;
-  if (!isReachable) isReachable = (co_await _mapManager->characterMgr->CheckReachObstacleAbility(obstacle, true)).reachable;
+  if (!isReachable)
+    isReachable = (co_await _mapManager->characterMgr->CheckReachObstacleAbility(obstacle, true)).reachable;
   if (isReachable && ObstacleUtils::IsCanHighlightObstacle(*obstacle)) {
     co_await _mapManager->pickItemController->PickObstacle(obstacle);
   } else {
