@@ -5,6 +5,7 @@
 #include "obstacles/view/obstacle_views.h"
 #include "player/view/player_views.h"
 #include "quests/view/quest_views.h"
+#include "production/view/production_views.h"
 #include "services/view/service_views.h"
 #include "shop/view/modal_shop.h"
 #include "startup/view/startup_views.h"
@@ -26,6 +27,7 @@ void RegisterViews() {
   RegisterObstacleViews();
   RegisterPlayerViews();
   RegisterQuestViews();
+  RegisterProductionViews();
   RegisterServiceViews();
   RegisterWorldViews();
 }

@@ -84,7 +84,7 @@ void EventSystem::OnPointer(const PointerEvent& event) {
   if (event.Id != 0) return;
   _touch.Delta = event.Position - std::exchange(_touch.Position, event.Position);
   const bool isHeard = _isEnabled && !IsLocked();
-  if (event.Phase == PointerPhase::Move && isHeard) return Move();
+  if (event.Phase == PointerPhase::Move && (isHeard || _isHandedOver)) return Move();
   Release(event.Phase == PointerPhase::Up && isHeard);
   if (event.Phase == PointerPhase::Down && isHeard) Press();
 }
@@ -131,6 +131,7 @@ void EventSystem::Release(bool mayClick) {
   const Node* under = mayClick && dragged.empty() ? HitTest(_touch.Position) : nullptr;
   const bool isClick = under && NodeOf(pressed) && under->IsWithin(*NodeOf(pressed));
   _touched = nullptr;
+  _isHandedOver = false;
   Send(pressed, &PointerHandler::OnPointerUp);
   if (isClick) Send(pressed, &PointerHandler::OnPointerClick);
   Send(dragged, &PointerHandler::OnEndDrag);
@@ -142,7 +143,7 @@ void EventSystem::HandOver(Node& node) {
   const Handlers heirs = HandlersOn(node);
   const Handlers pressed = std::exchange(_pressed, heirs);
   const Handlers dragged = std::exchange(_dragged, heirs);
-  _hasMoved = true;
+  _hasMoved = _isHandedOver = true;
   Send(Without(pressed, heirs), &PointerHandler::OnPointerUp);
   Send(Without(dragged, heirs), &PointerHandler::OnEndDrag);
   Send(Without(heirs, pressed), &PointerHandler::OnPointerDown);

@@ -33,7 +33,8 @@ class EventSystem : public Object {
   // The node on which the finger that is down began, or null.
   Node* TouchedNode() const { return _touched.Get(); }
 
-  // Ends the press and the drag under way and gives the rest of the gesture to the handlers on `node`.
+  // Ends the press and the drag under way and gives the rest of the gesture to the handlers on `node`. They keep it
+  // through a lock, so that an item can be dragged out of a modal that closes behind it.
   void HandOver(Node& node);
 
   void Add(Canvas& canvas);
@@ -60,6 +61,7 @@ class EventSystem : public Object {
   Touch _touch;
   bool _isDown = false;
   bool _hasMoved = false;
+  bool _isHandedOver = false;
   Ref<Node> _touched;
   Handlers _pressed, _dragged, _hovered;
 };

@@ -193,8 +193,9 @@ void CharacterMgr::OnClickOnMap(const ClickOnMap& click) {
 }
 
 void CharacterMgr::OnPickCharacter(const PickCharacter& pick) {
-  Character* character = pick.character ? pick.character->Get<Character>() : nullptr;
-  if (character && !pick.isAnimal && character->CanMove()) character->StateMachine->OnPoke();
+  Character* character = pick.character ? pick.character->GetInParents<Character>() : nullptr;
+  if (auto* animal = dynamic_cast<Animal*>(character)) return animal->OnClickAnimal().Forget();
+  if (character && character->CanMove()) character->StateMachine->OnPoke();
 }
 
 void CharacterMgr::CheckFinishMoveBuilding() {

@@ -1,0 +1,22 @@
+#include "production/view/beginner_hand.h"
+
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "quests/view/tutorial/tutorial_event.h"
+
+namespace Game::Scripts::BeginnerHand {
+
+bool IsBeginner(int lastLevel) { return Player::Money().Level <= lastLevel; }
+
+// A hint that is showing would keep the new one out.
+void PointAt(Rect* target) {
+  VodeMessenger::Publish(Signals::DisableHandAfterTutorial, false);
+  if (target) VodeMessenger::Publish(Signals::ShowHandAfterTutorial, target);
+}
+
+void Drag(Rect& from, Rect& to) {
+  Hide();
+  VodeMessenger::Publish(Signals::ShowDragHandAfterTutorial, {from, to});
+}
+
+}  // namespace Game::Scripts::BeginnerHand

@@ -1,0 +1,64 @@
+// The day's boost-up as the player sees it: a badge with the time left on the main screen, and the modal behind it.
+#pragma once
+
+#include "gamedata/tables/building_tables.h"
+#include "player/domain/time/time_update_service.h"
+#include "ui/modals/game_modal.h"
+#include "ui/view_fwd.h"
+
+namespace Game::Scripts::UI {
+
+// The running boost-up's countdown, and its picture among those of the three kinds.
+// Binds the label "time", and "kinds" with a picture for each in the order of their types.
+class BoostUpClock {
+ public:
+  void Bind(Binder& bind);
+  // Shows the running boost-up and gives its row, or null without one.
+  const Csv::BoostUpData::Entry* Start();
+  // Returns whether any time is left.
+  bool UpdateTextTime();
+
+ private:
+  std::vector<Ref<Node>> _kinds;
+  Ref<Label> _textTimer;
+  DateTime _startTime;
+  int _durationTime = 0;
+};
+
+// It asks for the day's boost-up whenever it has none to show and one may have become due.
+class BoostUpItemView : public Widget, public IUpdateTime {
+ public:
+  bool IsShowing() const;
+  Task<> UpdateAtFixedInterval() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ReloadBoostUp();
+  void SetShowing(bool isShowing);
+
+  Ref<Button> _buttonSelect;
+  BoostUpClock _clock;
+  SubscriptionBag _subscriptions;
+};
+
+// It closes by itself when the boost-up ends.
+class ModalBoostUp : public GameModal, public IUpdateTime {
+ public:
+  void Initialize(const Arguments& args) override;
+  void WillPopExit(const Arguments& popArgs) override;
+  Task<> UpdateAtFixedInterval() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void SetupUI(const Csv::BoostUpData::Entry& row);
+
+  BoostUpClock _clock;
+  Ref<Node> _info;
+  Ref<Image> _iconCost;
+  Ref<Label> _txtTitle, _txtDesc, _txtDiscount, _txtOriginCost, _txtDiscountCost;
+};
+
+}  // namespace Game::Scripts::UI

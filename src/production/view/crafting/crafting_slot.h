@@ -1,0 +1,101 @@
+// One place in a workshop's queue with the actions of its job, and the tile that sells a further place.
+#pragma once
+
+#include "buildings/domain/messages.h"
+#include "buildings/domain/player_building_in_map.h"
+#include "player/domain/time/time_update_service.h"
+#include "production/view/speed_up_price.h"
+#include "ui/ui_extension.h"
+#include "ui/view_fwd.h"
+
+namespace Game::Scripts::Craft {
+
+using Vode::Building::PlayerBuildingInMap;
+using Vode::Craft::CraftState;
+
+class CraftingSlotSpeedUpButton;
+
+class CraftingSlot : public Widget, public IUpdateTime {
+ public:
+  static constexpr char Address[] = "crafting_slot";
+
+  struct CraftData {
+    SpeedUpPrice GetSpeedUpCost() const { return {craft->StartTime, interval, SpendSource::CraftSpeedUp}; }
+    int64_t TimeRemain() const;
+
+    int itemType = 0;
+    // As of the last refill.
+    CraftState state = CraftState::CRAFTING;
+    // Seconds that the job takes in this building.
+    int interval = 0;
+    Shared<PlayerBuildingInMap> building;
+    PlayerBuildingInMap::Job craft;
+    // Runs after a claim.
+    Callback onTutorialBeginner;
+  };
+
+  void SetData(CraftData data);
+  void ClearData();
+  void Highlight(bool isShown) { _highlight->SetActive(isShown); }
+
+  bool IsEmpty() const { return !craftData.craft; }
+  bool IsCompleted() const { return Is(CraftState::COMPLETED); }
+  bool IsCrafting() const { return Is(CraftState::CRAFTING); }
+  // Running, and free to finish.
+  bool IsFree() const { return IsCrafting() && craftData.GetSpeedUpCost().Price == 0; }
+
+  void OnClickClaim();
+  void OnClickSpeedUp();
+  void ShowTutorialClaim() const;
+  void ShowTutorialSpeedUp() const;
+  Task<> UpdateAtFixedInterval() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnDisable() override { TimeUpdateService::Unregister(*this); }
+  bool Is(CraftState state) const { return !IsEmpty() && craftData.state == state; }
+  void ShowState();
+  void ShowCountDown();
+  void OnClickCancel();
+
+  Ref<Image> _itemIcon;
+  Ref<Button> _buttonSelect, _buttonClaim, _buttonCancel;
+  Ref<CraftingSlotSpeedUpButton> _buttonSpeedUp;
+  Ref<Label> _countdownTime;
+  Ref<Node> _highlight;
+  CraftData craftData;
+};
+
+// Finishes a running job for gems, or shortens it by an advert.
+class CraftingSlotSpeedUpButton : public Widget {
+ public:
+  void Initialize(CraftingSlot::CraftData craftData) { _craftData = std::move(craftData); }
+  void UpdateUI() { _priceTag->Show(_craftData.GetSpeedUpCost(), IsCanWatchAds()); }
+  void OnClick();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  bool IsCanWatchAds() const { return _craftData.building->IsCanShowCraftingAds(); }
+
+  Ref<Button> _btnSpeedUp;
+  Ref<SpeedUpPriceTag> _priceTag;
+  CraftingSlot::CraftData _craftData;
+};
+
+class CraftingSlotBuying : public Widget {
+ public:
+  static constexpr char Address[] = "crafting_slot_buying";
+
+  void InitData(const Vode::Building::CraftingSlotBuyInbound& request, const Resource& cost);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Button> _buttonBuy;
+  Ref<ResourceView> _price;
+  Ref<BoostUpIcon> _boostUpIcon;
+};
+
+}  // namespace Game::Scripts::Craft

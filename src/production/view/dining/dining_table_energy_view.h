@@ -1,0 +1,17 @@
+// An energy counter that always shows the limit up to which the player may eat, and counts down in plain seconds.
+#pragma once
+
+#include "ui/main_screen/resource_counters.h"
+
+namespace Game::Scripts::VodeDiningTable {
+
+class DiningTableEnergyView : public UI::EnergyView {
+ private:
+  void Init() override {
+    EnergyView::Init();
+    ShowDiningTableCap(true);
+  }
+  std::string FormatCountDown(int64_t seconds) const override { return std::to_string(seconds); }
+};
+
+}  // namespace Game::Scripts::VodeDiningTable

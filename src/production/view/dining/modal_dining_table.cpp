@@ -1,0 +1,77 @@
+#include "production/view/dining/modal_dining_table.h"
+
+#include "buildings/view/building.h"
+#include "gamedata/building_ids.h"
+#include "gamedata/tables/production_tables.h"
+#include "production/view/dining/dining_food_view.h"
+#include "production/view/dining/dining_table_slots.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/view.h"
+#include "world/view/map_manager.h"
+
+namespace Game::Scripts::VodeDiningTable {
+
+void ModalDiningTable::Bind(Binder& bind) {
+  BuildingListModal::Bind(bind);
+  bind(_diningTableSlotLayout, "table");
+  bind(_goToButton, "button_go_to");
+  bind(_infoAnchor, "info");
+  bind(_textItemName, "info/name");
+  bind(_energyQuantity, "info/amount");
+  bind(arrow, "arrow");
+}
+
+void ModalDiningTable::Initialize(const Arguments& args) {
+  InitListeners();
+  SetBuilding(args.Get<Ref<Buildings::Building>>(0));
+  _targetItemId = args.Get(1, NoItem);
+  _itemCraftTab = AddTab<ItemDiningTableTab>(this, 0, _building->Id);
+  _itemCraftTab->ShowTab(-1);
+  _diningTableSlotLayout->SetData(_building->PlayerBuildingInMap->NumberSlot);
+  _goToButton->SetActive(_itemCraftTab->FoodCount() == 0);
+  arrow->SetActive(_itemCraftTab->FoodCount() > 0);
+}
+
+void ModalDiningTable::InitListeners() {
+  AddListener(_goToButton, this, &ModalDiningTable::GoToClick);
+  _subscriptions.On(DiningSignals::ReloadScroll, this, &ModalDiningTable::ReloadScroll);
+  _subscriptions.On<Item::FoodEatOutbound>([this](const Item::FoodEatOutbound& result) {
+    // A pop waits for a popup that is still leaving, where a close would be dropped.
+    if (result.IsSuccess()) CloseThen({}).Forget();
+  });
+}
+
+void ModalDiningTable::WillPushEnter() {
+  BuildingListModal::WillPushEnter();
+  VodeMessenger::Publish(Signals::ShowDiningTableCap, true);
+}
+
+void ModalDiningTable::WillPopExit(const Arguments& popArgs) {
+  _diningTableSlotLayout->Dispose();
+  TutorialManager::ActiveTutorialEatFood(false);
+  BuildingListModal::WillPopExit(popArgs);
+  VodeMessenger::Publish(Signals::ShowDiningTableCap, false);
+}
+
+void ModalDiningTable::ReloadScroll(float scrollPos) {
+  BuildingListModal::ReloadScroll(scrollPos);
+  if (_itemCraftTab->Count() > 0) _scroller->JumpTo(_itemCraftTab->GetCellsIndex(_targetItemId), 0.5f);
+}
+
+void ModalDiningTable::OnSelect(int index, ListCell* cellView) {
+  BuildingListModal::OnSelect(index, cellView);
+  _diningTableSlotLayout->ShowAvailableSlot();
+  const int food = _itemCraftTab->GetItemDataByIndex(index)->ItemType;
+  _infoAnchor->SetActive(true);
+  _textItemName->SetText(LocalizationUtils::GetItemName(food));
+  _energyQuantity->SetNumber(VodeLoader::GetCsv<Csv::FoodData>().data.at(food).reward.resourceNumber);
+}
+
+Task<> ModalDiningTable::GoToClick() {
+  co_await Close();
+  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+    if (building && BuildingUtils::IsKitchenBuilding(building->Id)) co_return co_await building->Select();
+  }
+}
+
+}  // namespace Game::Scripts::VodeDiningTable

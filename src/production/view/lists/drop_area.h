@@ -1,0 +1,27 @@
+// The place at which a dragged item is aimed. It tells whoever cares when the finger comes over it and leaves it.
+#pragma once
+
+#include "engine/ui/pointer_handler.h"
+#include "foundation/prelude.h"
+
+namespace Game::Scripts {
+
+enum class ItemDragEventType { OnDragEnter, OnPointerUp };
+
+namespace ItemDragSignals {
+inline constexpr Channel<bool> OnDragEnter{ItemDragEventType::OnDragEnter};
+// The item that was let go.
+inline constexpr Channel<int> OnPointerUp{ItemDragEventType::OnPointerUp};
+}
+
+class DropArea : public PointerHandler {
+ public:
+  bool TakesPress() const override { return false; }
+  void OnPointerEnter(const Touch&) override { VodeMessenger::Publish(ItemDragSignals::OnDragEnter, true); }
+  void OnPointerExit(const Touch&) override { VodeMessenger::Publish(ItemDragSignals::OnDragEnter, false); }
+};
+
+class CraftingEventTrigger : public DropArea {};
+class PlantEventTrigger : public DropArea {};
+
+}  // namespace Game::Scripts
