@@ -229,8 +229,9 @@ void EnergyView::UpdateCountDownTime() {
   _textEnergyCountdown->SetActive(isRegenerating);
   if (!isRegenerating) return;
   const DateTime start = Player::Money().GetOrCreateRegenTime(trackResource.resourceId);
-  _textEnergyCountdown->SetText(
-      TimeManager::GetTimeForDisplay(TimeManager::GetCountDownTime(start, _moneyRegenInterval)));
+  _textEnergyCountdown->SetText(FormatCountDown(TimeManager::GetCountDownTime(start, _moneyRegenInterval)));
 }
+
+std::string EnergyView::FormatCountDown(int64_t seconds) const { return TimeManager::GetTimeForDisplay(seconds); }
 
 }  // namespace Game::Scripts::UI

@@ -88,6 +88,7 @@ class EnergyView : public TextResourceShower, public IUpdateTime {
   void Init() override;
   void ShowCapacity() override;
   void ShowDiningTableCap(bool isShow);
+  virtual std::string FormatCountDown(int64_t seconds) const;
 
  private:
   void OnMoneyRegenOutbound(const Money::MoneyRegenOutbound& result);

@@ -33,7 +33,8 @@ namespace {
 constexpr float TouchedShareOfHeight = 0.85f;
 
 std::string_view BuildingPattern(int type) {
-  return BuildingUtils::IsField(type) ? "building_flat" : Buildings::GetBuildingPattern(type);
+  if (BuildingUtils::IsDiningTable(type)) return "building_dining_table";
+  return BuildingUtils::IsField(type) ? "building_field" : Buildings::GetBuildingPattern(type);
 }
 
 // Empty for an id that nothing on an island has.

@@ -1,7 +1,7 @@
 #include "production/view/animals/animal.h"
 
-#include "foundation/signals.h"
 #include "buildings/domain/ads_speed_up_config.h"
+#include "foundation/signals.h"
 #include "obstacles/view/hint_quest.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
@@ -11,12 +11,12 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/signals.h"
 #include "ui/view.h"
+#include "world/view/characters/ai_tycoon.h"
+#include "world/view/characters/character_anima.h"
 #include "world/view/finders/find_utils.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
-#include "world/view/characters/ai_tycoon.h"
-#include "world/view/characters/character_anima.h"
 
 namespace Game::Scripts::Character {
 namespace {

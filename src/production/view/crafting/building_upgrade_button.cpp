@@ -79,7 +79,8 @@ Task<> BuildingUpgradeButton::OnClickUpgrade() {
   if (!nextType) co_return;
   if (const std::string reason = WhyNot(*nextType); !reason.empty()) co_return ToastUtils::Show(reason);
   const auto record = _building->PlayerBuildingInMap;
-  const auto reachable = co_await Listing::CheckReachabilityListBuilding(Listing::GetUpgradableBuilding(CurrentIsland::Id()));
+  const auto reachable =
+      co_await Listing::CheckReachabilityListBuilding(Listing::GetUpgradableBuilding(CurrentIsland::Id()));
   co_await UiExtension::PopThenPushModal(ModalKeys::UpgradeBuilding, GetNode().GetInParents<Modal>(),
                                          {reachable, record});
 }

@@ -45,7 +45,8 @@ void CraftingSlotLayout::SetData(Shared<PlayerBuildingInMap> building, Callback 
 void CraftingSlotLayout::InitSlot() {
   _craftingSlotBuying.Clear();
   while (std::ssize(_craftingSlots) < _building->NumberSlot) _craftingSlots.Add(GetNode());
-  if (!_craftingSlots.empty()) TutorialManager::DefineButton(TutorialKey::BUTTON_SLOT_CRAFT, _craftingSlots[0].GetRect());
+  if (!_craftingSlots.empty())
+    TutorialManager::DefineButton(TutorialKey::BUTTON_SLOT_CRAFT, _craftingSlots[0].GetRect());
   InitSlotBuying();
 }
 

@@ -34,7 +34,8 @@ void RequirementItemCraftView::Initialize(const Resource& resource, bool isEnoug
   _imageItem->SetSprite(SpriteUtils::GetResourceSprite(isEnoughLevel ? resource : Resource::Item(UnknownItem, 0)));
   ShowNumber();
   if (!isEnoughLevel) return;
-  TutorialManager::DefineButton(TutorialKey::WithId(TutorialKey::BUTTON_FIND_CRAFTING_RESOURCE, resource.resourceId), GetRect());
+  TutorialManager::DefineButton(TutorialKey::WithId(TutorialKey::BUTTON_FIND_CRAFTING_RESOURCE, resource.resourceId),
+                                GetRect());
   _onItemDataUpdate.On(Signals::DataItemUpdated, [this](const Resource& changed) {
     if (changed == _resource) ShowNumber();
   });

@@ -1,6 +1,7 @@
 #include "production/view/dining/dining_table_slots.h"
 
 #include "gamedata/tables/advert_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"

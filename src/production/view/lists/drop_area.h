@@ -12,7 +12,7 @@ namespace ItemDragSignals {
 inline constexpr Channel<bool> OnDragEnter{ItemDragEventType::OnDragEnter};
 // The item that was let go.
 inline constexpr Channel<int> OnPointerUp{ItemDragEventType::OnPointerUp};
-}
+}  // namespace ItemDragSignals
 
 class DropArea : public PointerHandler {
  public:
