@@ -43,7 +43,9 @@ void AddConditions(Runner& runner) {
   };
   runner.Conditions["reported"] = [&](Words& words) {
     const std::string service = words.Next("a service"), name = words.Next("an entry's name");
-    const auto matches = [=](const JournalEntry& entry) { return entry.Service == service && entry.Name == name; };
+    const auto matches = [=](const JournalEntry& entry) {
+      return entry.Service == service && (entry.Name == name || entry.Kind == name);
+    };
     return Compare(
         "the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
   };

@@ -1,7 +1,12 @@
 #include "services/view/service_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "services/view/community/modal_community.h"
+#include "services/view/community/modal_rating.h"
+#include "services/view/mail/modal_mail.h"
 #include "services/view/profile/cell_avatar_selection.h"
+#include "services/view/profile/modal_change_avatar.h"
+#include "services/view/profile/modal_profile.h"
 #include "services/view/settings/modal_select_language.h"
 #include "services/view/settings/modal_setting.h"
 
@@ -9,7 +14,8 @@ namespace Game::Scripts {
 
 void RegisterServiceViews() {
   RegisterWidgets<ModalSetting, ModalSelectLanguage, ButtonLanguageOption>();
-  RegisterWidgets<CellAvatarSelection>();
+  RegisterWidgets<CellAvatarSelection, ModalProfile, ModalChangeAvatar, ModalBadges>();
+  RegisterWidgets<ModalMail, MailCellView, ModalRating, ModalCommunity>();
 }
 
 }  // namespace Game::Scripts

@@ -1,7 +1,6 @@
 #include "startup/view/modal_force_update.h"
 
-#include "platform/outreach.h"
-#include "platform/service_settings.h"
+#include "services/domain/community/community_utils.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
@@ -17,12 +16,8 @@ void ModalForceUpdate::Initialize(const Arguments& args) {
   ClosesOnBack = false;
   _content->SetText(LocalizationUtils::GetGameUI(isCanLater ? "Update_optional" : "Update_required"));
   _buttonLater->SetActive(isCanLater);
-  AddListener(_buttonUpdate, this, &ModalForceUpdate::OnClickUpdate);
+  AddListener(_buttonUpdate, this, CommunityUtils::OpenStore);
   AddListener(_buttonLater, this, &ModalForceUpdate::OnClickLater);
-}
-
-void ModalForceUpdate::OnClickUpdate() {
-  Singleton::Of<Platform::Browser>().Open(Singleton::Of<Platform::ServiceSettings>().Links.StorePage);
 }
 
 Task<> ModalForceUpdate::OnClickLater() {

@@ -11,7 +11,6 @@ class ModalForceUpdate : public Modal {
 
  private:
   void Bind(Binder& bind) override;
-  void OnClickUpdate();
   Task<> OnClickLater();
 
   Ref<Label> _content;

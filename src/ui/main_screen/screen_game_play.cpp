@@ -8,6 +8,7 @@
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "services/domain/review/android_review.h"
 #include "startup/domain/game_config.h"
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/view.h"
@@ -80,6 +81,7 @@ void ScreenGamePlay::OnEnable() {
   _subscriptions.On<PlayerLevelUpOutbound>(this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::NewDay, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerModalPiggyBank, this, &ScreenGamePlay::SetupUI);
+  _subscriptions.On(Signals::TriggerReviewStore, Review::AndroidReview::RequestReview);
   _subscriptions.On(Signals::LoadingStatusFinished, [this](bool isFinish) {
     if (!TutorialManager::IsShowing()) OnEnableGraphicRaycaster(isFinish);
   });

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "player/domain/messages.h"
-#include "ui/modals/game_modal.h"
+#include "quests/view/tutorial/interrupting_modal.h"
 
 namespace Game::Scripts {
 
 class LevelUpNewScroller;
 class LevelUpRewardScroller;
 
-class ModalReward : public GameModal {
+class ModalReward : public InterruptingModal {
  public:
   static constexpr float DELAY_TO_NEXT_SHOW = 0.15f;
 

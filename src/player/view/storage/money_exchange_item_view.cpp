@@ -1,12 +1,18 @@
 #include "player/view/storage/money_exchange_item_view.h"
 
+#include "buildings/domain/player_building_inventory.h"
 #include "engine/time/clocks.h"
+#include "player/domain/items/player_item_inventory.h"
+#include "player/domain/player.h"
+#include "quests/view/tutorial/tutorial_event.h"
+#include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
 
 constexpr float SelectedIconLift = 30;
+constexpr float HintDelaySeconds = 0.1f;
 constexpr float LiftSeconds = 0.3f;
 
 void MoneyExchangeHolder::OnPointerDown(const Touch& touch) {
@@ -64,7 +70,10 @@ void MoneyExchangeItemView::OnEnable() {
   _subscriptions.On<Item::ItemExchangeOutbound>(this, &MoneyExchangeItemView::OnItemExchangeHandler);
 }
 
-void MoneyExchangeItemView::OnDisable() { _subscriptions.Clear(); }
+void MoneyExchangeItemView::OnDisable() {
+  _subscriptions.Clear();
+  if (!HearthJournalApplication::IsQuitting()) HideHint();
+}
 
 void MoneyExchangeItemView::SetupUI() {
   itemName->SetText(LocalizationUtils::GetItemName(data.itemType));
@@ -92,6 +101,7 @@ void MoneyExchangeItemView::RefreshCellView() {
 void MoneyExchangeItemView::ShowItemView() {
   _itemNumber->SetNumber(data.Number());
   _exchangeButton->SetActive(_isSelecting && data.canExchange && data.Number() > 0);
+  if (!_isSelecting) HideHint();
   _lift.Kill();
   _lift = _iconAnchor->SlideTo({0, _isSelecting ? SelectedIconLift : 0}, LiftSeconds).Eased(Ease::OutBack);
 }
@@ -105,11 +115,23 @@ void MoneyExchangeItemView::OnSelect() {
 }
 
 void MoneyExchangeItemView::OnExchange(bool isHeld) {
+  HideHint();
   const bool isEndOfHold = !isHeld && _exchangeButton->NumberExchange > 0;
   if (isEndOfHold || data.Number() < 1) return;
   VodeMessenger::PublishInbound(Item::ItemExchangeInbound{.ItemType = data.itemType, .ItemNumber = 1});
   if (data.Number() < 1) _isSelecting = false;
   ShowItemView();
+}
+
+Task<> MoneyExchangeItemView::ShowExchangeEXPTutorial() {
+  if (Player::Item().GetInventoryCapacity() < Player::Building().GetInventoryLimit()) co_return;
+  co_await Delay(HintDelaySeconds);
+  _isShowSoftTutorial = true;
+  VodeMessenger::Publish(Signals::ShowHandAfterTutorial, _exchangeButton->GetRect());
+}
+
+void MoneyExchangeItemView::HideHint() {
+  if (std::exchange(_isShowSoftTutorial, false)) VodeMessenger::Publish(Signals::DisableHandAfterTutorial, false);
 }
 
 void MoneyExchangeItemView::OnItemExchangeHandler(const Item::ItemExchangeOutbound& result) {

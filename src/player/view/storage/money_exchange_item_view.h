@@ -43,6 +43,8 @@ class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
   void RefreshCellView() override;
   void SetDisable(bool isActive) override;
   void OnSelect() override;
+  // Points the hint hand at the exchange button if the storage is full.
+  Task<> ShowExchangeEXPTutorial();
 
   std::function<void()> OnClickFind;
   // Told when the exchange button is taken hold of and let go.
@@ -54,10 +56,12 @@ class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
   void OnDisable() override;
 
   void ShowItemView();
+  void HideHint();
   void OnExchange(bool isHeld);
   void OnItemExchangeHandler(const Item::ItemExchangeOutbound& result);
 
   bool _isSelecting = false;
+  bool _isShowSoftTutorial = false;
   Ref<Image> _currencyIcon;
   Ref<Label> _itemNumber, textExpReward, itemName, lockedText, textItemInfo;
   Ref<Rect> exchangeIcon, _iconAnchor;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "quests/view/tutorial/interrupting_modal.h"
 #include "ui/assets/localization_utils.h"
-#include "ui/modals/game_modal.h"
 
 namespace Game::Scripts {
 
@@ -23,7 +23,7 @@ class ButtonLanguageOption : public Widget {
   Ref<Button> button;
 };
 
-class ModalSelectLanguage : public GameModal {
+class ModalSelectLanguage : public InterruptingModal {
  public:
   void Initialize(const Arguments& args) override;
   void OnClickClose() override;

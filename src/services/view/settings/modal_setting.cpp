@@ -1,9 +1,9 @@
 #include "services/view/settings/modal_setting.h"
 
 #include "engine/locale/locale.h"
-#include "platform/outreach.h"
-#include "platform/service_settings.h"
 #include "player/domain/player.h"
+#include "services/domain/community/community_utils.h"
+#include "services/domain/notifications/game_notifications_manager.h"
 #include "startup/domain/messages.h"
 #include "ui/lists/modal_multi_tabs.h"
 #include "ui/view.h"
@@ -58,15 +58,17 @@ void ModalSetting::Initialize(const Arguments&) {
   AddListener(_buttonChangeLanguage, this, [this] { UiExtension::PopThenPushModal(ModalKeys::SelectLanguage, this); });
   AddListener(buttonMyAccount, this, [this] { UiExtension::PopThenPushModal(ModalKeys::MyAccounts, this); });
   AddListener(_buttonCopy, this, ClipboardUtils::CopyUserIdToClipboard);
-  AddListener(buttonSupport, this, [] {
-    Singleton::Of<Platform::Browser>().Open(Singleton::Of<Platform::ServiceSettings>().Links.Support);
-  });
+  AddListener(buttonSupport, this, CommunityUtils::OpenFacebookCustomerSupport);
   _subscriptions.On<Login::LoginOutbound>(
       [](const Login::LoginOutbound& login) { ToastUtils::ShowLogicCode(login.ResultCode); });
   Locale::Changed().Add(*this, [this] { ShowTexts(); });
   ShowTexts();
   SetUpSwitches();
   SetUpTabs();
+}
+
+void ModalSetting::DidPushEnter() {
+  Singleton::Of<LocalNotification::GameNotificationsManager>().RequestNotificationPermission().Forget();
 }
 
 void ModalSetting::SetUpSwitches() {

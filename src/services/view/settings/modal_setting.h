@@ -1,15 +1,16 @@
 // The device's settings, the player's id and the way to the account, beside the community page.
 #pragma once
 
-#include "ui/modals/game_modal.h"
+#include "quests/view/tutorial/interrupting_modal.h"
 
 namespace Game::Scripts {
 
 class ButtonTab;
 
-class ModalSetting : public GameModal {
+class ModalSetting : public InterruptingModal {
  public:
   void Initialize(const Arguments& args) override;
+  void DidPushEnter() override;
 
  private:
   void Bind(Binder& bind) override;

@@ -1,7 +1,6 @@
 #include "startup/view/accounts/modal_my_accounts.h"
 
-#include "platform/outreach.h"
-#include "platform/service_settings.h"
+#include "services/domain/community/community_utils.h"
 #include "startup/domain/nimbrel_auth.h"
 #include "ui/view.h"
 
@@ -44,9 +43,7 @@ void ModalMyAccounts::Initialize(const Arguments&) {
   for (size_t row = 0; row < _providers.size(); ++row)
     AddListener(_providers[row].Link, this, LogIn(Providers[row].Binding));
   AddListener(buttonSwitchAccount, this, LogIn(AuthMethod::SWITCH_GUEST_ACCOUNT));
-  AddListener(buttonDeleteMyAccount, this, [] {
-    Singleton::Of<Platform::Browser>().Open(Singleton::Of<Platform::ServiceSettings>().Links.DeleteAccount);
-  });
+  AddListener(buttonDeleteMyAccount, this, CommunityUtils::OpenDeleteAccount);
   Refresh();
 }
 

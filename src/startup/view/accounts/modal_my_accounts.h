@@ -4,12 +4,12 @@
 
 #include <array>
 
+#include "quests/view/tutorial/interrupting_modal.h"
 #include "startup/domain/messages.h"
-#include "ui/modals/game_modal.h"
 
 namespace Game::Scripts {
 
-class ModalMyAccounts : public GameModal {
+class ModalMyAccounts : public InterruptingModal {
  public:
   void Initialize(const Arguments& args) override;
   void OnClickClose() override;
