@@ -3,6 +3,7 @@
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
 #include "obstacles/view/obstacle_views.h"
+#include "orders/view/order_views.h"
 #include "player/view/player_views.h"
 #include "production/view/production_views.h"
 #include "quests/view/quest_views.h"
@@ -23,6 +24,7 @@ void RegisterViews() {
   RegisterShellViews();
   RegisterMainScreenViews();
   UI::RegisterShopViews();
+  RegisterOrderViews();
   RegisterStartupViews();
   RegisterObstacleViews();
   RegisterPlayerViews();

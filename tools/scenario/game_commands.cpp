@@ -3,6 +3,7 @@
 #include "engine/render/view.h"
 #include "engine/ui/event_system.h"
 #include "foundation/signals.h"
+#include "gamedata/tables/item_tables.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
@@ -84,6 +85,12 @@ void AddSetters(Runner& runner) {
   auto& setters = runner.Setters;
   setters["money"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatMoneyInbound{.MoneyType = ReadId(words), .MoneyNumber = words.Integer()});
+  };
+  setters["items"] = [](Words& words) {
+    const int64_t number = words.Integer();
+    for (const int id : VodeLoader::GetCsv<Csv::ItemData>().data.Keys()) {
+      VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = id, .ItemNumber = number});
+    }
   };
   setters["item"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = ReadId(words), .ItemNumber = words.Integer()});

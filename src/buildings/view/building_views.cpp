@@ -34,6 +34,9 @@ void RegisterBuildingViews() {
 std::string_view GetBuildingPattern(int type) {
   constexpr int CatCrate = 21808010;
   if (type == CatCrate) return "building_pokable";
+  if (type == BuildingConstant::ORDER_BOARD_ID) return "building_order_board";
+  if (type == BuildingConstant::MERCHANT_BUTLER_ID) return "building_butler";
+  if (type == BuildingConstant::MERCHANT_SHIP_ID) return "building_merchant";
   if (BuildingUtils::IsPassableBuilding(type)) return "building_passable";
   if (BuildingUtils::IsDecoratorBuilding(type)) return "building_decoration";
   return BuildingUtils::IsBuildingResource(type) ? "building_resource" : "building";
