@@ -6,6 +6,7 @@
 #include "shop/view/placing_tabs.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "shop/view/energy_tab.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -66,6 +67,7 @@ void ModalShop::InitializeTabs(bool isBeingMainMap) {
     AddTab<EventTab>(this, EVENTS);
     AddTab<DecoratorStorageTab>(this, DECORATOR_STORAGE);
   }
+  AddTab<EnergyTab>(this, ENERGY);
 }
 
 void ModalShop::SetTabName(ButtonTab& button) {
@@ -86,7 +88,7 @@ ListCell* ModalShop::SelectItem(int itemId) {
 
 void RegisterShopViews() {
   RegisterWidgets<ModalShop, HintQuestUi, ShopCard, BuildingItemView, DecorationBuildingItemView, StorageItemView,
-                  ShopItemPackView>();
+                  ShopItemPackView, EnergyItemView>();
 }
 
 }  // namespace Game::Scripts::UI

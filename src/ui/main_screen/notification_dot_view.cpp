@@ -16,11 +16,20 @@ constexpr int FirstSocialLevel = 5;
 
 bool IsSocial() { return Player::Money().Level >= FirstSocialLevel; }
 
+bool HasShopAdvertOrGift() {
+  auto& slots = Player::DailyReward().AdsInShop;
+  if (!slots.IsAdsUnlocked()) return false;
+  slots.RefreshAdsStack();
+  const auto isLeft = [](const auto& slot) { return slot.second > 0; };
+  return std::ranges::any_of(slots.StackNumbers, isLeft) || std::ranges::any_of(slots.StackFreeNumbers, isLeft);
+}
+
 bool IsWaiting(NotificationType type) {
   switch (type) {
     case DailyCheckIn:
       return Player::DailyReward().IsCheckInUnlocked().first && Player::DailyReward().IsCheckInCanClaim();
     case MainMenu: return IsWaiting(DailyCheckIn) || IsWaiting(Community) || IsWaiting(Mail);
+    case Energy: return HasShopAdvertOrGift();
     case Community:
     case ButtonSetting: return IsSocial() && !Player::Tracking().IsCommunityRewardClaimed;
     default: return false;

@@ -13,6 +13,9 @@
 #include "ui/view_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_generator.h"
+#include "shop/domain/adverts/ads_allowances.h"
+#include "gamedata/tables/advert_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -50,7 +53,10 @@ void OnDisconnected() {
 
 }  // namespace
 
-void ResultReactions::Bind(Binder& bind) { bind(_flights); }
+void ResultReactions::Bind(Binder& bind) {
+  bind(_flights);
+  bind(_buttonFlashAds, "flash_ads");
+}
 
 void ResultReactions::OnEnable() {
   _subscriptions.On(Signals::ExploitObstacleSuccess, this, &ResultReactions::OnObstacleExploitOutbound);
@@ -72,6 +78,7 @@ void ResultReactions::OnEnable() {
     if (result.IsDone) onBuilt(result);
   });
   _subscriptions.On<BuildingConstructOutbound>(OnBuildingConstructOutbound);
+  _subscriptions.On<Vode::Ads::AdsDailyViewOutbound>(this, &ResultReactions::OnViewAdsOutbound);
   _subscriptions.On<Vode::Quest::QuestCompleteOutbound>(this, &ResultReactions::OnQuestCompleteOutbound);
   _subscriptions.On(Signals::ApplicationTimeDisconnected, OnDisconnected);
 }
@@ -136,6 +143,14 @@ Task<> ResultReactions::OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound res
   WorldSpaceUtils::SpawnFx("fx_harvest", position);
   co_await FlyFromWorld(result.ClaimedRewards, position);
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
+}
+
+void ResultReactions::OnViewAdsOutbound(const Vode::Ads::AdsDailyViewOutbound& result) {
+  if (!result.IsSuccess()) return;
+  const auto* entry = Vode::Ads::AdsUtils::GetAdsDailyEntry(result.FeatureType, result.RewardId);
+  if (!entry) return VodeMessenger::Publish(Signals::ForceUpdateTextResource, false);
+  const Node& source = result.FeatureType == FeatureType::ADS_FLASH ? *_buttonFlashAds : GetNode();
+  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {entry->rewards, source.Position(), FlyingItemData::Staged});
 }
 
 Task<> ResultReactions::OnQuestCompleteOutbound(Vode::Quest::QuestCompleteOutbound result) {

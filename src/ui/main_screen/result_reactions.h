@@ -6,6 +6,7 @@
 #include "production/domain/crafting/messages.h"
 #include "production/domain/food/messages.h"
 #include "production/domain/planting/messages.h"
+#include "shop/domain/adverts/messages.h"
 #include "quests/domain/messages.h"
 
 namespace Game::Scripts::UI {
@@ -26,10 +27,12 @@ class ResultReactions : public Component {
   void OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result);
   void OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result);
   Task<> OnPlantClaimOutbound(Vode::Plant::PlantClaimOutbound result);
+  void OnViewAdsOutbound(const Vode::Ads::AdsDailyViewOutbound& result);
   Task<> OnQuestCompleteOutbound(Vode::Quest::QuestCompleteOutbound result);
   Task<> FocusCamOnQuestComplete(int questId);
 
   Ref<FlyingRewards> _flights;
+  Ref<Node> _buttonFlashAds;
   SubscriptionBag _subscriptions;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "ui/main_screen/button_flash_ads.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -71,6 +72,7 @@ void ScreenGamePlay::Bind(Binder& bind) {
   bind(_buttonCheat, "button_cheat");
   bind(_toggleAutoPlay, "toggle_auto_play");
   bind(_expandMenu, "expand_menu");
+  bind(_buttonFlashAds, "flash_ads");
   bind(_scrollEventView, "event_strip");
 }
 
@@ -111,6 +113,7 @@ void ScreenGamePlay::Initialize(const Arguments&) {
   _buttonCheat->SetActive(isDevelopment);
   _toggleAutoPlay->SetActive(isDevelopment);
   InitListener();
+  _buttonFlashAds->Initialize();
   SetupUI();
 }
 
@@ -143,6 +146,7 @@ void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {
     _menuMotion.Kill();
     _expandMenu->SetActive(false);
   } else {
+    _buttonFlashAds->TriggerShowButtonAds(1);
     VodeMessenger::Publish(Signals::UpdateNotification, false);
   }
 }

@@ -7,6 +7,7 @@
 
 namespace Game::Scripts::UI {
 
+class ButtonFlashAds;
 class ScrollEventView;
 
 class ScreenGamePlay : public Panel {
@@ -39,6 +40,7 @@ class ScreenGamePlay : public Panel {
   Ref<Node> _expandMenu;
   // Its opening, its stay and its closing.
   Tween _menuMotion;
+  Ref<ButtonFlashAds> _buttonFlashAds;
   Ref<ScrollEventView> _scrollEventView;
   // The tutorial has taken the counters away, and a closing modal does not bring them back.
   bool _isTutorialHandleUITop = false;

@@ -1,0 +1,143 @@
+#include "shop/view/energy_tab.h"
+
+#include "engine/render/view.h"
+#include "gamedata/tables/advert_tables.h"
+#include "gamedata/tables/map_tables.h"
+#include "gamedata/tables/shop_tables.h"
+#include "player/domain/items/player_item_inventory.h"
+#include "player/domain/messages.h"
+#include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
+#include "services/domain/segments/player_segment.h"
+#include "shop/domain/adverts/ads_rewarded_manager.h"
+#include "shop/domain/adverts/messages.h"
+#include "ui/signals.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/view.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using enum EnergyItemData::BuyType;
+using enum EnergyItemData::ItemType;
+using Rows = EnergyTab::Rows;
+
+void AddAdvertSlots(Rows& rows) {
+  auto& allowance = Player::DailyReward().AdsInShop;
+  if (!allowance.IsAdsUnlocked() || !TutorialManager::IsCompleted()) return;
+  allowance.RefreshAdsStack();
+  for (const auto& [id, slot] : VodeLoader::GetCsv<Csv::AdsInShopData>().data) {
+    const bool isFree = allowance.GetAdsStack(id, true) > 0;
+    if (!isFree && allowance.GetAdsStack(id, false) <= 0) continue;
+    rows.push_back({id, slot.reward.resourceNumber, slot.GetStack(false, Player::Segment().Group),
+                    isFree ? Free : EnergyItemData::BuyType::Ads,
+                    id == Vode::Ads::AdsInShopConstant::ADS_DYNAMITE ? Dynamite : Energy, slot.reward});
+  }
+}
+
+void AddDynamite(Rows& rows) {
+  for (const auto& [type, dynamite] : VodeLoader::GetCsv<Csv::DynamiteData>().data) {
+    if (!dynamite.isInShop) continue;
+    const int64_t owned = Player::Item().GetItem(type);
+    const int64_t price = dynamite.cost.resourceNumber;
+    const Resource item = Resource::Item(type, 1);
+    if (dynamite.isDailyFree) {
+      if (Player::DailyReward().IsDynamiteFreeClaim(type)) rows.push_back({type, 1, price, Free, Dynamite, item});
+    } else if (owned > 0) {
+      rows.push_back({type, owned, price, Use, Dynamite, item});
+    } else if (price != 0) {
+      rows.push_back({type, 1, price, Buy, Dynamite, item});
+    }
+  }
+}
+
+}  // namespace
+
+Rows EnergyTab::BuildRows() const {
+  Rows rows;
+  AddAdvertSlots(rows);
+  AddDynamite(rows);
+  for (const auto& [id, pack] : VodeLoader::GetCsv<Csv::EnergyBuyCostData>().data) {
+    rows.push_back({id, pack.reward.resourceNumber, pack.cost.resourceNumber, Buy, Energy, pack.reward});
+  }
+  return rows;
+}
+
+void EnergyTab::ShowTab(int selectDataIndex) {
+  Dispose();
+  const auto onSlot = [this](const auto& result) {
+    if (result.IsSuccess() && result.Reward) OnSlotPaid(*result.Reward);
+  };
+  _subscriptions.On<Vode::Ads::AdsInShopViewOutbound>(onSlot);
+  _subscriptions.On<Vode::Ads::AdsFreeInShopGetOutbound>(onSlot);
+  _subscriptions.On<Money::EnergyBuyOutbound>([this](const Money::EnergyBuyOutbound& result) {
+    if (!result.IsSuccess()) return ToastUtils::ShowLogicCode(result.ResultCode);
+    FlyFromSelectedCard(*result.Reward, FlyingItemData::Direct);
+  });
+  ShopTab::ShowTab(selectDataIndex);
+}
+
+void EnergyTab::OnSlotPaid(const Resource& reward) {
+  FlyFromSelectedCard(reward, FlyingItemData::Staged);
+  VodeMessenger::Publish(Signals::UpdateNotification, false);
+  // The slot may leave the list, and the selection must not pass to a row that costs gems.
+  Controller().ResetSelect();
+  ReloadScroll(0);
+}
+
+void EnergyTab::FlyFromSelectedCard(const Resource& reward, int flyingStyle) {
+  Vec2 start = Screen::Area().Center();
+  for (int row = 0; row < std::ssize(_items); ++row) {
+    const ListCell* cell = Controller().GetCellViewAtDataIndex(row);
+    if (cell && Controller().CheckSelect(row)) start = cell->GetNode().Position();
+  }
+  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {{reward}, start, flyingStyle});
+}
+
+void EnergyItemView::SetupUI() {
+  const bool isSlot = VodeLoader::GetCsv<Csv::AdsInShopData>().data.contains(data.Id);
+  const Sprite* picture = isSlot         ? SpriteUtils::GetIconRawPack(MoneyType::VIDEO, data.Id)
+                          : IsDynamite() ? SpriteUtils::GetDynamiteSprite(data.Id)
+                                         : SpriteUtils::GetIconRawPack(MoneyType::ENERGY, data.Id);
+  Card().Show(fmt::format("energy_{}", data.Id),
+              fmt::format("<color={}>x{}</color>", IsDynamite() ? "white" : "#25B3FE", data.NumberReward), picture);
+  Card().SetNotification(data.TypeOfBuy == Free || data.TypeOfBuy == EnergyItemData::BuyType::Ads);
+  if (const auto* dynamite = VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(data.Resource.resourceId)) {
+    Card().SetNote(LocalizationUtils::GetGameUI("dynamite_info", dynamite->energy));
+  }
+  ShowPrice();
+}
+
+void EnergyItemView::ShowPrice() {
+  if (data.TypeOfBuy == Free) {
+    Card().SetPrice(LocalizationUtils::GetCommon("Free"));
+  } else if (data.TypeOfBuy == Buy) {
+    Card().SetPrice(Resource::Money(MoneyType::GEM, data.Cost));
+  } else if (data.TypeOfBuy != Use) {
+    Card().SetPrice(fmt::format("{}/{}", Player::DailyReward().AdsInShop.GetAdsStack(data.Id, false), data.Cost),
+                    SpriteUtils::GetResourceSprite(ResourceType::MONEY, MoneyType::VIDEO));
+  }
+}
+
+void EnergyItemView::OnChoice() {
+  if (IsDynamite()) {
+    if (data.TypeOfBuy == Buy && !ShopCard::CanAfford(Resource::Money(MoneyType::GEM, data.Cost))) return;
+    Card().StartPlacing(data.Resource.resourceId, ConstructionSource::DynamiteInShop);
+  } else if (data.TypeOfBuy == Free) {
+    VodeMessenger::PublishInbound(Vode::Ads::AdsFreeInShopGetInbound{.Id = data.Id});
+  } else if (data.TypeOfBuy == Buy) {
+    VodeMessenger::PublishInbound(Money::EnergyBuyInbound{.Id = data.Id});
+  } else {
+    OnWatchAds();
+  }
+}
+
+void EnergyItemView::OnWatchAds() {
+  const Vode::Ads::AdsInShopViewInbound request{.Id = data.Id, .PlacementId = AdsRewardPlacement::ENERGY_SHOP};
+  auto& adverts = Singleton::Of<Manager::AdsRewardedManager>();
+  adverts.SetAdsListener([request](int) { VodeMessenger::PublishInbound(request); },
+                         [](int code) { ToastUtils::ShowLogicCode(code); });
+  adverts.ShowAds(AdsRewardPlacement::ENERGY_SHOP, EarnSource::AdsInShop, data.Id);
+}
+
+}  // namespace Game::Scripts::UI
