@@ -7,6 +7,7 @@
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "shop/view/energy_tab.h"
+#include "shop/view/store_tabs.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -68,6 +69,8 @@ void ModalShop::InitializeTabs(bool isBeingMainMap) {
     AddTab<DecoratorStorageTab>(this, DECORATOR_STORAGE);
   }
   AddTab<EnergyTab>(this, ENERGY);
+  AddTab<GemTab>(this, GEM);
+  if (VersionService::IsCanShowAllIap()) AddTab<AllIAPTab>(this, ALL_IAP);
 }
 
 void ModalShop::SetTabName(ButtonTab& button) {
@@ -88,7 +91,7 @@ ListCell* ModalShop::SelectItem(int itemId) {
 
 void RegisterShopViews() {
   RegisterWidgets<ModalShop, HintQuestUi, ShopCard, BuildingItemView, DecorationBuildingItemView, StorageItemView,
-                  ShopItemPackView, EnergyItemView>();
+                  ShopItemPackView, EnergyItemView, RawGemItemView, ShopAllIAPItemView>();
 }
 
 }  // namespace Game::Scripts::UI

@@ -10,6 +10,8 @@
 #include "ui/main_screen/target_flying_item.h"
 #include "ui/view.h"
 #include "world/domain/resource_basket.h"
+#include "ui/main_screen/scroll_pack_view.h"
+#include "shop/domain/purchases/purchase_utils.h"
 #include "world/view/map_generator.h"
 
 namespace Game::Scripts::UI {
@@ -36,6 +38,7 @@ void FlyingRewards::Bind(Binder& bind) {
   bind(_storageAnchor, "button_storage");
   bind(_shopAnchor, "button_shop");
   bind(_scrollEventView, "event_strip");
+  bind(_scrollPackView, "pack_strip");
 }
 
 void FlyingRewards::OnEnable() {
@@ -48,6 +51,12 @@ Task<> FlyingRewards::OnShowOffFlyingRewardsUI(FlyingItemData data) { return Bur
 Task<> FlyingRewards::OnShowOffFlyingFromWorldSpace(FlyingItemData data) {
   data.FlyingStyle = FlyingItemData::Staged;
   return Burst(std::move(data), true);
+}
+
+Task<> FlyingRewards::ShowFlyingPiggyBankPoint(Resource cost, Vec2 position) {
+  const auto bank = _scrollPackView->GetButtonPiggyBank();
+  if (!bank || !Vode::Purchase::PurchaseUtils::IsCanAccumulatePiggyBank(cost)) return {};
+  return OnShowOffFlyingFromWorldSpace({{cost}, position, FlyingItemData::Direct, bank->GetNode()});
 }
 
 Task<> FlyingRewards::Burst(FlyingItemData data, bool isFromWorld) {

@@ -12,6 +12,7 @@ class Obstacle;
 namespace Game::Scripts::UI {
 
 class ScrollEventView;
+class ScrollPackView;
 class TargetFlyingItem;
 
 // The tasks end once the last icon has been launched.
@@ -20,6 +21,8 @@ class FlyingRewards : public Widget {
   Task<> OnShowOffFlyingRewardsUI(FlyingItemData data);
   // Always staged. The icons start where the point is on the screen as their reward's turn comes.
   Task<> OnShowOffFlyingFromWorldSpace(FlyingItemData data);
+  // What a cost paid at that place on the island adds to the piggy bank, if anything.
+  Task<> ShowFlyingPiggyBankPoint(Resource cost, Vec2 position);
   // Also puts the new baskets on the island.
   void DoShowFlyingItemToBasket(Vec2 start, const std::vector<Shared<ResourceBasket>>& newBaskets,
                                 const std::vector<BasketTopUp>& oldBaskets);
@@ -42,6 +45,7 @@ class FlyingRewards : public Widget {
   Ref<Node> _canvasRect;
   Ref<TargetFlyingItem> _expAnchor, _storageAnchor, _energyAnchor, _gemAnchor, _shopAnchor;
   Ref<ScrollEventView> _scrollEventView;
+  Ref<ScrollPackView> _scrollPackView;
   SubscriptionBag _subscriptions;
 };
 

@@ -11,6 +11,7 @@
 #include "ui/main_screen/screen_game_play.h"
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/main_screen/button_flash_ads.h"
+#include "ui/main_screen/scroll_pack_view.h"
 #include "ui/main_screen/target_flying_item.h"
 
 namespace Game::Scripts {
@@ -20,7 +21,7 @@ void RegisterMainScreenViews() {
   RegisterWidgets<FindTrackView, ItemFindTrack>();
   RegisterWidgets<ScreenGamePlay, FlyingRewards, FlyingItem, NotificationDotView>();
   RegisterWidgets<TextResourceShower, TextStorageShower, PlayerLevelView, EnergyView>();
-  RegisterWidgets<ScrollEventView, ButtonEvent, ButtonFlashAds>();
+  RegisterWidgets<ScrollEventView, ButtonEvent, ScrollPackView, ButtonPack, ButtonFlashAds>();
   ComponentRegistry::Add<PopupScheduler, ResultReactions, TargetFlyingItem, FlyingItemOnWorld>();
 }
 

@@ -8,10 +8,15 @@
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
+#include "offers/domain/pack_lookups.h"
+#include "events/domain/schedule/event_time_service.h"
+#include "player/domain/money/player_money_inventory.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
 namespace {
+
+using namespace Vode::Purchase;
 
 constexpr float SettleSeconds = 0.2f;
 
@@ -22,6 +27,17 @@ bool Open(const char* modal, Arguments args = {}) {
 
 bool OpenIfRaised(bool& flag, const char* modal, Arguments args = {}) {
   return std::exchange(flag, false) && Open(modal, std::move(args));
+}
+
+bool OpenWithAll(std::vector<std::string>& packs, const char* modal) {
+  return !packs.empty() && Open(modal, {std::exchange(packs, {}), true, false});
+}
+
+// Null unless an event is open.
+Vode::Event::PlayerEventJoinState* SeasonState() {
+  const auto event = Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true);
+  if (!event) return nullptr;
+  return Player::Money().EventJoinStates.Find(Vode::Ranking::RankingUtils::GetRankingKey(event->Type, event->Season));
 }
 
 }  // namespace
@@ -49,6 +65,7 @@ void PopupScheduler::OnEnable() {
   _subscriptions.On(Signals::TriggerConversation, this, &PopupScheduler::TriggerQuestConversation);
   _subscriptions.On<Vode::Quest::QuestConversationOpenOutbound>(
       [this](const auto& result) { std::erase(_questConversations, result.QuestId); });
+  _subscriptions.On(Signals::TriggerEventPack, this, &PopupScheduler::TriggerEventPack);
   RaiseOn(Signals::TriggerModalPiggyBank, _isTriggerPiggyBank);
   RaiseOn(Signals::TriggerRemoveAds, _isTriggerRemoveAds);
   RaiseOn(Signals::TriggerReview, _isTriggerReview);
@@ -73,9 +90,7 @@ void PopupScheduler::OpenNext() {
   if (!map->pickItemController->CanAutoOpenModal(true) || OpenPopupLevelUp()) return;
   if (TutorialManager::IsShowing()) return OpenQuestConversation();
 
-  if (OpenPopupDailyCheckIn() || OpenPopupMerchantReward()) return;
-  if (OpenIfRaised(_isTriggerPiggyBank, ModalKeys::PiggyBank)) return;
-  if (OpenIfRaised(_isTriggerRemoveAds, ModalKeys::RemoveAds)) return;
+  if (OpenPopupDailyCheckIn() || OpenPopupMerchantReward() || OpenPopupOffer()) return;
   if (OpenIfRaised(_isTriggerReview, ModalKeys::Rating, {true})) return;
   OpenQuestConversation();
 }
@@ -100,7 +115,10 @@ void PopupScheduler::OpenQuestConversation() {
 
 bool PopupScheduler::OpenPopupLevelUp() {
   const auto levelUp = std::exchange(_playerLevelUpOutbound, std::nullopt);
-  return levelUp && Open(ModalKeys::LevelUpReward, {*levelUp});
+  if (!levelUp) return false;
+  _starterPacks = PurchaseStarterPackUtils::GetStarterPacks();
+  _selectionPacks = PurchaseStarterPackUtils::GetNewSelectionPacks();
+  return Open(ModalKeys::LevelUpReward, {*levelUp});
 }
 
 bool PopupScheduler::OpenPopupDailyCheckIn() {
@@ -114,6 +132,48 @@ bool PopupScheduler::OpenPopupMerchantReward() {
   if (_merchantRewards.empty()) return false;
   UiExtension::OpenModalReward(std::exchange(_merchantRewards, {})).Forget();
   return true;
+}
+
+bool PopupScheduler::TriggerPacks() {
+  _starterPacks = PurchaseStarterPackUtils::GetStarterPacks();
+  _selectionPacks = PurchaseStarterPackUtils::GetNewSelectionPacks();
+  _limitedPacks = PurchaseLimitedPackUtils::GetNewLimitedPacks();
+  return !_starterPacks.empty() || !_selectionPacks.empty() || !_limitedPacks.empty();
+}
+
+// A group's first pack says how often in a season the group may open by itself.
+void PopupScheduler::TriggerEventPack(const EventPackGroups& groups) {
+  _eventPackDisplayGroup.clear();
+  const auto* season = SeasonState();
+  if (!season) return;
+  for (const auto& [group, packs] : groups) {
+    if (packs.empty()) continue;
+    if (season->EventPackStates.GetOrDefault(packs.front().vodeProductId) >= packs.front().displayLimit) continue;
+    _eventPackDisplayGroup.Replace(group, ProductIdsOf(packs));
+  }
+  AutoOpenModal();
+}
+
+bool PopupScheduler::OpenPopupOffer() {
+  return OpenPopupSelectionPack() || OpenWithAll(_starterPacks, ModalKeys::StarterPack) ||
+         OpenWithAll(_limitedPacks, ModalKeys::LimitedPack) || OpenIfRaised(_isTriggerPiggyBank, ModalKeys::PiggyBank) ||
+         OpenPopupEventPack() || OpenIfRaised(_isTriggerRemoveAds, ModalKeys::RemoveAds);
+}
+
+bool PopupScheduler::OpenPopupSelectionPack() {
+  if (_selectionPacks.empty()) return false;
+  const std::string key = _selectionPacks.front();
+  _selectionPacks.erase(_selectionPacks.begin());
+  return Open(ModalKeys::SelectionPack, {key});
+}
+
+bool PopupScheduler::OpenPopupEventPack() {
+  auto* season = _eventPackDisplayGroup.empty() ? nullptr : SeasonState();
+  if (!season) return false;
+  const auto [group, ids] = *_eventPackDisplayGroup.begin();
+  _eventPackDisplayGroup.erase(group);
+  for (const std::string& id : ids) ++season->EventPackStates[id];
+  return Open(ModalKeys::EventPack, {ids});
 }
 
 }  // namespace Game::Scripts::UI

@@ -4,13 +4,19 @@
 #include <optional>
 
 #include "player/domain/messages.h"
-#include "ui/view_fwd.h"
+#include "offers/domain/pack_lookups.h"
+#include "ui/main_screen/scroll_pack_view.h"
 
 namespace Game::Scripts::UI {
 
 // Each opener says whether it opened something, and then has used its item up. Nothing here is saved.
 class PopupScheduler : public Component {
+ public:
+  // Replaces the starter, selection and limited packs that wait to be announced. Returns whether there are any.
+  bool TriggerPacks();
+
  private:
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { _subscriptions.Clear(); }
@@ -24,11 +30,17 @@ class PopupScheduler : public Component {
   bool OpenPopupLevelUp();
   bool OpenPopupDailyCheckIn();
   bool OpenPopupMerchantReward();
+  bool OpenPopupOffer();
+  bool OpenPopupSelectionPack();
+  bool OpenPopupEventPack();
+  void TriggerEventPack(const EventPackGroups& groups);
   void TriggerQuestConversation(int questId);
   void OpenQuestConversation();
 
   std::optional<PlayerLevelUpOutbound> _playerLevelUpOutbound;
   std::vector<Resource> _merchantRewards;
+  ProductIds _starterPacks, _selectionPacks, _limitedPacks;
+  OrderedMap<int, ProductIds> _eventPackDisplayGroup;
   // Quest ids. Each stays until the rules have heard that it was opened.
   std::vector<int> _questConversations;
   bool _isAlreadyDailyCheckIn = false;

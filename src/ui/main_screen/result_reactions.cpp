@@ -16,6 +16,7 @@
 #include "shop/domain/adverts/ads_allowances.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
+#include "ui/main_screen/popup_scheduler.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -55,6 +56,7 @@ void OnDisconnected() {
 
 void ResultReactions::Bind(Binder& bind) {
   bind(_flights);
+  bind(_popups);
   bind(_buttonFlashAds, "flash_ads");
 }
 
@@ -95,7 +97,7 @@ Task<> ResultReactions::OnObstacleExploitOutbound(Obstacles::ExploitObstacleSucc
     map->pickItemController->PickObstacle(cleared.ObstacleAfterExploit).Forget();
   }
   const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Position);
-  co_await FlyFromWorld(result.Rewards, position);
+  co_await WhenAll(FlyFromWorld(result.Rewards, position), _flights->ShowFlyingPiggyBankPoint(result.Cost, position));
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
 }
 
@@ -156,6 +158,7 @@ void ResultReactions::OnViewAdsOutbound(const Vode::Ads::AdsDailyViewOutbound& r
 Task<> ResultReactions::OnQuestCompleteOutbound(Vode::Quest::QuestCompleteOutbound result) {
   if (!result.IsSuccess()) co_return;
   co_await FocusCamOnQuestComplete(result.QuestId);
+  if (!IsDestroyed() && _popups->TriggerPacks()) VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
 }
 
 Task<> ResultReactions::FocusCamOnQuestComplete(int questId) {

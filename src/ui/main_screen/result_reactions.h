@@ -12,6 +12,7 @@
 namespace Game::Scripts::UI {
 
 class FlyingRewards;
+class PopupScheduler;
 
 class ResultReactions : public Component {
  private:
@@ -32,6 +33,7 @@ class ResultReactions : public Component {
   Task<> FocusCamOnQuestComplete(int questId);
 
   Ref<FlyingRewards> _flights;
+  Ref<PopupScheduler> _popups;
   Ref<Node> _buttonFlashAds;
   SubscriptionBag _subscriptions;
 };

@@ -14,6 +14,7 @@
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "ui/main_screen/button_flash_ads.h"
+#include "ui/main_screen/scroll_pack_view.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -74,6 +75,7 @@ void ScreenGamePlay::Bind(Binder& bind) {
   bind(_expandMenu, "expand_menu");
   bind(_buttonFlashAds, "flash_ads");
   bind(_scrollEventView, "event_strip");
+  bind(_scrollPackView, "pack_strip");
 }
 
 void ScreenGamePlay::OnEnable() {
@@ -84,6 +86,7 @@ void ScreenGamePlay::OnEnable() {
   _subscriptions.On(Signals::NewDay, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerModalPiggyBank, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerReviewStore, Review::AndroidReview::RequestReview);
+  _subscriptions.On(Signals::ReloadPackButton, [this] { ReloadButtonOnScreen(false); });
   _subscriptions.On(Signals::LoadingStatusFinished, [this](bool isFinish) {
     if (!TutorialManager::IsShowing()) OnEnableGraphicRaycaster(isFinish);
   });
@@ -114,6 +117,7 @@ void ScreenGamePlay::Initialize(const Arguments&) {
   _toggleAutoPlay->SetActive(isDevelopment);
   InitListener();
   _buttonFlashAds->Initialize();
+  _scrollPackView->Initialize();
   SetupUI();
 }
 
@@ -135,7 +139,16 @@ void ScreenGamePlay::SetupUI() {
   _buttonIsland->SetActive(Player::Money().Level >= FirstVoyageLevel);
   buttonDailyTasks->SetActive(PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY) &&
                               Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true));
-  _scrollEventView->Reload();
+  ReloadButtonOnScreen(true);
+}
+
+void ScreenGamePlay::ReloadButtonOnScreen(bool withEvents) {
+  if (std::exchange(_isReloadingButton, true)) return;
+  Log::Guard([&] {
+    if (withEvents) _scrollEventView->Reload();
+    _scrollPackView->Reload();
+  });
+  _isReloadingButton = false;
 }
 
 void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {

@@ -9,6 +9,7 @@ namespace Game::Scripts::UI {
 
 class ButtonFlashAds;
 class ScrollEventView;
+class ScrollPackView;
 
 class ScreenGamePlay : public Panel {
  public:
@@ -23,6 +24,8 @@ class ScreenGamePlay : public Panel {
   void InitListener();
   // Brings the buttons and strips up to date with what the player has unlocked.
   void SetupUI();
+  // A request made by a reload itself is dropped.
+  void ReloadButtonOnScreen(bool withEvents);
   void HideUIGamePlay(bool isHide, bool isHidePlayerInfo);
   void OnEnableGraphicRaycaster(bool isEnabled) { GetRect().TakesInput = isEnabled; }
 
@@ -42,8 +45,10 @@ class ScreenGamePlay : public Panel {
   Tween _menuMotion;
   Ref<ButtonFlashAds> _buttonFlashAds;
   Ref<ScrollEventView> _scrollEventView;
+  Ref<ScrollPackView> _scrollPackView;
   // The tutorial has taken the counters away, and a closing modal does not bring them back.
   bool _isTutorialHandleUITop = false;
+  bool _isReloadingButton = false;
   SubscriptionBag _subscriptions;
 };
 

@@ -1,0 +1,95 @@
+#include "shop/view/store_tabs.h"
+
+#include "player/domain/player.h"
+#include "services/domain/tracking/player_tracking.h"
+#include "shop/domain/purchases/messages.h"
+#include "shop/domain/purchases/purchase_manager.h"
+#include "shop/domain/purchases/purchase_utils.h"
+#include "ui/view.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using namespace Vode::Purchase;
+
+const auto& Products() { return VodeLoader::GetCsv<Csv::IAPProduct>().data; }
+
+// The shop stays open beneath, so closing one of these does not return to the island.
+void OpenOneTimePack(const std::string& id) {
+  if (id == IAPConstant::PACK_GEM_ONCE_TIME) {
+    UiExtension::OpenModalAbove(ModalKeys::GemOneTime, {false, false});
+  } else if (id == IAPConstant::PACK_ENERGY_ONCE_TIME) {
+    UiExtension::OpenModalAbove(ModalKeys::EnergyOneTime, {false, false});
+  } else {
+    UiExtension::OpenModalAbove(ModalKeys::StarterPack, {std::vector{id}, false, false});
+  }
+}
+
+}  // namespace
+
+GemTab::Rows GemTab::BuildRows() const {
+  Rows rows;
+  for (const auto& [id, pack] : VodeLoader::GetCsv<Csv::IAPRawPack>().data) {
+    if (const auto* product = Products().Find(id); product && !pack.rewards.empty()) rows.push_back({product, &pack});
+  }
+  return rows;
+}
+
+void GemTab::ShowTab(int selectDataIndex) {
+  _subscriptions.On<IAPPurchaseOutbound>([this](const IAPPurchaseOutbound& result) {
+    if (!result.IsSuccess()) return ToastUtils::ShowLogicCode(result.ResultCode);
+    // The first purchase ends the bonus.
+    Controller().ResetSelect();
+    ReloadScroll(0);
+    if (PurchaseUtils::GetProductType(result.ProductId) != IAPProductType::RAW_PACK) return;
+    UiExtension::OpenModalReward(result.Rewards, false, false).Forget();
+  });
+  ShopTab::ShowTab(selectDataIndex);
+}
+
+void RawGemItemView::Bind(Binder& bind) { bind(_tagBonus, "tag_bonus"); }
+
+void RawGemItemView::SetupUI() {
+  const int64_t gems = data.RawPack->rewards.front().resourceNumber;
+  const bool isDoubled = Player::Tracking().IAPCount < 1;
+  Card().Show("gem_" + data.Product->vodeProductId,
+              isDoubled ? fmt::format("{}\n<size=35><s>{}</s></size>", 2 * gems, gems) : std::to_string(gems),
+              SpriteUtils::GetIconRawPack(MoneyType::GEM, index + 1));
+  Card().SetPrice(PurchaseExtension::GetLocalizedPriceString(*data.Product));
+  _tagBonus->SetActive(isDoubled);
+}
+
+void RawGemItemView::OnChoice() { Singleton::Of<PurchaseManager>().Purchase(*data.Product); }
+
+AllIAPTab::Rows AllIAPTab::BuildRows() const {
+  Rows rows;
+  for (const auto& [id, product] : Products()) {
+    if (product.productType != IAPProductType::RAW_PACK) rows.push_back({id});
+  }
+  std::ranges::sort(rows, {}, &AllIAPItemData::Type);
+  return rows;
+}
+
+void ShopAllIAPItemView::SetupUI() {
+  Card().Show("product_" + data.Type, data.Type, SpriteUtils::GetPackButtonIcon(PurchaseUtils::GetButtonGroupId(data.Type)));
+}
+
+void ShopAllIAPItemView::OnChoice() {
+  using UiExtension::OpenModal;
+  const std::string& id = data.Type;
+  switch (PurchaseUtils::GetProductType(id)) {
+    case IAPProductType::ONE_TIME_PACK: OpenOneTimePack(id); break;
+    case IAPProductType::PIGGY_BANK: OpenModal(ModalKeys::PiggyBank, {Products().Find(id), true}); break;
+    case IAPProductType::EVENT_PACK:
+      if (VodeLoader::GetCsv<Csv::IAPEventPack>().data.contains(id)) OpenModal(ModalKeys::EventPack, {std::vector{id}, true});
+      break;
+    case IAPProductType::SELECTION_PACK:
+      if (const auto key = PurchaseUtils::GetSelectionPackType(id); !key.empty()) OpenModal(ModalKeys::SelectionPack, {key});
+      break;
+    case IAPProductType::REMOVE_ADS_PACK: OpenModal(ModalKeys::RemoveAds); break;
+    case IAPProductType::LIMITED_PACK: OpenModal(ModalKeys::LimitedPack, {std::vector{id}, true, false}); break;
+    default: break;
+  }
+}
+
+}  // namespace Game::Scripts::UI
