@@ -12,10 +12,16 @@
 #include "world/domain/resource_basket.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "shop/domain/purchases/purchase_utils.h"
+#include "events/domain/ranking/ranking_points.h"
+#include "events/domain/schedule/event_time_service.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/player_requirements.h"
 #include "world/view/map_generator.h"
 
 namespace Game::Scripts::UI {
 namespace {
+
+constexpr int LIMIT_FLYING_RANKING_POINT = 15;
 
 // Milliseconds between two icons: the more there are the shorter, so that all have left within three seconds.
 std::pair<int, int> GetRangeWait(int64_t count) {
@@ -43,6 +49,7 @@ void FlyingRewards::Bind(Binder& bind) {
 
 void FlyingRewards::OnEnable() {
   _subscriptions.On(Signals::ShowFlyingRewardFromUI, this, &FlyingRewards::OnShowOffFlyingRewardsUI);
+  _subscriptions.On(Signals::ShowFlyingRankingPoint, this, &FlyingRewards::ShowFlyingRankingPoint);
   _subscriptions.On(Signals::ShowOffWorldSpaceFlyingRewards, this, &FlyingRewards::OnShowOffFlyingFromWorldSpace);
 }
 
@@ -51,6 +58,18 @@ Task<> FlyingRewards::OnShowOffFlyingRewardsUI(FlyingItemData data) { return Bur
 Task<> FlyingRewards::OnShowOffFlyingFromWorldSpace(FlyingItemData data) {
   data.FlyingStyle = FlyingItemData::Staged;
   return Burst(std::move(data), true);
+}
+
+Task<> FlyingRewards::ShowFlyingRankingPoint(const FlyingRankingPoint& spent) {
+  const bool isEnergy = spent.Cost.IsMoney(MoneyType::ENERGY);
+  if (!isEnergy && !spent.Cost.IsMoney(MoneyType::GEM)) return {};
+  if (!PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY)) return {};
+  const auto event = Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true);
+  const auto points = event ? Vode::Ranking::RankingUtils::GetPoint(spent.Cost, event->Type) : std::nullopt;
+  const auto button = _scrollEventView->GetButtonRanking();
+  if (!points || !button) return {};
+  const Vec2 start = isEnergy ? spent.Position : GetNode().Position();
+  return Burst({{*points}, start, FlyingItemData::Staged, button->GetNode(), LIMIT_FLYING_RANKING_POINT}, isEnergy);
 }
 
 Task<> FlyingRewards::ShowFlyingPiggyBankPoint(Resource cost, Vec2 position) {

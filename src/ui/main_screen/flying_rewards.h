@@ -21,6 +21,8 @@ class FlyingRewards : public Widget {
   Task<> OnShowOffFlyingRewardsUI(FlyingItemData data);
   // Always staged. The icons start where the point is on the screen as their reward's turn comes.
   Task<> OnShowOffFlyingFromWorldSpace(FlyingItemData data);
+  // The event points that a cost earns: energy's fly from where it was spent, those of gems from the screen's middle.
+  Task<> ShowFlyingRankingPoint(const FlyingRankingPoint& spent);
   // What a cost paid at that place on the island adds to the piggy bank, if anything.
   Task<> ShowFlyingPiggyBankPoint(Resource cost, Vec2 position);
   // Also puts the new baskets on the island.

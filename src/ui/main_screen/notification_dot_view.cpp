@@ -4,6 +4,10 @@
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "services/domain/tracking/player_tracking.h"
+#include "services/domain/mail/mail_services.h"
+#include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/quest_tables.h"
+#include "quests/domain/messages.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -24,6 +28,14 @@ bool HasShopAdvertOrGift() {
   return std::ranges::any_of(slots.StackNumbers, isLeft) || std::ranges::any_of(slots.StackFreeNumbers, isLeft);
 }
 
+bool HasDailyTaskReward() {
+  const auto& tasks = Player::DailyReward().PlayerDailyTask;
+  const auto isFinished = [](const auto& task) { return task->Quest.State == Vode::Quest::QuestState::DONE_NOT_CLAIM; };
+  const auto isReached = [&](const auto& row) { return tasks.IsCanClaimMilestone(row.second.milestone); };
+  return std::ranges::any_of(tasks.Quests, isFinished) ||
+         std::ranges::any_of(VodeLoader::GetCsv<Csv::DailyTaskQuestMilestoneReward>().data, isReached);
+}
+
 bool IsWaiting(NotificationType type) {
   switch (type) {
     case DailyCheckIn:
@@ -32,6 +44,8 @@ bool IsWaiting(NotificationType type) {
     case Energy: return HasShopAdvertOrGift();
     case Community:
     case ButtonSetting: return IsSocial() && !Player::Tracking().IsCommunityRewardClaimed;
+    case Mail: return IsSocial() && Singleton::Of<VodeMail::MailService>().IsHasNewMail();
+    case DailyTasks: return HasDailyTaskReward();
     default: return false;
   }
 }
@@ -56,6 +70,11 @@ void NotificationDotView::Bind(Binder& bind) { bind(_gameObjectNoti, "dot"); }
 void NotificationDotView::OnEnable() {
   _subscriptions.On(Signals::UpdateNotification, this, &NotificationDotView::UpdateNotification);
   _subscriptions.On(Signals::NewDay, this, &NotificationDotView::UpdateNotification);
+  if (_notificationType == DailyTasks) {
+    _subscriptions.On<Vode::Quest::QuestChangeOutbound>([this](const Vode::Quest::QuestChangeOutbound& result) {
+      if (result.IsSuccess() && result.QuestUpdateType == Vode::Quest::QuestUpdateType::QUEST_COMPLETED) UpdateNotification();
+    });
+  }
   UpdateNotification();
 }
 

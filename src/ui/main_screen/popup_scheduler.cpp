@@ -11,6 +11,7 @@
 #include "offers/domain/pack_lookups.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player_service.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -57,6 +58,11 @@ void PopupScheduler::OnEnable() {
     _isAlreadyDailyCheckIn = false;
     AutoOpenModal();
   });
+  _subscriptions.On<Vode::Ranking::RankingRewardGetOutbound>([this](const auto& result) {
+    if (!result.IsSuccess()) return;
+    _rankingRewardGetOutbound = result;
+    AutoOpenModal();
+  });
   _subscriptions.On(Signals::TryClaimMerchantReward, [this](const std::vector<Resource>& rewards) {
     if (rewards.empty()) return;
     _merchantRewards = rewards;
@@ -90,7 +96,8 @@ void PopupScheduler::OpenNext() {
   if (!map->pickItemController->CanAutoOpenModal(true) || OpenPopupLevelUp()) return;
   if (TutorialManager::IsShowing()) return OpenQuestConversation();
 
-  if (OpenPopupDailyCheckIn() || OpenPopupMerchantReward() || OpenPopupOffer()) return;
+  Singleton::Of<PlayerService>().CalculateNewDay();
+  if (OpenPopupDailyCheckIn() || OpenPopupRankingReward() || OpenPopupMerchantReward() || OpenPopupOffer()) return;
   if (OpenIfRaised(_isTriggerReview, ModalKeys::Rating, {true})) return;
   OpenQuestConversation();
 }
@@ -126,6 +133,11 @@ bool PopupScheduler::OpenPopupDailyCheckIn() {
   if (_isAlreadyDailyCheckIn || !daily.IsCheckInUnlocked().first || !daily.IsCheckInCanClaim()) return false;
   _isAlreadyDailyCheckIn = true;
   return Open(ModalKeys::CheckIn);
+}
+
+bool PopupScheduler::OpenPopupRankingReward() {
+  const auto reward = std::exchange(_rankingRewardGetOutbound, std::nullopt);
+  return reward && reward->Position > 0 && Open(ModalKeys::EventReward, {*reward});
 }
 
 bool PopupScheduler::OpenPopupMerchantReward() {

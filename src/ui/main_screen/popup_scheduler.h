@@ -5,6 +5,7 @@
 
 #include "player/domain/messages.h"
 #include "offers/domain/pack_lookups.h"
+#include "events/domain/messages.h"
 #include "ui/main_screen/scroll_pack_view.h"
 
 namespace Game::Scripts::UI {
@@ -29,6 +30,7 @@ class PopupScheduler : public Component {
 
   bool OpenPopupLevelUp();
   bool OpenPopupDailyCheckIn();
+  bool OpenPopupRankingReward();
   bool OpenPopupMerchantReward();
   bool OpenPopupOffer();
   bool OpenPopupSelectionPack();
@@ -38,6 +40,7 @@ class PopupScheduler : public Component {
   void OpenQuestConversation();
 
   std::optional<PlayerLevelUpOutbound> _playerLevelUpOutbound;
+  std::optional<Vode::Ranking::RankingRewardGetOutbound> _rankingRewardGetOutbound;
   std::vector<Resource> _merchantRewards;
   ProductIds _starterPacks, _selectionPacks, _limitedPacks;
   OrderedMap<int, ProductIds> _eventPackDisplayGroup;

@@ -10,6 +10,7 @@
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/time/time_manager.h"
 #include "services/view/profile/cell_avatar_selection.h"
+#include "services/domain/profile/profile_service.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -123,6 +124,11 @@ void PlayerLevelView::Bind(Binder& bind) {
 
 void PlayerLevelView::Init() {
   TextResourceShower::Init();
+  _subscriptions.On<Vode::Profile::ChangeAvatarOutbound>([this](const Vode::Profile::ChangeAvatarOutbound& result) {
+    if (!result.IsSuccess()) return;
+    UpdateProfile();
+    ToastUtils::Show(LocalizationUtils::GetCommon("Update_successful"));
+  });
   UpdateProfile();
   ShowStartValue();
 }

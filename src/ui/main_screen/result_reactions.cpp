@@ -97,7 +97,7 @@ Task<> ResultReactions::OnObstacleExploitOutbound(Obstacles::ExploitObstacleSucc
     map->pickItemController->PickObstacle(cleared.ObstacleAfterExploit).Forget();
   }
   const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Position);
-  co_await WhenAll(FlyFromWorld(result.Rewards, position), _flights->ShowFlyingPiggyBankPoint(result.Cost, position));
+  co_await WhenAll(FlyFromWorld(result.Rewards, position), _flights->ShowFlyingRankingPoint({result.Cost, position}), _flights->ShowFlyingPiggyBankPoint(result.Cost, position));
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
 }
 

@@ -15,6 +15,9 @@
 #include "world/domain/current_island.h"
 #include "ui/main_screen/button_flash_ads.h"
 #include "ui/main_screen/scroll_pack_view.h"
+#include "services/domain/mail/mail_services.h"
+#include "ui/ui_manager.h"
+#include "engine/time/clocks.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {
@@ -22,6 +25,7 @@ namespace {
 
 // From it on the player may sail, and mail is fetched.
 constexpr int FirstVoyageLevel = 4;
+constexpr double MailIntervalSeconds = 60;
 constexpr float FadeSeconds = 0.2f;
 constexpr float RevealSeconds = 0.25f;
 constexpr float MenuScaleSeconds = 0.25f;
@@ -86,6 +90,11 @@ void ScreenGamePlay::OnEnable() {
   _subscriptions.On(Signals::NewDay, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerModalPiggyBank, this, &ScreenGamePlay::SetupUI);
   _subscriptions.On(Signals::TriggerReviewStore, Review::AndroidReview::RequestReview);
+  _subscriptions.On<VodeMail::MailGetOutbound>([this](const VodeMail::MailGetOutbound& result) {
+    if (!result.IsSuccess()) return;
+    _lastTimeGetMail = FrameClock::Time();
+    VodeMessenger::Publish(Signals::UpdateNotification, true);
+  });
   _subscriptions.On(Signals::ReloadPackButton, [this] { ReloadButtonOnScreen(false); });
   _subscriptions.On(Signals::LoadingStatusFinished, [this](bool isFinish) {
     if (!TutorialManager::IsShowing()) OnEnableGraphicRaycaster(isFinish);
@@ -133,6 +142,9 @@ void ScreenGamePlay::InitListener() {
   AddListener(_buttonCheckIn, this, OnClickCheckIn);
   AddListener(_buttonCheat, this, Opener(ModalKeys::Cheat));
   AddListener(buttonDailyTasks, this, Opener(ModalKeys::DailyTasks));
+  const auto onAfterPopModal = [this](const std::string&) { GetMailData(); };
+  UiManager::Instance().Modals().Popped.Add(*this, onAfterPopModal);
+  UiManager::Instance().AboveModals().Popped.Add(*this, onAfterPopModal);
 }
 
 void ScreenGamePlay::SetupUI() {
@@ -140,6 +152,12 @@ void ScreenGamePlay::SetupUI() {
   buttonDailyTasks->SetActive(PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY) &&
                               Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true));
   ReloadButtonOnScreen(true);
+  if (Player::Money().Level >= FirstVoyageLevel) GetMailData();
+}
+
+void ScreenGamePlay::GetMailData() {
+  if (_lastTimeGetMail && FrameClock::Time() - *_lastTimeGetMail <= MailIntervalSeconds) return;
+  VodeMessenger::PublishInbound(VodeMail::MailGetInbound());
 }
 
 void ScreenGamePlay::ReloadButtonOnScreen(bool withEvents) {

@@ -26,6 +26,7 @@ class ScreenGamePlay : public Panel {
   void SetupUI();
   // A request made by a reload itself is dropped.
   void ReloadButtonOnScreen(bool withEvents);
+  void GetMailData();
   void HideUIGamePlay(bool isHide, bool isHidePlayerInfo);
   void OnEnableGraphicRaycaster(bool isEnabled) { GetRect().TakesInput = isEnabled; }
 
@@ -48,6 +49,8 @@ class ScreenGamePlay : public Panel {
   Ref<ScrollPackView> _scrollPackView;
   // The tutorial has taken the counters away, and a closing modal does not bring them back.
   bool _isTutorialHandleUITop = false;
+  // Frame time of the last fetch that succeeded.
+  std::optional<double> _lastTimeGetMail;
   bool _isReloadingButton = false;
   SubscriptionBag _subscriptions;
 };
