@@ -8,11 +8,11 @@
 #include "player/domain/messages.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "services/domain/segments/player_segment.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "shop/domain/adverts/messages.h"
 #include "ui/signals.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

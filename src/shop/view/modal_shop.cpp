@@ -3,11 +3,11 @@
 #include "engine/ui/ui_components.h"
 #include "player/domain/cloud/version_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "shop/view/energy_tab.h"
 #include "shop/view/placing_tabs.h"
+#include "shop/view/store_tabs.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
-#include "shop/view/energy_tab.h"
-#include "shop/view/store_tabs.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {

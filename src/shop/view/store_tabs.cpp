@@ -71,7 +71,8 @@ AllIAPTab::Rows AllIAPTab::BuildRows() const {
 }
 
 void ShopAllIAPItemView::SetupUI() {
-  Card().Show("product_" + data.Type, data.Type, SpriteUtils::GetPackButtonIcon(PurchaseUtils::GetButtonGroupId(data.Type)));
+  Card().Show("product_" + data.Type, data.Type,
+              SpriteUtils::GetPackButtonIcon(PurchaseUtils::GetButtonGroupId(data.Type)));
 }
 
 void ShopAllIAPItemView::OnChoice() {
@@ -81,10 +82,12 @@ void ShopAllIAPItemView::OnChoice() {
     case IAPProductType::ONE_TIME_PACK: OpenOneTimePack(id); break;
     case IAPProductType::PIGGY_BANK: OpenModal(ModalKeys::PiggyBank, {Products().Find(id), true}); break;
     case IAPProductType::EVENT_PACK:
-      if (VodeLoader::GetCsv<Csv::IAPEventPack>().data.contains(id)) OpenModal(ModalKeys::EventPack, {std::vector{id}, true});
+      if (VodeLoader::GetCsv<Csv::IAPEventPack>().data.contains(id))
+        OpenModal(ModalKeys::EventPack, {std::vector{id}, true});
       break;
     case IAPProductType::SELECTION_PACK:
-      if (const auto key = PurchaseUtils::GetSelectionPackType(id); !key.empty()) OpenModal(ModalKeys::SelectionPack, {key});
+      if (const auto key = PurchaseUtils::GetSelectionPackType(id); !key.empty())
+        OpenModal(ModalKeys::SelectionPack, {key});
       break;
     case IAPProductType::REMOVE_ADS_PACK: OpenModal(ModalKeys::RemoveAds); break;
     case IAPProductType::LIMITED_PACK: OpenModal(ModalKeys::LimitedPack, {std::vector{id}, true, false}); break;

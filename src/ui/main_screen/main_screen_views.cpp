@@ -1,6 +1,7 @@
 #include "ui/main_screen/main_screen_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "ui/main_screen/button_flash_ads.h"
 #include "ui/main_screen/find_track_view.h"
 #include "ui/main_screen/flying_item.h"
 #include "ui/main_screen/flying_rewards.h"
@@ -10,7 +11,6 @@
 #include "ui/main_screen/result_reactions.h"
 #include "ui/main_screen/screen_game_play.h"
 #include "ui/main_screen/scroll_event_view.h"
-#include "ui/main_screen/button_flash_ads.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/main_screen/target_flying_item.h"
 

@@ -1,13 +1,13 @@
 #include "ui/main_screen/notification_dot_view.h"
 
+#include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/quest_tables.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
-#include "services/domain/tracking/player_tracking.h"
-#include "services/domain/mail/mail_services.h"
-#include "gamedata/tables/event_tables.h"
-#include "gamedata/tables/quest_tables.h"
 #include "quests/domain/messages.h"
+#include "services/domain/mail/mail_services.h"
+#include "services/domain/tracking/player_tracking.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -72,7 +72,8 @@ void NotificationDotView::OnEnable() {
   _subscriptions.On(Signals::NewDay, this, &NotificationDotView::UpdateNotification);
   if (_notificationType == DailyTasks) {
     _subscriptions.On<Vode::Quest::QuestChangeOutbound>([this](const Vode::Quest::QuestChangeOutbound& result) {
-      if (result.IsSuccess() && result.QuestUpdateType == Vode::Quest::QuestUpdateType::QUEST_COMPLETED) UpdateNotification();
+      if (result.IsSuccess() && result.QuestUpdateType == Vode::Quest::QuestUpdateType::QUEST_COMPLETED)
+        UpdateNotification();
     });
   }
   UpdateNotification();

@@ -1,17 +1,17 @@
 #include "ui/main_screen/popup_scheduler.h"
 
+#include "events/domain/schedule/event_time_service.h"
+#include "offers/domain/pack_lookups.h"
+#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
+#include "player/domain/player_service.h"
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/overlays/loading_overlays.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
-#include "offers/domain/pack_lookups.h"
-#include "events/domain/schedule/event_time_service.h"
-#include "player/domain/money/player_money_inventory.h"
-#include "player/domain/player_service.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -168,8 +168,9 @@ void PopupScheduler::TriggerEventPack(const EventPackGroups& groups) {
 
 bool PopupScheduler::OpenPopupOffer() {
   return OpenPopupSelectionPack() || OpenWithAll(_starterPacks, ModalKeys::StarterPack) ||
-         OpenWithAll(_limitedPacks, ModalKeys::LimitedPack) || OpenIfRaised(_isTriggerPiggyBank, ModalKeys::PiggyBank) ||
-         OpenPopupEventPack() || OpenIfRaised(_isTriggerRemoveAds, ModalKeys::RemoveAds);
+         OpenWithAll(_limitedPacks, ModalKeys::LimitedPack) ||
+         OpenIfRaised(_isTriggerPiggyBank, ModalKeys::PiggyBank) || OpenPopupEventPack() ||
+         OpenIfRaised(_isTriggerRemoveAds, ModalKeys::RemoveAds);
 }
 
 bool PopupScheduler::OpenPopupSelectionPack() {

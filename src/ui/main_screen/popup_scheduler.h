@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "player/domain/messages.h"
-#include "offers/domain/pack_lookups.h"
 #include "events/domain/messages.h"
+#include "offers/domain/pack_lookups.h"
+#include "player/domain/messages.h"
 #include "ui/main_screen/scroll_pack_view.h"
 
 namespace Game::Scripts::UI {
@@ -17,7 +17,6 @@ class PopupScheduler : public Component {
   bool TriggerPacks();
 
  private:
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { _subscriptions.Clear(); }

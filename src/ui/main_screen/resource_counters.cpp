@@ -9,8 +9,8 @@
 #include "player/domain/player_auth.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/time/time_manager.h"
-#include "services/view/profile/cell_avatar_selection.h"
 #include "services/domain/profile/profile_service.h"
+#include "services/view/profile/cell_avatar_selection.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

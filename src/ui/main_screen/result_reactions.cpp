@@ -4,19 +4,19 @@
 #include "buildings/view/building_visual.h"
 #include "engine/camera/touch_camera.h"
 #include "gamedata/building_ids.h"
+#include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
+#include "shop/domain/adverts/ads_allowances.h"
 #include "startup/view/screen_utils.h"
 #include "ui/main_screen/flying_rewards.h"
+#include "ui/main_screen/popup_scheduler.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_generator.h"
-#include "shop/domain/adverts/ads_allowances.h"
-#include "gamedata/tables/advert_tables.h"
-#include "gamedata/tables/player_tables.h"
-#include "ui/main_screen/popup_scheduler.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::UI {
@@ -97,7 +97,8 @@ Task<> ResultReactions::OnObstacleExploitOutbound(Obstacles::ExploitObstacleSucc
     map->pickItemController->PickObstacle(cleared.ObstacleAfterExploit).Forget();
   }
   const Vec2 position = WorldSpaceUtils::GetWorldPosition(result.Position);
-  co_await WhenAll(FlyFromWorld(result.Rewards, position), _flights->ShowFlyingRankingPoint({result.Cost, position}), _flights->ShowFlyingPiggyBankPoint(result.Cost, position));
+  co_await WhenAll(FlyFromWorld(result.Rewards, position), _flights->ShowFlyingRankingPoint({result.Cost, position}),
+                   _flights->ShowFlyingPiggyBankPoint(result.Cost, position));
   if (map) _flights->DoShowFlyingItemToBasket(position, result.NewBaskets, result.OldBaskets);
 }
 

@@ -6,8 +6,8 @@
 #include "production/domain/crafting/messages.h"
 #include "production/domain/food/messages.h"
 #include "production/domain/planting/messages.h"
-#include "shop/domain/adverts/messages.h"
 #include "quests/domain/messages.h"
+#include "shop/domain/adverts/messages.h"
 
 namespace Game::Scripts::UI {
 

@@ -1,5 +1,6 @@
 #include "ui/main_screen/screen_game_play.h"
 
+#include "engine/time/clocks.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/messages.h"
@@ -8,16 +9,15 @@
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "services/domain/mail/mail_services.h"
 #include "services/domain/review/android_review.h"
 #include "startup/domain/game_config.h"
+#include "ui/main_screen/button_flash_ads.h"
 #include "ui/main_screen/scroll_event_view.h"
+#include "ui/main_screen/scroll_pack_view.h"
+#include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
-#include "ui/main_screen/button_flash_ads.h"
-#include "ui/main_screen/scroll_pack_view.h"
-#include "services/domain/mail/mail_services.h"
-#include "ui/ui_manager.h"
-#include "engine/time/clocks.h"
 #include "world/domain/map_utils.h"
 
 namespace Game::Scripts::UI {

@@ -4,6 +4,8 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "offers/domain/limited_offer_service.h"
+#include "offers/domain/pack_lookups.h"
+#include "offers/domain/player_piggy_bank.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
@@ -11,8 +13,6 @@
 #include "shop/domain/purchases/messages.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/main_screen/target_flying_item.h"
-#include "offers/domain/pack_lookups.h"
-#include "offers/domain/player_piggy_bank.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -51,7 +51,8 @@ bool IsStarterPackOnSale(const Csv::IAPProduct::Entry& product) {
   if (product.productType != IAPProductType::ONE_TIME_PACK) return false;
   if (id == IAPConstant::PACK_GEM_ONCE_TIME || id == IAPConstant::PACK_ENERGY_ONCE_TIME) return false;
   const auto* trigger = Player::DailyReward().IAPOncePackTriggerTimes.Find(id);
-  return Player::DailyReward().IsCanTriggerIAPOneTimePack(id) || (trigger && trigger->State == IAPOncePackTriggerTime::NotBought);
+  return Player::DailyReward().IsCanTriggerIAPOneTimePack(id) ||
+         (trigger && trigger->State == IAPOncePackTriggerTime::NotBought);
 }
 
 }  // namespace
@@ -189,7 +190,8 @@ void ScrollPackView::ScheduleAutoScroll() {
 void ScrollPackView::AutoScrollToNextPack() {
   const float position = _scrollRect->NormalizedPosition();
   const float target = position < 0.5f ? 1 : 0;
-  _scrollRect->GlideTo(target * _scrollRect->MaxPosition(), std::abs(target - position) * static_cast<float>(_buttons.size()));
+  _scrollRect->GlideTo(target * _scrollRect->MaxPosition(),
+                       std::abs(target - position) * static_cast<float>(_buttons.size()));
   ScheduleAutoScroll();
 }
 

@@ -74,4 +74,4 @@ class ScrollPackView : public Widget {
 namespace Com::Orvan::Vode::Signals {
 // The event packs that are on sale.
 inline constexpr Channel<Game::Scripts::UI::EventPackGroups> TriggerEventPack{MessageType::TriggerEventPack};
-}
+}  // namespace Com::Orvan::Vode::Signals
