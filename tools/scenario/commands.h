@@ -19,6 +19,7 @@ void AddGameCommands(Runner& runner);
 void AddIslandCommands(Runner& runner);
 void AddQuestCommands(Runner& runner);
 void AddServiceCommands(Runner& runner);
+void AddTutorialCommands(Runner& runner);
 
 inline void AddCommands(Runner& runner) {
   AddFlowCommands(runner);
@@ -29,6 +30,7 @@ inline void AddCommands(Runner& runner) {
   AddIslandCommands(runner);
   AddQuestCommands(runner);
   AddServiceCommands(runner);
+  AddTutorialCommands(runner);
 }
 
 // Reads the rest of a condition on a number, such as ">= 3". `what` names the number in a failure.

@@ -13,6 +13,7 @@
 #include "production/domain/planting/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/messages.h"
+#include "shop/domain/adverts/messages.h"
 
 namespace Com::Orvan::Vode::Quest {
 
@@ -104,7 +105,7 @@ void GameplayResult::Subscribe(const std::function<void(const GameplayResult&)>&
   Forward<Plant::PlantStartOutbound>(listener, OfSowing);
   Forward<Plant::PlantClaimOutbound>(listener, OfHarvest);
   Forward<Craft::CraftStartOutbound>(listener, OfCraft);
-  Forward<Item::DynamiteShopBuyOutbound, Item::DynamiteMapBuyOutbound>(
+  Forward<Item::DynamiteShopBuyOutbound, Item::DynamiteMapBuyOutbound, Ads::AdsDynamiteViewOutbound>(
       listener, [](auto& r) { return OfBlast(*r.ExplodeResult); });
   Forward<MerchantOrderCompleteOutbound, MerchantOrderQuickCompleteOutbound>(
       listener, [](auto& r) { return One(MERCHANT_ORDER_COMPLETE, r.MerchantType); });
