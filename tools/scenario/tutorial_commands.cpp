@@ -69,9 +69,8 @@ bool ImitateHand(Runner& runner, const char* handName) {
 bool AnswerModal(Runner& runner, const std::string& key) {
   static constexpr std::pair<std::string_view, const char*> Answers[] = {
       {ModalKeys::Conversation, "tap button_continue"},
-      {ModalKeys::LevelUpReward, "tap button_claim"},
-      {"modal_confirm_gem", "tap button_yes"},
-      {"modal_speed_up", "tap button_gem"},
+      {ModalKeys::LevelUpReward, "dismiss"},
+      {"modal_confirm", "tap button_yes"},
   };
   const auto* answer = std::ranges::find(Answers, key, [](const auto& entry) { return entry.first; });
   if (answer == std::end(Answers)) return false;

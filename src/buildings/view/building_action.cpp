@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "buildings/view/building.h"
-#include "quests/view/tutorial/tutorial_manager.h"
 
 namespace Game::Scripts::Buildings {
 
@@ -11,10 +10,7 @@ int BuildingAction::Id() const { return building->Id; }
 
 void BuildingAction::Initialize(Building& owner) { building = owner; }
 
-void BuildingAction::Show() {
-  SetActive(true);
-  if (TutorialManager::IsShowing()) TutorialManager::PointToConfirmBuilding(GetNode());
-}
+void BuildingAction::Show() { SetActive(true); }
 
 // The least step nearer, so that the button wins where it overlaps its own building.
 float BuildingAction::BuildingDepth() const {

@@ -102,6 +102,7 @@ void ScreenGamePlay::OnEnable() {
   _subscriptions.On(TutorialEvent::EnableRaycasterScreenGamePlay, this, &ScreenGamePlay::OnEnableGraphicRaycaster);
   _subscriptions.On(TutorialEvent::ShowElementGamePlay, this, &ScreenGamePlay::TutorialShowElementGamePlay);
   _subscriptions.On(TutorialEvent::ShowElementPlayerInfo, this, &ScreenGamePlay::TutorialShowElementPlayerInfo);
+  InitTutorial();
 }
 
 void ScreenGamePlay::InitTutorial() {

@@ -35,7 +35,10 @@ void BuildingUIController::ShowUI(bool isShow) {
        std::initializer_list<BuildingAction*>{&*confirmAction, &*cancelAction, &*returnAction}) {
     isShow ? action->Show() : action->Hide();
   }
-  if (isShow) confirmAction->EnableAction();
+  if (isShow) {
+    confirmAction->EnableAction();
+    TutorialManager::PointToConfirmBuilding(confirmAction->GetNode());
+  }
   _arrow->SetActive(false);
 }
 

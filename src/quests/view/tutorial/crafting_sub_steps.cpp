@@ -53,6 +53,9 @@ void TutorialSubStep_SpeedUpCrafting::OnEnter() {
 void TutorialSubStep_ClaimCraftingItem::OnEnter() {
   TutorialManager::SetupBuildingID(_buildingId, true);
   MoveOnWhenQuestCompleted();
+  _subscriptions.On<Vode::Craft::CraftClaimOutbound>([this](const IVodeOutbound& claim) {
+    if (claim.IsSuccess()) Overlay().DisableHand();
+  });
   const Part icon = [](const Buildings::Building& building) -> Node& {
     return building.GetTransformWorldCraftTutorial();
   };
