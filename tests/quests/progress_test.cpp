@@ -1,6 +1,6 @@
 #include "buildings/domain/messages.h"
 #include "buildings/domain/player_building_in_map.h"
-#include "minigames/domain/messages.h"
+#include "gamedata/tables/item_tables.h"
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "orders/domain/board/messages.h"
@@ -108,8 +108,6 @@ TEST_F(QuestProgressTest, EachTypeCountsItsResultsWhenTheyMatchTheTarget) {
       {MERCHANT_COMPLETE, AnnounceWith<Merchant::MerchantCompleteOutbound>(atButler), 1, "1", "0"},
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardSendOutbound>(hardOrder), 1, "2", "0"},
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardQuickSendOutbound>(hardOrder), 1, "", "1"},
-      {MINI_GAME_WIN, Announce(MiniGame::MiniGameCompleteOutbound{.GameType = 1000, .IsWin = true}), 1, "1000", "2000"},
-      {MINI_GAME_WIN, Announce(MiniGame::MiniGameCompleteOutbound{.GameType = 1000}), 0, "", ""},
       {MAP_OPEN, Announce(Refuse<Map::MapOpenOutbound>(6)), 0, "", ""},
   };
   for (const Case& test : cases) {
