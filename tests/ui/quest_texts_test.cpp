@@ -35,8 +35,9 @@ TEST_F(QuestTextsTest, AQuestWithoutAWrittenTitleGetsOneFromItsTargets) {
 }
 
 TEST_F(QuestTextsTest, TheDiaryGroupsClaimedQuestsByWholeDaysSinceRegistration) {
-  GivenQuests("100100100,7,10001000,false,1\n100100200,7,10001000,false,1\n100100300,7,10001000,false,1\n"
-              "100100400,7,10001000,false,1");
+  GivenQuests(
+      "100100100,7,10001000,false,1\n100100200,7,10001000,false,1\n100100300,7,10001000,false,1\n"
+      "100100400,7,10001000,false,1");
   const DateTime start = Player::Auth().RegisterTime;
   Player::Quest().DeletedQuests.Replace(FirstQuest, start + 23h);
   Player::Quest().DeletedQuests.Replace(ThirdQuest, start + 73h);

@@ -16,10 +16,13 @@ using namespace Game::Scripts;
 // Longer than a dragging hand ever rests, and than one whole pass of it.
 constexpr int GlanceFrames = 26;
 constexpr int WatchFrames = 140;
+constexpr double ReadingSeconds = 0.3;
+constexpr float PanDistance = 300;
 constexpr double Patience = 90;
 
 std::optional<Vec2> Fingertip(const char* handName) {
-  const Node* picture = UiManager::Instance().Root().GetNode().Find(fmt::format("tutorial_manager/{}/picture", handName));
+  const Node* picture =
+      UiManager::Instance().Root().GetNode().Find(fmt::format("tutorial_manager/{}/picture", handName));
   if (!picture || !picture->IsActive()) return std::nullopt;
   return picture->Parent()->Position();
 }
@@ -59,8 +62,8 @@ bool ImitateHand(Runner& runner, const char* handName) {
   } else if (Screen::Area().Contains(track.back())) {
     runner.Execute("tap " + PlaceOf(track.back()));
   } else {
-    runner.Execute(fmt::format("drag at 0 0 {} in 1s", PlaceOf(Screen::Area().Center() -
-                                                             300.0f * glm::normalize(track.back() - Screen::Area().Center()))));
+    const Vec2 pan = PanDistance * glm::normalize(Screen::Area().Center() - track.back());
+    runner.Execute(fmt::format("drag at 0 0 by {:.0f} {:.0f} in 1s", pan.x, pan.y));
   }
   return true;
 }
@@ -68,20 +71,23 @@ bool ImitateHand(Runner& runner, const char* handName) {
 // The modals of the tutorial on which no hand appears.
 bool AnswerModal(Runner& runner, const std::string& key) {
   static constexpr std::pair<std::string_view, const char*> Answers[] = {
-      {ModalKeys::Conversation, "tap button_continue"},
-      {ModalKeys::LevelUpReward, "dismiss"},
-      {"modal_confirm", "tap button_yes"},
+      {ModalKeys::Conversation, "button_continue"},
+      {ModalKeys::LevelUpReward, "button_confirm"},
+      {"modal_confirm", "button_yes"},
   };
   const auto* answer = std::ranges::find(Answers, key, [](const auto& entry) { return entry.first; });
   if (answer == std::end(Answers)) return false;
-  runner.Execute(answer->second);
+  runner.Execute(fmt::format("until node {}", answer->second));
+  runner.Wait(ReadingSeconds);
+  runner.Execute(fmt::format("tap {}", answer->second));
   return true;
 }
 
 void Act(Runner& runner) {
   runner.Step();
   if (EventSystem::Current().IsLocked()) return;
-  const Modal* modal = UiManager::Instance().Modals().Top();
+  const UiManager& ui = UiManager::Instance();
+  const Modal* modal = ui.AboveModals().Top() ? ui.AboveModals().Top() : ui.Modals().Top();
   if (modal && AnswerModal(runner, modal->Key)) return;
   if (!ImitateHand(runner, "hand") && !modal) ImitateHand(runner, "world_hand");
 }

@@ -18,9 +18,6 @@ constexpr double PointAtFindSeconds = 0.3;
 constexpr double PointAtUpgradeSeconds = 0.4;
 constexpr double AfterUpgradeSeconds = 0.2;
 constexpr float SelectFocusSeconds = 0.5f;
-// The weaver's hut is tall, so the hand points higher up.
-constexpr int WeaverId = 21204010;
-constexpr Vec2 WeaverHandOffset{0, 1.25f};
 
 }  // namespace
 
@@ -35,12 +32,12 @@ Buildings::Building* FindBuildingOnMap(int buildingId) {
   return nullptr;
 }
 
-Task<> BuildingSubStep::FocusToBuilding(float seconds, Part part, Vec2 offset) {
+Task<> BuildingSubStep::FocusToBuilding(float seconds, Part part) {
   const Ref<Buildings::Building> building = FindBuildingOnMap(_buildingId);
   if (!building) co_return MoveOn();
   co_await building->Focus(seconds, false);
   // A quick player has already tapped it.
-  if (building && !_subscriptions.IsEmpty()) Overlay().PointAtTransform(part(*building), offset);
+  if (building && !_subscriptions.IsEmpty()) Overlay().PointAtTransform(part(*building));
 }
 
 void TutorialSubStep_PointToShop::OnEnter() {
@@ -82,7 +79,7 @@ void TutorialSubStep_SelectBuildingOnMap::OnEnter() {
     MoveOn();
   });
   const Part picture = [](const Buildings::Building& building) -> Node& { return building.buildingVisual->GetNode(); };
-  FocusToBuilding(SelectFocusSeconds, picture, _buildingId == WeaverId ? WeaverHandOffset : Vec2(0)).Forget();
+  FocusToBuilding(SelectFocusSeconds, picture).Forget();
 }
 
 void TutorialSubStep_FindUpgradeResource::OnEnter() {

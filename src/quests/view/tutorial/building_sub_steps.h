@@ -21,7 +21,7 @@ class BuildingSubStep : public TutorialSubStepController {
   using Part = Node& (*)(const Buildings::Building&);
 
   // Brings the building into view and points at a part of it. Moves on when there is no such building.
-  Task<> FocusToBuilding(float seconds, Part part, Vec2 offset = Vec2(0));
+  Task<> FocusToBuilding(float seconds, Part part);
 
   int _buildingId;
 };
