@@ -52,7 +52,7 @@ inline constexpr char MiniGame2048[] = "modal_mini_game_2048";
 inline constexpr char MiniGameFlipCard[] = "modal_mini_game_flip_card";
 inline constexpr char MyAccounts[] = "modal_my_accounts";
 inline constexpr char OrderBoard[] = "modal_order_board";
-// [The store product, whether it was bought remotely].
+// [A const Csv::IAPProduct::Entry*, true] to sell that bank in place of showing the player's.
 inline constexpr char PiggyBank[] = "modal_piggy_bank";
 // The field, the plant id to point at.
 inline constexpr char Plant[] = "modal_plant";

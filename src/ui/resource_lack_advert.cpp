@@ -2,6 +2,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
+#include "quests/domain/tutorial_service.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "shop/domain/adverts/messages.h"
 #include "ui/overlays/toast_utils.h"
@@ -17,7 +18,7 @@ const Csv::AdsDailyEntry* FindOffer(const Resource& lacking) {
   Ads::AdsDailyWithRegenTime& allowance = Player::DailyReward().AdsResourceLack;
   if (!allowance.IsAdsUnlocked(Feature).first) return nullptr;
   allowance.RefreshAdsStack(Feature);
-  if (allowance.StackNumber < 1) return nullptr;
+  if (!Vode::Tutorial::TutorialStatus::Current().IsCompleted() || allowance.StackNumber < 1) return nullptr;
   const auto id = VodeLoader::GetCsv<Csv::AdsResourceLackRewardData>().GetRewardIdExistResource(lacking);
   if (!id || allowance.IsInRewardCooldown(Feature, *id)) return nullptr;
   return Ads::AdsUtils::GetAdsDailyEntry(Feature, *id);

@@ -3,6 +3,7 @@
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
 #include "obstacles/view/obstacle_views.h"
+#include "offers/view/offer_views.h"
 #include "orders/view/order_views.h"
 #include "player/view/player_views.h"
 #include "production/view/production_views.h"
@@ -25,6 +26,7 @@ void RegisterViews() {
   RegisterMainScreenViews();
   UI::RegisterShopViews();
   RegisterOrderViews();
+  UI::RegisterOfferViews();
   RegisterStartupViews();
   RegisterObstacleViews();
   RegisterPlayerViews();

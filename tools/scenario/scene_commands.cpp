@@ -140,6 +140,8 @@ Arguments ReadModalArguments(Words& words) {
       arguments.Add(*number);
     } else if (word == "true" || word == "false") {
       arguments.Add(word == "true");
+    } else if (word.starts_with('[') && word.ends_with(']')) {
+      arguments.Add(SplitWords(std::string_view(word).substr(1, word.size() - 2)));
     } else {
       arguments.Add(word);
     }

@@ -21,7 +21,11 @@ DateTime EndOf(CountdownType type) {
 void TextTimerCountdown::Bind(Binder& bind) { bind(_textTimer, "time"); }
 
 void TextTimerCountdown::StartTimer(CountdownType type, std::function<void()> onEnded, std::string textPrefix) {
-  _endTimeData = EndOf(type);
+  StartTimer(EndOf(type), std::move(onEnded), std::move(textPrefix));
+}
+
+void TextTimerCountdown::StartTimer(DateTime endTime, std::function<void()> onEnded, std::string textPrefix) {
+  _endTimeData = endTime;
   _onEndedCallback = std::move(onEnded);
   _textPrefix = std::move(textPrefix);
   UpdateText();

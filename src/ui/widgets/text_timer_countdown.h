@@ -1,4 +1,5 @@
-// A label that counts down to midnight or to the end of the open event, and hides itself when the time is up.
+// A label that counts down to a time, such as midnight or the end of the open event, and hides itself when the time is
+// up.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@ class TextTimerCountdown : public Widget, public IUpdateTime {
  public:
   // Without an open event, EndEvent ends at the first tick.
   void StartTimer(CountdownType type, std::function<void()> onEnded = {}, std::string textPrefix = {});
+  void StartTimer(DateTime endTime, std::function<void()> onEnded = {}, std::string textPrefix = {});
   Task<> UpdateAtFixedInterval() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
+#include "quests/domain/messages.h"
 
 namespace Com::Orvan::Vode::Review {
 
@@ -37,6 +38,7 @@ ReviewHandler::ReviewHandler() {
   auto& service = Singleton::Of<ReviewService>();
   const auto refresh = [&service](const IVodeOutbound& result) { service.Refresh(result.ResultCode); };
   VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(refresh);
+  VodeMessenger::SubscribeOutbound<Quest::QuestCompleteOutbound>(refresh);
   VodeMessenger::Answer(service, &ReviewService::Review);
 }
 

@@ -3,6 +3,7 @@
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/time/time_manager.h"
+#include "quests/domain/tutorial_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/segments/segment_service.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
@@ -27,7 +28,8 @@ AdsInterstitialManager::AdsInterstitialManager()
 
 bool AdsInterstitialManager::IsAdsAvailable() const {
   using namespace Tracking;
-  return PlayerRequirementUtils::IsLevelEnough(FirstInterstitialLevel) &&
+  return Vode::Tutorial::TutorialStatus::Current().IsCompleted() &&
+         PlayerRequirementUtils::IsLevelEnough(FirstInterstitialLevel) &&
          Singleton::Of<SegmentService>().GetSegmentUserTier(SegmentPurpose::SHOW_INTER_ADS) >=
              SegmentTier::NO_PAY_TIER_2 &&
          HasPassed(GetAdsShowInterval(), LastShowAd) &&

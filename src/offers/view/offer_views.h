@@ -1,0 +1,8 @@
+// Makes the views of offers and adverts known to templates.
+#pragma once
+
+namespace Game::Scripts::UI {
+
+void RegisterOfferViews();
+
+}
