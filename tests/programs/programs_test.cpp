@@ -34,7 +34,7 @@ class ProgramsTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  int Pack() { return Shell("hearth-pack content --output built --cache cache"); }
+  int Pack() { return Shell("hearth-pack content --output built --cache cache --no-checks"); }
   void WriteContent() const {
     Write("content/fonts.csv", "name,file\n");
     Write("content/languages.csv", "code,name\nen,English (en)\n");

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   using namespace Hearth::Pack;
   Folders folders;
   std::pair<std::string, fs::path> sheet, island;
+  bool skipsChecks = false;
   CLI::App command("Builds Hearth Journal's content.");
   command.add_option("source", folders.Source, "The content folder")->required()->check(CLI::ExistingDirectory);
   auto* target = command.add_option_group("What to make")->require_option(1);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   target->add_option("--island", island, "An island's id, and the PNG file to show it in");
   command.add_option("--cache", folders.Cache, "Where rendered pictures and sounds are kept")
       ->envname("HEARTH_PACK_CACHE");
+  command.add_flag("--no-checks", skipsChecks, "Build a partial folder, without checking its parts against each other");
   CLI11_PARSE(command, argc, argv);
 
   try {
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     }
     if (folders.Cache.empty()) folders.Cache = folders.Output / "cache";
     for (const auto step : {CopyTexts, CopyFonts, PackAtlases, RenderSounds}) step(folders);
+    if (skipsChecks) return 0;
 
     Hearth::Engine::Content::SetRoot(folders.Output);
     Com::Orvan::Vode::VodeLoader::SetSource(Com::Orvan::Vode::Csv::FolderSource(folders.Source / "tables"));
