@@ -1,6 +1,10 @@
 // What is on the island: the family, the fog, the weather and the camera.
 #include "buildings/domain/player_building_extension.h"
+#include "buildings/domain/player_building_inventory.h"
+#include "buildings/view/building.h"
+#include "buildings/view/placement/building_drag_controller.h"
 #include "commands.h"
+#include "player/domain/player.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/view.h"
@@ -70,7 +74,29 @@ Check ReadSelectedCheck(Words& words) {
   };
 }
 
+Check ReadBuildingCheck(Words& words) {
+  return [cell = ReadCell(words), id = ReadNumber(words)]() -> Reason {
+    const auto building = Island().BuildingsInMap.GetObject(cell);
+    if (!building) return "there is none";
+    return Unless(building->Id == id, fmt::format("it is {}", building->Id));
+  };
+}
+
+Check ReadFootprintCheck(Words& words) {
+  return [cell = ReadCell(words), isValid = words.OneOf<bool>({{"valid", true}, {"invalid", false}})]() -> Reason {
+    for (const auto* building : Island().GetNode().GetAllInChildren<Buildings::Building>()) {
+      if (building->State != Buildings::BuildingState::DRAGGING) continue;
+      const auto& drag = *building->dragController;
+      return Unless(drag.DragPos == cell && drag.IsDragValid() == isValid,
+                    fmt::format("it is {} at {}", drag.IsDragValid() ? "valid" : "invalid", drag.DragPos));
+    }
+    return "nothing is being dragged";
+  };
+}
+
 void AddConditions(Runner& runner) {
+  runner.Conditions["building"] = ReadBuildingCheck;
+  runner.Conditions["footprint"] = ReadFootprintCheck;
   runner.Conditions["character"] = ReadCharacterCheck;
   runner.Conditions["camera"] = ReadCameraCheck;
   runner.Conditions["fog"] = [](Words& words) -> Check {
@@ -100,6 +126,18 @@ void AddSetters(Runner& runner) {
     Map::CurrentIsland::State()->AddMapObject(type, cell);
     Map::GraphExtension::ExportAddedObstacle({type, cell});
     Island().mapGenerator->GenObstacleInMap(type, cell);
+  };
+  runner.Setters["building"] = [](Words& words) {
+    const Cell cell = ReadCell(words);
+    const int type = ReadNumber(words);
+    const auto record = MakeShared<Building::PlayerBuildingInMap>(type, cell);
+    if (Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id())) {
+      Player::Building().AddBuildingToHome(cell, record);
+    } else {
+      Map::CurrentIsland::State()->Buildings.Replace(cell, record);
+    }
+    Map::GraphExtension::ExportAddedBuilding(type, cell);
+    Island().mapGenerator->GenBuildingInMap(type, cell);
   };
   runner.Setters["upgraded"] = [](Words& words) {
     const Cell cell = ReadCell(words);
