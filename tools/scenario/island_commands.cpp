@@ -3,6 +3,8 @@
 #include "buildings/domain/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "buildings/view/placement/building_drag_controller.h"
+#include "buildings/view/placement/building_ui_controller.h"
+#include "buildings/view/placement/placement_actions.h"
 #include "commands.h"
 #include "player/domain/player.h"
 #include "engine/camera/touch_camera.h"
@@ -86,9 +88,10 @@ Check ReadFootprintCheck(Words& words) {
   return [cell = ReadCell(words), isValid = words.OneOf<bool>({{"valid", true}, {"invalid", false}})]() -> Reason {
     for (const auto* building : Island().GetNode().GetAllInChildren<Buildings::Building>()) {
       if (building->State != Buildings::BuildingState::DRAGGING) continue;
-      const auto& drag = *building->dragController;
-      return Unless(drag.DragPos == cell && drag.IsDragValid() == isValid,
-                    fmt::format("it is {} at {}", drag.IsDragValid() ? "valid" : "invalid", drag.DragPos));
+      const Cell at = building->dragController->DragPos;
+      const bool canConfirm = building->uiController->confirmAction->IsEnable;
+      return Unless(at == cell && canConfirm == isValid,
+                    fmt::format("it is {} at {}", canConfirm ? "valid" : "invalid", at));
     }
     return "nothing is being dragged";
   };

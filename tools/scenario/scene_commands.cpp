@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/label.h"
+#include "engine/camera/collider.h"
 #include "ui/ui_manager.h"
 
 namespace Hearth::Scenario {
@@ -72,6 +73,10 @@ Reason Obstruction(const Node& node, Vec2 point) {
   if (!Screen::Area().Contains(point)) return "is off the screen";
   if (EventSystem::Current().IsLocked()) return "takes no touch during a transition";
   const Node* hit = EventSystem::Current().HitTest(point);
+  // A bubble on the island is picked by a collider.
+  if (const auto* collider = node.GetInParents<Collider>(); collider && !hit) {
+    return collider->Contains(ViewCamera::Main().ScreenToWorld(point)) ? std::nullopt : Reason("takes no touch");
+  }
   if (!hit) return node.Get<Rect>() ? Reason("takes no touch") : std::nullopt;
   return hit->IsWithin(node) || node.IsWithin(*hit) ? std::nullopt : Reason("is covered by " + hit->Path());
 }

@@ -32,7 +32,6 @@ class BuildingAction : public Component, public ISelectAbleObject {
 
   virtual void Initialize(Building& owner);
   virtual Task<> OnClick() { return {}; }
-  // A tutorial that is showing points at it.
   virtual void Show();
   void Hide() { SetActive(false); }
 

@@ -37,7 +37,8 @@ Task<> Building::SelectWithTargetItem(int itemId) {
 
 Task<> Building::OpenDefaultModal() {
   const auto construction = BuildingDataUtils::GetConstruction(Id, CurrentIsland::Id(), TileMapPos);
-  if (!construction) return {};
+  // At the end of its chain the story has nothing more to unlock.
+  if (!construction || construction->typeAfterUpgrade < 1) return {};
 
   const int next = construction->typeAfterUpgrade;
   const std::string heading = LocalizationUtils::GetBuilding(Id) + "\n";

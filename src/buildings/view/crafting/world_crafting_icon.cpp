@@ -7,6 +7,7 @@
 #include "player/domain/time/time_manager.h"
 #include "production/domain/crafting/messages.h"
 #include "startup/domain/application.h"
+#include "offers/view/pack_suggestions.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {
@@ -106,8 +107,8 @@ void WorldCraftingIconSpawner::OnDestroy() {
 
 void WorldCraftingIconSpawner::ReloadData(int resultCode) {
   if (resultCode == LogicCode::SUCCESS) return ShowCraftingIcon();
-  if (resultCode == LogicCode::ITEM_INVENTORY_FULL) return ToastUtils::ShowToastStorageFull();
-  ToastUtils::ShowLogicCode(resultCode);
+  if (resultCode != LogicCode::ITEM_INVENTORY_FULL) return ToastUtils::ShowLogicCode(resultCode);
+  Purchase::PurchaseSuggestUtils::TriggerPackContainStoragePoint();
 }
 
 void WorldCraftingIconSpawner::ShowCraftingIcon() {

@@ -9,6 +9,7 @@
 #include "player/domain/player.h"
 #include "ui/signals.h"
 #include "ui/view.h"
+#include "offers/view/pack_suggestions.h"
 #include "world/view/map_generator.h"
 
 namespace Game::Scripts::Buildings {
@@ -95,8 +96,8 @@ Task<> BuildingResource::SelectWithTargetItem(int) {
 }
 
 void BuildingResource::ClaimReward() {
-  if (!ValidateRewards()) return ToastUtils::ShowToastStorageFull();
-  VodeMessenger::PublishInbound(BuildingResourceClaimInbound{.Position = TileMapPos});
+  if (ValidateRewards()) return VodeMessenger::PublishInbound(BuildingResourceClaimInbound{.Position = TileMapPos});
+  Purchase::PurchaseSuggestUtils::TriggerPackContainStoragePoint();
 }
 
 bool BuildingResource::ValidateRewards() const {

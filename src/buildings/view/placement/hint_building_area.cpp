@@ -9,6 +9,7 @@
 #include "ui/assets/scene_pool_manager.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_mgr.h"
+#include "world/view/layer_extension.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Buildings {
@@ -39,6 +40,13 @@ void BaseBuildingArea::UpdateDragPosition(Cell dragCell) {
 void BaseBuildingArea::CheckBuildable(Cell cell) {
   IsBuildable = _baseBuilding->IsBuildable(cell);
   SetVisualAvailable(IsBuildable);
+}
+
+// A cell that is in the way shows through the building, whose picture would hide most of its footprint.
+void BaseBuildingArea::SetVisualAvailable(bool isValid) {
+  _spriteRenderer->Color = isValid ? _validColor : _invalidColor;
+  _spriteRenderer->SetSortingLayer(LayerExtension::DraggingLayer);
+  _spriteRenderer->SortingOrder = isValid ? -1 : 1;
 }
 
 void HintBaseBuildingArea::Initialize(BaseBuilding& building) {

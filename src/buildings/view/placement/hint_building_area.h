@@ -25,7 +25,7 @@ class BaseBuildingArea : public Component {
   void UpdateAreaState(Cell dragCell) { CheckBuildable(dragCell + _localTileMapPos); }
   void CheckBuildable(Cell cell);
   // Changes only its look.
-  void SetVisualAvailable(bool isValid) { _spriteRenderer->Color = isValid ? _validColor : _invalidColor; }
+  void SetVisualAvailable(bool isValid);
 
  private:
   void Read(const Attributes& read) override;

@@ -14,6 +14,7 @@
 #include "ui/widgets/boost_up_icon.h"
 #include "world/domain/current_island.h"
 #include "world/view/finders/find_utils.h"
+#include "offers/view/pack_suggestions.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Buildings {
@@ -175,6 +176,7 @@ Task<> ModalUpgradeBuilding::OnClickFind(Resource cost) {
   TutorialManager::PublishTutorial(TutorialEvent::OnClickFindResource, true);
   VodeMessenger::Publish(Signals::DisableHandAfterTutorial, false);
   co_await Close();
+  if (Purchase::PurchaseSuggestUtils::TriggerPackContainItem(cost, true, false, true)) co_return;
   FindUtils::FindTargetByResource(cost);
   ShowQuickFindTrack();
 }

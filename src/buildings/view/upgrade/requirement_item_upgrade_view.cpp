@@ -56,7 +56,6 @@ void RequirementItemUpgradeView::Initialize(RequirementItemUpgradeData data, Cal
   _textName->SetText(LocalizationUtils::GetResourceName(_data.RequireItem));
   _useLook->SetState(0);
   UpdateUI();
-  if (!TutorialManager::IsShowing()) return;
   TutorialManager::DefineButton(
       TutorialKey::WithId(TutorialKey::BUTTON_FIND_UPGRADE_RESOURCE, _data.RequireItem.resourceId),
       _buttonFind->GetRect());
