@@ -14,7 +14,7 @@ namespace {
 using Map::MapUtils::CellToWorldPosition;
 
 // How far a dragged building is lifted above its cell.
-constexpr Vec2 DragOffset{0, 0.25f};
+constexpr Vec2 s_dragOffset{0, 0.25f};
 constexpr float LiftSeconds = 0.15f;
 
 }  // namespace
@@ -39,7 +39,7 @@ void BuildingDragController::PlayDragAnimation() {
   _move.Kill();
   _building->SetWorldPosition(center);
   _building->ShowScaleEffect(true);
-  _move = Tween::MoveInWorld(_building->GetNode(), center + DragOffset, LiftSeconds);
+  _move = Tween::MoveInWorld(_building->GetNode(), center + s_dragOffset, LiftSeconds);
 }
 
 void BuildingDragController::StopDrag() {
@@ -51,7 +51,7 @@ bool BuildingDragController::IsDragValid() const { return hintArea->IsAllAreasVa
 
 void BuildingDragController::UpdateDragPosition(bool checkValidity) {
   // While it is being lifted, it is not yet the whole offset above its cell.
-  const Vec2 ground = _building->GetNode().Position() - DragOffset;
+  const Vec2 ground = _building->GetNode().Position() - s_dragOffset;
   UpdateDragCell(_move.IsPlaying() ? DragPos : Map::MapUtils::WorldToCell(ground), checkValidity);
 }
 
@@ -76,7 +76,7 @@ void BuildingDragController::FollowFinger() {
 
 void BuildingDragController::MoveToNewPosition(Vec2 worldPosition) {
   _move.Kill();
-  _building->SetWorldPosition(worldPosition + DragOffset);
+  _building->SetWorldPosition(worldPosition + s_dragOffset);
   UpdateDragPosition(true);
 }
 
