@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "engine/camera/collider.h"
 #include "engine/core/content.h"
 #include "engine/core/words.h"
 #include "engine/navigation/containers.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/label.h"
-#include "engine/camera/collider.h"
 #include "ui/ui_manager.h"
 
 namespace Hearth::Scenario {

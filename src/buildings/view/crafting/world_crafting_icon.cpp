@@ -4,10 +4,10 @@
 #include "buildings/view/building.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
+#include "offers/view/pack_suggestions.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/crafting/messages.h"
 #include "startup/domain/application.h"
-#include "offers/view/pack_suggestions.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

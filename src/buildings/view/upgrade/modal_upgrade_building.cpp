@@ -5,6 +5,7 @@
 #include "buildings/domain/building_requirements.h"
 #include "buildings/view/building.h"
 #include "buildings/view/upgrade/upgrade_texts.h"
+#include "offers/view/pack_suggestions.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
@@ -14,7 +15,6 @@
 #include "ui/widgets/boost_up_icon.h"
 #include "world/domain/current_island.h"
 #include "world/view/finders/find_utils.h"
-#include "offers/view/pack_suggestions.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Buildings {
