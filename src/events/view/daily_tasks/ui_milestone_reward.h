@@ -1,0 +1,64 @@
+// The daily tasks' bar of chests. All but the last are on a row that scrolls, and the fill follows them.
+#pragma once
+
+#include "events/domain/messages.h"
+#include "events/view/milestone_widgets.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Game::Scripts::UI {
+
+class UIMilestoneRewardItem : public Widget {
+ public:
+  static constexpr char Address[] = "milestone_item_view";
+  // What the bar takes its template's width to be.
+  static constexpr float Width = 70;
+
+  void Init(int milestone, std::vector<Resource> rewards);
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+  void SetupUI();
+  void OnSelected();
+  void OnClaimMilestoneOutbound(const DailyTask::DailyTaskClaimMilestoneOutbound& result);
+
+  Ref<Button> _buttonSelect;
+  Ref<GiftView> _gift;
+  Ref<Label> _textMilestone;
+  int _milestone = 0;
+  std::vector<Resource> _rewards;
+  SubscriptionBag _subscriptions;
+};
+
+class UIMilestoneReward : public Widget {
+ public:
+  // The milestones ascend. With fewer than two the bar hides itself.
+  void Initialize(const OrderedMap<int, std::vector<Resource>>& milestoneData, int pointType);
+  // Shows the player's points at once.
+  void UpdateFillValue();
+  // Where flying rewards land.
+  Ref<Node> FlyingTarget() const { return _targetFlyingItem; }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnDestroy() override { _subscriptions.Clear(); }
+  void ForceUpdate();
+  void ShowPoints();
+  float GetSliderValue(int progress) const;
+
+  Ref<Slider> _slider;
+  Ref<ScrollView> _scrollRect;
+  Ref<UIMilestoneRewardItem> _lastMilestoneItem;
+  Ref<Label> _textProgress;
+  Ref<Image> _iconPoint;
+  Ref<Node> _targetFlyingItem;
+  PooledViews<UIMilestoneRewardItem> _milestoneItems{UIMilestoneRewardItem::Address};
+  std::vector<int> _milestones;
+  int _pointType = 0;
+  int _currentProgress = 0;
+  Tween _tweener;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI

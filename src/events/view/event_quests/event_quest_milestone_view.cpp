@@ -1,0 +1,154 @@
+#include "events/view/event_quests/event_quest_milestone_view.h"
+
+#include "engine/ui/scroll_view.h"
+#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/player.h"
+#include "quests/domain/player_quest_inventory.h"
+#include "ui/overlays/resource_info_frame.h"
+#include "ui/ui_manager.h"
+#include "ui/view.h"
+#include "ui/view_utils.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+constexpr float FillSeconds = 0.75f, ScrollSeconds = 0.25f;
+
+// By target.
+std::vector<const Csv::QuestData::Entry*> GetEventQuestMilestone(const Resource& ticket) {
+  std::vector<const Csv::QuestData::Entry*> rows;
+  for (const auto& [questId, row] : VodeLoader::GetCsv<Csv::QuestData>().data) {
+    if (row.displayType != QuestDisplayType::EVENT_MILESTONE || row.questType != QuestType::RESOURCE_OWN) continue;
+    if (ticket.Is(row.targets.front().requirement1, row.targets.front().requirement2)) rows.push_back(&row);
+  }
+  std::ranges::stable_sort(rows, [](const auto* left, const auto* right) { return *left < *right; });
+  return rows;
+}
+
+}  // namespace
+
+void EventQuestMilestoneItemView::Bind(Binder& bind) {
+  bind(_buttonClick, "gift");
+  bind(_gift, "gift");
+  bind(_textTarget, "target");
+}
+
+void EventQuestMilestoneItemView::OnCreate() {
+  AddListener(_buttonClick, this, &EventQuestMilestoneItemView::OnClickReward);
+}
+
+void EventQuestMilestoneItemView::Initialize(Milestone milestone, std::function<void()> onShowReward) {
+  _data = std::move(milestone);
+  _onShowReward = std::move(onShowReward);
+  _subscriptions.On<Vode::Quest::QuestCompleteOutbound>(this, &EventQuestMilestoneItemView::OnQuestCompleted);
+}
+
+void EventQuestMilestoneItemView::SetCurrentPoint(std::optional<int64_t> currentPoint) {
+  _currentPoint = currentPoint;
+  SetupUI();
+}
+
+void EventQuestMilestoneItemView::SetupUI() {
+  const GiftState unclaimed = IsCanClaim() ? GiftState::Claimable : GiftState::Closed;
+  _gift->Show(_data.FixedRewards.size(), IsClaimed() ? GiftState::Open : unclaimed);
+  _textTarget->SetActive(!IsClaimed() && !IsCanClaim());
+  _textTarget->SetText(_currentPoint ? fmt::format("{}/{}", *_currentPoint, _data.Target) : std::to_string(_data.Target));
+}
+
+void EventQuestMilestoneItemView::OnClickReward() {
+  if (!IsCanClaim()) {
+    _onShowReward();
+  } else if (_data.SelectionRewards) {
+    UiExtension::OpenModal(ModalKeys::SelectQuestReward, {_data.Quest->QuestId}).Forget();
+  } else {
+    VodeMessenger::PublishInbound(Vode::Quest::QuestCompleteInbound{.QuestId = _data.Quest->QuestId});
+  }
+}
+
+Task<> EventQuestMilestoneItemView::OnQuestCompleted(Vode::Quest::QuestCompleteOutbound result) {
+  if (!result.IsSuccess() || result.QuestId != _data.Quest->QuestId) co_return;
+  SetupUI();
+  ModalContainer& modals = UiManager::Instance().Modals();
+  if (modals.Top()->Key == ModalKeys::SelectQuestReward) co_await modals.Pop(modals.Top());
+  if (!IsDestroyed()) UiExtension::OpenModalReward(result.Rewards, false, false).Forget();
+}
+
+void EventQuestMilestoneView::Bind(Binder& bind) {
+  bind(_scroller, "scroller");
+  bind(_slider, "progress");
+  bind(_layoutReward, "gifts");
+  bind(_counter, "tickets");
+  bind(milestoneRewardView, "reward_panel");
+}
+
+void EventQuestMilestoneView::Initialized(const Resource& resourceTicket) {
+  trackResource = resourceTicket;
+  SetActive(true);
+  GenerateItems();
+  ShowCapacity();
+  _subscriptions.On(Signals::DataMoneyUpdated, this, &EventQuestMilestoneView::ShowCapacity);
+  // A gift becomes claimable only after the tickets have been announced.
+  _subscriptions.On<Vode::Quest::QuestChangeOutbound>([this] { ShowCapacity(); });
+  _subscriptions.On<Vode::Quest::QuestCompleteOutbound>([this] {
+    milestoneRewardView->SetActive(false);
+    ShowCapacity();
+  });
+  _scroller->DragBegan.Add(*this, [this] { milestoneRewardView->SetActive(false); });
+}
+
+int64_t EventQuestMilestoneView::Tickets() const { return Player::Money().GetMoney(trackResource.resourceId); }
+
+void EventQuestMilestoneView::GenerateItems() {
+  for (const auto* row : GetEventQuestMilestone(trackResource)) {
+    const auto quest = Player::Quest().Quests.GetOrDefault(row->questId);
+    const auto* rewards = VodeLoader::GetCsv<Csv::QuestRewardData>().GetRewards(row->questId);
+    if (!quest || !rewards) continue;
+    Item& item = _items.Add(*_layoutReward);
+    item.Initialize(
+        {quest, row->targets.front().targetNumber, *rewards, Csv::QuestRewardData::GetAllSelectionRewards(row->questId)},
+        [this, &item] { ShowMilestoneReward(item); });
+  }
+}
+
+void EventQuestMilestoneView::ShowCapacity() {
+  const int64_t tickets = Tickets();
+  _counter->Set(trackResource.WithNumber(tickets));
+  std::vector<int> targets;
+  for (const auto& item : _items) {
+    const bool isCurrent = item->Data().Target > tickets && (targets.empty() || targets.back() <= tickets);
+    item->SetCurrentPoint(isCurrent ? std::optional(tickets) : std::nullopt);
+    targets.push_back(item->Data().Target);
+  }
+  _fillTweener.Kill();
+  _fillTweener = Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), FillSeconds);
+}
+
+void EventQuestMilestoneView::GoToFirstGiftCanBeClaimed() {
+  const int64_t tickets = Tickets();
+  // A newcomer is shown the grand prize.
+  if (tickets == 0 && !_items.empty()) return ScrollTo(_items[_items.size() - 1]).Forget();
+  ScrollToFirst([tickets](const Item& item) { return item.IsCanClaim() || item.Data().Target >= tickets; });
+}
+
+void EventQuestMilestoneView::ScrollToSpecificReward(const Resource& reward) {
+  ScrollToFirst([&reward](const Item& item) {
+    return !item.IsClaimed() && ResourceUtils::IsContain(item.Data().FixedRewards, reward.resourceType, reward.resourceId);
+  });
+}
+
+void EventQuestMilestoneView::ScrollToFirst(const std::function<bool(const Item&)>& matches) {
+  const auto item = std::ranges::find_if(_items, [&](const auto& each) { return matches(*each); });
+  if (item != _items.end()) ScrollTo(*item).Forget();
+}
+
+Task<> EventQuestMilestoneView::ScrollTo(Ref<Item> item) {
+  co_await _scroller->GlideTo(_scroller->PositionOf(item->GetRect()), ScrollSeconds);
+  ShowMilestoneReward(*item);
+}
+
+void EventQuestMilestoneView::ShowMilestoneReward(Item& item) {
+  if (item.IsClaimed()) return;
+  milestoneRewardView->TriggerPanel(item.GetNode(), item.Data().FixedRewards, item.Data().SelectionRewards);
+}
+
+}  // namespace Game::Scripts::UI

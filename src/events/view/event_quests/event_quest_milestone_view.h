@@ -1,0 +1,82 @@
+// The event's row of gifts. Each is a quest to own a number of the event's tickets.
+#pragma once
+
+#include <functional>
+
+#include "events/view/milestone_widgets.h"
+#include "quests/domain/messages.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Game::Scripts {
+class EventMilestoneRewardView;
+}
+
+namespace Game::Scripts::UI {
+
+class EventQuestMilestoneItemView : public Widget {
+ public:
+  static constexpr char Address[] = "event_quest_milestone_item";
+
+  struct Milestone {
+    Shared<Vode::Quest::BaseQuest> Quest;
+    int Target = 0;
+    std::vector<Resource> FixedRewards;
+    // The player picks one of these.
+    std::optional<std::vector<Resource>> SelectionRewards;
+  };
+
+  void Initialize(Milestone milestone, std::function<void()> onShowReward);
+  // With an amount, the target reads "35/50".
+  void SetCurrentPoint(std::optional<int64_t> currentPoint);
+  const Milestone& Data() const { return _data; }
+  bool IsClaimed() const { return _data.Quest->State == Vode::Quest::QuestState::DONE; }
+  bool IsCanClaim() const { return _data.Quest->State == Vode::Quest::QuestState::DONE_NOT_CLAIM; }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnDisable() override { _subscriptions.Clear(); }
+  void SetupUI();
+  void OnClickReward();
+  Task<> OnQuestCompleted(Vode::Quest::QuestCompleteOutbound result);
+
+  Ref<Button> _buttonClick;
+  Ref<GiftView> _gift;
+  Ref<Label> _textTarget;
+  Milestone _data;
+  std::optional<int64_t> _currentPoint;
+  std::function<void()> _onShowReward;
+  SubscriptionBag _subscriptions;
+};
+
+class EventQuestMilestoneView : public Widget {
+ public:
+  void Initialized(const Resource& resourceTicket);
+  // These two scroll to a gift and show what is in it.
+  void GoToFirstGiftCanBeClaimed();
+  void ScrollToSpecificReward(const Resource& reward);
+
+ private:
+  using Item = EventQuestMilestoneItemView;
+
+  void Bind(Binder& bind) override;
+  void OnDestroy() override { _subscriptions.Clear(); }
+  int64_t Tickets() const;
+  void GenerateItems();
+  void ShowCapacity();
+  void ScrollToFirst(const std::function<bool(const Item&)>& matches);
+  Task<> ScrollTo(Ref<Item> item);
+  void ShowMilestoneReward(Item& item);
+
+  Ref<ScrollView> _scroller;
+  Ref<Slider> _slider;
+  Ref<Node> _layoutReward;
+  Ref<ResourceView> _counter;
+  Ref<EventMilestoneRewardView> milestoneRewardView;
+  Resource trackResource;
+  PooledViews<Item> _items{Item::Address};
+  Tween _fillTweener;
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::UI

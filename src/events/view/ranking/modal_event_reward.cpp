@@ -1,0 +1,48 @@
+#include "events/view/ranking/modal_event_reward.h"
+
+#include "events/domain/messages.h"
+#include "events/view/ranking/ranking_item_views.h"
+#include "ui/signals.h"
+#include "ui/view.h"
+#include "ui/widgets/pooled_views.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+constexpr float RewardsDelay = 0.3f, ButtonDelay = 1, ButtonGrowSeconds = 0.25f;
+
+}  // namespace
+
+void ModalEventReward::Bind(Binder& bind) {
+  bind(_buttonGet, "button_get");
+  bind(_imgCup, "cup");
+  bind(_textPosition, "place");
+  bind(_rewardContent, "prizes");
+}
+
+void ModalEventReward::Initialize(const Arguments& args) {
+  _hidesPlayerInfo = true;
+  const auto result = args.Get<Ranking::RankingRewardGetOutbound>(0);
+  _rewards = result.Rewards;
+  for (const Resource& reward : _rewards) {
+    RentView<RankingRewardItemView>(RankingRewardItemView::Address, *_rewardContent).SetData({&reward, 1});
+  }
+  _textPosition->SetText(LocalizationUtils::GetCommon("Place_x", result.Position));
+  _imgCup->SetSprite(SpriteUtils::GetIconCupRanking(result.Position));
+  AddListener(_buttonGet, this, &ModalEventReward::OnClickGet);
+}
+
+void ModalEventReward::DidPushEnter() {
+  Tween::Sequence(*this)
+      .Pause(RewardsDelay)
+      .Call([this] { _rewardContent->SetActive(true); })
+      .Pause(ButtonDelay)
+      .Then(Tween::Scale(_buttonGet->GetNode(), 1, ButtonGrowSeconds));
+}
+
+void ModalEventReward::OnClickGet() {
+  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {_rewards, _rewardContent->Position()});
+  Close().Forget();
+}
+
+}  // namespace Game::Scripts::UI
