@@ -16,6 +16,7 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
+#include "events/view/event_views.h"
 
 namespace Game::Scripts {
 
@@ -28,6 +29,7 @@ void RegisterViews() {
   RegisterOrderViews();
   UI::RegisterOfferViews();
   RegisterStartupViews();
+  RegisterEventViews();
   RegisterObstacleViews();
   RegisterPlayerViews();
   RegisterQuestViews();

@@ -1,7 +1,6 @@
 #include "events/view/milestone_widgets.h"
 
 #include "engine/ui/scroll_view.h"
-#include "ui/assets/asset_loader.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

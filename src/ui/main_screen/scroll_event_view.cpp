@@ -16,6 +16,10 @@
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/view/map_manager.h"
+#include "events/domain/messages.h"
+#include "events/domain/ranking/ranking_id_service.h"
+#include "events/domain/schedule/event_service.h"
+#include "quests/domain/quest_service.h"
 
 namespace Game::Scripts::UI {
 namespace {
@@ -25,6 +29,8 @@ namespace EventUtils = Vode::Event::EventUtils;
 
 constexpr int FirstEventLevel = 5;
 constexpr int EventMapType = 3;
+// A countdown runs out this long before its moment, at most.
+constexpr double CountdownLeadSeconds = 2;
 
 Vode::Event::EventTimeService& Schedule() { return Singleton::Of<Vode::Event::EventTimeService>(); }
 bool CanPlayEvents() { return PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY); }
@@ -57,9 +63,19 @@ bool IsOnIslandOfPastEvent() {
   const int mapId = Map::CurrentIsland::Id();
   if (Map::MapUtils::GetMapType(mapId) != EventMapType) return false;
   const auto open = Schedule().GetOpenEvent(true);
-  if (!open) return true;
+  if (!open || Singleton::Of<Vode::Event::EventService>().IsOnClearedIsland()) return true;
   const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(open->Type);
   return config && !config->IsContainMap(mapId);
+}
+
+Task<> CheckMostRecentRanking() {
+  try {
+    const auto entry = co_await Singleton::Of<Ranking::RankingIdService>().GetMostRecentRankingEntry();
+    if (!entry || Player::Money().RankingRewards.contains(entry->RankingId)) co_return;
+    VodeMessenger::PublishInbound(Ranking::RankingRewardGetInbound{});
+  } catch (const std::runtime_error& failure) {
+    Log::Warning("The last ranking could not be checked: {}", failure.what());
+  }
 }
 
 }  // namespace
@@ -112,7 +128,9 @@ void ScrollEventView::OnEnable() {
 void ScrollEventView::Reload() {
   _buttons.Clear();
   if (!PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_SHOW)) return;
-  if (const auto open = Schedule().GetOpenEvent(true)) {
+  const auto open = Schedule().GetOpenEvent(true);
+  FollowSeason(open ? Ranking::RankingUtils::GetRankingKey(open->Type, open->Season) : "");
+  if (open) {
     RentModalButton("button_ranking", ButtonEventType::Ranking, *open, ModalKeys::Ranking);
     RentModalButton("button_event_quest", ButtonEventType::EventQuest, *open, ModalKeys::EventQuest);
     if (VodeLoader::GetCsv<Csv::PuzzleConfig>().GetPuzzle(open->Type)) {
@@ -122,6 +140,14 @@ void ScrollEventView::Reload() {
   if (const auto next = Schedule().GetNextEvent()) {
     RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
   }
+}
+
+// A reload just after the moment, such as midnight's, takes the buttons away before their countdowns can fire.
+void ScrollEventView::FollowSeason(std::string season) {
+  const auto previous = std::exchange(_season, season);
+  if (!previous || *previous == season) return;
+  if (!previous->empty()) After(0, [this] { EndCurrentEvent().Forget(); });
+  if (!season.empty()) After(0, [this] { StartNewEvent().Forget(); });
 }
 
 void ScrollEventView::RentModalButton(const char* name, ButtonEventType type, const EventTime& event,
@@ -151,11 +177,22 @@ Task<> ScrollEventView::EndCurrentEvent() {
   if (IsDestroyed()) co_return;
   VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
   VodeMessenger::Publish(Signals::RemoveQuestCellGoToMapEvent, true);
+  CheckMostRecentRanking().Forget();
 }
 
 Task<> ScrollEventView::StartNewEvent() {
-  co_await Schedule().LoadEvent();
+  try {
+    co_await Schedule().LoadEvent();
+  } catch (const std::runtime_error& failure) {
+    Log::Warning("The event schedule was not renewed: {}", failure.what());
+  }
   VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
+  co_await Delay(CountdownLeadSeconds);
+  // The join resets the event data, unless something else has joined already.
+  Singleton::Of<Vode::Quest::QuestEventService>().InitQuestForEvent();
+  Vode::Quest::QuestChangeOutbound change;
+  change.QuestUpdateType = Vode::Quest::QuestUpdateType::QUEST_UNLOCKED;
+  VodeMessenger::PublishOutbound(change);
 }
 
 }  // namespace Game::Scripts::UI

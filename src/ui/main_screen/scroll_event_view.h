@@ -33,6 +33,8 @@ class ButtonEvent : public ButtonCellView {
 
   Ref<Node> _notiDot, _effect;
   ButtonEventData _data;
+  // The key of the season last shown, empty between events; none before the first reload.
+  std::optional<std::string> _season;
   SubscriptionBag _subscriptions;
 };
 
@@ -53,10 +55,13 @@ class ScrollEventView : public Widget {
   void OnDisable() override { _subscriptions.Clear(); }
 
   Ref<TargetFlyingItem> GetButton(ButtonEventType type) const;
+  void FollowSeason(std::string season);
   void RentButton(const char* name, const ButtonEventData& data);
   void RentModalButton(const char* name, ButtonEventType type, const Vode::Event::EventTime& event, const char* modal);
 
   PooledViews<ButtonEvent> _buttons{ButtonEvent::Address};
+  // The key of the season last shown, empty between events; none before the first reload.
+  std::optional<std::string> _season;
   SubscriptionBag _subscriptions;
 };
 

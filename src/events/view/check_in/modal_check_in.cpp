@@ -8,6 +8,7 @@
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
+#include "engine/navigation/containers.h"
 
 namespace Game::Scripts::UI {
 namespace {

@@ -17,9 +17,9 @@ void ModalEventQuest::Bind(Binder& bind) {
 }
 
 void ModalEventQuest::Initialize(const Arguments& args) {
-  if (args.Count() == 0) return;
+  if (args.IsEmpty()) return;
   const auto event = args.Get<Vode::Event::EventTime>(0);
-  if (args.Count() > 1) _targetReward = args.Get<Resource>(1);
+  if (args.Size() > 1) _targetReward = args.Get<Resource>(1);
   _timer->StartTimer(event.EndTime, [this] { CloseThen({}).Forget(); });
 
   const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(event.Type);

@@ -25,7 +25,7 @@ void ModalRanking::Bind(Binder& bind) {
 
 void ModalRanking::Initialize(const Arguments& args) {
   AddListener(_buttonChallenges, this, &ModalRanking::OnClickChallenge);
-  if (args.Count() == 0) return;
+  if (args.IsEmpty()) return;
   _eventTime = args.Get<Vode::Event::EventTime>(0);
   _timer->StartTimer(_eventTime.EndTime, [this] { CloseThen({}).Forget(); });
   if (const auto* config = VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(_eventTime.Type)) SetupUI(*config);
