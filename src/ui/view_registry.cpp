@@ -2,6 +2,7 @@
 
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
+#include "events/view/event_views.h"
 #include "obstacles/view/obstacle_views.h"
 #include "offers/view/offer_views.h"
 #include "orders/view/order_views.h"
@@ -16,7 +17,6 @@
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_views.h"
 #include "world/view/world_templates.h"
-#include "events/view/event_views.h"
 
 namespace Game::Scripts {
 

@@ -2,11 +2,15 @@
 #include "commands.h"
 #include "engine/render/view.h"
 #include "engine/ui/event_system.h"
+#include "events/domain/daily_tasks/daily_task_generator.h"
 #include "foundation/signals.h"
+#include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/player_daily_reward.h"
+#include "player/domain/resources/reward_service.h"
 #include "startup/domain/messages.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/screen_utils.h"
@@ -79,10 +83,32 @@ void DismissPopups(Runner& runner) {
   throw Failure("the popups do not end");
 }
 
+// In place of the first open task, so that a script does not depend on the draw.
+void SetDailyTask(Words& words) {
+  const int questId = ReadId(words);
+  for (const auto& [tier, pool] : VodeLoader::GetCsv<Csv::DailyTaskQuestData>().data) {
+    const auto* row = pool.questEntries.Find(questId);
+    if (!row) continue;
+    auto& day = Player::DailyReward().PlayerDailyTask;
+    if (day.Quests.empty()) throw Failure("no daily task is open");
+    day.DeleteQuest(day.GetQuest(questId) ? questId : day.Quests.front()->Quest.QuestId);
+    day.Quests.insert(day.Quests.begin(), DailyTask::DailyTaskGenerator::CreateDailyTaskQuest(tier, *row));
+    return;
+  }
+  throw Failure("there is no such daily task");
+}
+
+void Earn(Words& words) {
+  const Resource reward{ResourceType::ITEM, ReadId(words), words.Integer()};
+  Singleton::Of<RewardService>().AddWithoutValidate(reward, EarnSource::Cheat);
+}
+
 // Through the developer's cheats, so that the views hear of the change.
 void AddSetters(Runner& runner) {
   using namespace Cheat;
   auto& setters = runner.Setters;
+  setters["task"] = SetDailyTask;
+  setters["earned"] = Earn;
   setters["money"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatMoneyInbound{.MoneyType = ReadId(words), .MoneyNumber = words.Integer()});
   };

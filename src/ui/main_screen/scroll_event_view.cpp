@@ -1,5 +1,8 @@
 #include "ui/main_screen/scroll_event_view.h"
 
+#include "events/domain/messages.h"
+#include "events/domain/ranking/ranking_id_service.h"
+#include "events/domain/schedule/event_service.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/minigame_tables.h"
@@ -10,16 +13,13 @@
 #include "player/domain/time/time_manager.h"
 #include "quests/domain/messages.h"
 #include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/quest_service.h"
 #include "startup/view/game_manager.h"
 #include "ui/main_screen/target_flying_item.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/view/map_manager.h"
-#include "events/domain/messages.h"
-#include "events/domain/ranking/ranking_id_service.h"
-#include "events/domain/schedule/event_service.h"
-#include "quests/domain/quest_service.h"
 
 namespace Game::Scripts::UI {
 namespace {

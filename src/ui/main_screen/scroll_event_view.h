@@ -33,8 +33,6 @@ class ButtonEvent : public ButtonCellView {
 
   Ref<Node> _notiDot, _effect;
   ButtonEventData _data;
-  // The key of the season last shown, empty between events; none before the first reload.
-  std::optional<std::string> _season;
   SubscriptionBag _subscriptions;
 };
 

@@ -59,7 +59,14 @@ std::optional<std::vector<ResourceInFirestore>> GenQuestReward(int tier) {
   return std::vector<ResourceInFirestore>(row->rewards.begin(), row->rewards.end());
 }
 
-Shared<DailyTaskQuest> CreateDailyTaskQuest(int tier, const Csv::QuestData::Entry& questData) {
+bool IsAvailableMerchant(int type) {
+  if (type == Merchant::MerchantType::MERCHANT_SHIP) return IsFeatureUnlocked(FeatureType::MERCHANT_SHIP);
+  return type != Merchant::MerchantType::MERCHANT_BUTLER || IsFeatureUnlocked(FeatureType::MERCHANT_BUTLER);
+}
+
+}  // namespace
+
+Shared<DailyTaskQuest> DailyTaskGenerator::CreateDailyTaskQuest(int tier, const Csv::QuestData::Entry& questData) {
   const auto task = MakeShared<DailyTaskQuest>();
   task->Quest = Quest::BaseQuest(questData);
   task->Quest.ToState(Quest::QuestState::DOING);
@@ -67,13 +74,6 @@ Shared<DailyTaskQuest> CreateDailyTaskQuest(int tier, const Csv::QuestData::Entr
   task->Rewards = GenQuestReward(tier);
   return task;
 }
-
-bool IsAvailableMerchant(int type) {
-  if (type == Merchant::MerchantType::MERCHANT_SHIP) return IsFeatureUnlocked(FeatureType::MERCHANT_SHIP);
-  return type != Merchant::MerchantType::MERCHANT_BUTLER || IsFeatureUnlocked(FeatureType::MERCHANT_BUTLER);
-}
-
-}  // namespace
 
 void DailyTaskGenerator::Generate(PlayerDailyTask& day, int numberTaskToGen) {
   for (const auto& [tier, draws] : SelectTier(day, numberTaskToGen)) {

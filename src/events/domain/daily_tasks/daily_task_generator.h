@@ -9,6 +9,8 @@ namespace DailyTaskGenerator {
 
 // Appends to the open tasks, grouped by tier. A draw from a tier with no quest left is skipped.
 void Generate(PlayerDailyTask& day, int numberTaskToGen);
+// Under way, and with its tier's rewards.
+Shared<DailyTaskQuest> CreateDailyTaskQuest(int tier, const Csv::QuestData::Entry& questData);
 
 }  // namespace DailyTaskGenerator
 

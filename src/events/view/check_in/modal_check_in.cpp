@@ -1,5 +1,6 @@
 #include "events/view/check_in/modal_check_in.h"
 
+#include "engine/navigation/containers.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
@@ -8,7 +9,6 @@
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
-#include "engine/navigation/containers.h"
 
 namespace Game::Scripts::UI {
 namespace {

@@ -114,7 +114,8 @@ float UIMilestoneReward::GetSliderValue(int progress) const {
   const float rowEnd = rowStart + _scrollRect->GetRect().Size().x - row.Padding.Total().x;
   const float firstChest = rowStart - _scrollRect->Position();
 
-  if (progress <= _milestones.front()) return std::max(firstChest * Share(progress, 0, _milestones.front()), 0.f) / length;
+  if (progress <= _milestones.front())
+    return std::max(firstChest * Share(progress, 0, _milestones.front()), 0.f) / length;
   if (const int lastOnRow = _milestones.end()[-2]; progress > lastOnRow) {
     const float rest = length - rowEnd - Chest / 2;
     return std::min((rowEnd + rest * Share(progress, lastOnRow, _milestones.back())) / length, 1.f);

@@ -52,7 +52,8 @@ void EventQuestMilestoneItemView::SetupUI() {
   const GiftState unclaimed = IsCanClaim() ? GiftState::Claimable : GiftState::Closed;
   _gift->Show(_data.FixedRewards.size(), IsClaimed() ? GiftState::Open : unclaimed);
   _textTarget->SetActive(!IsClaimed() && !IsCanClaim());
-  _textTarget->SetText(_currentPoint ? fmt::format("{}/{}", *_currentPoint, _data.Target) : std::to_string(_data.Target));
+  _textTarget->SetText(_currentPoint ? fmt::format("{}/{}", *_currentPoint, _data.Target)
+                                     : std::to_string(_data.Target));
 }
 
 void EventQuestMilestoneItemView::OnClickReward() {
@@ -104,9 +105,9 @@ void EventQuestMilestoneView::GenerateItems() {
     const auto* rewards = VodeLoader::GetCsv<Csv::QuestRewardData>().GetRewards(row->questId);
     if (!quest || !rewards) continue;
     Item& item = _items.Add(*_layoutReward);
-    item.Initialize(
-        {quest, row->targets.front().targetNumber, *rewards, Csv::QuestRewardData::GetAllSelectionRewards(row->questId)},
-        [this, &item] { ShowMilestoneReward(item); });
+    item.Initialize({quest, row->targets.front().targetNumber, *rewards,
+                     Csv::QuestRewardData::GetAllSelectionRewards(row->questId)},
+                    [this, &item] { ShowMilestoneReward(item); });
   }
 }
 
@@ -120,7 +121,8 @@ void EventQuestMilestoneView::ShowCapacity() {
     targets.push_back(item->Data().Target);
   }
   _fillTweener.Kill();
-  _fillTweener = Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), FillSeconds);
+  _fillTweener =
+      Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), FillSeconds);
 }
 
 void EventQuestMilestoneView::GoToFirstGiftCanBeClaimed() {
@@ -132,7 +134,8 @@ void EventQuestMilestoneView::GoToFirstGiftCanBeClaimed() {
 
 void EventQuestMilestoneView::ScrollToSpecificReward(const Resource& reward) {
   ScrollToFirst([&reward](const Item& item) {
-    return !item.IsClaimed() && ResourceUtils::IsContain(item.Data().FixedRewards, reward.resourceType, reward.resourceId);
+    return !item.IsClaimed() &&
+           ResourceUtils::IsContain(item.Data().FixedRewards, reward.resourceType, reward.resourceId);
   });
 }
 

@@ -58,7 +58,8 @@ void ModalSelectQuestReward::OnSelectReward(const Csv::QuestRewardBonusData::Que
 
 void ModalSelectQuestReward::OnClickConfirm() {
   if (_selectedDataId == NoChoice) return ToastUtils::Show(LocalizationUtils::GetCommon("Select_a_reward_you_want"));
-  VodeMessenger::PublishInbound(Vode::Quest::QuestCompleteInbound{.QuestId = _questId, .SelectRewardId = _selectedDataId});
+  VodeMessenger::PublishInbound(
+      Vode::Quest::QuestCompleteInbound{.QuestId = _questId, .SelectRewardId = _selectedDataId});
 }
 
 }  // namespace Game::Scripts::UI

@@ -48,7 +48,8 @@ void ModalRanking::SetupUI(const Csv::EventConfig::Entry& config) {
   }
   _scroller->DragBegan.Add(*this, [] { VodeMessenger::Publish(Signals::CloseRewardPanel, true); });
   _subscriptions.On<Ranking::RankingGetOutbound>(this, &ModalRanking::OnRankingGetOutbound);
-  VodeMessenger::PublishInbound(Ranking::RankingGetInbound{.EventType = _eventTime.Type, .EventSeason = _eventTime.Season});
+  VodeMessenger::PublishInbound(
+      Ranking::RankingGetInbound{.EventType = _eventTime.Type, .EventSeason = _eventTime.Season});
 }
 
 void ModalRanking::OnRankingGetOutbound(const Ranking::RankingGetOutbound& result) {
@@ -82,8 +83,9 @@ void ModalRanking::OnClickChallenge() {
 void ModalRanking::CloseChallenges() {
   CancelDelayedCalls();
   _challengeMotion.Kill();
-  _challengeMotion =
-      Tween::Scale(*_challengeFrame, 0, ChallengeCloseSeconds).OnComplete([this] { _challengeFrame->SetActive(false); });
+  _challengeMotion = Tween::Scale(*_challengeFrame, 0, ChallengeCloseSeconds).OnComplete([this] {
+    _challengeFrame->SetActive(false);
+  });
 }
 
 }  // namespace Game::Scripts::UI
