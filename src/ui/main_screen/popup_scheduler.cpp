@@ -17,8 +17,6 @@
 namespace Game::Scripts::UI {
 namespace {
 
-using namespace Vode::Purchase;
-
 constexpr float SettleSeconds = 0.2f;
 
 bool Open(const char* modal, Arguments args = {}) {
@@ -123,8 +121,8 @@ void PopupScheduler::OpenQuestConversation() {
 bool PopupScheduler::OpenPopupLevelUp() {
   const auto levelUp = std::exchange(_playerLevelUpOutbound, std::nullopt);
   if (!levelUp) return false;
-  _starterPacks = PurchaseStarterPackUtils::GetStarterPacks();
-  _selectionPacks = PurchaseStarterPackUtils::GetNewSelectionPacks();
+  TriggerStarterPacks();
+  TriggerSelectionPacks();
   return Open(ModalKeys::LevelUpReward, {*levelUp});
 }
 
@@ -147,9 +145,9 @@ bool PopupScheduler::OpenPopupMerchantReward() {
 }
 
 bool PopupScheduler::TriggerPacks() {
-  _starterPacks = PurchaseStarterPackUtils::GetStarterPacks();
-  _selectionPacks = PurchaseStarterPackUtils::GetNewSelectionPacks();
-  _limitedPacks = PurchaseLimitedPackUtils::GetNewLimitedPacks();
+  TriggerStarterPacks();
+  TriggerSelectionPacks();
+  TriggerLimitedPacks();
   return !_starterPacks.empty() || !_selectionPacks.empty() || !_limitedPacks.empty();
 }
 

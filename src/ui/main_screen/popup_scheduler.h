@@ -34,6 +34,9 @@ class PopupScheduler : public Component {
   bool OpenPopupOffer();
   bool OpenPopupSelectionPack();
   bool OpenPopupEventPack();
+  void TriggerStarterPacks() { _starterPacks = PurchaseStarterPackUtils::GetStarterPacks(); }
+  void TriggerSelectionPacks() { _selectionPacks = PurchaseStarterPackUtils::GetNewSelectionPacks(); }
+  void TriggerLimitedPacks() { _limitedPacks = PurchaseLimitedPackUtils::GetNewLimitedPacks(); }
   void TriggerEventPack(const EventPackGroups& groups);
   void TriggerQuestConversation(int questId);
   void OpenQuestConversation();
