@@ -18,6 +18,7 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
+#include "world/view/finders/find_utils.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -158,6 +159,14 @@ void AddSetters(Runner& runner) {
 void AddIslandCommands(Runner& runner) {
   AddConditions(runner);
   AddSetters(runner);
+  runner.Commands["find"] = [](Words& words) {
+    const int questType = ReadNumber(words);
+    Csv::QuestData::EntryTarget target{.targetNumber = 1};
+    for (int* requirement : {&target.requirement1, &target.requirement2, &target.requirement3}) {
+      if (!words.AtEnd()) *requirement = ReadNumber(words);
+    }
+    FindUtils::FindTargetByEntryTarget(questType, target);
+  };
   runner.Places["character"] = [](Words& words) {
     const Character::Character& character = CharacterWith(ReadNumber(words));
     return ViewCamera::Main().WorldToScreen(character.Position() + character.Anima->Figure().RestBounds().Center());

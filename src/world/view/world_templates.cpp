@@ -25,6 +25,7 @@
 #include "world/view/modal_select_island.h"
 #include "world/view/object_visual.h"
 #include "world/view/pick_item_controller.h"
+#include "world/view/auto_play/auto_play_controller.h"
 
 namespace Game::Scripts {
 namespace {
@@ -105,7 +106,7 @@ void RegisterWorldViews() {
                          Character::Animal>();
   ComponentRegistry::Add<Character::StateMachine, Character::CatStateMachine, Character::NonMovableStateMachine,
                          Character::AnimalStateMachine>();
-  RegisterWidgets<ModalSelectIsland, IslandSelectCell>();
+  RegisterWidgets<ModalSelectIsland, IslandSelectCell, AutoPlay::AutoPlayController>();
   Templates::AddResolver(ResolveMapObject);
 }
 
