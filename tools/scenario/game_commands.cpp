@@ -19,6 +19,7 @@
 #include "world/domain/map_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
+#include "startup/domain/game_config.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -120,6 +121,9 @@ void AddSetters(Runner& runner) {
   };
   setters["item"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = ReadId(words), .ItemNumber = words.Integer()});
+  };
+  setters["developer"] = [](Words& words) {
+    Singleton::Of<GameConfig>().isDevelopment = words.OneOf<bool>({{"on", true}, {"off", false}});
   };
   setters["level"] = [](Words& words) { VodeMessenger::PublishInbound(CheatLevelInbound{.Level = ReadId(words)}); };
   setters["exp"] = [](Words& words) { VodeMessenger::PublishInbound(CheatExpInbound{.AddedExp = words.Integer()}); };
