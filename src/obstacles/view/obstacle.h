@@ -115,6 +115,8 @@ class ObstacleBlockInteractable : public Obstacle {
 
 class ObstacleNonInteractable : public Obstacle {
  public:
+  // It has no use for a tap, so it leaves that to whatever it half hides.
+  float MapDepth() const override { return std::numeric_limits<float>::max(); }
   void OnSelected(bool, const Ref<Character::Character>&) override {}
 
  protected:
