@@ -31,7 +31,7 @@ void HintObstacle::Show(Obstacles::Obstacle& obstacle) {
   GetNode().SetPosition(obstacle.HintPosition());
   SetActive(true);
   SetVisual();
-  _bubble->SetAlpha(1);
+  Reselect();
 }
 
 void HintObstacle::Hide() {

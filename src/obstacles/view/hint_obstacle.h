@@ -21,6 +21,7 @@ class HintObstacle : public Component, public ISelectAbleObject {
   void Show(Obstacles::Obstacle& obstacle);
   void Hide();
   void Deselect() { _bubble->SetAlpha(DESELECT_ALPHA); }
+  void Reselect() { _bubble->SetAlpha(1); }
   void OnSelect();
 
  private:

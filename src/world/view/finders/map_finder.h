@@ -28,6 +28,8 @@ class MapFinder : public Component {
   // The first one that makes the item or, for a quest to spend it, serves it.
   Ref<Buildings::Building> GetBuildingInMapByItemId(int itemId, int questType) const;
   Ref<Buildings::Building> GetDinnerTableInMap() const;
+  // No table says where a resource is spent.
+  static int FindResourceSpendSource() { return LogicCode::CANNOT_FIND_SPEND_SOURCE; }
 
  private:
   using Target = Csv::QuestData::EntryTarget;
