@@ -11,6 +11,7 @@
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/reward_service.h"
+#include "startup/domain/game_config.h"
 #include "startup/domain/messages.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/screen_utils.h"
@@ -19,7 +20,6 @@
 #include "world/domain/map_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
-#include "startup/domain/game_config.h"
 
 namespace Hearth::Scenario {
 namespace {

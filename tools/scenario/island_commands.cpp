@@ -16,9 +16,9 @@
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/character_mgr.h"
+#include "world/view/finders/find_utils.h"
 #include "world/view/fog.h"
 #include "world/view/map_generator.h"
-#include "world/view/finders/find_utils.h"
 
 namespace Hearth::Scenario {
 namespace {

@@ -17,6 +17,8 @@
 namespace Game::Scripts::Obstacles {
 namespace {
 
+constexpr Vec2 BesideCountdown{1.2f, -0.4f};
+
 const Csv::DynamiteData::Entry* FindDynamite(int id) { return VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(id); }
 
 void Explode(const Shared<Item::DynamiteExplodeResult>& blast, Vec2 position) {
@@ -117,7 +119,7 @@ void DynamiteInShop::StopDragging() {
 void DynamiteInShop::OnConfirmBuilding() {
   if (const auto* row = FindDynamite(Id)) {
     Buildings::SpendMoneyView::Show(BoostUpUtils::GetCost(row->cost, SpendSource::DynamiteBuyInShop),
-                                    GetNode().Position());
+                                    GetNode().Position() + BesideCountdown);
   }
 }
 

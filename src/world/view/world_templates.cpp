@@ -9,6 +9,7 @@
 #include "production/view/animals/animal.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"
+#include "world/view/auto_play/auto_play_controller.h"
 #include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/character_hint.h"
@@ -25,7 +26,6 @@
 #include "world/view/modal_select_island.h"
 #include "world/view/object_visual.h"
 #include "world/view/pick_item_controller.h"
-#include "world/view/auto_play/auto_play_controller.h"
 
 namespace Game::Scripts {
 namespace {

@@ -84,7 +84,8 @@ void AutoPlayController::OnOpenConversationHandler() {
 
 void AutoPlayController::DoQuest() {
   if (!_isAutoPlay || MapManager::IsDestroy()) return;
-  const Ref<Quest::ScrollQuestView> list = UiManager::Instance().Screens().GetNode().GetInChildren<Quest::ScrollQuestView>();
+  const Ref<Quest::ScrollQuestView> list =
+      UiManager::Instance().Screens().GetNode().GetInChildren<Quest::ScrollQuestView>();
   for (const auto& quest : list->BaseQuestByMap.Values()) {
     const auto* row = VodeLoader::GetCsv<Csv::QuestData>().data.Find(quest->QuestId);
     if (!row || row->mapId != Map::CurrentIsland::Id() || quest->State != QuestState::DOING) continue;
