@@ -83,7 +83,7 @@ void EventMilestoneRewardView::Bind(Binder& bind) {
 void EventMilestoneRewardView::TriggerPanel(Node& target, std::vector<Resource> instantReward,
                                             std::optional<std::vector<Resource>> selectionReward) {
   _selectionRewards = std::move(selectionReward);
-  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), false).Forget();
+  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), true).Forget();
 }
 
 void EventMilestoneRewardView::ShowChildReward() {

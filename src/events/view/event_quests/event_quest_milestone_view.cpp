@@ -151,7 +151,7 @@ Task<> EventQuestMilestoneView::ScrollTo(Ref<Item> item) {
 
 void EventQuestMilestoneView::ShowMilestoneReward(Item& item) {
   if (item.IsClaimed()) return;
-  milestoneRewardView->TriggerPanel(item.GetNode(), item.Data().FixedRewards, item.Data().SelectionRewards);
+  milestoneRewardView->TriggerPanel(item.Gift(), item.Data().FixedRewards, item.Data().SelectionRewards);
 }
 
 }  // namespace Game::Scripts::UI

@@ -29,6 +29,7 @@ class EventQuestMilestoneItemView : public Widget {
   // With an amount, the target reads "35/50".
   void SetCurrentPoint(std::optional<int64_t> currentPoint);
   const Milestone& Data() const { return _data; }
+  Node& Gift() const { return _gift->GetNode(); }
   bool IsClaimed() const { return _data.Quest->State == Vode::Quest::QuestState::DONE; }
   bool IsCanClaim() const { return _data.Quest->State == Vode::Quest::QuestState::DONE_NOT_CLAIM; }
 
