@@ -20,6 +20,7 @@
 #include "world/domain/map_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
+#include "player/domain/resources/cost_service.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -127,6 +128,11 @@ void AddSetters(Runner& runner) {
   };
   setters["level"] = [](Words& words) { VodeMessenger::PublishInbound(CheatLevelInbound{.Level = ReadId(words)}); };
   setters["exp"] = [](Words& words) { VodeMessenger::PublishInbound(CheatExpInbound{.AddedExp = words.Integer()}); };
+  setters["spent"] = [](Words& words) {
+    const int moneyType = ReadId(words);
+    const Resource cost = Resource::Money(moneyType, words.Integer());
+    if (Singleton::Of<CostService>().Remove(cost, SpendSource::ObstacleExploit)) throw Failure("the player has too little");
+  };
   setters["decoration"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = ReadId(words), .Number = ReadId(words)});
   };

@@ -1,0 +1,147 @@
+#include "commerce/store_fixture.h"
+#include "platform/documents/collection_name.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "services/domain/segments/player_segment.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+using namespace Purchase;
+using namespace std::chrono_literals;
+using Platform::PurchaseOutcome;
+using Platform::Service;
+using testing::ElementsAre;
+
+class PurchasesTest : public StoreFixture {
+ protected:
+  // The "logic_code" and "reason" of each document, sorted.
+  std::vector<std::string> Logged() const {
+    std::vector<std::string> lines;
+    for (const auto& log : _services->Documents.Find({Platform::CollectionName::IAP_TRANSACTION})) {
+      lines.push_back(
+          fmt::format("{} {}", log.Data.Find("logic_code")->AsInteger(), log.Data.Find("reason")->AsText()));
+    }
+    std::ranges::sort(lines);
+    return lines;
+  }
+
+  size_t CountPending() {
+    return _services->Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished").size();
+  }
+
+  void CrashAndReturn() {
+    Crash();
+    Start();
+    OpenStore();
+  }
+
+  void ExpectFirstPurchaseGrantedOnce() {
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 160);
+    EXPECT_EQ(Player::Tracking().IAPCount, 1);
+    EXPECT_THAT(Logged(), ElementsAre("0 "));
+    EXPECT_EQ(CountPending(), 0);
+  }
+};
+
+TEST_F(PurchasesTest, OnlyTheFirstPurchaseIsDoubledAndEveryAnswerIsLogged) {
+  for (const auto outcome : {PurchaseOutcome::Cancel, PurchaseOutcome::Pay, PurchaseOutcome::Fail, PurchaseOutcome::Pay}) {
+    _services->Switches.NextPurchase = outcome;
+    Buy("vode_10001");
+    EXPECT_FALSE(_isLoading);
+  }
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 160 + 80);
+  EXPECT_THAT(_failures, ElementsAre("UserCancelled", "PaymentDeclined"));
+  EXPECT_THAT(Logged(), ElementsAre("0 ", "0 ", "500 PaymentDeclined", "500 UserCancelled"));
+}
+
+TEST_F(PurchasesTest, AProductWithoutARewardNeverReachesTheStore) {
+  Buy("vode_10002");
+  EXPECT_THAT(_failures, ElementsAre("ProductUnavailable"));
+  EXPECT_EQ(CountPending(), 0);
+}
+
+TEST_F(PurchasesTest, AStoreThatDidNotStartRefusesUntilItHas) {
+  Restart();
+  _services->Switches.FailNext(Service::Store, 2);
+  OpenStore();
+  Buy("vode_10001");
+  EXPECT_THAT(_failures, ElementsAre("PurchasingUnavailable"));
+  Run(4);
+  Buy("vode_10001");
+  ExpectFirstPurchaseGrantedOnce();
+}
+
+TEST_F(PurchasesTest, ACrashOnAnyFrameAfterThePaymentGrantsItExactlyOnce) {
+  bool hasCrashedBeforeSave = false;
+  bool hasCrashedBeforeFinish = false;
+  for (int frames = 0, bought = 1; frames < 6; ++frames, ++bought) {
+    StartBuying("vode_50002");
+    while (CountPending() == 0) Scheduler::Step();
+    for (int frame = 0; frame < frames; ++frame) Scheduler::Step();
+    const bool isSaved = std::ssize(Logged()) == bought;
+    hasCrashedBeforeSave |= !isSaved;
+    hasCrashedBeforeFinish |= isSaved && CountPending() == 1;
+    CrashAndReturn();
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 200 * bought) << frames;
+    EXPECT_EQ(Logged().size(), bought);
+    EXPECT_EQ(CountPending(), 0);
+  }
+  EXPECT_TRUE(hasCrashedBeforeSave && hasCrashedBeforeFinish);
+}
+
+TEST_F(PurchasesTest, AfterAFailedSaveTheLogGoesWithTheNextAndOnlyThenIsItFinished) {
+  _services->Switches.FailNext(Service::DocumentWrites, 1000);
+  Buy("vode_10001");
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(CountPending(), 1);
+  _services->Switches.FailNext(Service::DocumentWrites, 0);
+  Run(SyncConstant::SAVE_INTERVAL + 2);
+  EXPECT_EQ(CountPending(), 0);
+  CrashAndReturn();
+  ExpectFirstPurchaseGrantedOnce();
+}
+
+TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {
+  _services->Switches.FailNext(Service::DocumentReads, 3);
+  Buy("vode_10001");
+  Run(5);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  EXPECT_FALSE(_isLoading);
+  Run(2);
+  ExpectFirstPurchaseGrantedOnce();
+}
+
+TEST_F(PurchasesTest, PacksAreBookedUnderTheirBaseProductOrTheirSelection) {
+  const Heard<IAPPurchaseOutbound> grants;
+  Player::Segment().Group = 3;
+  Buy(PurchaseUtils::FindSegmentProduct("vode_20005")->vodeProductId);
+  EXPECT_EQ(grants.at(0).Product.Id, "vode_20105");
+  EXPECT_EQ(grants[0].ProductId, "vode_20005");
+  EXPECT_FALSE(Player::DailyReward().IsCanTriggerIAPOneTimePack("vode_20005"));
+  Buy("vode_50002");
+  EXPECT_FALSE(Player::DailyReward().IsCanTriggerIAPSelectionPack("vode_50001"));
+}
+
+TEST_F(PurchasesTest, AnEventSellsOnePackOfAGroupUntilTheGroupsLimit) {
+  const auto onSale = [] {
+    std::vector<std::string> ids;
+    for (const auto& pack : Send<IAPEventPackGetOutbound>(IAPEventPackGetInbound()).Packs.GetOrDefault(5)) {
+      ids.push_back(pack.vodeProductId);
+    }
+    return ids;
+  };
+  EXPECT_EQ(Send<IAPEventPackGetOutbound>(IAPEventPackGetInbound()).ResultCode, LogicCode::RANKING_EVENT_NOT_FOUND);
+  Buy("vode_40001");
+  ScheduleEvent(16, 1, Now(), Now() + 2h);
+  EXPECT_THAT(onSale(), ElementsAre("vode_40001"));
+  Buy("vode_40001");
+  Skip(1h);
+  EXPECT_THAT(onSale(), ElementsAre("vode_40002"));
+  Buy("vode_40002");
+  EXPECT_THAT(onSale(), ElementsAre());
+}
+
+}  // namespace
+
+}  // namespace Hearth::Testing

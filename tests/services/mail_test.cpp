@@ -1,0 +1,138 @@
+#include <sstream>
+
+#include "gamedata/tables/player_tables.h"
+#include "platform/documents/collection_name.h"
+#include "platform/local/admin.h"
+#include "player/domain/messages.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "services/domain/mail/mail_services.h"
+#include "startup/domain/messages.h"
+#include "support/game_fixture.h"
+
+namespace Hearth::Testing {
+
+namespace {
+
+using namespace GiftCode;
+using namespace VodeMail;
+using namespace std::chrono_literals;
+using Platform::Service;
+
+class OperatorTest : public GameFixture {
+ protected:
+  void Admin(std::vector<std::string> arguments) {
+    std::ostringstream output;
+    ASSERT_EQ(RunAdmin(std::move(arguments), output, output, &*_services), 0) << output.str();
+  }
+};
+
+class MailTest : public OperatorTest {
+ protected:
+  void SendGems() { Admin({"mail", "compensation", "--reward", "money:2:30"}); }
+
+  static MailList Fetch() {
+    Skip(30s);
+    return Send<MailGetOutbound>(MailGetInbound()).Mails;
+  }
+  static int Claim(const std::string& id) { return Send<MailClaimOutbound>(MailClaimInbound{.MailId = id}).ResultCode; }
+  static MailService& Mailbox() { return Singleton::Of<MailService>(); }
+};
+
+TEST_F(MailTest, ASystemMailArrivesOnceAndPaysOnceWhateverCrashes) {
+  Admin({"mail", "compensation", "--reward", "money:2:30", "--level", "3"});
+  const std::string id = Fetch().at(0)->Id;
+  EXPECT_EQ(Fetch().size(), 1);
+  EXPECT_EQ(Claim(id), LogicCode::PLAYER_LEVEL_NOT_ENOUGH);
+  EXPECT_EQ(Claim("other"), LogicCode::MAIL_NOT_FOUND);
+  Crash();
+  Start();
+  ASSERT_EQ(Fetch().size(), 1);
+  EXPECT_TRUE(Mailbox().IsHasNewMail());
+  SetLevel(3);
+  EXPECT_EQ(Claim(id), LogicCode::SUCCESS);
+  Crash();
+  Start();
+  ASSERT_EQ(Fetch().size(), 1);
+  EXPECT_FALSE(Mailbox().IsHasNewMail());
+  EXPECT_EQ(Claim(id), LogicCode::MAIL_STATE_INVALID);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
+}
+
+TEST_F(MailTest, AClaimWhoseWriteFailedHoldsOverAFetchAndIsWrittenLater) {
+  SendGems();
+  const std::string id = Fetch().at(0)->Id;
+  Restart();
+  Fetch();
+  _services->Switches.FailNext(Service::DocumentWrites);
+  Claim(id);
+  Fetch();
+  EXPECT_EQ(TakeErrors().size(), 1);
+  EXPECT_EQ(Claim(id), LogicCode::MAIL_STATE_INVALID);
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(Fetch().at(0)->State, MailState::REWARD_CLAIMED);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
+}
+
+TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
+  Admin({"mail", "text", "--text", "The ferry is late."});
+  const auto mail = Fetch().at(0);
+  EXPECT_EQ(mail->Mail.ContentLocalized, "The ferry is late.");
+  EXPECT_TRUE(Send<MailReadOutbound>(MailReadInbound{.MailId = mail->Id}).IsSuccess());
+  EXPECT_FALSE(Mailbox().IsHasNewMail());
+
+  SendGems();
+  _services->Documents.Put({Platform::CollectionName::SYSTEM_MAIL, "0"},
+                           Platform::Value::Map{{"environment", "production"}, {"createdTime", Now()}, {"mail", "{"}});
+  _services->Switches.FailNext(Service::DocumentReads);
+  Skip(30s);
+  EXPECT_FALSE(Await(Mailbox().GetMail()));
+  EXPECT_EQ(Await(Mailbox().GetMail())->Mails.size(), 1) << "the cloud is not asked again so soon";
+  EXPECT_EQ(Fetch().size(), 2);
+  EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(MailTest, AnotherPlayerCannotClaimTheFormersMail) {
+  using namespace Login;
+  SendGems();
+  const std::string id = Fetch().at(0)->Id;
+  _services->Switches.NextAccount = Platform::AccountChoice::OtherPlayer;
+  Send<LoginOutbound>(LoginInbound{.AuthMethod = AuthMethod::BINDING_GOOGLE});
+  ASSERT_TRUE(
+      Send<SwitchAccountOutbound>(SwitchAccountInbound{.PreviousAuthMethod = AuthMethod::BINDING_GOOGLE}).IsSuccess());
+  EXPECT_EQ(Claim(id), LogicCode::MAIL_NOT_FOUND);
+  EXPECT_EQ(Send<MailGetOutbound>(MailGetInbound()).Mails.at(0)->ReceivePlayerId, Player::Id());
+}
+
+class GiftCodeTest : public OperatorTest {
+ protected:
+  GiftCodeTest() { GivenTable<Csv::ApiGiftCodeConfig>("apiHost,apiPort,apiVersion,gameId\n127.0.0.1,8470,1,1"); }
+
+  static int Redeem(const std::string& code) {
+    return Send<GiftCodeClaimOutbound>(GiftCodeClaimInbound{.Code = code}).ResultCode;
+  }
+};
+
+TEST_F(GiftCodeTest, ACodePaysOnceInAnyLetterCaseAndEveryFailureLooksAlike) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50", "--uses", "10"});
+  _services->Switches.FailNext(Service::Backend);
+  for (const char* code : {"SPRING", "", "WINTER"}) EXPECT_EQ(Redeem(code), LogicCode::INVALID_INPUT_DATA) << code;
+  EXPECT_EQ(Redeem(" spring "), LogicCode::SUCCESS);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+}
+
+TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "SPRING"});
+  VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "WINTER"});
+  Run(0.5);
+  const auto parameters = _services->Journal.Select("analytics").back().Parameters;
+  EXPECT_THAT(parameters, testing::Contains(testing::FieldsAre(testing::_, testing::VariantWith<std::string>("SPRING"))));
+}
+
+}  // namespace
+
+}  // namespace Hearth::Testing
