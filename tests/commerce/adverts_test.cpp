@@ -34,6 +34,7 @@ class AdvertsTest : public GameFixture {
   AdvertsTest() {
     GivenTable<Csv::DefaultResourceConfig>("resource\ngem 10");
     GivenTable<Csv::ItemData>("type\n31003026\n34001002");
+    GivenTable<Csv::FoodConfig>("foodEnergyLimit\n500");
     GivenTable<Csv::FoodData>("type,reward\n31003026,energy 10");
     GivenTable<Csv::DynamiteData>("type,energy,isInShop,cost\n34001002,5,true,gem 10");
     GivenTable<Csv::IAPProduct>("vodeProductId,storeId,price,productType\nvode_70001,offer,1,7");
