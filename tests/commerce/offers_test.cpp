@@ -1,8 +1,8 @@
 #include "commerce/store_fixture.h"
+#include "gamedata/tables/item_tables.h"
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/pack_lookups.h"
 #include "offers/domain/player_piggy_bank.h"
-#include "gamedata/tables/item_tables.h"
 #include "player/domain/resources/cost_service.h"
 
 namespace Hearth::Testing {
@@ -61,7 +61,8 @@ TEST_F(OffersTest, AConditionIsMetOnlyByItsOwnKindOfResult) {
       {rewarded, {99}, true},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(Singleton::Of<Tracking::TriggerConditionService>().IsConditionMet(test.Notice, test.Condition), test.IsMet)
+    EXPECT_EQ(Singleton::Of<Tracking::TriggerConditionService>().IsConditionMet(test.Notice, test.Condition),
+              test.IsMet)
         << "case " << &test - cases;
   }
 }

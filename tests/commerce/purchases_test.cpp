@@ -45,7 +45,8 @@ class PurchasesTest : public StoreFixture {
 };
 
 TEST_F(PurchasesTest, OnlyTheFirstPurchaseIsDoubledAndEveryAnswerIsLogged) {
-  for (const auto outcome : {PurchaseOutcome::Cancel, PurchaseOutcome::Pay, PurchaseOutcome::Fail, PurchaseOutcome::Pay}) {
+  for (const auto outcome :
+       {PurchaseOutcome::Cancel, PurchaseOutcome::Pay, PurchaseOutcome::Fail, PurchaseOutcome::Pay}) {
     _services->Switches.NextPurchase = outcome;
     Buy("vode_10001");
     EXPECT_FALSE(_isLoading);

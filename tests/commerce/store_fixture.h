@@ -29,7 +29,8 @@ class StoreFixture : public GameFixture, private Purchase::PurchaseFeedback {
     GivenTable<Csv::IAPRawPack>("vodeProductId,reward_1\nvode_10001,gem 80");
     GivenTable<Csv::IAPOneTimePack>(
         "vodeProductId,reward_1,intervalBetweenBought,intervalBetweenNotBought\nvode_20005,gem 260,86400,3600");
-    GivenTable<Csv::IAPPiggyBank>(R"(vodeProductId,moneyType,moneyAmount,duration,offerDuration,convertRate,levelRequirement
+    GivenTable<Csv::IAPPiggyBank>(
+        R"(vodeProductId,moneyType,moneyAmount,duration,offerDuration,convertRate,levelRequirement
         vode_30002,1,200,86400,3600,0.5,2
         vode_30001,1,100,86400,3600,0.5,2)");
     GivenTable<Csv::IAPEventPack>(R"(vodeProductId,reward_1,group,timeInSecondToEnd,buyLimit

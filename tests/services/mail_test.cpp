@@ -130,7 +130,8 @@ TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {
   VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "WINTER"});
   Run(0.5);
   const auto parameters = _services->Journal.Select("analytics").back().Parameters;
-  EXPECT_THAT(parameters, testing::Contains(testing::FieldsAre(testing::_, testing::VariantWith<std::string>("SPRING"))));
+  EXPECT_THAT(parameters,
+              testing::Contains(testing::FieldsAre(testing::_, testing::VariantWith<std::string>("SPRING"))));
 }
 
 }  // namespace

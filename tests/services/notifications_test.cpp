@@ -1,10 +1,10 @@
 #include "buildings/domain/player_building_in_map.h"
 #include "engine/time/clocks.h"
 #include "foundation/signals.h"
-#include "platform/local/local_device.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
+#include "platform/local/local_device.h"
 #include "services/domain/notifications/game_notifications_manager.h"
 #include "support/game_fixture.h"
 
@@ -25,7 +25,8 @@ class NotificationsTest : public GameFixture {
     GivenTable<Csv::MoneyRegenData>("moneyType,moneyRegenInterval\n1,120");
     GivenTable<Csv::ItemData>("type\n31001001");
     GivenTable<Csv::CraftingItemData>("craftingId,itemType,timeInSeconds\n1,31001001,900");
-    GivenTable<Csv::MerchantConfig>("merchantType,durationInSeconds,cooldownInSeconds,buildingId\n0,3600,7200,21702010");
+    GivenTable<Csv::MerchantConfig>(
+        "merchantType,durationInSeconds,cooldownInSeconds,buildingId\n0,3600,7200,21702010");
   }
 
   void SetUp() override {

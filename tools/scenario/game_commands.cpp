@@ -10,6 +10,7 @@
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
+#include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "startup/domain/game_config.h"
 #include "startup/domain/messages.h"
@@ -20,7 +21,6 @@
 #include "world/domain/map_utils.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
-#include "player/domain/resources/cost_service.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -131,7 +131,8 @@ void AddSetters(Runner& runner) {
   setters["spent"] = [](Words& words) {
     const int moneyType = ReadId(words);
     const Resource cost = Resource::Money(moneyType, words.Integer());
-    if (Singleton::Of<CostService>().Remove(cost, SpendSource::ObstacleExploit)) throw Failure("the player has too little");
+    if (Singleton::Of<CostService>().Remove(cost, SpendSource::ObstacleExploit))
+      throw Failure("the player has too little");
   };
   setters["decoration"] = [](Words& words) {
     VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = ReadId(words), .Number = ReadId(words)});
