@@ -173,7 +173,7 @@ void PlayerLevelView::ShowCapacity() {
 void EnergyView::Bind(Binder& bind) {
   TextResourceShower::Bind(bind);
   bind(_textEnergyCountdown, "countdown");
-  bind(_energySlider, "bar");
+  bind.Optional(_energySlider, "bar");
 }
 
 void EnergyView::Init() {
@@ -225,7 +225,7 @@ void EnergyView::ShowCapacity() {
     const int64_t shown = std::max<int64_t>(0, currentShowValue);
     _maxCap = Player::Building().GetEnergyLimit();
     textResource->SetText(fmt::format("{}/{}", shown, _maxCap));
-    _energySlider->SetFill(Share(shown, _maxCap));
+    if (_energySlider) _energySlider->SetFill(Share(shown, _maxCap));
   }
   UpdateCountDownTime();
 }

@@ -77,7 +77,7 @@ class PlayerLevelView : public TextResourceShower {
 };
 
 // Energy against its cap, and the time to the next point. Energy only regenerates because this asks for it.
-// Children: also the Slider "bar" and the label "countdown".
+// Children: also the label "countdown" and optionally the Slider "bar".
 class EnergyView : public TextResourceShower, public IUpdateTime {
  public:
   Task<> UpdateAtFixedInterval() override;
