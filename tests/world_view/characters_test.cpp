@@ -25,8 +25,8 @@ class CharactersTest : public IslandFixture {
 
   // Two taps on each, the second ones all within one frame.
   static void Order(const std::vector<Cell>& cells) {
-    for (const Cell cell : cells) ObstacleAt(cell)->OnSelected(true, nullptr).Forget();
-    for (const Cell cell : cells) ObstacleAt(cell)->OnSelected(true, nullptr).Forget();
+    for (const Cell cell : cells) ObstacleAt(cell)->OnSelected(true, nullptr);
+    for (const Cell cell : cells) ObstacleAt(cell)->OnSelected(true, nullptr);
   }
 };
 

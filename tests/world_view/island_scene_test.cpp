@@ -105,7 +105,7 @@ TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
     Show(Away);
     Hold(Energy(50));
     SetItem(31001005, 0);
-    for (int tap = 0; tap < 2; ++tap) Island().ObstaclesInMap.GetObject({4, 0})->OnSelected(true, nullptr).Forget();
+    for (int tap = 0; tap < 2; ++tap) Island().ObstaclesInMap.GetObject({4, 0})->OnSelected(true, nullptr);
     VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(At({3, 1}), 0)});
     Scene::Run(frames / 60.0);
     Show(HomeIsland);
