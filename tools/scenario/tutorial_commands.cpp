@@ -84,7 +84,6 @@ bool AnswerModal(Runner& runner, const std::string& key) {
 }
 
 void Act(Runner& runner) {
-  runner.Step();
   if (EventSystem::Current().IsLocked()) return;
   const UiManager& ui = UiManager::Instance();
   const Modal* modal = ui.AboveModals().Top() ? ui.AboveModals().Top() : ui.Modals().Top();
@@ -105,7 +104,7 @@ void AddTutorialCommands(Runner& runner) {
     const bool isTimed = words.OneOf<bool>({{"for", true}, {"until", false}});
     const double end = FrameClock::Time() + (isTimed ? words.Seconds() : Patience);
     const Check whyNot = isTimed ? Check() : runner.ReadCondition(words);
-    while (FrameClock::Time() < end && (isTimed || whyNot())) Act(runner);
+    for (; FrameClock::Time() < end && (isTimed || whyNot()); runner.Step()) Act(runner);
     if (const auto reason = isTimed ? std::nullopt : whyNot()) throw Failure("the hand has led nowhere: " + *reason);
   };
 }

@@ -36,7 +36,9 @@ void TutorialManager::OnCreate() {
     if (IsShowing()) _overlay->HandleShowSettingOrLevelUp(isShown);
   });
   _subscriptions.On(TutorialEvent::ShowHandOnConfirmBuilding,
-                    [this](bool isShown) { _overlay->ShowWorldHand(isShown); });
+                    [this](bool isShown) {
+    if (_isPointingAtConfirm) _overlay->ShowWorldHand(isShown);
+  });
   _subscriptions.On(Signals::ShowHandAfterTutorial, this, &TutorialManager::ShowHandAfterTutorial);
   _subscriptions.On(Signals::ShowDragHandAfterTutorial, this, &TutorialManager::ShowDragHandAfterTutorial);
   _subscriptions.On(Signals::DisableHandAfterTutorial, [this] { DisableHandAfterTutorial(); });
@@ -152,6 +154,7 @@ void TutorialManager::SetupBuildingID(int buildingId, bool isBuildingAction) {
 void TutorialManager::ForgetTargets() {
   _obstacle = nullptr;
   _buildingID = NoBuilding;
+  _isPointingAtConfirm = false;
 }
 
 // The hand leaves while the family is at work on the target, and comes back if that is called off.
@@ -170,7 +173,9 @@ void TutorialManager::FollowTargetObstacle() {
 }
 
 void TutorialManager::PointToConfirmBuilding(Node& target) {
-  if (IsShowing()) Find()->_overlay->PointAtTransform(target);
+  if (!IsShowing()) return;
+  Find()->_isPointingAtConfirm = true;
+  Find()->_overlay->PointAtTransform(target);
 }
 
 void TutorialManager::ActiveTutorialEatFood(bool isActive) {

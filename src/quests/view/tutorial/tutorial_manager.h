@@ -87,6 +87,7 @@ class TutorialManager : public Widget {
   int _buildingID = NoBuilding;
   // The tap must be on one of the building's buttons.
   bool _isBuildingAction = false;
+  bool _isPointingAtConfirm = false;
   // A hand of its own inside the hinted view, so that it fades, is covered and ends with that view.
   Ref<Node> _hintHand;
   Ref<Rect> _dragHintStart;
