@@ -89,6 +89,7 @@ void AddQuestCommands(Runner& runner) {
                                                  {"finished", DONE_NOT_CLAIM},
                                                  {"done", DONE}});
     return [=]() -> std::optional<std::string> {
+      if (!Player::IsLoaded()) return "no player is logged in";
       if (StateOf(questId) == wanted) return std::nullopt;
       return fmt::format("its state is {}", static_cast<int>(StateOf(questId)));
     };
