@@ -35,8 +35,7 @@ void TutorialManager::OnCreate() {
   _subscriptions.On(TutorialEvent::ShowModalInTutorial, [this](bool isShown) {
     if (IsShowing()) _overlay->HandleShowSettingOrLevelUp(isShown);
   });
-  _subscriptions.On(TutorialEvent::ShowHandOnConfirmBuilding,
-                    [this](bool isShown) {
+  _subscriptions.On(TutorialEvent::ShowHandOnConfirmBuilding, [this](bool isShown) {
     if (_isPointingAtConfirm) _overlay->ShowWorldHand(isShown);
   });
   _subscriptions.On(Signals::ShowHandAfterTutorial, this, &TutorialManager::ShowHandAfterTutorial);
