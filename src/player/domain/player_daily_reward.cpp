@@ -37,6 +37,7 @@ void PlayerDailyReward::Describe(Fields& field) {
   field(IAPOncePackTriggerTimes, "iap_one_time_pack_trigger_time", "7");
   field(AdsInShop, "ads_in_shop", "8");
   field(DynamiteClaimTimes, "reward_regen_time", "9");
+  field(MiniGame, "mini_game", "10");
   field(PlayerDailyBoostUp, "daily_boost_up", "11");
   field(IAPLimitedOffers, "iap_limited_offer", "12");
   field(IAPLimitedOfferBuyCounts, "iap_limited_offer_buy_count", "13");

@@ -3,6 +3,7 @@
 
 #include "events/domain/daily_tasks/player_daily_task.h"
 #include "gamedata/tables/table.h"
+#include "minigames/domain/games/player_mini_game.h"
 #include "offers/domain/iap_limited_offer.h"
 #include "orders/domain/board/player_order_board.h"
 #include "player/domain/base_player_component.h"
@@ -66,6 +67,7 @@ class PlayerDailyReward : public BasePlayerComponent {
   OrderedMap<std::string, IAPOncePackTriggerTime> IAPOncePackTriggerTimes;
   // The last free claim of each dynamite type.
   OrderedMap<int, DateTime> DynamiteClaimTimes;
+  Vode::MiniGame::PlayerMiniGame MiniGame;
   BoostUp::PlayerDailyBoostUp PlayerDailyBoostUp;
   OrderBoard::PlayerOrderBoard PlayerOrderBoard;
   DailyTask::PlayerDailyTask PlayerDailyTask;

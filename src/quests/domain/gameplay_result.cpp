@@ -3,6 +3,7 @@
 #include "buildings/domain/messages.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/quest_tables.h"
+#include "minigames/domain/games/messages.h"
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "orders/domain/board/messages.h"
@@ -114,6 +115,8 @@ void GameplayResult::Subscribe(const std::function<void(const GameplayResult&)>&
                                       [](auto& r) { return DeedList{Deed{ITEM_EXCHANGE, {}, r.ItemNumber}}; });
   Forward<OrderBoardSendOutbound, OrderBoardQuickSendOutbound>(
       listener, [](auto& r) { return One(ORDER_BOARD_COMPLETE, r.OrderLevel); });
+  Forward<MiniGame::MiniGameCompleteOutbound>(
+      listener, [](auto& r) { return r.IsWin ? One(MINI_GAME_WIN, r.GameType) : DeedList{}; });
 }
 
 }  // namespace Com::Orvan::Vode::Quest

@@ -4,6 +4,7 @@
 #include "events/domain/check_in/daily_check_in_service.h"
 #include "events/domain/ranking/ranking_points.h"
 #include "events/domain/ranking/ranking_services.h"
+#include "minigames/domain/games/mini_game_service.h"
 #include "obstacles/domain/map_handler.h"
 #include "orders/domain/board/order_board_handler.h"
 #include "orders/domain/merchants/merchant_handler.h"
@@ -55,6 +56,7 @@ VodeLogic::VodeLogic() {
   Singleton::Of<OrderBoard::OrderBoardHandler>();
   Singleton::Of<VodeMail::MailHandler>();
   Singleton::Of<Review::ReviewHandler>();
+  Singleton::Of<MiniGame::MiniGameHandler>();
   Singleton::Of<BoostUp::BoostUpHandler>();
 
   Singleton::Of<SnapshotService>();

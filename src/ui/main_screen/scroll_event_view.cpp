@@ -7,6 +7,7 @@
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/minigame_tables.h"
 #include "gamedata/tables/player_tables.h"
+#include "minigames/domain/album/puzzle_services.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
@@ -92,7 +93,10 @@ void ButtonEvent::OnDisable() {
 }
 
 void ButtonEvent::NotifyAll() {
-  _notiDot->SetActive(_data.ButtonType == ButtonEventType::EventQuest && HasEventQuestToClaim());
+  const bool hasQuest = _data.ButtonType == ButtonEventType::EventQuest && HasEventQuestToClaim();
+  const bool hasPieces =
+      _data.ButtonType == ButtonEventType::AlbumPuzzle && Vode::Money::PuzzleUtils::HasNews(_data.EventType);
+  _notiDot->SetActive(hasQuest || hasPieces);
 }
 
 void ButtonEvent::SetupData(const ButtonEventData& data) {

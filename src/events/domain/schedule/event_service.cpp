@@ -83,6 +83,7 @@ bool EventService::StartSeason(const EventTime& event) {
 void EventService::ResetEventData() {
   RemoveIslands();
   Singleton::Of<Quest::QuestEventService>().RemoveEventQuest();
+  for (const auto& [id, puzzle] : Player::Money().Puzzles) puzzle->Reset();
 }
 
 void EventService::ResetMoney(const std::optional<EventTime>& eventTime) {

@@ -5,6 +5,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
+#include "minigames/domain/album/puzzle_services.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
@@ -33,7 +34,11 @@ void WatchEnergyCap() {
 
 void MoneyResourceService::Add(const Resource& reward) {
   Singleton::Of<MoneyRegenService>().RegenMoney(reward.resourceId);
-  Player::Money().AddResource(reward.resourceId, reward.resourceNumber);
+  if (reward.resourceId == MoneyType::PUZZLE_UNOPENED_PIECE) {
+    Singleton::Of<PuzzleResourceService>().AddPuzzle(reward.resourceNumber);
+  } else {
+    Player::Money().AddResource(reward.resourceId, reward.resourceNumber);
+  }
   Singleton::Of<Tracking::TrackingService>().IncreaseMoneyEarned(reward);
   Singleton::Of<PlayerLevelService>().TryAddExpToPlayer();
 }
@@ -128,6 +133,10 @@ MoneyHandler::MoneyHandler() {
     VodeMessenger::PublishOutbound(Singleton::Of<MoneyRegenService>().RegenMoney(request.MoneyType));
   });
   VodeMessenger::Answer(Singleton::Of<EnergyBuyService>(), &EnergyBuyService::Buy);
+  auto& puzzles = Singleton::Of<PuzzleService>();
+  VodeMessenger::Answer(puzzles, &PuzzleService::DisplayPuzzle);
+  VodeMessenger::Answer(puzzles, &PuzzleService::ClaimPuzzleMilestone);
+  VodeMessenger::Answer(puzzles, &PuzzleService::CompletePuzzle);
   WatchEnergyCap<Building::BuildingConstructOutbound>();
   WatchEnergyCap<Building::BuildingSpeedUpOutbound>();
   WatchEnergyCap<Building::BuildingCompleteOutbound>();

@@ -27,6 +27,7 @@ void PlayerMoneyInventory::Describe(Fields& field) {
   field(MerchantButler, "merchant_butler", "14");
   field(Review, "review", "15");
   field(RankingCompetitiveTier, "ranking_competitive_tier", "16");
+  field.ById(Puzzles, "puzzle", "17");
 }
 
 void PlayerMoneyInventory::SetMoney(int type, int64_t number) {

@@ -3,6 +3,7 @@
 
 #include "events/domain/schedule/player_event_join_state.h"
 #include "gamedata/resource.h"
+#include "minigames/domain/album/player_puzzle.h"
 #include "orders/domain/merchants/player_merchant.h"
 #include "player/domain/base_player_component.h"
 #include "services/domain/review/player_review.h"
@@ -11,10 +12,6 @@ namespace Com::Orvan::Vode {
 
 namespace MoneyConstant {
 inline constexpr int PLAYER_DEFAULT_LEVEL = 1;
-inline constexpr int PUZZLE_WIDTH = 8;
-inline constexpr int PUZZLE_HEIGHT = 4;
-inline constexpr int PUZZLE_MAX_PIECE = PUZZLE_WIDTH * PUZZLE_HEIGHT;
-inline constexpr int PUZZLE_TO_ENERGY_CONVERT_RATE = 5;
 }  // namespace MoneyConstant
 
 struct PlayerMoney {
@@ -58,6 +55,7 @@ class PlayerMoneyInventory : public BasePlayerComponent {
   Merchant::PlayerMerchant MerchantShip{Merchant::MerchantType::MERCHANT_SHIP};
   Merchant::PlayerMerchant MerchantButler{Merchant::MerchantType::MERCHANT_BUTLER};
   Vode::Review::PlayerReview Review;
+  OrderedMap<int, Shared<PlayerPuzzle>> Puzzles;
 
  private:
   PlayerMoney& GetOrCreate(int type, DateTime regenTime);
