@@ -17,6 +17,7 @@ void AddKitCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
 void AddIslandCommands(Runner& runner);
+void AddPlayCommands(Runner& runner);
 void AddQuestCommands(Runner& runner);
 void AddServiceCommands(Runner& runner);
 void AddTutorialCommands(Runner& runner);
@@ -28,6 +29,7 @@ inline void AddCommands(Runner& runner) {
   AddSceneCommands(runner);
   AddGameCommands(runner);
   AddIslandCommands(runner);
+  AddPlayCommands(runner);
   AddQuestCommands(runner);
   AddServiceCommands(runner);
   AddTutorialCommands(runner);
