@@ -14,6 +14,7 @@ namespace Hearth::Scenario {
 void AddFlowCommands(Runner& runner);
 void AddInputCommands(Runner& runner);
 void AddKitCommands(Runner& runner);
+void AddMonkeyCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
 void AddIslandCommands(Runner& runner);
@@ -26,6 +27,7 @@ inline void AddCommands(Runner& runner) {
   AddFlowCommands(runner);
   AddInputCommands(runner);
   AddKitCommands(runner);
+  AddMonkeyCommands(runner);
   AddSceneCommands(runner);
   AddGameCommands(runner);
   AddIslandCommands(runner);

@@ -114,10 +114,14 @@ void Runner::Until(const Check& check, double patience) {
   }
 }
 
+std::filesystem::path Runner::OutputPath(const std::string& name) const {
+  std::filesystem::create_directories(_shots);
+  return _shots / name;
+}
+
 std::filesystem::path Runner::Shoot(const std::string& name) {
   if (!_window) _window = std::make_unique<Window>(Application::Title, Window::Mode::OffScreen);
-  std::filesystem::create_directories(_shots);
-  auto path = _shots / (name + ".png");
+  auto path = OutputPath(name + ".png");
   _window->Capture().SavePng(path);
   return path;
 }

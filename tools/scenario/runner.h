@@ -56,6 +56,8 @@ class Runner {
   void Wait(double seconds);
   void Until(const Check& check, double patience = DefaultPatience);
   void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
+  // A file in the folder of the pictures, which is made if need be.
+  std::filesystem::path OutputPath(const std::string& name) const;
   // Returns the picture's path.
   std::filesystem::path Shoot(const std::string& name);
 

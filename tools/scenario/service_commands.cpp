@@ -6,6 +6,8 @@
 #include "engine/core/words.h"
 #include "platform/local/admin.h"
 #include "platform/local/local_device.h"
+#include "shop/domain/purchases/purchase_manager.h"
+#include "shop/domain/purchases/purchase_utils.h"
 
 namespace Hearth::Scenario {
 namespace {
@@ -30,6 +32,21 @@ Value ReadValue(Words& words) {
   return number ? Value(*number) : Value(word);
 }
 
+int64_t CountPurchases(LocalServices& services) {
+  return std::ssize(services.Folder.Online.Select("SELECT number FROM store_transactions"));
+}
+
+// Ends as soon as the store has the money, which is before the game has granted anything.
+void Buy(Runner& runner, Words& words) {
+  using namespace Com::Orvan::Vode::Purchase;
+  const auto* product = PurchaseUtils::FindProduct(words.Next("a product's id"));
+  if (!product) throw Failure("there is no such product");
+  const int64_t before = CountPurchases(runner.Game.Services);
+  runner.Game.Services.Switches.NextPurchase = PurchaseOutcome::Pay;
+  Engine::Singleton::Of<PurchaseManager>().Purchase(*product);
+  runner.Execute(fmt::format("until purchases > {}", before));
+}
+
 // What has reached the services.
 void AddConditions(Runner& runner) {
   LocalServices& services = runner.Game.Services;
@@ -48,6 +65,9 @@ void AddConditions(Runner& runner) {
     };
     return Compare(
         "the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
+  };
+  runner.Conditions["purchases"] = [&](Words& words) {
+    return Compare("the count", [&] { return CountPurchases(services); }, words);
   };
   runner.Conditions["notifications"] = [&](Words& words) {
     return Compare("the count", [&] { return std::ssize(ScheduledNotifications(services.Folder.OnDevice)); }, words);
@@ -72,6 +92,7 @@ void AddServiceCommands(Runner& runner) {
   };
   commands["offline"] = [&](Words&) { switches.IsOffline = true; };
   commands["online"] = [&](Words&) { switches.IsOffline = false; };
+  commands["mend"] = [&](Words&) { switches = {}; };
   commands["fail"] = [&](Words& words) {
     const Service service = ReadService(words);
     switches.FailNext(service, words.AtEnd() ? 1 : words.Integer());
@@ -96,6 +117,7 @@ void AddServiceCommands(Runner& runner) {
     using enum AdvertOutcome;
     switches.NextAdvert = words.OneOf<AdvertOutcome>({{"finish", Finish}, {"skip", Skip}, {"fail", FailDisplay}});
   };
+  commands["buy"] = [&](Words& words) { Buy(runner, words); };
   commands["store"] = [&](Words& words) {
     using enum PurchaseOutcome;
     switches.NextPurchase = words.OneOf<PurchaseOutcome>({{"pay", Pay}, {"cancel", Cancel}, {"fail", Fail}});

@@ -28,21 +28,27 @@ void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }
 
 void CloudSaveStatus::OnCreate() {
   AddListener(_buttonStatus, this, &CloudSaveStatus::OnClick);
-  Singleton::Of<SnapshotService>().CommitFailed.Add(*this, [this] { ShowMark(true); });
+  Singleton::Of<SnapshotService>().CommitFailed.Add(*this, [this] {
+    _hasCommitFailed = true;
+    ShowMark(true);
+  });
 }
 
 void CloudSaveStatus::OnEnable() {
   _subscription.On(Signals::RequestSaveData, this, &CloudSaveStatus::OnStartRequestSave);
 }
 
-void CloudSaveStatus::OnStartRequestSave() { ShowMark(!IsOnline()); }
+void CloudSaveStatus::OnStartRequestSave() {
+  _hasCommitFailed = false;
+  ShowMark(!IsOnline());
+}
 
 void CloudSaveStatus::ShowMark(bool isUnsaved) {
   _buttonStatus->SetActive(isUnsaved && TutorialManager::IsCompleted());
 }
 
 void CloudSaveStatus::OnClick() {
-  if (IsOnline()) return ShowMark(false);
+  if (IsOnline() && !_hasCommitFailed) return ShowMark(false);
   UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Cannot_save_progress"), {}, true, true,
                                  ConfirmType::Notification);
 }

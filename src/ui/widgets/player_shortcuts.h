@@ -26,6 +26,8 @@ class CloudSaveStatus : public Widget {
 
   Ref<Button> _buttonStatus;
   SubscriptionBag _subscription;
+  // Since the last pass began. A full disk does that to a device that is online.
+  bool _hasCommitFailed = false;
 };
 
 }  // namespace Game::Scripts

@@ -1,0 +1,44 @@
+// The short form of the fuzz runs: the same targets, over a fixed series of damaged samples. The sanitizers judge.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fuzz_targets.h"
+
+namespace Hearth::Testing {
+namespace {
+
+constexpr const char* Oddities[] = {"-1",    "0",    "2147483647", "-2147483648", "9223372036854775807",
+                                    "1e308", "null", "\"\"",       "[]",          "-9223372036854775808"};
+
+// Mostly an odd value in a number's place, which gets past the parser; otherwise a changed byte or a cut.
+std::string Damage(std::string text, std::mt19937& chance) {
+  constexpr auto Digits = "0123456789";
+  const size_t at = chance() % text.size();
+  const size_t number = text.find_first_of(Digits, text.find_first_not_of(Digits, at));
+  if (number != text.npos && chance() % 4 > 0) {
+    return text.replace(number, text.find_first_not_of(Digits, number) - number,
+                        Oddities[chance() % std::size(Oddities)]);
+  }
+  if (chance() % 4 == 0) return text.substr(0, at);
+  text[at] = static_cast<char>(chance());
+  return text;
+}
+
+void Fuzz(const std::string& name, int roundsPerSample) {
+  const FuzzTarget& target = FuzzTargets().at(name);
+  std::mt19937 chance(1);
+  int refusals = 0;
+  for (const std::string& sample : target.Samples()) {
+    EXPECT_TRUE(target.Feed(sample)) << sample;
+    for (int round = 0; round < roundsPerSample; ++round) refusals += !target.Feed(Damage(sample, chance));
+  }
+  EXPECT_GT(refusals, 0);
+}
+
+TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 4); }
+TEST(FuzzTest, IslandTexts) { Fuzz("islands", 500); }
+TEST(FuzzTest, BackendReplies) { Fuzz("replies", 12); }
+
+}  // namespace
+}  // namespace Hearth::Testing

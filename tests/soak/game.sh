@@ -1,0 +1,31 @@
+# Sourced by the runs that talk to a live hearth-scenario, line by line. They set `scenario` and `data`.
+fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
+
+# Each start is an hour after the last.
+starts=0
+start() {
+  local clock
+  clock=$(date -u -d "2026-03-02 09:00 UTC + $((starts++)) hours" +%FT%TZ)
+  coproc pipes { exec "$scenario" - --data-dir "$data" --clock "$clock"; }
+  game=$pipes_PID
+  exec {to_game}>&"${pipes[1]}" {from_game}<&"${pipes[0]}" {pipes[1]}>&-
+}
+
+# Closes the game's input, at which it quits, and returns its exit code.
+finish() {
+  exec {to_game}>&- {from_game}<&-
+  wait "$game"
+}
+
+# Returns false if the game has ended.
+trap '' PIPE
+ask() { echo "$1" 2>/dev/null >&"$to_game" && read -r answer <&"$from_game"; }
+
+# The same, and fails the run at a line that does not hold.
+play() {
+  local line
+  for line; do
+    ask "$line" || return
+    [[ $answer == ok ]] || fail "$line: $answer"
+  done
+}

@@ -1,0 +1,154 @@
+#include "fuzz_targets.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/content.h"
+#include "engine/tilemap/tiled_map.h"
+#include "events/domain/ranking/ranking_id_service.h"
+#include "foundation/json/json_service.h"
+#include "foundation/toolkit/compress_service.h"
+#include "platform/http/http_client.h"
+#include "platform/local/storage/stored_json.h"
+#include "player/domain/saving/saved_components.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "startup/domain/location_manager.h"
+#include "support/game_fixture.h"
+#include "world/domain/map_serializer.h"
+
+namespace Hearth::Testing {
+namespace {
+
+using Adapter::JsonConverter::JsonService;
+using ::Orvan::Core::Toolkit::CompressService;
+
+constexpr int OrderBoard = 21704010, Rock = 30005002, Wood = 31001001;
+
+class CannedBackend : public Platform::HttpClient {
+ public:
+  explicit CannedBackend(std::string body) : _body(std::move(body)) {}
+  Task<Platform::HttpResponse> Send(Platform::HttpRequest) override { co_return Platform::HttpResponse{200, _body}; }
+
+ private:
+  std::string _body;
+};
+
+// The rules on the shipped tables, with a player who has a little of everything.
+class FuzzedGame : public GameFixture {
+ public:
+  FuzzedGame() {
+    Log::SetConsoleLevel(LogLevel::Off);
+    UseShippedTables();
+    Start();
+    SetLevel(10);
+    SetItem(Wood, 3);
+    FinishQuest(100101400);
+    OwnBuilding(OrderBoard, {1, 1});
+    Map::CurrentIsland::State()->AddMapObject(Rock, {-3, -3});
+    Run(1.1);
+    Singleton::Of<SnapshotService>().ForceSave().Forget();
+  }
+  ~FuzzedGame() override { TakeErrors(); }
+
+  // Each is a collection's name, a line break and the document.
+  std::vector<std::string> Documents() const {
+    std::vector<std::string> documents;
+    ForEachSavedComponent([&](auto saved) {
+      documents.push_back(fmt::format("{}\n{}", saved.Collection, Platform::ToStoredJson(Stored(saved.Collection))));
+    });
+    return documents;
+  }
+
+  bool PlayFrom(const std::string& collection, const std::string& document) {
+    const int replaced = _services->Folder.Online.Execute(
+        "UPDATE documents SET body = ? WHERE collection = ? AND id = ?", {document, collection, Player::Id()});
+    if (replaced == 0) return false;
+    Crash();
+    Boot();
+    if (LogIn() != LogicCode::SUCCESS) return false;
+    Run(1.1);
+    Skip(std::chrono::days(1));
+    Run(1.1);
+    Quit();
+    return true;
+  }
+
+  bool HearReply(const std::string& body) {
+    Singleton::Provide<Platform::HttpClient>(std::make_unique<CannedBackend>(body));
+    Await(Singleton::Of<LocationManager>().Fetch());
+    const bool isLocation = Singleton::Of<LocationManager>().Location.has_value();
+    const bool isGift = Send<GiftCode::GiftCodeClaimOutbound>(GiftCode::GiftCodeClaimInbound{.Code = "A"}).IsSuccess();
+    const bool isRanking = !Await(Singleton::Of<Ranking::RankingIdService>().FetchRankingId(1, 1)).empty();
+    return isLocation || isGift || isRanking;
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+std::vector<std::string> SaveSamples() { return FuzzedGame().Documents(); }
+
+bool FeedSave(const std::string& input) {
+  const size_t lineEnd = input.find('\n');
+  return lineEnd != input.npos && FuzzedGame().PlayFrom(input.substr(0, lineEnd), input.substr(lineEnd + 1));
+}
+
+// A saved island, the same as it is stored, and a designer's map.
+std::vector<std::string> IslandSamples() {
+  const FuzzedGame game;
+  const auto island = Map::CurrentIsland::State();
+  island->Buildings.Replace({2, 2}, MakeShared<Building::PlayerBuildingInMap>(OrderBoard, Cell{2, 2}));
+  const std::string saved = JsonService::Serialize(*island);
+  return {saved, CompressService::Compress(saved), R"(<map orientation="isometric" width="2" height="2"><properties>
+<property name="min_x" value="-1"/><property name="min_y" value="-1"/><property name="palette" value="home"/></properties>
+<tileset firstgid="1"><tile id="0" type="30005002"/></tileset>
+<layer name="ground"><data encoding="csv">1,0,1,1</data></layer></map>)"};
+}
+
+bool ReadsAsSavedIsland(const std::string& text) {
+  try {
+    JsonService::Serialize(*Map::MapSerializer::Deserialize({{HomeIsland, text}}).at(HomeIsland));
+    return true;
+  } catch (const Platform::ValueError&) {
+    return false;
+  }
+}
+
+bool ReadsAsDesignedIsland(const std::string& text) {
+  const auto file = std::filesystem::temp_directory_path() / fmt::format("hearth-fuzz-{}.tmx", getpid());
+  std::ofstream(file, std::ios::binary) << text;
+  bool isRead = true;
+  try {
+    TiledMap::Load(file);
+  } catch (const ContentError&) {
+    isRead = false;
+  }
+  std::filesystem::remove(file);
+  return isRead;
+}
+
+bool FeedIsland(const std::string& input) {
+  if (input.starts_with('<')) return ReadsAsDesignedIsland(input);
+  return ReadsAsSavedIsland(input.starts_with('{') ? CompressService::Compress(input) : input);
+}
+
+std::vector<std::string> ReplySamples() {
+  const std::string rewards = JsonService::Serialize(std::vector{Gems(50), Exp(5), Resource::Item(Wood, 3)});
+  return {R"({"code":0,"CountryCode":"TH","CityCode":3,"CurrentTimeInMillisecond":1772442000000})",
+          JsonService::ToText(Value::Map{{"code", 0}, {"data", rewards}}), R"({"data":{"2":"board-1"}})"};
+}
+
+bool FeedReply(const std::string& input) { return FuzzedGame().HearReply(input); }
+
+}  // namespace
+
+const std::map<std::string, FuzzTarget>& FuzzTargets() {
+  static const std::map<std::string, FuzzTarget> Targets{{"saves", {SaveSamples, FeedSave}},
+                                                         {"islands", {IslandSamples, FeedIsland}},
+                                                         {"replies", {ReplySamples, FeedReply}}};
+  return Targets;
+}
+
+}  // namespace Hearth::Testing
