@@ -1,5 +1,6 @@
 #include "event_fixture.h"
 #include "events/domain/schedule/event_service.h"
+#include "minigames/domain/album/player_puzzle.h"
 #include "player/domain/player_service.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
@@ -16,6 +17,11 @@ class SeasonTest : public EventFixture {
     VodeMessenger::PublishOutbound(Map::MapOpenOutbound());
   }
   static bool HasIsland(int mapId) { return Player::Map().Maps.contains(mapId); }
+  static PlayerPuzzle& Photo() {
+    auto& photo = Player::Money().Puzzles[1];
+    if (!photo) photo = MakeShared<PlayerPuzzle>(PlayerPuzzle{.Id = 1});
+    return *photo;
+  }
   static void Join() { Singleton::Of<Event::EventTimeService>().GetOpenEvent(true); }
 
   // Leaves the player on the first event's island as the second begins.
@@ -42,6 +48,7 @@ TEST_F(SeasonTest, ThreeSeasonsEachResetOnceAndPayOnce) {
     SCOPED_TRACE(++number);
     ScheduleEvent(season.type, number, Now() + 1h, Now() + 49h);
     SetItem(season.item, 9);
+    Photo().AddPuzzle(3);
     SetMoney(MoneyType::ENERGY, 100);
     SetMoney(MoneyType::PUZZLE_UNOPENED_PIECE, 7);
     Map::PlayerMapUtils::GetOrCreate(season.island);
@@ -50,8 +57,10 @@ TEST_F(SeasonTest, ThreeSeasonsEachResetOnceAndPayOnce) {
     EXPECT_EQ(ItemsOf(season.item) + MoneyOf(season.point) + MoneyOf(MoneyType::DAILY_TASK_POINT), 0);
     EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 135);
     EXPECT_FALSE(HasIsland(ParrotIsland) || HasIsland(BearIsland));
+    EXPECT_EQ(Photo().OpenedCount(), 0);
 
     SetItem(season.item, 2);
+    Photo().AddPuzzle(2);
     Sail(season.island);
     for (int day = 1; day <= 2; ++day) {
       Singleton::Of<PlayerService>().CalculateNewDay();
@@ -62,6 +71,7 @@ TEST_F(SeasonTest, ThreeSeasonsEachResetOnceAndPayOnce) {
       EXPECT_EQ(Uploaded(fmt::format("{}_{}", season.type, number)), 30 * day);
       Restart();
       EXPECT_EQ(ItemsOf(season.item), 2);
+      EXPECT_EQ(Photo().OpenedCount(), 2);
       EXPECT_EQ(MoneyOf(MoneyType::DAILY_TASK_POINT), 10 * day);
       EXPECT_EQ(Player::Map().MapSelectedId, season.island);
       Skip(24h);

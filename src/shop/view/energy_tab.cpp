@@ -22,6 +22,8 @@ using enum EnergyItemData::BuyType;
 using enum EnergyItemData::ItemType;
 using Rows = EnergyTab::Rows;
 
+constexpr double FreeRowSelectDelay = 0.3;
+
 void AddAdvertSlots(Rows& rows) {
   auto& allowance = Player::DailyReward().AdsInShop;
   if (!allowance.IsAdsUnlocked() || !TutorialManager::IsCompleted()) return;
@@ -74,7 +76,20 @@ void EnergyTab::ShowTab(int selectDataIndex) {
     if (!result.IsSuccess()) return ToastUtils::ShowLogicCode(result.ResultCode);
     FlyFromSelectedCard(*result.Reward, FlyingItemData::Direct);
   });
+  _subscriptions.On<Item::ItemBuyOutbound>([this](const Item::ItemBuyOutbound& result) {
+    if (!result.IsSuccess()) return ToastUtils::ShowLogicCode(result.ResultCode);
+    for (const Resource& reward : result.Rewards) FlyFromSelectedCard(reward, FlyingItemData::Direct);
+  });
   ShopTab::ShowTab(selectDataIndex);
+  SelectIfFree(selectDataIndex).Forget();
+}
+
+Task<> EnergyTab::SelectIfFree(int row) {
+  if (row < 0 || row >= std::ssize(_items) || _items[row].TypeOfBuy != Free) co_return;
+  co_await Delay(FreeRowSelectDelay);
+  // Another tab may be showing by now.
+  auto* cell = dynamic_cast<EnergyItemView*>(Controller().GetCellViewAtDataIndex(row));
+  if (cell && !Controller().CheckSelect(row)) Controller().OnSelect(row, cell);
 }
 
 void EnergyTab::OnSlotPaid(const Resource& reward) {

@@ -40,6 +40,7 @@ class EnergyTab : public ShopTab<EnergyItemView> {
 
  private:
   Rows BuildRows() const override;
+  Task<> SelectIfFree(int row);
   void OnSlotPaid(const Resource& reward);
   void FlyFromSelectedCard(const Resource& reward, int flyingStyle);
 };

@@ -42,9 +42,16 @@ void ShowLimitOrLock(ShopCard& card, const BuildingItemData& row) {
   card.SetNote(fmt::format("{}/{}", row.remainingBuilt, row.max));
 }
 
-void ToastLock(const BuildingItemData& row) {
-  ToastUtils::Show(row.IsUnlockByLevel() ? GetCommon("Require_quest_complete")
-                                         : GetCommon("Require_level_x", row.levelRequirement.levelNumber));
+// Toasts why it may not.
+bool MaySelect(const BuildingItemData& row) {
+  if (!row.IsUnlockByLevel()) {
+    ToastUtils::Show(GetCommon("Require_level_x", row.levelRequirement.levelNumber));
+  } else if (!row.IsUnlockByQuestRequirement()) {
+    ToastUtils::Show(GetCommon("Require_quest_complete"));
+  } else if (row.remainingBuilt < 1) {
+    ToastUtils::ShowLogicCode(LogicCode::BUILDING_LIMIT_REACHED);
+  }
+  return row.IsUnlock() && row.remainingBuilt > 0;
 }
 
 }  // namespace
@@ -83,7 +90,9 @@ void BuildingItemView::SetupUI() {
   ShowLimitOrLock(Card(), data);
 }
 
-void BuildingItemView::OnSelect() { data.IsUnlock() ? ShopItemView::OnSelect() : ToastLock(data); }
+void BuildingItemView::OnSelect() {
+  if (MaySelect(data)) ShopItemView::OnSelect();
+}
 
 void BuildingItemView::OnChoice() {
   TutorialManager::PublishTutorial(TutorialEvent::OnClickSelectBuildingInShop, true);
@@ -110,7 +119,9 @@ void DecorationBuildingItemView::SetupUI() {
   data.IsFree ? Card().SetPrice(GetCommon("Free")) : Card().SetPrice(data.Cost);
 }
 
-void DecorationBuildingItemView::OnSelect() { data.IsUnlock() ? ShopItemView::OnSelect() : ToastLock(data); }
+void DecorationBuildingItemView::OnSelect() {
+  if (MaySelect(data)) ShopItemView::OnSelect();
+}
 
 void DecorationBuildingItemView::OnChoice() {
   if (data.IsFree || ShopCard::CanAfford(data.Cost))
