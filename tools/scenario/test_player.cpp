@@ -148,7 +148,7 @@ TestPlayer::Aim TestPlayer::Pursue(const QuestRow& quest, const Target& target, 
     case DECORATION_COLLECT: return StoreDecoration(CellOf(target).value());
     case CHARACTER_UNLOCK: return Aim::Met;
     case MERCHANT_ORDER_COMPLETE: return Trade(subject);
-    case ITEM_EXCHANGE: return Exchange(missing);
+    case ITEM_EXCHANGE: return Exchange();
     case ORDER_BOARD_COMPLETE: return FillOrder();
     default: throw Failure(fmt::format("the test player does not know quest type {}", quest.questType));
   }
@@ -208,12 +208,15 @@ TestPlayer::Aim TestPlayer::StoreDecoration(Cell position) {
        [&] { return Ask<BuildingMoveToStorageOutbound>(BuildingMoveToStorageInbound{.Position = position}); }});
 }
 
-// Clearing pays its energy back as experience.
-TestPlayer::Aim TestPlayer::ReachLevel(int level) {
-  if (PlayerRequirementUtils::IsLevelEnough(level)) return Aim::Met;
+// Clears whatever is nearest, which turns energy into experience.
+TestPlayer::Aim TestPlayer::Explore() {
   const auto best = Survey().BestObstacle([](const Routes::Obstacle& row) { return row.cost.resourceNumber; });
-  if (!best) throw Failure(fmt::format("nothing is left to clear for level {}", level));
+  if (!best) throw Failure("nothing is left to clear");
   return Clear(best->Position);
+}
+
+TestPlayer::Aim TestPlayer::ReachLevel(int level) {
+  return PlayerRequirementUtils::IsLevelEnough(level) ? Aim::Met : Explore();
 }
 
 TestPlayer::Aim TestPlayer::Place(int type) {

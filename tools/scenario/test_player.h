@@ -64,6 +64,7 @@ class TestPlayer {
   Aim ClearTarget(const Target& target);
   Aim Blast(int dynamiteType);
   Aim StoreDecoration(Cell position);
+  Aim Explore();
   Aim ReachLevel(int level);
   Aim Place(int type);
   // Met when it stands idle with at least that id.
@@ -77,7 +78,7 @@ class TestPlayer {
   Aim Have(const Resource& cost);
   Aim HaveEnergy(int64_t energy);
   Aim HaveRoom();
-  Aim Exchange(int64_t number);
+  Aim Exchange();
   Aim Eat();
   // These bring in so many more, whatever is held already.
   Aim Obtain(int item, int64_t number);
@@ -85,7 +86,8 @@ class TestPlayer {
   Aim Farm(int crop, int64_t number);
   Aim Sow(int crop);
   Aim Tend(int animalType);
-  Aim Craft(int item, int64_t number, bool countsQueued);
+  // Unless it `wantsProduct`, starting the jobs is enough.
+  Aim Craft(int item, int64_t number, bool wantsProduct);
   Aim Collect(Building& workshop);
 
   PlayLedger _ledger;

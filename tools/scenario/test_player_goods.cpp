@@ -103,21 +103,22 @@ TestPlayer::Aim TestPlayer::HaveEnergy(int64_t energy) {
 
 TestPlayer::Aim TestPlayer::HaveRoom() {
   const int64_t room = Player::Building().GetInventoryLimit() - Player::Item().GetInventoryCapacity();
-  return room >= SpareSlots ? Aim::Met : Exchange(SpareSlots);
+  return room >= SpareSlots ? Aim::Met : Exchange();
 }
 
 // Gives up what there is most of.
-TestPlayer::Aim TestPlayer::Exchange(int64_t number) {
+TestPlayer::Aim TestPlayer::Exchange() {
   using namespace Vode::Item;
   const auto held = [](int item) { return Player::Item().GetItem(item); };
   const int item = std::ranges::max(VodeLoader::GetCsv<Csv::ItemExchangePriceData>().data.Keys(), {}, held);
-  if (held(item) < 1) return Obtain(item, number);
-  return Ask<ItemExchangeOutbound>(
-      ItemExchangeInbound{.ItemType = item, .ItemNumber = static_cast<int>(std::min(number, held(item)))});
+  if (held(item) < 1) return Obtain(item, 1);
+  return Ask<ItemExchangeOutbound>(ItemExchangeInbound{.ItemType = item, .ItemNumber = 1});
 }
 
 TestPlayer::Aim TestPlayer::Eat() {
   using namespace Vode::Item;
+  const bool isFull = Player::Money().GetMoney(MoneyType::ENERGY) >= Player::Building().GetFoodEnergyLimit();
+  if (isFull) return Explore();
   return Ask<FoodEatOutbound>(FoodEatInbound{.ItemTypes = {Player::Item().CloneFoods().front().Type}});
 }
 
@@ -195,17 +196,18 @@ TestPlayer::Aim TestPlayer::Tend(int animalType) {
        [&] { return Ask<AnimalFeedOutbound>(AnimalFeedInbound{.AnimalId = hungriest->Id}); }});
 }
 
-TestPlayer::Aim TestPlayer::Craft(int item, int64_t number, bool countsQueued) {
+TestPlayer::Aim TestPlayer::Craft(int item, int64_t number, bool wantsProduct) {
   using namespace Vode::Craft;
   const auto recipe = VodeLoader::GetCsv<Csv::CraftingItemData>().GetFirstCraftingEntry(item);
   const int type = WorkshopFor(recipe.craftingId);
   if (const Aim aim = Raise(type, HOME_MAP_ID); aim != Aim::Met) return aim;
   const auto workshop = FindBuilding(type, HOME_MAP_ID);
-  if (Collect(*workshop) == Aim::Acted) return Aim::Acted;
+  workshop->SetCraftingSlotNumber();
+  const bool hasSlot = std::ssize(workshop->Crafts) < workshop->NumberSlot;
+  if ((wantsProduct || !hasSlot) && Collect(*workshop) == Aim::Acted) return Aim::Acted;
   const auto queued =
       std::ranges::count(workshop->Crafts, recipe.craftingId, [](auto& job) { return job->CraftingId; });
-  workshop->SetCraftingSlotNumber();
-  if ((countsQueued && queued >= number) || std::ssize(workshop->Crafts) >= workshop->NumberSlot) return Aim::Waiting;
+  if (!hasSlot || (wantsProduct && queued >= number)) return Aim::Waiting;
   const CraftStartInbound start{.CraftingId = recipe.craftingId, .Position = workshop->GetPosition()};
   return InOrder({[&] { return Have(recipe.costs); }, [&] { return BeAtHome(); }, [&] { return Approach(*workshop); },
                   [&] { return Ask<CraftStartOutbound>(start); }});
