@@ -6,6 +6,7 @@
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "startup/view/screen_utils.h"
+#include "ui/modals/back_key_handler.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
@@ -51,6 +52,7 @@ Task<> UiManager::OpenModal(std::string key, Arguments args) {
 void UiManager::OnClickBackOrClose() {
   if (TutorialManager::IsShowing() || EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
   if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
+    if (auto* handler = dynamic_cast<BackKeyHandler*>(modal)) return handler->OnBackKey();
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;
   }

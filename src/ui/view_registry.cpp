@@ -3,6 +3,7 @@
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
 #include "events/view/event_views.h"
+#include "minigames/view/mini_game_views.h"
 #include "obstacles/view/obstacle_views.h"
 #include "offers/view/offer_views.h"
 #include "orders/view/order_views.h"
@@ -27,6 +28,7 @@ void RegisterViews() {
   RegisterMainScreenViews();
   UI::RegisterShopViews();
   RegisterOrderViews();
+  RegisterMiniGameViews();
   UI::RegisterOfferViews();
   RegisterStartupViews();
   RegisterEventViews();

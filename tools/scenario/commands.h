@@ -19,6 +19,7 @@ void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
 void AddIslandCommands(Runner& runner);
 void AddPlayCommands(Runner& runner);
+void AddMiniGameCommands(Runner& runner);
 void AddQuestCommands(Runner& runner);
 void AddServiceCommands(Runner& runner);
 void AddTutorialCommands(Runner& runner);
@@ -32,6 +33,7 @@ inline void AddCommands(Runner& runner) {
   AddGameCommands(runner);
   AddIslandCommands(runner);
   AddPlayCommands(runner);
+  AddMiniGameCommands(runner);
   AddQuestCommands(runner);
   AddServiceCommands(runner);
   AddTutorialCommands(runner);

@@ -33,7 +33,10 @@ void RegisterBuildingViews() {
 
 std::string_view GetBuildingPattern(int type) {
   constexpr int CatCrate = 21808010;
+  constexpr int Album = 21703010;
   if (type == CatCrate) return "building_pokable";
+  if (type == Album) return "building_album";
+  if (type == BuildingConstant::BUILDING_GAME_HOUSE) return "building_game_house";
   if (type == BuildingConstant::ORDER_BOARD_ID) return "building_order_board";
   if (type == BuildingConstant::MERCHANT_BUTLER_ID) return "building_butler";
   if (type == BuildingConstant::MERCHANT_SHIP_ID) return "building_merchant";

@@ -1,0 +1,62 @@
+// Browsing the album: the gallery of all puzzles, and one puzzle's photo with its completion reward. Each replaces the
+// other.
+#pragma once
+
+#include "ui/modals/game_modal.h"
+
+namespace Game::Scripts::UI {
+
+class AlbumPhoto;
+
+class AlbumModal : public GameModal {
+ public:
+  AlbumModal() { _hidesPlayerInfo = true; }
+  void WillPopExit(const Arguments& popArgs) override;
+};
+
+class AlbumGalleryItemView : public Widget {
+ public:
+  void Initialize(int id, Callback onSelect);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Button> _btnSelect;
+  Ref<Image> _imgIcon;
+  Ref<Node> _notification;
+  Ref<Label> _txtTitle;
+};
+
+class ModalAlbumGallery : public AlbumModal {
+ public:
+  void Initialize(const Arguments& args) override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnClickSelect(int id);
+
+  Ref<Node> _grid;
+};
+
+// Arguments: the puzzle's id, and the std::vector<int> of ids to browse.
+class ModalAlbum : public AlbumModal {
+ public:
+  void Initialize(const Arguments& args) override;
+  void OnClickClose() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void SetupUI();
+  void OnChange(int direction);
+  void OnClickClaim();
+  void OnSelectReward();
+
+  int _currentId = 0;
+  std::vector<int> _browsedIds;
+  Ref<AlbumPhoto> _photo;
+  Ref<Node> _descriptionBoard;
+  Ref<Label> _txtTitle;
+  Ref<Button> _btnClaim, _btnPrevious, _btnNext, _btnSelectReward;
+};
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,123 @@
+#include "minigames/view/games/mini_game_modals.h"
+
+#include "gamedata/tables/minigame_tables.h"
+#include "minigames/view/games/mini_game_controller.h"
+#include "ui/view.h"
+#include "ui/widgets/reward_views.h"
+
+namespace Game::Scripts::UI {
+namespace {
+
+using namespace MiniGame;
+
+constexpr double GameOverSeconds = 2;
+
+// Lasts for the run, and is not saved.
+struct MergeGuide {
+  bool WasShown = false;
+};
+
+}  // namespace
+
+void MiniGamePlayModal::Bind(Binder& bind) {
+  bind(_controller);
+  bind(_buttonClose, "button_close");
+  bind(_rectRewards, "prizes");
+  bind(_remainMove, "moves");
+}
+
+void MiniGamePlayModal::Initialize(const Arguments&) {
+  _hidesPlayerInfo = true;
+  _controller->Init([label = _remainMove](int moves) { label->SetNumber(moves); });
+  _subscriptions.On<MiniGameAdsBonusOutbound>(this, &MiniGamePlayModal::OnWatchAdsBonus);
+  _subscriptions.On<MiniGameCompleteOutbound>([this](const MiniGameCompleteOutbound& result) {
+    if (result.IsSuccess()) EndGame(result.Rewards).Forget();
+  });
+}
+
+Node& MiniGamePlayModal::AddPrize(const char* address, const Resource& reward) {
+  Node& row = Templates::Instantiate(address, *_rectRewards);
+  row.GetInChildren<ResourceView>()->Set(reward);
+  return row;
+}
+
+Task<> MiniGamePlayModal::AskToQuit() {
+  using State = MiniGameController::State;
+  if (std::exchange(_isAboutToAsk, true)) co_return;
+  // The move under way may end the play. After it, the board stands still for as long as the question covers it.
+  if (_controller->GetState() == State::Moving) {
+    co_await WaitUntil([this] { return _controller->GetState() != State::Moving; });
+  }
+  _isAboutToAsk = false;
+  if (_isCompleted) co_return;
+  // A board that the rules refused has nothing more to give.
+  if (_controller->IsClaimed()) co_return co_await Close();
+  if (_controller->GetState() != State::Inputing) co_return;
+
+  const auto quit = [controller = _controller] {
+    if (controller) controller->ClaimReward(true);
+  };
+  UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Confirm_quit_mini_game"), quit, {}, false, true).Forget();
+}
+
+void MiniGamePlayModal::OnWatchAdsBonus(const MiniGameAdsBonusOutbound& result) {
+  if (result.GameType != _controller->GameType()) return;
+  result.IsSuccess() ? _controller->AddMoveNumber(result.BonusNumber) : _controller->ClaimReward(false);
+}
+
+Task<> MiniGamePlayModal::EndGame(std::vector<Resource> rewards) {
+  _isCompleted = true;
+  _buttonClose->SetActive(false);
+  ToastUtils::Show(LocalizationUtils::GetGameUI("Game_over"));
+  co_await Delay(GameOverSeconds);
+  if (IsDestroyed()) co_return;
+  const bool showsReward = _showsEmptyReward || !rewards.empty();
+  (showsReward ? UiExtension::OpenModalReward(*this, std::move(rewards), true, true) : CloseThen({})).Forget();
+}
+
+void ModalMiniGame2048::Bind(Binder& bind) {
+  MiniGamePlayModal::Bind(bind);
+  bind(popupGuide, "guide");
+  bind(buttonStart, "button_start");
+}
+
+void ModalMiniGame2048::Initialize(const Arguments& args) {
+  MiniGamePlayModal::Initialize(args);
+  _showsEmptyReward = true;
+  ShowRewardInfo();
+  AddListener(buttonStart, this, [this] { ShowGuide(false); });
+  ShowGuide(!std::exchange(Singleton::Of<MergeGuide>().WasShown, true));
+}
+
+void ModalMiniGame2048::DidPushEnter() { _controller->StartGame(); }
+
+void ModalMiniGame2048::ShowGuide(bool isShown) {
+  popupGuide->SetActive(isShown);
+  _controller->SetEnabled(!isShown);
+}
+
+void ModalMiniGame2048::ShowRewardInfo() {
+  for (const auto& [point, row] : VodeLoader::GetCsv<Csv::MiniGame2048RewardData>().data) {
+    Node& info = AddPrize("mini_game_reward_info", row.reward);
+    info.Find("block")->Get<Image>()->SetSprite(SpriteUtils::GetSpriteMiniGame2048(point));
+  }
+}
+
+void ModalMiniGameFlipCard::WillPushEnter() {
+  MiniGamePlayModal::WillPushEnter();
+  ShowPrizes();
+  _controller->StartGame();
+}
+
+void ModalMiniGameFlipCard::ShowPrizes() {
+  const auto& table = VodeLoader::GetCsv<Csv::MiniGameFlipCardRewardData>();
+  ShowReward(1, table.SinglePairReward);
+  for (const auto& [pairs, row] : table.data) ShowReward(pairs, row.rewardBonus);
+}
+
+void ModalMiniGameFlipCard::ShowReward(int numberPair, const Resource& reward) {
+  Node& row = AddPrize("pair_card_reward_view", reward);
+  row.Find("pairs")->Get<Label>()->SetText(numberPair < 2 ? "" : fmt::format("x{}", numberPair));
+}
+
+}  // namespace Game::Scripts::UI
