@@ -138,7 +138,8 @@ Task<int> MapFinder::FindField(int plantId, bool isToClaim) {
 
 void MapFinder::UpdateBuildingCraftState(Cell buildingPosition) {
   const auto building = _mapManager->BuildingsInMap.GetObject(buildingPosition);
-  if (building && building->State != Buildings::BuildingState::DRAGGING) building->SetFreeState();
+  // A job can end, or be claimed, while its workshop is being dragged or upgraded.
+  if (building && building->State == Buildings::BuildingState::IDLE) building->SetFreeState();
 }
 
 }  // namespace Game::Scripts::Manager
