@@ -99,6 +99,14 @@ TEST_F(PathAgentTest, SearchesAgainAfterATeleportAndWhenItsWayIsBlocked) {
   EXPECT_EQ(_agent.Position(), At({3, 0}));
 }
 
+TEST_F(PathAgentTest, AGivenPathReplacesAPendingSearch) {
+  _agent.SearchPath(At({3, 0}));
+  _agent.SetPath({{0, 0}, {0, 1}, {0, 2}});
+  Run(120);
+  EXPECT_THAT(_errors, ElementsAre(false));
+  EXPECT_EQ(_agent.Position(), At({0, 2}));
+}
+
 TEST(Contour, CoversAboutAsMuchAsItsCellsDo) {
   const CellBounds bounds{{-10, -10}, {20, 20}};
   const CellField field(bounds, [](Cell cell) { return CellBounds{{-6, -6}, {12, 12}}.Contains(cell); }, 1);

@@ -78,6 +78,15 @@ TEST_F(CharactersTest, LeftAloneTheyWanderAndRelaxAndAPokeStopsThem) {
   EXPECT_EQ(Dad().Position(), poked);
 }
 
+TEST_F(CharactersTest, NobodyThinksWhileTheGameIsOutOfFocus) {
+  Show(SketchIsland(std::vector(12, std::string(12, '.'))));
+  const auto stirs = [] { return StateOf(Dad()) != StateId::IDLE; };
+  Family().OnGameFocus(false);
+  EXPECT_FALSE(RunUntil(stirs, 20));
+  Family().OnGameFocus(true);
+  EXPECT_TRUE(RunUntil(stirs, 20));
+}
+
 TEST_F(CharactersTest, OrdersOfOneFrameAreAllCarriedOutAndPaidOnce) {
   Show(SketchIsland({"...#", "...#", "...#"}));
   Hold(Energy(50));

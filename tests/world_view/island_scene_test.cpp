@@ -10,6 +10,7 @@
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
+#include "world/view/map_object_organizer.h"
 #include "world/view/world_templates.h"
 #include "world_view/island_fixture.h"
 
@@ -63,6 +64,15 @@ TEST_F(IslandSceneTest, HeldBackFogLiftsTileByTileOnceItsCauseHasGone) {
   EXPECT_EQ(FogTileCount(), 4u);
   Scene::Run(1);
   for (const auto* fog : Scene::Root().GetAllInChildren<Obstacles::Fog>()) EXPECT_FALSE(fog->GetNode().IsActive());
+}
+
+TEST_F(IslandSceneTest, TheOrganizerGroupsAndNamesViewsWithoutMovingThem) {
+  Show(SketchIsland({"..#f", "...f"}));
+  Manager::MapObjectOrganizer::RearrangeObject(Island(), *Island().GetNode().Find("ground"));
+  const Node& rock = Island().ObstaclesInMap.GetObject({2, 0})->GetNode();
+  EXPECT_EQ(rock.Parent()->Name + "/" + rock.Name, "ground obstacle/30005001 (2, 0)");
+  EXPECT_EQ(rock.Position(), At({2, 0}));
+  EXPECT_EQ(Island().GetNode().Find("ground fog_on_top")->ChildCount(), 2);
 }
 
 TEST_F(IslandSceneTest, RainComesAndGoes) {

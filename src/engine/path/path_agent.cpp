@@ -9,6 +9,15 @@ void PathAgent::SearchPath(Vec2 destination) {
   _requestFrame = FrameClock::FrameCount();
 }
 
+void PathAgent::SetPath(std::vector<Cell> nodes) {
+  _requestFrame.reset();
+  _nodes = std::move(nodes);
+  if (!HasPath()) return;
+  _end = _destination = _graph.GetBounds().CellCenter(_nodes.back());
+  _next = 0;
+  if (OnPathComplete) OnPathComplete(false);
+}
+
 void PathAgent::Teleport(Vec2 position) {
   _position = position;
   ClearPath();

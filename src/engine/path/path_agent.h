@@ -35,6 +35,8 @@ class PathAgent {
 
   // Replaces a pending request.
   void SearchPath(Vec2 destination);
+  // Follows a path that was found elsewhere, in place of a pending request. An empty one clears the path.
+  void SetPath(std::vector<Cell> nodes);
   void ClearPath() { _nodes.clear(); }
   // Jumps, and searches for the destination again from there.
   void Teleport(Vec2 position);

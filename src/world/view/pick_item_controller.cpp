@@ -85,6 +85,10 @@ Vec2 PickItemController::ScreenToWorldPoint(Vec2 screenPosition) {
 
 void PickItemController::SelectBuildingFromStore(Building& building) { _building = building; }
 
+Task<> PickItemController::SelectBuildingRecommend(Ref<Building> building, int craftingId) {
+  if (_building && co_await _building->SelectCraftingRecommend(craftingId)) _building = building;
+}
+
 bool PickItemController::IsDraggingBuilding() const {
   return _building && _building->State == Buildings::BuildingState::DRAGGING;
 }

@@ -35,6 +35,8 @@ class PickItemController : public Component {
 
   // The next touches move and confirm this building.
   void SelectBuildingFromStore(Buildings::Building& building);
+  // Opens the held building's crafting modal at the recipe and, if it has one, holds `building` in its place.
+  Task<> SelectBuildingRecommend(Ref<Buildings::Building> building, int craftingId);
   bool IsDraggingBuilding() const;
   // Whether a building was being dragged.
   bool CancelDrag();

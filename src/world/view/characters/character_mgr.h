@@ -45,6 +45,7 @@ class CharacterMgr : public Component {
   // Spawns everyone who belongs on the loaded island.
   void Init();
   void Destroy();
+  void OnGameFocus(bool hasFocus) { _isPause = !hasFocus; }
 
   Ref<Character> FindCharacter(int characterId) const;
   // One that can be fed now, or else the last of its type.

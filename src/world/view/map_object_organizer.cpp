@@ -1,0 +1,23 @@
+#include "world/view/map_object_organizer.h"
+
+#include "buildings/view/building.h"
+#include "obstacles/view/obstacle.h"
+#include "world/view/fog.h"
+
+namespace Game::Scripts::Manager {
+
+void MapObjectOrganizer::RearrangeObject(const MapManager& mapManager, Node& groundTile) {
+  const auto gather = [&](const auto& registry, const char* kind) {
+    Node& container = groundTile.Parent()->AddChild(fmt::format("{} {}", groundTile.Name, kind));
+    for (const auto& [cell, view] : registry.GetAllObjects()) {
+      view->GetNode().SetParent(container, true);
+      view->GetNode().Name = fmt::format("{} ({}, {})", view->Id, cell.x, cell.y);
+    }
+  };
+  gather(mapManager.ObstaclesInMap, "obstacle");
+  gather(mapManager.BuildingsInMap, "building");
+  gather(mapManager.FogsOnTop, "fog_on_top");
+  gather(mapManager.FogsInBetween, "fog_in_between");
+}
+
+}  // namespace Game::Scripts::Manager
