@@ -2,6 +2,7 @@
 #include "engine/core/type_name.h"
 #include "farm/farm_fixture.h"
 #include "foundation/json/json_service.h"
+#include "production/domain/animals/animal_service.h"
 #include "world/domain/resource_basket.h"
 
 namespace Hearth::Testing {
@@ -49,9 +50,12 @@ class RandomRequestsTest : public FarmFixture {
     for (const int item : {Timber, Stone, Plank, Wheat, Bread}) ASSERT_GE(ItemsOf(item), 0) << name;
   }
 
-  // Mostly the cell of a building.
+  // Mostly the cell of a building, and often the sawmill's, since it takes several requests in a row to fill a queue.
   static Cell AnyPlace() {
     if (Random::Range(0, 4) == 0) return AnyCell();
+    for (const auto& [cell, building] : Player::Building().BuildingInMap) {
+      if (building->Type == Sawmill && Random::Range(0, 2) == 0) return cell;
+    }
     const auto cells = Player::Building().BuildingInMap.Keys();
     return cells.empty() ? AnyCell() : Random::Pick(cells);
   }
@@ -88,6 +92,19 @@ class RandomRequestsTest : public FarmFixture {
         },
         [this](Cell at) { Try<CraftClaimOutbound>(CraftClaimInbound{.Craft = AnyJob(at), .Position = at}); },
         [this](Cell at) { Try<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = AnyJob(at), .Position = at}); },
+        [this](Cell at) { Try<CraftCancelOutbound>(CraftCancelInbound{.Craft = AnyJob(at), .Position = at}); },
+        [this](Cell at) {
+          Try<CraftingSlotBuyOutbound>(
+              CraftingSlotBuyInbound{.BuildingType = Sawmill, .Position = at, .SlotIndex = Random::Range(1, 4)});
+        },
+        [this](Cell at) { Try<BuildingResourceSpeedUpOutbound>(BuildingResourceSpeedUpInbound{.Position = at}); },
+        [this](Cell at) { Try<PlantSpeedUpOutbound>(PlantSpeedUpInbound{.Position = at}); },
+        [this](Cell) { Try<AnimalFeedOutbound>(AnimalFeedInbound{.AnimalId = Hen + Random::Range(0, 2)}); },
+        [this](Cell) { Try<AnimalSpeedUpOutbound>(AnimalSpeedUpInbound{.AnimalId = Hen + Random::Range(0, 2)}); },
+        [this](Cell at) {
+          Try<DynamiteMapBuyOutbound>(
+              DynamiteMapBuyInbound{.ObstaclePosition = Random::Pick(std::array{at, MapDynamiteCell})});
+        },
         [this](Cell at) { Try<PlantStartOutbound>(PlantStartInbound{.itemType = Wheat, .Positions = {at}}); },
         [this](Cell at) { Try<PlantClaimOutbound>(PlantClaimInbound{.Positions = {at}}); },
         [this](Cell) { Try<FoodEatOutbound>(FoodEatInbound{.ItemTypes = std::vector(Random::Range(1, 4), Bread)}); },
@@ -105,14 +122,15 @@ class RandomRequestsTest : public FarmFixture {
 };
 
 TEST_F(RandomRequestsTest, EveryRequestIsAnsweredARefusalChangesNothingAndARestartFindsTheSameFarm) {
+  Singleton::Of<AnimalService>().InitAnimal();
   const auto requests = Requests();
   for (int round = 0; round < 60 && !HasFailure(); ++round) {
     for (const Resource& held :
-         {Gems(12), Energy(20), Resource::Item(Timber, 12), Resource::Item(Stone, 90), Resource::Item(Bread, 3)}) {
+         {Gems(30), Energy(20), Resource::Item(Timber, 12), Resource::Item(Stone, 90), Resource::Item(Bread, 3)}) {
       Hold(held.WithNumber(Random::Range(0, static_cast<int>(held.resourceNumber))));
     }
     if (const Cell cell = AnyCell(); IsWalkable(cell) && round % 4 == 0) Grow(Bush, cell);
-    for (int step = 0; step < 50 && !HasFailure(); ++step) Random::Pick(requests)(AnyPlace());
+    for (int step = 0; step < 80 && !HasFailure(); ++step) Random::Pick(requests)(AnyPlace());
     Skip(std::chrono::seconds(Random::Range(0, 400)));
   }
   EXPECT_EQ(_succeeded.size(), requests.size())

@@ -1,6 +1,7 @@
 #include "buildings/domain/messages.h"
 #include "buildings/domain/player_building_in_map.h"
 #include "gamedata/tables/item_tables.h"
+#include "minigames/domain/games/messages.h"
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "orders/domain/board/messages.h"
@@ -108,6 +109,7 @@ TEST_F(QuestProgressTest, EachTypeCountsItsResultsWhenTheyMatchTheTarget) {
       {MERCHANT_COMPLETE, AnnounceWith<Merchant::MerchantCompleteOutbound>(atButler), 1, "1", "0"},
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardSendOutbound>(hardOrder), 1, "2", "0"},
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardQuickSendOutbound>(hardOrder), 1, "", "1"},
+      {MINI_GAME_WIN, Announce(MiniGame::MiniGameCompleteOutbound{.GameType = 2, .IsWin = true}), 1, "2", "1"},
       {MAP_OPEN, Announce(Refuse<Map::MapOpenOutbound>(6)), 0, "", ""},
   };
   for (const Case& test : cases) {
