@@ -111,16 +111,26 @@ TEST(Contour, CoversAboutAsMuchAsItsCellsDo) {
   const CellBounds bounds{{-10, -10}, {20, 20}};
   const CellField field(bounds, [](Cell cell) { return CellBounds{{-6, -6}, {12, 12}}.Contains(cell); }, 1);
   const Vec2 size(16, 8);
-  const ContourMesh mesh = TraceContour(field, -size / 2.0f, size, 0.49f, 0.51f);
+  const auto areaOf = [&](const ContourMesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+      const auto corner = [&](size_t n) { return mesh.Vertices[mesh.Indices[i + n]].Fraction * size; };
+      area += glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+  };
+  constexpr float CellsArea = 144 * 0.25f;
+  ContourStack stack(size);
+  EXPECT_TRUE(stack.Trace(field, {30, 0}, 0.49f, 0.51f, true).Indices.empty());
+  EXPECT_NEAR(areaOf(stack.Trace(field, -size / 2.0f, 0.49f, 0.51f, false)), CellsArea, 1.5f);
+  const float shape = areaOf(stack.Trace(field, -size / 2.0f, 0.49f, 0.51f, true));
+  EXPECT_NEAR(shape, CellsArea, 1.5f) << "a shape that is not solid hides nothing";
 
-  float area = 0;
-  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const auto corner = [&](size_t n) { return mesh.Vertices[mesh.Indices[i + n]].Fraction * size; };
-    area += glm::determinant(glm::mat2(corner(1) - corner(0), corner(2) - corner(0))) / 2;
-  }
-  EXPECT_NEAR(area, 144 * 0.25f, 1.5f);
-  EXPECT_TRUE(TraceContour(field, {-0.5f, -0.5f}, Vec2(1), 0.49f, 0.51f).IsFull);
-  EXPECT_TRUE(TraceContour(field, {30, 0}, Vec2(1), 0.49f, 0.51f).Indices.empty());
+  // What lies beneath leaves no gap, and overlaps the shape only along its edge.
+  const float overlap = shape + areaOf(stack.TraceRest()) - size.x * size.y;
+  EXPECT_GT(overlap, 0);
+  EXPECT_LT(overlap, CellsArea / 5);
+  EXPECT_EQ(ContourStack(Vec2(1)).Trace(field, Vec2(-0.5f), 0.49f, 0.51f, true).Vertices.size(), 4u);
 }
 
 class TiledMapTest : public Testing::ServicesFixture {

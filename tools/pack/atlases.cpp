@@ -16,6 +16,8 @@ namespace {
 using namespace Engine;
 
 constexpr int SmallestPage = 256, LargestPage = 4096;
+// A page is decoded and kept whole for any one of its pictures, so those that need not share one get smaller pages.
+constexpr int LargestUnsharedPage = 2048;
 // Copies of the edge pixels round each picture: enough for the filter on the half-size page too.
 constexpr int Padding = 2;
 
@@ -35,13 +37,14 @@ struct Page {
 // Even sizes give even places, so that no pixel of the half-size page mixes two pictures.
 int PaddedSize(int size) { return (size + 1) / 2 * 2 + 2 * Padding; }
 
-// Moves what fits from `waiting` to the narrowest page that holds it all, or else to a full-size one.
-Page FillPage(std::vector<stbrp_rect>& waiting) {
+// Moves what fits from `waiting` to the narrowest page that holds it all, or else to the largest that it may have.
+Page FillPage(std::vector<stbrp_rect>& waiting, bool isShared) {
   for (int side = SmallestPage; side <= LargestPage; side *= 2) {
     stbrp_context context;
     std::vector<stbrp_node> nodes(side);
     stbrp_init_target(&context, side, side, nodes.data(), side);
     if (stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()))) break;
+    if (!isShared && side >= LargestUnsharedPage && std::ranges::any_of(waiting, &stbrp_rect::was_packed)) break;
   }
   Page page;
   for (const stbrp_rect& place : waiting) {
@@ -100,7 +103,7 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
   }
   std::string index = "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom\n";
   while (!waiting.empty()) {
-    const Page page = FillPage(waiting);
+    const Page page = FillPage(waiting, group.MustFitOnePage);
     if (group.MustFitOnePage && !waiting.empty()) {
       const Picture& first = *group.Pictures[waiting.front().id];
       throw ContentError(first.File, first.Line,

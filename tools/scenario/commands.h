@@ -14,6 +14,7 @@ namespace Hearth::Scenario {
 void AddFlowCommands(Runner& runner);
 void AddInputCommands(Runner& runner);
 void AddKitCommands(Runner& runner);
+void AddMeasureCommands(Runner& runner);
 void AddMonkeyCommands(Runner& runner);
 void AddSceneCommands(Runner& runner);
 void AddGameCommands(Runner& runner);
@@ -28,6 +29,7 @@ inline void AddCommands(Runner& runner) {
   AddFlowCommands(runner);
   AddInputCommands(runner);
   AddKitCommands(runner);
+  AddMeasureCommands(runner);
   AddMonkeyCommands(runner);
   AddSceneCommands(runner);
   AddGameCommands(runner);

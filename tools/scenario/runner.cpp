@@ -79,6 +79,7 @@ void Runner::Execute(std::string_view line) {
   const std::string name = words.Next("a command");
   const auto command = Commands.find(name);
   if (command == Commands.end()) throw Failure(fmt::format("unknown command \"{}\"", name));
+  LineBegun.Invoke();
   command->second(words);
   words.ExpectEnd();
   CheckErrors();
@@ -101,6 +102,7 @@ void Runner::Step(int frames) {
   if (IsPaused) throw Failure("no frame runs while the game is paused");
   for (; frames > 0; --frames) {
     Scene::Step();
+    FrameEnded.Invoke();
     CheckErrors();
   }
 }
@@ -119,10 +121,14 @@ std::filesystem::path Runner::OutputPath(const std::string& name) const {
   return _shots / name;
 }
 
-std::filesystem::path Runner::Shoot(const std::string& name) {
+Window& Runner::GetWindow() {
   if (!_window) _window = std::make_unique<Window>(Application::Title, Window::Mode::OffScreen);
+  return *_window;
+}
+
+std::filesystem::path Runner::Shoot(const std::string& name) {
   auto path = OutputPath(name + ".png");
-  _window->Capture().SavePng(path);
+  GetWindow().Capture().SavePng(path);
   return path;
 }
 

@@ -38,6 +38,8 @@ class Runner {
 
   Application Game;
   bool IsPaused = false;
+  Engine::Listeners<> LineBegun;
+  Engine::Listeners<> FrameEnded;
 
   // Stops at the first line that fails, reports it with a picture and the tree, and returns false.
   bool PlayFile(const std::filesystem::path& path);
@@ -58,6 +60,8 @@ class Runner {
   void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
   // A file in the folder of the pictures, which is made if need be.
   std::filesystem::path OutputPath(const std::string& name) const;
+  // Off the screen, and opened on first use.
+  Engine::Window& GetWindow();
   // Returns the picture's path.
   std::filesystem::path Shoot(const std::string& name);
 

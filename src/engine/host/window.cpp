@@ -125,6 +125,7 @@ SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height);
     if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
+    _textureBytes += bitmap.Pixels.size() * sizeof(Pixel);
   }
   SDL_UpdateTexture(upload.Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
   upload.Version = page.Version;

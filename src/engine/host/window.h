@@ -42,6 +42,8 @@ class Window {
   // Both draw the scene as it stands.
   void Show();
   Bitmap Capture();
+  // Of the pages that have been drawn so far.
+  size_t TextureBytes() const { return _textureBytes; }
 
  private:
   struct Upload {
@@ -63,6 +65,7 @@ class Window {
   std::vector<Vec2> _pixelPositions;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
+  size_t _textureBytes = 0;
   // The system's finger for each pointer id in use.
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;

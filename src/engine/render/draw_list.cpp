@@ -155,11 +155,18 @@ void DrawList::DrawDimmer(const Bounds& box, Vec2 center, float radius, float so
 void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices) {
   if (indices.empty()) return;
   const int first = Reserve(*sprite.Page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
-  for (const MeshVertex& vertex : vertices) {
-    _vertices.push_back(
-        {Current.Transform.Apply(vertex.Position), ToBytes(Shade(vertex.Tint)), sprite.Uv.At(vertex.Uv)});
-  }
-  for (const int index : indices) _indices.push_back(first + index);
+  // The ground sends thousands of vertices a frame, in runs of one tint.
+  const Affine place = Current.Transform;
+  const Bounds uv = sprite.Uv;
+  Color color = vertices.front().Tint;
+  auto tint = ToBytes(Shade(color));
+  _vertices.resize(_vertices.size() + vertices.size());
+  std::ranges::transform(vertices, _vertices.end() - std::ssize(vertices), [&](const MeshVertex& vertex) {
+    if (vertex.Tint != color) tint = ToBytes(Shade(color = vertex.Tint));
+    return Vertex{place.Apply(vertex.Position), tint, uv.At(vertex.Uv)};
+  });
+  const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
+  std::for_each(added, _indices.end(), [first](int& index) { index += first; });
 }
 
 void DrawList::Clear() {

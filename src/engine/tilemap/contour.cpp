@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 namespace Hearth::Engine {
 namespace {
 
-constexpr int SamplesPerCell = 5;
+// A sharp edge needs small squares. A gradient, which rises over more than SoftRange, is traced in blocks of them.
+constexpr int SquaresPerCell = 4;
+constexpr int BlockSide = 2;
+constexpr float SoftRange = 0.1f;
 
 struct Sample {
   Vec2 Fraction;
@@ -35,49 +40,83 @@ Polygon Clip(const Polygon& polygon, float level, float side) {
   return kept;
 }
 
-class Tracer {
- public:
-  // Values are scaled so that 0 is clear and 1 opaque.
-  Tracer(const CellField& field, Vec2 corner, Vec2 size, float clear, float opaque)
-      : _columns(CeilToInt(size.x / CellSize.x * SamplesPerCell)),
-        _rows(CeilToInt(size.y / CellSize.y * SamplesPerCell)) {
-    for (int row = 0; row <= _rows; ++row) {
-      for (int column = 0; column <= _columns; ++column) {
-        const Vec2 fraction = Vec2(column, row) / Vec2(_columns, _rows);
-        _samples.push_back({fraction, (field.At(corner + size * fraction) - clear) / (opaque - clear)});
-      }
-    }
-  }
+int SquaresAlong(float cells) { return CeilToInt(cells * SquaresPerCell / BlockSide) * BlockSide; }
 
-  ContourMesh Trace() && {
-    const auto [lowest, highest] = std::ranges::minmax(_samples, {}, &Sample::Value);
-    if (lowest.Value >= 1) return ContourMesh::Full();
-    if (highest.Value <= 0) return {};
-    for (int row = 0; row < _rows; ++row) TraceRow(row);
+}  // namespace
+
+// Makes one shape's mesh from tiles of `side` by `side` squares.
+class ContourStack::Tracer {
+ public:
+  // `valueAt` takes a fraction of the box, and gives 0 where the shape is clear and 1 where it is opaque.
+  Tracer(ContourStack& stack, int side, std::function<float(Vec2)> valueAt)
+      : _stack(stack),
+        _side(side),
+        _tiles{{}, {stack._squares.Size.x / side, stack._squares.Size.y / side}},
+        _valueAt(std::move(valueAt)),
+        _values((_tiles.Size.x + 1) * (_tiles.Size.y + 1)),
+        _isOpaque(_tiles.Count()) {}
+
+  ContourMesh Trace(bool isSolid) && {
+    for (int i = 0; i < _tiles.Count(); ++i) TraceTile(_tiles.CellAt(i), isSolid);
+    for (int i = 0; i < _tiles.Count(); ++i) {
+      if (_isOpaque[i]) AddOpaqueFrom(_tiles.CellAt(i));
+    }
     return std::move(_mesh);
   }
 
  private:
-  Polygon Box(int left, int bottom, int right, int top) const {
-    const auto at = [this](int column, int row) { return _samples[row * (_columns + 1) + column]; };
-    return {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
+  Sample SampleAt(int column, int row) {
+    const Vec2 fraction = Vec2(column, row) / Vec2(_tiles.Size.x, _tiles.Size.y);
+    std::optional<float>& value = _values[row * (_tiles.Size.x + 1) + column];
+    if (!value) value = _valueAt(fraction);
+    return {fraction, *value};
   }
 
-  // Opaque squares that follow one another become one quad.
-  void TraceRow(int row) {
-    int runStart = 0;
-    for (int column = 0; column < _columns; ++column) {
-      const Polygon square = Box(column, row, column + 1, row + 1);
-      if (std::ranges::min(square, {}, &Sample::Value).Value >= 1) continue;
-      if (runStart < column) Add(Box(runStart, row, column, row + 1));
-      runStart = column + 1;
-      Add(Clip(square, 1, 1));
-      Add(Clip(Clip(square, 0, 1), 1, -1));
+  std::array<Sample, 4> Corners(Cell from, Cell to) {
+    return {SampleAt(from.x, from.y), SampleAt(to.x, from.y), SampleAt(to.x, to.y), SampleAt(from.x, to.y)};
+  }
+
+  auto IsHidden(Cell tile, int square) {
+    return _stack
+        ._isHidden[_stack._squares.IndexOf({tile.x * _side + square % _side, tile.y * _side + square / _side})];
+  }
+
+  void TraceTile(Cell tile, bool isSolid) {
+    bool isSeen = false;
+    for (int square = 0; square < _side * _side; ++square) isSeen |= !IsHidden(tile, square);
+    if (!isSeen) return;
+
+    const auto corners = Corners(tile, tile + Cell{1, 1});
+    const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Sample::Value);
+    if (lowest.Value >= 1) {
+      _isOpaque[_tiles.IndexOf(tile)] = true;
+      for (int square = 0; isSolid && square < _side * _side; ++square) IsHidden(tile, square) = true;
+    } else if (highest.Value > 0) {
+      const Polygon outline(corners.begin(), corners.end());
+      Add(Clip(outline, 1, 1));
+      Add(Clip(Clip(outline, 0, 1), 1, -1));
     }
-    if (runStart < _columns) Add(Box(runStart, row, _columns, row + 1));
   }
 
-  void Add(const Polygon& polygon) {
+  // Takes the opaque tiles of a row, if they all are.
+  bool TakeOpaque(int left, int right, int row) {
+    if (right > _tiles.Size.x || row >= _tiles.Size.y) return false;
+    for (int x = left; x < right; ++x) {
+      if (!_isOpaque[_tiles.IndexOf({x, row})]) return false;
+    }
+    for (int x = left; x < right; ++x) _isOpaque[_tiles.IndexOf({x, row})] = false;
+    return true;
+  }
+
+  // Opaque tiles side by side become one quad, grown first to the right and then upward.
+  void AddOpaqueFrom(Cell from) {
+    Cell to{from.x, from.y + 1};
+    while (TakeOpaque(to.x, to.x + 1, from.y)) ++to.x;
+    while (TakeOpaque(from.x, to.x, to.y)) ++to.y;
+    Add(Corners(from, to));
+  }
+
+  void Add(std::span<const Sample> polygon) {
     const int first = static_cast<int>(_mesh.Vertices.size());
     for (const Sample& corner : polygon) _mesh.Vertices.push_back({corner.Fraction, std::min(corner.Value, 1.0f)});
     for (int i = 2; i < std::ssize(polygon); ++i) {
@@ -85,13 +124,15 @@ class Tracer {
     }
   }
 
-  int _columns;
-  int _rows;
-  std::vector<Sample> _samples;
+  ContourStack& _stack;
+  int _side;
+  CellBounds _tiles;
+  std::function<float(Vec2)> _valueAt;
+  // At the tiles' corners, each found when it is first needed.
+  std::vector<std::optional<float>> _values;
+  std::vector<bool> _isOpaque;
   ContourMesh _mesh;
 };
-
-}  // namespace
 
 CellField::CellField(const CellBounds& bounds, const std::function<bool(Cell)>& isInSet, int smoothing)
     : _area{bounds.Min - Cell{smoothing, smoothing}, bounds.Size + Cell{2 * smoothing, 2 * smoothing}},
@@ -140,11 +181,22 @@ std::pair<float, float> CellField::LimitsIn(Vec2 corner, Vec2 size) const {
   return limits;
 }
 
-ContourMesh TraceContour(const CellField& field, Vec2 corner, Vec2 size, float clear, float opaque) {
-  const auto [lowest, highest] = field.LimitsIn(corner, size);
+ContourStack::ContourStack(Vec2 size)
+    : _size(size),
+      _squares{{}, {SquaresAlong(size.x / CellSize.x), SquaresAlong(size.y / CellSize.y)}},
+      _isHidden(_squares.Count()) {}
+
+ContourMesh ContourStack::Trace(const CellField& field, Vec2 corner, float clear, float opaque, bool isSolid) {
+  if (std::ranges::find(_isHidden, false) == _isHidden.end()) return {};
+  const auto [lowest, highest] = field.LimitsIn(corner, _size);
   if (highest <= clear) return {};
-  if (lowest >= opaque) return ContourMesh::Full();
-  return Tracer(field, corner, size, clear, opaque).Trace();
+  if (lowest >= opaque && isSolid) return TraceRest();
+  const auto valueAt = [&](Vec2 fraction) { return (field.At(corner + _size * fraction) - clear) / (opaque - clear); };
+  return Tracer(*this, opaque - clear > SoftRange ? BlockSide : 1, valueAt).Trace(isSolid);
+}
+
+ContourMesh ContourStack::TraceRest() {
+  return Tracer(*this, 1, [](Vec2) { return 1.0f; }).Trace(true);
 }
 
 }  // namespace Hearth::Engine

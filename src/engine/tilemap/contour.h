@@ -35,17 +35,30 @@ struct ContourMesh {
     float Alpha;
   };
 
-  static ContourMesh Full() { return {{{{0, 0}, 1}, {{1, 0}, 1}, {{1, 1}, 1}, {{0, 1}, 1}}, {0, 1, 2, 0, 2, 3}, true}; }
-
   std::vector<Vertex> Vertices;
   // Three to a triangle.
   std::vector<int> Indices;
-  // The whole box is opaque.
-  bool IsFull = false;
 };
 
-// The part of a box where the field is above `clear`. Its alpha rises to 1 at `opaque`, which gives a shape its
-// smooth edge or, over a wide range, its gradient.
-ContourMesh TraceContour(const CellField& field, Vec2 corner, Vec2 size, float clear, float opaque);
+// Traces shapes that lie on one another in one box of the world. They are given from the top down, and each leaves
+// out what those before it hide, so that few pixels are drawn twice.
+class ContourStack {
+ public:
+  explicit ContourStack(Vec2 size);
+
+  // The part of the box at `corner` where the field is above `clear`. Its alpha rises to 1 at `opaque`, which gives a
+  // shape its smooth edge or, over a wide range, its gradient. Only a solid shape hides those beneath.
+  ContourMesh Trace(const CellField& field, Vec2 corner, float clear, float opaque, bool isSolid);
+  // All that is not hidden yet.
+  ContourMesh TraceRest();
+
+ private:
+  class Tracer;
+
+  Vec2 _size;
+  // The squares into which the box is cut, and those of them that a shape covers wholly.
+  CellBounds _squares;
+  std::vector<bool> _isHidden;
+};
 
 }  // namespace Hearth::Engine

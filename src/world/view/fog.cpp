@@ -1,6 +1,7 @@
 #include "world/view/fog.h"
 
 #include "engine/scene/binder.h"
+#include "engine/tilemap/cell_bounds.h"
 #include "engine/tween/tween.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_generator.h"
@@ -13,17 +14,22 @@ constexpr float FadeSeconds = 0.5f;
 
 constexpr Color ShadedCloud = Color::Rgb(0xdce6f8);
 
+constexpr CellBounds Neighbourhood{{-1, -1}, {3, 3}};
+
+// Evenly spread, and large enough to cover a bank of fog between them.
+bool IsBillow(Cell cell) { return cell.x % 2 == 0 && cell.y % 2 == 0; }
+
 // Each cell's cloud has a look of its own, always the same, so that a bank of fog does not show the grid. In the upper
 // layer a few billow out over their neighbours.
 struct Cloud {
   Cloud(Cell cell, bool isTop) {
     const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
     const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
-    const bool isBillow = isTop && bits % 5 == 0;
-    Size = isBillow ? 1.35f + 0.35f * share(8) : 1 + 0.15f * share(8);
-    Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.2f * share(12) : 0.5f + 0.5f * share(12));
+    const bool isBillow = isTop && IsBillow(cell);
+    Size = isBillow ? 1.5f + 0.25f * share(8) : 1 + 0.15f * share(8);
+    Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.7f * share(12) : 0.5f + 0.5f * share(12));
     Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
-    Forward = isBillow ? 1.5f : 0;
+    Forward = isBillow ? 1.5f * share(20) : 0;
   }
 
   float Size;
@@ -49,8 +55,19 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   SetActive(true);
 }
 
+// Inside a bank the small clouds would only paint the same pixels again.
+void Fog::OnStart() {
+  if (!_isTop || IsBillow(TileMapPos)) return;
+  const auto& bank = MapManager::Instance()->FogsOnTop.GetAllObjects();
+  const auto isFogged = [&](Cell step) { return bank.contains(TileMapPos + step); };
+  _sprite->SetEnabled(!std::ranges::all_of(Neighbourhood.Cells(), isFogged));
+}
+
 void Fog::RemoveInMap() {
   const auto map = MapManager::Instance();
+  for (const Cell step : Neighbourhood.Cells()) {
+    if (const auto fog = map->FogsOnTop.GetObject(TileMapPos + step)) fog->_sprite->SetEnabled(true);
+  }
   (_isTop ? map->FogsOnTop : map->FogsInBetween).RemoveObject(TileMapPos);
   Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) { _sprite->Color.A = alpha; }).OnComplete([this, map] {
     map->mapGenerator->Return(Id, GetNode());

@@ -24,6 +24,7 @@ class Fog : public Component {
 
  protected:
   void Bind(Binder& bind) override;
+  void OnStart() override;
 
  private:
   Ref<SpriteRenderer> _sprite;

@@ -84,17 +84,16 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
   if (!isNew) return meshes;
 
   const Vec2 corner = Vec2(patch.x, patch.y) * PatchSize;
-  // From the top down, so that nothing is traced or drawn beneath a coat that hides it.
+  ContourStack stack{Vec2(PatchSize)};
   for (size_t i = _coats.size(); i-- > 0;) {
     const Coat& coat = _coats[i];
     ContourMesh contour =
-        coat.Field ? TraceContour(*coat.Field, corner + Vec2(0, coat.Drop), Vec2(PatchSize), coat.Clear, coat.Opaque)
-                   : ContourMesh::Full();
+        coat.Field ? stack.Trace(*coat.Field, corner + Vec2(0, coat.Drop), coat.Clear, coat.Opaque, coat.Tint.A == 1)
+                   : stack.TraceRest();
     for (const auto& [fraction, alpha] : contour.Vertices) {
       meshes[i].Vertices.push_back({corner + fraction * PatchSize, fraction, coat.Tint.WithAlpha(coat.Tint.A * alpha)});
     }
     meshes[i].Indices = std::move(contour.Indices);
-    if (contour.IsFull && coat.Tint.A == 1) break;
   }
   return meshes;
 }
@@ -102,13 +101,16 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
 void IslandGround::Draw(DrawList& list) {
   const Bounds view = ViewCamera::Main().VisibleBounds();
   const Cell first = PatchAt(view.Min);
-  const std::vector<Cell> patches = CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells();
+  std::vector<const std::vector<Mesh>*> patches;
+  for (const Cell patch : CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells()) {
+    patches.push_back(&Patch(patch));
+  }
   const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
 
   for (size_t i = 0; i < _coats.size(); ++i) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
-    for (const Cell patch : patches) {
-      const Mesh& mesh = Patch(patch)[i];
+    for (const auto* patch : patches) {
+      const Mesh& mesh = (*patch)[i];
       if (!mesh.Indices.empty()) list.DrawMesh(*_coats[i].Texture, mesh.Vertices, mesh.Indices);
     }
   }
