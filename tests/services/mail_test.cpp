@@ -5,6 +5,7 @@
 #include "platform/local/admin.h"
 #include "player/domain/messages.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
 #include "services/domain/mail/mail_services.h"
 #include "startup/domain/messages.h"
@@ -92,6 +93,24 @@ TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
   EXPECT_EQ(Await(Mailbox().GetMail())->Mails.size(), 1) << "the cloud is not asked again so soon";
   EXPECT_EQ(Fetch().size(), 2);
   EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(MailTest, MailStillArrivesAfterTheClockHasMovedBack) {
+  Skip(2h);
+  Fetch();
+  Skip(-1h);
+  SendGems();
+  EXPECT_EQ(Fetch().size(), 1);
+}
+
+TEST_F(MailTest, ALinkThatIsNotOnTheWebOpensTheCommunityPageInstead) {
+  for (const char* link : {"file:///etc/passwd", "https://example.org/fair"}) {
+    Game::Scripts::CommunityUtils::OpenFacebookCommunity(link);
+  }
+  const auto opened = _services->Journal.Select("browser");
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].Name, Singleton::Of<Platform::ServiceSettings>().Links.Community);
+  EXPECT_EQ(opened[1].Name, "https://example.org/fair");
 }
 
 TEST_F(MailTest, AnotherPlayerCannotClaimTheFormersMail) {

@@ -49,9 +49,7 @@ void PopupScheduler::OnCreate() {
 
 void PopupScheduler::OnEnable() {
   _subscriptions.On(Signals::AutoOpenModal, this, &PopupScheduler::AutoOpenModal);
-  // The level counter asks for the run, once the experience has flown in.
-  _subscriptions.On<PlayerLevelUpOutbound>(
-      [this](const PlayerLevelUpOutbound& result) { _playerLevelUpOutbound = result; });
+  _subscriptions.On<PlayerLevelUpOutbound>(this, &PopupScheduler::OnPlayerLevelUp);
   _subscriptions.On(Signals::NewDay, [this] {
     _isAlreadyDailyCheckIn = false;
     AutoOpenModal();
@@ -73,6 +71,16 @@ void PopupScheduler::OnEnable() {
   RaiseOn(Signals::TriggerModalPiggyBank, _isTriggerPiggyBank);
   RaiseOn(Signals::TriggerRemoveAds, _isTriggerRemoveAds);
   RaiseOn(Signals::TriggerReview, _isTriggerReview);
+}
+
+// The level counter asks for the run, once the experience has flown in. Levels gained until then share one popup.
+void PopupScheduler::OnPlayerLevelUp(const PlayerLevelUpOutbound& result) {
+  const auto waiting = std::exchange(_playerLevelUpOutbound, result);
+  if (!waiting) return;
+  std::vector<Resource> rewards = waiting->Rewards;
+  rewards.insert(rewards.end(), result.Rewards.begin(), result.Rewards.end());
+  _playerLevelUpOutbound->Rewards = ResourceUtils::Combine(rewards);
+  _playerLevelUpOutbound->OldLevel = waiting->OldLevel;
 }
 
 void PopupScheduler::RaiseOn(const Channel<bool>& signal, bool& flag) {

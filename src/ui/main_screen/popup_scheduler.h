@@ -24,6 +24,7 @@ class PopupScheduler : public Component {
   // Opens at most one popup; the next run comes when that has closed.
   void AutoOpenModal();
   void OpenNext();
+  void OnPlayerLevelUp(const PlayerLevelUpOutbound& result);
   // Makes the signal set the flag and run the scheduler.
   void RaiseOn(const Channel<bool>& signal, bool& flag);
 

@@ -29,6 +29,12 @@ void ModalClaimReward::Initialize(const Arguments& args) {
   AddListener(_buttonGreat, this, &ModalClaimReward::OnClickGreat);
 }
 
+// Also after the back key, since the counters rise only as the icons land.
+void ModalClaimReward::WillPopExit(const Arguments& popArgs) {
+  GameModal::WillPopExit(popArgs);
+  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {_rewards, _rectRewardContent->Position()});
+}
+
 void ModalClaimReward::DidPopExit() { _rewardItems.Clear(); }
 
 void ModalClaimReward::SpawnRewardItem() {
@@ -44,11 +50,7 @@ Task<> ModalClaimReward::ShowAnimation() {
 }
 
 void ModalClaimReward::OnClickGreat() {
-  if (!_isCanClaim) return;
-  if (!_rewards.empty()) {
-    VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {_rewards, _rectRewardContent->Position()});
-  }
-  Close().Forget();
+  if (_isCanClaim) Close().Forget();
 }
 
 }  // namespace Game::Scripts

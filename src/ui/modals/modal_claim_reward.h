@@ -1,4 +1,4 @@
-// Presents rewards that have already been granted, and on "Great" sends their icons flying to the counters.
+// Presents rewards that have already been granted, and as it closes sends their icons flying to the counters.
 #pragma once
 
 #include "ui/modals/game_modal.h"
@@ -10,6 +10,7 @@ class ModalClaimReward : public GameModal {
  public:
   void Initialize(const Arguments& args) override;
   void DidPushEnter() override { ShowAnimation().Forget(); }
+  void WillPopExit(const Arguments& popArgs) override;
   void DidPopExit() override;
 
  private:

@@ -16,7 +16,7 @@ void Open(const std::string& url) { Singleton::Of<Platform::Browser>().Open(url)
 
 void OpenStore() { Open(Links().StorePage); }
 
-void OpenFacebookCommunity(const std::string& link) { Open(link.empty() ? Links().Community : link); }
+void OpenFacebookCommunity(const std::string& link) { Open(Platform::IsWebLink(link) ? link : Links().Community); }
 
 void OpenFacebookCustomerSupport() { Open(Links().Support); }
 

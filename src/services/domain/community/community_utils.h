@@ -6,7 +6,7 @@
 namespace Game::Scripts::CommunityUtils {
 
 void OpenStore();
-// An empty link opens the community's own page.
+// Anything but a web link opens the community's own page.
 void OpenFacebookCommunity(const std::string& link = {});
 void OpenFacebookCustomerSupport();
 void OpenDeleteAccount();

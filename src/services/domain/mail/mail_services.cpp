@@ -5,6 +5,7 @@
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/tracking/player_tracking.h"
@@ -14,7 +15,7 @@ namespace Com::Orvan::Vode::VodeMail {
 namespace {
 
 constexpr auto Environment = "production";
-constexpr std::chrono::seconds FetchInterval{30};
+constexpr double FetchIntervalSeconds = 30;
 
 template <class Record>
 Task<std::vector<Record>> FetchAll(Platform::Query query) {
@@ -63,7 +64,7 @@ Task<std::vector<PlayerMail>> MailFetchService::FetchPlayerMail() {
 }
 
 Task<std::optional<MailGetOutbound>> MailService::GetMail() {
-  if (TimeManager::Time() - Box().LastGetMail >= FetchInterval) {
+  if (IsIntervalOver(Box().LastGetMail, TimeManager::Time(), FetchIntervalSeconds)) {
     Box().LastGetMail = TimeManager::Time();
     if (!co_await Fetch()) co_return std::nullopt;
   }

@@ -63,9 +63,9 @@ void PlayerTracking::Describe(Fields& field) {
   field(AppsflyerID, "appsflyer_id", "6");
   field(IAPCount, "iap_count", "7");
   field(IAPRevenue, "iap_revenue", "8");
-  field(PiggyBank, "piggy_bank", "11");
   field(IsCommunityRewardClaimed, "community_reward_claimed", "9");
   field(IAPLogs, "iap_transaction_log", "10");
+  field(PiggyBank, "piggy_bank", "11");
   field(MapTracking, "map_tracking", "12");
   field(AdRevenue, "ad_revenue", "13");
   field(SystemMailLogs, "system_mail_log", "14");
