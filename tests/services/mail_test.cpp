@@ -107,7 +107,7 @@ TEST_F(MailTest, ALinkThatIsNotOnTheWebOpensTheCommunityPageInstead) {
   for (const char* link : {"file:///etc/passwd", "https://example.org/fair"}) {
     Game::Scripts::CommunityUtils::OpenFacebookCommunity(link);
   }
-  const auto opened = _services->Journal.Select("browser");
+  const auto opened = _services->Journal.Select("browser", "open");
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0].Name, Singleton::Of<Platform::ServiceSettings>().Links.Community);
   EXPECT_EQ(opened[1].Name, "https://example.org/fair");

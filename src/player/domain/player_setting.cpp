@@ -2,6 +2,7 @@
 
 #include "foundation/prelude.h"
 #include "platform/device.h"
+#include "foundation/json/fields.h"
 
 namespace Com::Orvan::Vode {
 namespace {
@@ -18,6 +19,15 @@ constexpr auto GemWarningKey = "gem_warning";
 PlayerSetting& PlayerSetting::Current() {
   if (!Singleton::Find<PlayerSetting>()) Singleton::Of<PlayerSetting>().LoadSettings();
   return Singleton::Of<PlayerSetting>();
+}
+
+void PlayerSetting::Describe(Fields& field) {
+  field(Language, Fields::None, "0");
+  field(IsSoundOn, Fields::None, "1");
+  field(IsMusicOn, Fields::None, "2");
+  field(IsNotification, Fields::None, "3");
+  field(AuthMethod, Fields::None, "4");
+  field(IsDisableGemWarning, Fields::None, "5");
 }
 
 void PlayerSetting::LoadSettings() {

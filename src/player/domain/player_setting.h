@@ -5,6 +5,8 @@
 
 namespace Com::Orvan::Vode {
 
+class Fields;
+
 namespace NotificationUtils {
 constexpr bool GetNotificationDefaultSetting() { return true; }
 }  // namespace NotificationUtils
@@ -17,6 +19,8 @@ struct PlayerSetting {
 
   void LoadSettings();
   void SaveSettings() const;
+  // A device form only; the settings themselves are stored as preferences.
+  void Describe(Fields& field);
 
   std::string Language = "en";
   bool IsSoundOn = true;

@@ -39,6 +39,14 @@ void ScreenUtils::LoadScreenGameplay() {
 
 void ScreenUtils::UnloadScreenGameplay() { UiManager::Instance().Screens().Pop(); }
 
+void ScreenUtils::Destroy() {
+  Log::Guard([] { UiManager::Instance().Screens().GetNode().Destroy(); });
+}
+
+void ActivityUtils::Destroy() {
+  Log::Guard([] { Activities().GetNode().Destroy(); });
+}
+
 void ActivityUtils::ShowLoading(bool isShow) {
   if (isShow) {
     Activities().Show(ActivityLoading::Address);

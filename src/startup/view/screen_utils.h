@@ -15,6 +15,8 @@ inline constexpr char GamePlay[] = "screen_game_play";
 void LoadScreenSplashArt();
 void LoadScreenGameplay();
 void UnloadScreenGameplay();
+// The layer with every screen on it, for the rest of the run.
+void Destroy();
 
 }  // namespace ScreenUtils
 
@@ -26,6 +28,8 @@ void ShowLoading(bool isShow);
 Task<> ShowCloud(bool isShow, bool hasClosedTransition);
 // Null while the clouds are not shown.
 CloudActivityLoading* GetCloudActivityLoading();
+// The layer with every overlay on it, for the rest of the run.
+void Destroy();
 
 }  // namespace ActivityUtils
 

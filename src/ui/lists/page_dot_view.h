@@ -34,6 +34,13 @@ class PageDotView : public Widget {
   void SetupData(int count, int current);
   void MoveToNextDot(int next) { MoveToDot(next, _currentDot == DotCount() - 1); }
   void MoveToPrevDot(int prev) { MoveToDot(prev, _currentDot == 0); }
+  // These only bring the window up to the current dot.
+  void MoveScrollToNext(int next) {
+    if (Scrolls() && next > _maxDotIndex) UpdateMinAndMaxDot();
+  }
+  void MoveScrollToPrev(int prev) {
+    if (Scrolls() && prev < _minDotIndex) UpdateMinAndMaxDot();
+  }
 
  private:
   void Bind(Binder& bind) override;

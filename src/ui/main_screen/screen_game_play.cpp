@@ -19,6 +19,7 @@
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
+#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts::UI {
 namespace {
@@ -44,17 +45,22 @@ void Reveal(Rect& group, bool isShown) {
   Fade(group, isShown, RevealSeconds);
 }
 
-Callback Opener(const char* modal) {
-  return [modal] { UiExtension::OpenModal(modal).Forget(); };
+Callback Opener(const char* modal, void (*logClick)() = nullptr) {
+  return [modal, logClick] {
+    if (logClick) logClick();
+    UiExtension::OpenModal(modal).Forget();
+  };
 }
 
 void OpenShop() {
+  FirebaseButtonTracker::LogShopInMainMenuClick();
   const bool isHome = Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id());
   UiExtension::OpenModal(ModalKeys::Shop, {isHome ? ShopTabCategory::BUILDING : ShopTabCategory::ENERGY}).Forget();
   TutorialManager::PublishTutorial(TutorialEvent::OnClickShop, true);
 }
 
 void OnClickCheckIn() {
+  FirebaseButtonTracker::LogCheckInClick();
   const auto [isUnlocked, requirement] = Player::DailyReward().IsCheckInUnlocked();
   if (!isUnlocked) return ToastUtils::Show(LocalizationUtils::GetCommon("Unlock_at_level_x", requirement.levelNumber));
   UiExtension::OpenModal(ModalKeys::CheckIn).Forget();
@@ -135,11 +141,11 @@ void ScreenGamePlay::DidPushEnter() { _scrollEventView->EndCurrentEvent().Forget
 
 void ScreenGamePlay::InitListener() {
   AddListener(_buttonIsland, this, [] { UiExtension::OpenModalIsland(); });
-  AddListener(_buttonStorage, this, Opener(ModalKeys::Storage));
+  AddListener(_buttonStorage, this, Opener(ModalKeys::Storage, FirebaseButtonTracker::LogStorageInMainMenuClick));
   AddListener(_buttonShop, this, OpenShop);
   AddListener(_buttonMenu, this, &ScreenGamePlay::OnClickMenu);
-  AddListener(_buttonMail, this, Opener(ModalKeys::Mail));
-  AddListener(_buttonSetting, this, Opener(ModalKeys::Setting));
+  AddListener(_buttonMail, this, Opener(ModalKeys::Mail, FirebaseButtonTracker::LogMailClick));
+  AddListener(_buttonSetting, this, Opener(ModalKeys::Setting, FirebaseButtonTracker::LogSettingClick));
   AddListener(_buttonCheckIn, this, OnClickCheckIn);
   AddListener(_buttonCheat, this, Opener(ModalKeys::Cheat));
   AddListener(buttonDailyTasks, this, Opener(ModalKeys::DailyTasks));
@@ -184,6 +190,7 @@ void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {
 }
 
 void ScreenGamePlay::OnClickMenu() {
+  FirebaseButtonTracker::LogMenuInMainMenuClick();
   if (_expandMenu->IsActiveSelf()) return DisableExpandMenu();
   _expandMenu->SetLocalScale(0);
   _expandMenu->SetActive(true);

@@ -3,6 +3,8 @@
 #include "platform/analytics.h"
 #include "player/domain/cloud/nimbrel_core.h"
 #include "startup/domain/game_config.h"
+#include "services/domain/analytics/trackers.h"
+#include "engine/time/clocks.h"
 
 namespace Com::Orvan::Vode {
 
@@ -28,6 +30,7 @@ void NimbrelCrashlytics::Record(std::string_view message) {
   if (!self._isStart) return;
   const std::string text = fmt::format("[LOADING STEP_{0}] {1}", self._step++, message);
   Singleton::Of<Platform::CrashLog>().AddBreadcrumb(text);
+  Manager::FirebaseLoadingTracker::LogLoading(text, FrameClock::Time());
 }
 
 }  // namespace Com::Orvan::Vode

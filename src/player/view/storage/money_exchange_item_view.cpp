@@ -8,12 +8,15 @@
 #include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
+#include "quests/domain/player_quest_inventory.h"
 
 namespace Game::Scripts {
 
 constexpr float SelectedIconLift = 30;
 constexpr float HintDelaySeconds = 0.1f;
 constexpr float LiftSeconds = 0.3f;
+// No quest of the story has it.
+constexpr int EXP_EXCHANGE_HINT_QUEST_ID = -1;
 
 void MoneyExchangeHolder::OnPointerDown(const Touch& touch) {
   Button::OnPointerDown(touch);
@@ -123,8 +126,14 @@ void MoneyExchangeItemView::OnExchange(bool isHeld) {
   ShowItemView();
 }
 
+bool MoneyExchangeItemView::IsShowExchangeTutorial() {
+  const auto quest = Player::Quest().Quests.GetOrDefault(EXP_EXCHANGE_HINT_QUEST_ID);
+  return Player::Item().GetInventoryCapacity() >= Player::Building().GetInventoryLimit() ||
+         (quest && quest->State == Vode::Quest::QuestState::DOING);
+}
+
 Task<> MoneyExchangeItemView::ShowExchangeEXPTutorial() {
-  if (Player::Item().GetInventoryCapacity() < Player::Building().GetInventoryLimit()) co_return;
+  if (!IsShowExchangeTutorial()) co_return;
   co_await Delay(HintDelaySeconds);
   _isShowSoftTutorial = true;
   VodeMessenger::Publish(Signals::ShowHandAfterTutorial, _exchangeButton->GetRect());

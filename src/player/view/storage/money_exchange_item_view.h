@@ -43,8 +43,9 @@ class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
   void RefreshCellView() override;
   void SetDisable(bool isActive) override;
   void OnSelect() override;
-  // Points the hint hand at the exchange button if the storage is full.
+  // Points the hint hand at the exchange button, when that is called for.
   Task<> ShowExchangeEXPTutorial();
+  static bool IsShowExchangeTutorial();
 
   std::function<void()> OnClickFind;
   // Told when the exchange button is taken hold of and let go.

@@ -158,6 +158,7 @@ void FirebaseTutorialTracker::LogTutorial(const std::string& step, const std::st
 FirebaseAdsTracker::FirebaseAdsTracker() {
   VodeMessenger::Subscribe(Signals::AdsView, LogAds);
   VodeMessenger::Subscribe(Signals::AdsLoad, LogAdsLoad);
+  VodeMessenger::Subscribe(Signals::AdsClick, LogAdsClick);
 }
 
 NimbrelTracking::NimbrelTracking()

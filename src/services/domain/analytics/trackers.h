@@ -7,7 +7,13 @@
 #include "player/domain/resources/sources.h"
 #include "player/domain/time/time_update_service.h"
 
+namespace Hearth::Platform {
+struct StoreProduct;
+}
+
 namespace Game::Scripts::Manager {
+
+struct AdsClickMessage;
 
 namespace FirebaseEventName {
 inline constexpr auto LOADING = "loading";
@@ -79,6 +85,14 @@ struct FirebaseMiniGameTracker {
 struct FirebaseIAPTracker {
   static void LogShowProduct(const std::string& popupName, const std::string& vodeProductId);
   static void LogJoinSegmentGroup(int segmentGroup, int preSegmentGroup);
+  // These two send nothing.
+  static void LogIAPShopOpen(DateTime /*openTime*/) {}
+  static void LogPurchase(const Platform::StoreProduct&, bool /*isSuccess*/, std::string_view /*reason*/) {}
+};
+
+// Sends nothing: the steps of the start-up are kept in the log.
+struct FirebaseLoadingTracker {
+  static void LogLoading(std::string_view /*step*/, double /*elapsed*/) {}
 };
 
 struct FirebaseTutorialTracker {
@@ -90,6 +104,11 @@ struct FirebaseTutorialTracker {
 class FirebaseAdsTracker {
  public:
   FirebaseAdsTracker();
+
+  // These send nothing.
+  static void LogAdsClick(const AdsClickMessage&) {}
+  static void LogAdsReward(std::string_view /*placement*/, const std::vector<Resource>&, EarnSource, const SourceId&) {}
+  static void LogAdsReward(std::string_view /*placement*/, const Resource&, EarnSource, const SourceId&) {}
 };
 
 // Refreshes the user properties about twice a minute.

@@ -8,20 +8,37 @@
 
 namespace OrvanGiftCode {
 
-// The backend's answers to a player. Its other codes are for its operators' tools.
+// The backend's answers, to players and to its operators' tools.
 namespace LogicCode {
 inline constexpr int SUCCESS = 0;
 inline constexpr int FAIL = 1;
 inline constexpr int SERVER_ERROR = 2;
+inline constexpr int FEATURE_NOT_IMPLEMENTED = 3;
+inline constexpr int PLAYER_NOT_FOUND = 4;
 inline constexpr int INVALID_INPUT_DATA = 5;
+inline constexpr int NOT_ENOUGH_RESOURCES = 6;
 inline constexpr int INVALID_API_VERSION = 20;
+inline constexpr int INVALID_API_SECRET = 21;
 inline constexpr int INVALID_INBOUND_HASH = 22;
+inline constexpr int PERMISSION_NOT_GRANTED = 30;
 inline constexpr int GAME_NOT_FOUND = 40;
+inline constexpr int GAME_NAME_INVALID = 41;
+inline constexpr int GROUP_NAME_INVALID = 42;
 inline constexpr int GIFT_CODE_NOT_FOUND = 50;
 inline constexpr int GIFT_CODE_IS_ALREADY_USED = 51;
 inline constexpr int GIFT_CODE_IS_EXPIRED = 52;
 inline constexpr int ALREADY_CLAIMED_OTHER_FROM_SAME_GROUP = 53;
 inline constexpr int AUTH_TOKEN_INVALID = 60;
+inline constexpr int SORT_TAG_INVALID = 70;
+inline constexpr int PAGE_INVALID = 71;
+inline constexpr int SEARCH_QUERY_INVALID = 72;
+inline constexpr int SEARCH_TYPE_INVALID = 73;
+inline constexpr int GIFT_CODE_LENGTH_INVALID = 80;
+inline constexpr int GIFT_CODE_NUMBER_CREATE_INVALID = 81;
+inline constexpr int GIFT_CODE_GEN_TYPE_INVALID = 82;
+inline constexpr int GIFT_CODE_NUMBER_USAGE_INVALID = 83;
+inline constexpr int GIFT_CODE_PREFIX_INVALID = 84;
+inline constexpr int GIFT_CODE_INVALID = 85;
 }  // namespace LogicCode
 
 enum class AuthProvider {

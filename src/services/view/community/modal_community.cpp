@@ -9,6 +9,7 @@
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
+#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 namespace {
@@ -56,6 +57,7 @@ void ModalCommunity::UpdateUI() {
 
 void ModalCommunity::OnClickJoin() {
   CommunityUtils::OpenFacebookCommunity();
+  FirebaseButtonTracker::LogSocialClick();
   VodeMessenger::PublishInbound(Community::CommunityJoinInbound());
 }
 

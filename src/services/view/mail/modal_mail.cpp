@@ -5,6 +5,7 @@
 #include "services/domain/community/community_utils.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
+#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 
@@ -83,7 +84,9 @@ void ModalMail::OnSelect(Shared<PlayerMail> mail) {
   } else if (mail->IsUnread()) {
     VodeMessenger::PublishInbound(MailClaimInbound{.MailId = mail->Id});
   }
-  if (IsCommunityMail(*mail)) CommunityUtils::OpenFacebookCommunity(mail->Mail.ContentLocalized);
+  if (!IsCommunityMail(*mail)) return;
+  CommunityUtils::OpenFacebookCommunity(mail->Mail.ContentLocalized);
+  FirebaseButtonTracker::LogSocialClick();
 }
 
 void ModalMail::OnClaimed(const MailClaimOutbound& result) {

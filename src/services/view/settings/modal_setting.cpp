@@ -9,6 +9,7 @@
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/domain/current_island.h"
+#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 namespace {
@@ -19,17 +20,19 @@ void Store(bool PlayerSetting::* field, bool value) {
 }
 
 void TurnOnMusic(bool isOn) {
+  FirebaseButtonTracker::LogMusicClick(isOn);
   AudioManager::Current().TurnOnMusic(isOn);
   Store(&PlayerSetting::IsMusicOn, isOn);
   if (isOn) AudioManager::Current().PlayMusic(Map::CurrentIsland::Id());
 }
 
 void TurnOnSound(bool isOn) {
+  FirebaseButtonTracker::LogSoundClick(isOn);
   AudioManager::Current().TurnOnSound(isOn);
   Store(&PlayerSetting::IsSoundOn, isOn);
 }
 
-void TurnOnNotification(bool isOn) { Store(&PlayerSetting::IsNotification, isOn); }
+void TurnOnNotification(bool isOn) { FirebaseButtonTracker::LogNotificationClick(isOn); Store(&PlayerSetting::IsNotification, isOn); }
 
 void TurnOnConfirmGem(bool isOn) { Store(&PlayerSetting::IsDisableGemWarning, !isOn); }
 
@@ -55,7 +58,7 @@ void ModalSetting::Bind(Binder& bind) {
 
 void ModalSetting::Initialize(const Arguments&) {
   _hidesPlayerInfo = true;
-  AddListener(_buttonChangeLanguage, this, [this] { UiExtension::PopThenPushModal(ModalKeys::SelectLanguage, this); });
+  AddListener(_buttonChangeLanguage, this, [this] { FirebaseButtonTracker::LogLanguageClick(); UiExtension::PopThenPushModal(ModalKeys::SelectLanguage, this); });
   AddListener(buttonMyAccount, this, [this] { UiExtension::PopThenPushModal(ModalKeys::MyAccounts, this); });
   AddListener(_buttonCopy, this, ClipboardUtils::CopyUserIdToClipboard);
   AddListener(buttonSupport, this, CommunityUtils::OpenFacebookCustomerSupport);
