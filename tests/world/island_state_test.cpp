@@ -53,6 +53,10 @@ TEST_F(IslandStateTest, AnIslandReadsBackAsItWasWritten) {
 
   const auto older = JsonService::Deserialize<PlayerMapObject>(R"({"0":[{"0":5,"1":[1,2]},{"0":6}],"2":null})");
   EXPECT_THAT(older.MapObjects.Values(), ElementsAre(MapObject{5, {1, 2}}, MapObject{6, {0, 0}}));
+
+  const auto crowded = JsonService::Deserialize<PlayerMapObject>(R"({"0":[[5,1,2],[6,1,2]]})");
+  EXPECT_THAT(crowded.MapObjects.Values(), ElementsAre(MapObject{6, {1, 2}}));
+  EXPECT_FALSE(crowded.IsContainsObstacle(5));
 }
 
 TEST_F(IslandStateTest, ADamagedIslandIsNotRead) {

@@ -1,8 +1,8 @@
 #include "player/domain/player_setting.h"
 
+#include "foundation/json/fields.h"
 #include "foundation/prelude.h"
 #include "platform/device.h"
-#include "foundation/json/fields.h"
 
 namespace Com::Orvan::Vode {
 namespace {

@@ -9,6 +9,7 @@
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "services/domain/analytics/button_tracker.h"
 #include "services/domain/mail/mail_services.h"
 #include "services/domain/review/android_review.h"
 #include "startup/domain/game_config.h"
@@ -19,7 +20,6 @@
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
-#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts::UI {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/device.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
-#include "ui/view.h"
 #include "services/domain/analytics/button_tracker.h"
+#include "ui/view.h"
 
 namespace Game::Scripts {
 namespace {
@@ -20,9 +20,18 @@ void PlayerInfoPrefab::Bind(Binder& bind) {
 }
 
 void PlayerInfoPrefab::OnCreate() {
-  AddListener(_buttonAvatar, this, [] { FirebaseButtonTracker::LogProfileClick(); UiExtension::OpenModal(ModalKeys::Profile); });
-  AddListener(_buttonBuyEnergy, this, [] { FirebaseButtonTracker::LogAddEnergyClick(); UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::ENERGY}); });
-  AddListener(_buttonBuyGem, this, [] { FirebaseButtonTracker::LogAddGemClick(); UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::GEM}); });
+  AddListener(_buttonAvatar, this, [] {
+    FirebaseButtonTracker::LogProfileClick();
+    UiExtension::OpenModal(ModalKeys::Profile);
+  });
+  AddListener(_buttonBuyEnergy, this, [] {
+    FirebaseButtonTracker::LogAddEnergyClick();
+    UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::ENERGY});
+  });
+  AddListener(_buttonBuyGem, this, [] {
+    FirebaseButtonTracker::LogAddGemClick();
+    UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::GEM});
+  });
 }
 
 void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }

@@ -18,7 +18,8 @@ void ObstacleRegen::Describe(Fields& field) {
 
 void PlayerMapObject::Describe(Fields& field) {
   const auto cellOf = std::mem_fn(&MapObject::Position);
-  field.Keyed(MapObjects, Fields::None, "0", cellOf);
+  std::vector<MapObject> objects = field.IsReading() ? std::vector<MapObject>() : MapObjects.Values();
+  field(objects, Fields::None, "0");
   field.Keyed(Baskets, Fields::None, "1", [](const auto& basket) { return basket->Position; });
   field.Keyed(FogOnTop, Fields::None, "2", cellOf);
   field.Keyed(FogInBetween, Fields::None, "3", cellOf);
@@ -27,8 +28,10 @@ void PlayerMapObject::Describe(Fields& field) {
   field.Keyed(MapObjectRegens, Fields::None, "7", std::mem_fn(&ObstacleRegen::Type));
 
   if (!field.IsReading()) return;
+  MapObjects.clear();
   CachedMapObjects.clear();
-  for (const auto& [cell, mapObject] : MapObjects) AddCachedObject(mapObject);
+  // A repeated cell is no damage here: the later object holds.
+  for (const MapObject& object : objects) AddMapObject(object.Type, object.Position);
 }
 
 void PlayerMapObject::AddMapObject(int type, Cell position) {

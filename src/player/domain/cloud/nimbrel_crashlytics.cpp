@@ -1,10 +1,10 @@
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 
+#include "engine/time/clocks.h"
 #include "platform/analytics.h"
 #include "player/domain/cloud/nimbrel_core.h"
-#include "startup/domain/game_config.h"
 #include "services/domain/analytics/trackers.h"
-#include "engine/time/clocks.h"
+#include "startup/domain/game_config.h"
 
 namespace Com::Orvan::Vode {
 

@@ -4,11 +4,11 @@
 #include "engine/time/clocks.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "quests/domain/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
 #include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "quests/domain/player_quest_inventory.h"
 
 namespace Game::Scripts {
 

@@ -3,13 +3,13 @@
 #include "engine/ui/text_input.h"
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/player.h"
+#include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
 #include "services/domain/tracking/player_tracking.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
-#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 namespace {

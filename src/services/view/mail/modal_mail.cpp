@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
-#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 

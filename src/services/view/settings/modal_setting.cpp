@@ -2,6 +2,7 @@
 
 #include "engine/locale/locale.h"
 #include "player/domain/player.h"
+#include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/notifications/game_notifications_manager.h"
 #include "startup/domain/messages.h"
@@ -9,7 +10,6 @@
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/domain/current_island.h"
-#include "services/domain/analytics/button_tracker.h"
 
 namespace Game::Scripts {
 namespace {
@@ -32,7 +32,10 @@ void TurnOnSound(bool isOn) {
   Store(&PlayerSetting::IsSoundOn, isOn);
 }
 
-void TurnOnNotification(bool isOn) { FirebaseButtonTracker::LogNotificationClick(isOn); Store(&PlayerSetting::IsNotification, isOn); }
+void TurnOnNotification(bool isOn) {
+  FirebaseButtonTracker::LogNotificationClick(isOn);
+  Store(&PlayerSetting::IsNotification, isOn);
+}
 
 void TurnOnConfirmGem(bool isOn) { Store(&PlayerSetting::IsDisableGemWarning, !isOn); }
 
@@ -58,7 +61,10 @@ void ModalSetting::Bind(Binder& bind) {
 
 void ModalSetting::Initialize(const Arguments&) {
   _hidesPlayerInfo = true;
-  AddListener(_buttonChangeLanguage, this, [this] { FirebaseButtonTracker::LogLanguageClick(); UiExtension::PopThenPushModal(ModalKeys::SelectLanguage, this); });
+  AddListener(_buttonChangeLanguage, this, [this] {
+    FirebaseButtonTracker::LogLanguageClick();
+    UiExtension::PopThenPushModal(ModalKeys::SelectLanguage, this);
+  });
   AddListener(buttonMyAccount, this, [this] { UiExtension::PopThenPushModal(ModalKeys::MyAccounts, this); });
   AddListener(_buttonCopy, this, ClipboardUtils::CopyUserIdToClipboard);
   AddListener(buttonSupport, this, CommunityUtils::OpenFacebookCustomerSupport);
