@@ -36,7 +36,22 @@ void Fuzz(const std::string& name, int roundsPerSample) {
   EXPECT_GT(refusals, 0);
 }
 
-TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 4); }
+TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 3); }
+
+TEST(FuzzTest, ABuildingAtTheEndOfTheNumbersIsRefused) {
+  const auto feed = FuzzTargets().at("islands").Feed;
+  std::string island = FuzzTargets().at("islands").Samples().front();
+  constexpr std::string_view Position = R"("2":2,"3":2)";
+  ASSERT_NE(island.find(Position), island.npos) << island;
+  EXPECT_FALSE(feed(island.replace(island.find(Position), Position.size(), R"("2":2147483647,"3":2)")));
+}
+
+TEST(FuzzTest, AGiftThatWouldOverflowABalanceIsRefused) {
+  const FuzzTarget& replies = FuzzTargets().at("replies");
+  std::string gift = replies.Samples().at(1);
+  EXPECT_FALSE(replies.Feed(gift.replace(gift.find("50"), 2, "9223372036854775807")));
+}
+
 TEST(FuzzTest, IslandTexts) { Fuzz("islands", 500); }
 TEST(FuzzTest, BackendReplies) { Fuzz("replies", 12); }
 

@@ -11,6 +11,7 @@
 #include "foundation/toolkit/compress_service.h"
 #include "platform/http/http_client.h"
 #include "platform/local/storage/stored_json.h"
+#include "platform/service_error.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
@@ -67,7 +68,12 @@ class FuzzedGame : public GameFixture {
     if (replaced == 0) return false;
     Crash();
     Boot();
-    if (LogIn() != LogicCode::SUCCESS) return false;
+    try {
+      if (LogIn() != LogicCode::SUCCESS) return false;
+    } catch (const ContentError&) {
+      // The save names an island that does not exist.
+      return false;
+    }
     Run(1.1);
     Skip(std::chrono::days(1));
     Run(1.1);
@@ -77,8 +83,7 @@ class FuzzedGame : public GameFixture {
 
   bool HearReply(const std::string& body) {
     Singleton::Provide<Platform::HttpClient>(std::make_unique<CannedBackend>(body));
-    Await(Singleton::Of<LocationManager>().Fetch());
-    const bool isLocation = Singleton::Of<LocationManager>().Location.has_value();
+    const bool isLocation = !Await(Singleton::Of<LocationManager>().Fetch()).CountryCode.empty();
     const bool isGift = Send<GiftCode::GiftCodeClaimOutbound>(GiftCode::GiftCodeClaimInbound{.Code = "A"}).IsSuccess();
     const bool isRanking = !Await(Singleton::Of<Ranking::RankingIdService>().FetchRankingId(1, 1)).empty();
     return isLocation || isGift || isRanking;
@@ -88,11 +93,25 @@ class FuzzedGame : public GameFixture {
   void TestBody() override {}
 };
 
+// Starting a game takes a thousand times as long as parsing, and most mutations end at the parser.
+template <class Error>
+bool Parses(Value (*parse)(std::string_view), std::string_view text) {
+  try {
+    parse(text);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 std::vector<std::string> SaveSamples() { return FuzzedGame().Documents(); }
 
 bool FeedSave(const std::string& input) {
   const size_t lineEnd = input.find('\n');
-  return lineEnd != input.npos && FuzzedGame().PlayFrom(input.substr(0, lineEnd), input.substr(lineEnd + 1));
+  if (lineEnd == input.npos) return false;
+  const std::string document = input.substr(lineEnd + 1);
+  return Parses<Platform::ServiceError>(Platform::FromStoredJson, document) &&
+         FuzzedGame().PlayFrom(input.substr(0, lineEnd), document);
 }
 
 // A saved island, the same as it is stored, and a designer's map.
@@ -140,7 +159,9 @@ std::vector<std::string> ReplySamples() {
           JsonService::ToText(Value::Map{{"code", 0}, {"data", rewards}}), R"({"data":{"2":"board-1"}})"};
 }
 
-bool FeedReply(const std::string& input) { return FuzzedGame().HearReply(input); }
+bool FeedReply(const std::string& input) {
+  return Parses<Platform::ValueError>(JsonService::Parse, input) && FuzzedGame().HearReply(input);
+}
 
 }  // namespace
 

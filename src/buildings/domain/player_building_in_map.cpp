@@ -30,6 +30,11 @@ void PlayerBuildingInMap::Describe(Fields& field) {
   field(NumberCraft, "number_craft", "8");
   field(NumberSlot, "number_slot", "9");
   field(LastWatchAds, "watch_ads", "10");
+  // Far beyond any island, where the arithmetic of a footprint would overflow.
+  constexpr int FarthestCell = 1'000'000'000;
+  if (std::max(PosX, PosY) > FarthestCell || std::min(PosX, PosY) < -FarthestCell) {
+    throw ValueError(fmt::format("a building cannot stand at ({}, {})", PosX, PosY));
+  }
 }
 
 void PlayerBuildingInMap::SetPosition(Cell position) {

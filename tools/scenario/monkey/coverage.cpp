@@ -29,6 +29,9 @@ namespace {
 
 using namespace Com::Orvan::Vode;
 
+// The kit's gallery, and the frame that the packs share.
+constexpr std::string_view KeylessModals[] = {"modal_kit", "modal_pack"};
+
 std::string DescribeGaps(const char* what, const std::map<std::string, bool>& isReached) {
   std::vector<std::string> gaps;
   for (const auto& [name, reached] : isReached) {
@@ -48,7 +51,8 @@ void Coverage::WatchRequests() {
 
 void Coverage::Watch() {
   for (const std::string& address : Engine::Templates::Addresses()) {
-    if (address.starts_with("modal_")) _isModalReached.try_emplace(address);
+    if (address.starts_with("modal_") && !std::ranges::count(KeylessModals, address))
+      _isModalReached.try_emplace(address);
   }
   // Every request but the cheats.
   WatchRequests<

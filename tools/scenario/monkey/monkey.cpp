@@ -18,6 +18,8 @@ using namespace Com::Orvan::Vode;
 
 constexpr int InputsBetweenReturns = 250;
 constexpr int MostTriesToReturn = 300;
+// The way out while a building is being placed, which chance seldom hits.
+constexpr auto CancelPlacement = "action_cancel";
 // What the game logs when a service fails on purpose.
 constexpr const char* InjectedErrors[] = {"No connection", "The service failed", "The commit failed"};
 constexpr const char* ServiceNames[] = {"reads",   "writes", "sign-in", "config",
@@ -50,15 +52,18 @@ bool Holds(Runner& runner, std::string_view condition) {
   return !runner.ReadCondition(words)();
 }
 
-// The tutorial covers the buttons that it does not point at.
-bool IsOnMainScreen(Runner& runner) {
-  if (!Holds(runner, "ready") || !Holds(runner, "no-modal")) return false;
+bool IsInReach(const std::string& node) {
   try {
-    if (!Holds(runner, "tutorial")) TouchPointOf("button_shop");
+    TouchPointOf(node);
     return true;
   } catch (const Failure&) {
     return false;
   }
+}
+
+// The tutorial covers the buttons that it does not point at.
+bool IsOnMainScreen(Runner& runner) {
+  return Holds(runner, "ready") && Holds(runner, "no-modal") && (Holds(runner, "tutorial") || IsInReach("button_shop"));
 }
 
 }  // namespace
@@ -160,7 +165,8 @@ void Monkey::ReturnToMainScreen() {
   Do("mend");
   for (int tries = 0; tries < MostTriesToReturn; ++tries) {
     if (IsOnMainScreen(_runner)) return;
-    Do(OneIn(2) && !Holds(_runner, "no-modal") ? "back" : "tap " + ChoosePlace());
+    const std::string place = IsInReach(CancelPlacement) ? CancelPlacement : ChoosePlace();
+    Do(OneIn(2) && !Holds(_runner, "no-modal") ? "back" : "tap " + place);
     Do("wait 500ms");
   }
   throw Failure("the main screen is out of reach");

@@ -10,6 +10,8 @@ namespace Com::Orvan::Vode::GiftCode {
 
 // The backend knows players by their id alone, however they signed in.
 constexpr auto DefaultAuthProvider = OrvanGiftCode::AuthProvider::GOOGLE;
+// Well below what would overflow a balance.
+constexpr int64_t LargestReward = 1'000'000'000'000;
 
 Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInbound request) {
   const BackendEndpoint backend = BackendConfig::GiftCode();
@@ -25,6 +27,9 @@ GiftCodeClaimOutbound GiftCodeClaimService::OnClaimGiftCode(const std::string& c
     return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   try {
     const auto rewards = Adapter::JsonConverter::JsonService::Deserialize<std::vector<Resource>>(giftCodeData);
+    for (const Resource& reward : rewards) {
+      if (reward.resourceNumber > LargestReward) throw std::range_error("a number is too large");
+    }
     Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
     return {.Rewards = rewards};
   } catch (const std::exception& failure) {
