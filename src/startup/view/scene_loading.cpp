@@ -1,11 +1,13 @@
 #include "startup/view/scene_loading.h"
 
 #include "engine/camera/touch_camera.h"
+#include "engine/core/content.h"
 #include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "startup/domain/start_island.h"
 #include "startup/view/screen_utils.h"
 #include "ui/assets/localization_utils.h"
+#include "world/domain/map_constant.h"
 #include "world/view/characters/character.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/focus_camera_on_item.h"
@@ -29,7 +31,11 @@ Task<> SceneLoading::UnloadScene() { return MapManager::Destroy(); }
 void SceneLoading::LoadAsset() {
   NimbrelCrashlytics::Record("[MAP] Start Load Map");
   Announce("Loading_map");
-  if (CurrentMapId < 0) CurrentMapId = Map::GetStartMapId();
+  if (CurrentMapId < 0) {
+    CurrentMapId = Map::GetStartMapId();
+    // A damaged save may name an island that does not exist, and the game would never start again.
+    if (!Content::Exists(fmt::format("islands/{}.tmx", CurrentMapId))) CurrentMapId = Map::MapConstant::HOME_MAP_ID;
+  }
   LoadScene();
   NimbrelCrashlytics::Record("[MAP] Gen Map");
   MapManager::Instance()->GenMap(CurrentMapId);
