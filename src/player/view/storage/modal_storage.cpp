@@ -92,7 +92,8 @@ void ModalStorage::RefreshData() {
 void ModalStorage::SetData() {
   using namespace Vode::Building;
   _listUpgradeAbleStorage = PlayerBuildingGetExtension::GetUpgradableStorage(Home);
-  _buttonUpgrade->SetActive(!_listUpgradeAbleStorage.empty());
+  // An upgrade names its building by a cell of the island that is shown.
+  _buttonUpgrade->SetActive(!_listUpgradeAbleStorage.empty() && Map::CurrentIsland::Id() == Home);
 
   bool canUpgrade = false;
   int requireLevel = std::numeric_limits<int>::max();
@@ -111,10 +112,8 @@ void ModalStorage::SetData() {
 Task<> ModalStorage::OnClickUpgrade() {
   co_await Close();
   const auto store = Random::Pick(_listUpgradeAbleStorage);
-  if (Map::CurrentIsland::Id() == Home) {
-    if (const auto view = MapManager::Instance()->BuildingsInMap.GetObject(store->GetPosition())) {
-      co_await view->Focus(FocusSeconds, false);
-    }
+  if (const auto view = MapManager::Instance()->BuildingsInMap.GetObject(store->GetPosition())) {
+    co_await view->Focus(FocusSeconds, false);
   }
   co_await UiExtension::OpenModal(ModalKeys::UpgradeBuilding, {_listUpgradeAbleStorage, store});
 }
