@@ -165,7 +165,8 @@ void Monkey::ReturnToMainScreen() {
   Do("mend");
   for (int tries = 0; tries < MostTriesToReturn; ++tries) {
     if (IsOnMainScreen(_runner)) return;
-    const std::string place = IsInReach(CancelPlacement) ? CancelPlacement : ChoosePlace();
+    const bool mayCancel = Holds(_runner, "no-modal") && IsInReach(CancelPlacement);
+    const std::string place = mayCancel ? CancelPlacement : ChoosePlace();
     Do(OneIn(2) && !Holds(_runner, "no-modal") ? "back" : "tap " + place);
     Do("wait 500ms");
   }
