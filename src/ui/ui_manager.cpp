@@ -26,6 +26,8 @@ void UiManager::OnCreate() {
   bind(_modals, "Modals");
   bind(_aboveModals, "AboveModals");
   bind(_activities, "Activities");
+  // Placing a building switches the interface off, and a notice may come at any time.
+  EventSystem::Current().SetAlwaysEnabled(_aboveModals->GetNode());
 }
 
 void UiManager::Init() {

@@ -66,7 +66,6 @@ void EventSystem::UpdateLayouts() {
 }
 
 Node* EventSystem::HitTest(Vec2 point) const {
-  if (!_isEnabled) return nullptr;
   const auto depth = [](const Canvas& canvas) { return std::pair(canvas.IsOnScreen, canvas.SortingOrder); };
   const Canvas* top = nullptr;
   Node* found = nullptr;
@@ -77,13 +76,13 @@ Node* EventSystem::HitTest(Vec2 point) const {
       found = hit;
     }
   }
-  return found;
+  return _isEnabled || (found && _alwaysEnabled && found->IsWithin(*_alwaysEnabled)) ? found : nullptr;
 }
 
 void EventSystem::OnPointer(const PointerEvent& event) {
   if (event.Id != 0) return;
   _touch.Delta = event.Position - std::exchange(_touch.Position, event.Position);
-  const bool isHeard = _isEnabled && !IsLocked();
+  const bool isHeard = !IsLocked() && (_isEnabled || HitTest(event.Position));
   if (event.Phase == PointerPhase::Move && (isHeard || _isHandedOver)) return Move();
   Release(event.Phase == PointerPhase::Up && isHeard);
   if (event.Phase == PointerPhase::Down && isHeard) Press();

@@ -23,6 +23,8 @@ class EventSystem : public Object {
   // Switched off, the interface lets every touch through.
   void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
   bool IsEnabled() const { return _isEnabled; }
+  // The one subtree that takes its touches even then.
+  void SetAlwaysEnabled(Node& root) { _alwaysEnabled = root; }
   [[nodiscard]] Lock LockInput() const { return _lock; }
   bool IsLocked() const { return _lock.use_count() > 1; }
 
@@ -57,6 +59,7 @@ class EventSystem : public Object {
   std::vector<Ref<Canvas>> _canvases;
   Lock _lock = std::make_shared<bool>();
   bool _isEnabled = true;
+  Ref<Node> _alwaysEnabled;
 
   Touch _touch;
   bool _isDown = false;
