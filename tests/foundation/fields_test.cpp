@@ -75,6 +75,8 @@ TEST_F(FieldsTest, DatesReadWithFractionsAndZones) {
   EXPECT_EQ(ParseIso8601(ToIso8601(expected)), expected);
   EXPECT_EQ(ParseIso8601("2026-03-02T16:00:00.2500001+07:00"), expected);
   EXPECT_EQ(ParseIso8601("2026-03-02"), DateOf(StartTime));
+  EXPECT_EQ(ParseIso8601("2026-03-02T04:00:00.25-05:00"), expected);
+  EXPECT_EQ(ParseIso8601("2026-03-02T09:00:00-=3:00"), std::nullopt);
   EXPECT_EQ(ParseIso8601("2026-02-30T00:00:00Z"), std::nullopt);
 }
 

@@ -15,13 +15,28 @@ std::string ToIso8601(DateTime time) {
                      clock.minutes().count(), clock.seconds().count(), fraction ? fmt::format(".{:03}", fraction) : "");
 }
 
+// Takes a closing "+07:00" off the text. The date library's own reading of one overflows on a sign without digits.
+static std::chrono::minutes TakeOffset(std::string_view& text) {
+  constexpr size_t Length = 6;
+  if (text.size() < Length) return {};
+  const std::string_view offset = text.substr(text.size() - Length);
+  const auto digit = [&](size_t index) { return offset[index] - '0'; };
+  const bool hasDigits =
+      std::ranges::all_of(std::array{1, 2, 4, 5}, [&](int i) { return digit(i) >= 0 && digit(i) <= 9; });
+  if ((offset[0] != '+' && offset[0] != '-') || offset[3] != ':' || !hasDigits) return {};
+  text.remove_suffix(Length);
+  const std::chrono::minutes size{(digit(1) * 10 + digit(2)) * 60 + digit(4) * 10 + digit(5)};
+  return offset[0] == '+' ? size : -size;
+}
+
 std::optional<DateTime> ParseIso8601(std::string_view text) {
+  const std::chrono::minutes offset = TakeOffset(text);
   // Other writers give up to seven digits of fraction, hence the widths and the finer unit.
-  for (const char* format : {"%FT%H:%M:%12SZ", "%FT%H:%M:%12S%Ez", "%FT%H:%M:%12S", "%F"}) {
+  for (const char* format : {"%FT%H:%M:%12SZ", "%FT%H:%M:%12S", "%F"}) {
     std::istringstream stream{std::string(text)};
     date::sys_time<std::chrono::microseconds> time;
     date::from_stream(stream, format, time);
-    if (!stream.fail() && stream.peek() == EOF) return std::chrono::floor<TimeSpan>(time);
+    if (!stream.fail() && stream.peek() == EOF) return std::chrono::floor<TimeSpan>(time) - offset;
   }
   return std::nullopt;
 }
