@@ -173,6 +173,26 @@ TEST_F(BuildingsTest, AResourceBuildingRegeneratesBreaksAndStaysRepairedAfterALo
   EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
 }
 
+TEST_F(BuildingsTest, OneThatCannotBreakStopsAtTheDaysLimitAndIsFullAgainTheNextDay) {
+  GivenTable<Csv::BuildingResourceData>(
+      "type,stack,limit,regenTime,canSpeedUp,reward_1\n21602010,3,5,600,true,item 31001005 1");
+  Place(Net, Yard);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
+  Skip(1500s);
+  const auto second = ClaimNet();
+  EXPECT_EQ(second.Rewards.size(), 2u);
+  EXPECT_FALSE(second.IsBroken);
+  Skip(1200s);
+  EXPECT_EQ(ClaimNet().ResultCode, LogicCode::BUILDING_RESOURCE_CANNOT_CLAIM);
+  // Past the day's limit a stack can still be bought.
+  EXPECT_EQ(CodeOf<BuildingResourceSpeedUpOutbound>(BuildingResourceSpeedUpInbound{.Position = Yard}), 0);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 1u);
+
+  Skip(24h);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Type, Net);
+}
+
 TEST_F(BuildingsTest, SlotsAreBoughtOneAtATimeInOrder) {
   const auto buy = [](int slot) {
     return CodeOf<CraftingSlotBuyOutbound>(
