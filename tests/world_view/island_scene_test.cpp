@@ -4,7 +4,9 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/templates.h"
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/quest_tables.h"
 #include "obstacles/view/obstacle.h"
+#include "quests/domain/messages.h"
 #include "world/domain/player_map.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
@@ -102,6 +104,40 @@ TEST_F(IslandSceneTest, AFocusEndsOnItsTargetAndCanBeUndone) {
   focus.FocusCameraOnTarget({900, 0});
   EXPECT_NEAR(ViewCamera::Main().VisibleBounds().Max.x, 25, 1e-3);
   EXPECT_THAT(arrivals, testing::SizeIs(2));
+}
+
+class QuestActionTest : public IslandFixture {
+ protected:
+  static constexpr int Crate = 21808010, CrateQuest = 100200600;
+  static constexpr Cell From{1, 1}, To{5, 2};
+
+  QuestActionTest() {
+    GivenTable<Csv::BuildingActionOnQuest>(
+        "questRequirement,type,action_type,posX,posY,destinationX,destinationY\n100200600,21808010,2,1,1,5,2");
+  }
+};
+
+TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
+  Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(8, '.')));
+  layout.buildings = {{Crate, From}};
+  Show(layout);
+  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject(From);
+  ASSERT_TRUE(crate);
+
+  FinishQuest(CrateQuest);
+  VodeMessenger::PublishOutbound(Vode::Quest::QuestCompleteOutbound{.QuestId = CrateQuest});
+  Scene::Run(0.5);
+  EXPECT_LT(crate->GetNode().LocalScale().x, 1);
+  EXPECT_TRUE(RunUntil([&] { return crate->GetNode().LocalScale() == Vec2(1); }));
+  EXPECT_EQ(Island().BuildingsInMap.GetObject(To), crate);
+  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+  EXPECT_EQ(crate->GetNode().Position(), At(To));
+  EXPECT_FALSE(Map::CurrentIsland::State()->Buildings.contains(From));
+
+  Show(Away);
+  Scene::Run(1);
+  EXPECT_TRUE(Island().BuildingsInMap.GetObject(To));
+  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
 }
 
 TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
