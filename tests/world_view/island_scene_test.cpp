@@ -7,12 +7,15 @@
 #include "gamedata/tables/quest_tables.h"
 #include "obstacles/view/obstacle.h"
 #include "quests/domain/messages.h"
+#include "ui/modal_keys.h"
+#include "ui/ui_manager.h"
 #include "world/domain/player_map.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
 #include "world/view/map_object_organizer.h"
+#include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
 #include "world_view/island_fixture.h"
 
@@ -138,6 +141,30 @@ TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
   Scene::Run(1);
   EXPECT_TRUE(Island().BuildingsInMap.GetObject(To));
   EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+}
+
+TEST_F(IslandSceneTest, ARecommendedRecipeOpensOnlyAHeldWorkshop) {
+  constexpr int Sawmill = 21202010, Crate = 21808010, Plank = 201;
+  Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(10, '.')));
+  layout.buildings = {{Sawmill, {1, 1}}, {Crate, {7, 1}}};
+  Show(layout);
+  Manager::PickItemController& picking = *Island().pickItemController;
+  const Ref<Buildings::Building> sawmill = Island().BuildingsInMap.GetObject({1, 1});
+  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject({7, 1});
+  const auto top = [] {
+    const Modal* modal = UiManager::Instance().Modals().Top();
+    return modal ? modal->Key : "";
+  };
+  const auto recommend = [&](Buildings::Building& held) {
+    picking.SelectBuildingFromStore(held);
+    picking.SelectBuildingRecommend(crate, Plank).Forget();
+    Scene::Run(1);
+  };
+
+  recommend(*crate);
+  EXPECT_EQ(top(), "");
+  recommend(*sawmill);
+  EXPECT_EQ(top(), ModalKeys::Crafting);
 }
 
 TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
