@@ -135,6 +135,20 @@ TEST_F(AdvertsTest, TheDailyAllowancesRunOutSurviveARestartAndReturnAtMidnight) 
   }
 }
 
+TEST_F(AdvertsTest, ADaysFlashAdvertsAreItsGroupsMaximumWhateverRestartsOrAFullStackOvernight) {
+  Flash(7);
+  Skip(TimeManager::GetMidnightTimeOfCurrent() + 24h + 1s - Now());
+  EXPECT_THAT((std::vector{Flash(), Flash(), Flash()}), ElementsAre(0, 0, LogicCode::ADS_OUT_OF_STACK));
+  Restart();
+  StartAdverts();
+  EXPECT_EQ(Flash(), LogicCode::ADS_OUT_OF_STACK);
+
+  AdsDailyWithRegenTime& flash = Player::DailyReward().AdsFlash;
+  const int previous = std::exchange(Player::Segment().Group, Segment::SegmentGroup::Rest);
+  flash.RefreshAdsStackBySegment(FeatureType::ADS_FLASH, previous);
+  EXPECT_EQ(flash.StackNumber, 14 - 2);
+}
+
 TEST_F(AdvertsTest, ARewardCoolsDownAfterItHasPaid) {
   const auto isCooling = [] { return Player::DailyReward().AdsFlash.IsInRewardCooldown(FeatureType::ADS_FLASH, 1); };
   EXPECT_FALSE(isCooling());
