@@ -62,6 +62,16 @@ TEST_F(MailTest, ASystemMailArrivesOnceAndPaysOnceWhateverCrashes) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
 }
 
+TEST_F(MailTest, SystemMailsThatArriveTogetherAreAllKeptOnce) {
+  SendGems();
+  Admin({"mail", "text", "--text", "The ferry is late."});
+  EXPECT_EQ(Fetch().size(), 2);
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(Fetch().size(), 2);
+}
+
 TEST_F(MailTest, AClaimWhoseWriteFailedHoldsOverAFetchAndIsWrittenLater) {
   SendGems();
   const std::string id = Fetch().at(0)->Id;
