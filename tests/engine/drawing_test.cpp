@@ -120,6 +120,13 @@ TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   _list.Clear();
   _list.DrawSliced(Sprites::Get("kit/panel"), box);
   EXPECT_NEAR(CoveredArea(), 200, 1e-2f) << "borders larger than the box must shrink, not overlap";
+
+  _list.Clear();
+  Sprite corner{.Page = Sprites::White().Page, .Uv = {{0.2f, 0.8f}, {0.6f, 0.4f}}, .Outline = {{0, 0}, {1, 0}, {0, 1}}};
+  _list.DrawSprite(corner, box);
+  EXPECT_NEAR(CoveredArea(), 100, 1e-2f) << "an outline leaves out what it does not hold";
+  EXPECT_EQ(_list.Vertices()[1].Position, Vec2(20, 0));
+  EXPECT_EQ(_list.Vertices()[1].Uv, Vec2(0.6f, 0.8f));
 }
 
 TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {

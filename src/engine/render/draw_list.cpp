@@ -84,7 +84,18 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
-  DrawQuad(*sprite.Page, box, sprite.Uv, color, PrefersHalfSize(sprite, box.Size()));
+  const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
+  if (sprite.Outline.empty()) return DrawQuad(*sprite.Page, box, sprite.Uv, color, isHalfSize);
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0) return;
+  const auto corners = static_cast<int>(sprite.Outline.size());
+  const int first = Reserve(*sprite.Page, isHalfSize, corners, 3 * (corners - 2));
+  for (const Vec2 corner : sprite.Outline) {
+    _vertices.push_back({Current.Transform.Apply(box.At(corner)), tint, sprite.Uv.At(corner)});
+  }
+  for (int corner = 2; corner < corners; ++corner) {
+    _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
+  }
 }
 
 void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, float borderScale) {
