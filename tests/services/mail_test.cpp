@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "gamedata/backend_config.h"
 #include "gamedata/tables/player_tables.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
@@ -7,6 +8,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "services/domain/gift_codes/gift_code_service.h"
 #include "services/domain/mail/mail_services.h"
 #include "startup/domain/messages.h"
 #include "support/game_fixture.h"
@@ -151,6 +153,23 @@ TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {
   const auto parameters = _services->Journal.Select("analytics").back().Parameters;
   EXPECT_THAT(parameters,
               testing::Contains(testing::FieldsAre(testing::_, testing::VariantWith<std::string>("SPRING"))));
+}
+
+TEST_F(GiftCodeTest, ACheckAnswersForACodeWithoutSpendingIt) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50", "--uses", "1"});
+  const BackendEndpoint backend = BackendConfig::GiftCode();
+  const OrvanGiftCode::GiftCodeService client(
+      {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
+  const auto check = [&client](const std::string& code) {
+    return Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, Player::Id(), code})).Code;
+  };
+  EXPECT_EQ(check("spring"), OrvanGiftCode::LogicCode::SUCCESS);
+  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::SUCCESS);
+  EXPECT_EQ(check("WINTER"), OrvanGiftCode::LogicCode::GIFT_CODE_NOT_FOUND);
+  EXPECT_EQ(check(""), OrvanGiftCode::LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
 }
 
 }  // namespace
