@@ -90,11 +90,18 @@ void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) 
   if (tint[3] == 0) return;
   const auto corners = static_cast<int>(sprite.Outline.size());
   const int first = Reserve(*sprite.Page, isHalfSize, corners, 3 * (corners - 2));
-  for (const Vec2 corner : sprite.Outline) {
-    _vertices.push_back({Current.Transform.Apply(box.At(corner)), tint, sprite.Uv.At(corner)});
-  }
-  for (int corner = 2; corner < corners; ++corner) {
-    _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
+  // The corners are mapped as the box's are, so the outline's texture stays where the whole box would put it.
+  const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
+  const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
+  const size_t vertex = _vertices.size(), index = _indices.size();
+  _vertices.resize(vertex + corners);
+  _indices.resize(index + 3 * (corners - 2));
+  for (int corner = 0; corner < corners; ++corner) {
+    const Vec2 at = sprite.Outline[corner];
+    _vertices[vertex + corner] = {place.Apply(at), tint, texture.Apply(at)};
+    if (corner < 2) continue;
+    int* triangle = &_indices[index + 3 * (corner - 2)];
+    triangle[0] = first, triangle[1] = first + corner - 1, triangle[2] = first + corner;
   }
 }
 
@@ -183,6 +190,10 @@ void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
 }
 
 Bounds DrawList::AreaOf(const Batch& batch) const {
+  // Such a batch, the ground's say, would cost more to measure than it could gain; taken to cover the screen, it only
+  // keeps what follows from moving back past it.
+  constexpr size_t ManyVertices = 256;
+  if (batch.VertexCount > ManyVertices) return batch.Clip ? batch.Clip->Intersection(Screen::Area()) : Screen::Area();
   Bounds area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
     area.Min = glm::min(area.Min, _vertices[i].Position);
