@@ -4,6 +4,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
+#include "platform/local/server/system_mail.h"
 #include "player/domain/messages.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/community/community_utils.h"
@@ -62,6 +63,16 @@ TEST_F(MailTest, ASystemMailArrivesOnceAndPaysOnceWhateverCrashes) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
 }
 
+TEST_F(MailTest, SystemMailsThatArriveTogetherAreAllKeptOnce) {
+  SendGems();
+  Admin({"mail", "text", "--text", "The ferry is late."});
+  EXPECT_EQ(Fetch().size(), 2);
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(Fetch().size(), 2);
+}
+
 TEST_F(MailTest, AClaimWhoseWriteFailedHoldsOverAFetchAndIsWrittenLater) {
   SendGems();
   const std::string id = Fetch().at(0)->Id;
@@ -95,6 +106,18 @@ TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
   EXPECT_EQ(Await(Mailbox().GetMail())->Mails.size(), 1) << "the cloud is not asked again so soon";
   EXPECT_EQ(Fetch().size(), 2);
   EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(MailTest, AMailThatAsksForAnUnreadableVersionIsRefusedAndKept) {
+  for (const char* version : {"1.x", "1.99999999999"}) {
+    const Platform::SystemMail sent{.Id = version, .Rewards = {{.Type = 0, .Id = 2, .Number = 30}}, .Version = version};
+    _services->Documents.Put({Platform::CollectionName::SYSTEM_MAIL, version}, sent.ToDocument());
+    const auto mail = Fetch().back();
+    EXPECT_EQ(Claim(mail->Id), LogicCode::INVALID_GAME_VERSION) << version;
+    EXPECT_EQ(TakeErrors().size(), 1) << version;
+    EXPECT_EQ(mail->State, MailState::NEW);
+  }
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
 }
 
 TEST_F(MailTest, MailStillArrivesAfterTheClockHasMovedBack) {
