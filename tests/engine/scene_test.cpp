@@ -207,6 +207,26 @@ TEST_F(SceneTest, APoolReusesTheOldestOnceAndDropsItsDelayedCalls) {
   EXPECT_NE(&pool.Rent(), &a);
 }
 
+TEST_F(SceneTest, APoolHandsWhatItReleasesToACallbackInsteadOfDestroyingIt) {
+  Define("<template address='cell'><Node/></template>");
+  Node& home = Scene::Root().AddChild();
+  ScenePool pool("cell", home);
+  const Ref<Node> a = pool.Rent();
+  const Ref<Node> b = pool.Rent();
+  EXPECT_EQ(a->Parent(), &home);
+  for (const Ref<Node>& node : {a, b}) pool.Return(node);
+
+  std::vector<Node*> handed;
+  const auto take = [&](Node& node) { handed.push_back(&node); };
+  pool.ReleaseInstances(2, take);
+  EXPECT_THAT(handed, IsEmpty());
+  pool.ReleaseInstances(0, take);
+  Scene::Step();
+  EXPECT_THAT(handed, ElementsAre(a.Get(), b.Get()));
+  EXPECT_TRUE(a && b);
+  EXPECT_EQ(pool.IdleCount(), 0);
+}
+
 TEST_F(SceneTest, WhatADyingViewReturnsToItsPoolSurvivesIt) {
   Define("<template address='cell'><Node/></template>");
   ScenePool pool("cell", Scene::Root());

@@ -118,6 +118,7 @@ TEST_F(ItemsTest, NoRewardIsDroppedWhenTheIslandRunsOutOfCells) {
   for (const auto& [cell, basket] : Map::CurrentIsland::State()->Baskets)
     total += ResourceUtils::CountItem(basket->Rewards);
   EXPECT_EQ(total, 280);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Cannot find available empty position")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "scene_support/scene_fixture.h"
 #include "support/tables.h"
+#include "ui/assets/asset_loader.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/assets/scene_pool_manager.h"
@@ -31,6 +32,36 @@ class AssetsTest : public Hearth::Testing::SceneFixture {
     return clips;
   }
 };
+
+// An asset whose source can be missing at first.
+struct Parcel {
+  struct Shelf {
+    bool Stocked = false;
+    int Loads = 0;
+  };
+
+  static std::optional<Parcel> Load(const std::string&) {
+    Shelf& shelf = Singleton::Of<Shelf>();
+    ++shelf.Loads;
+    return shelf.Stocked ? std::optional<Parcel>(Parcel()) : std::nullopt;
+  }
+};
+
+TEST_F(AssetsTest, AnAddressIsLoadedOnceAndAMissingOneIsAskedForAgain) {
+  AssetLoader::AssetLoader loader;
+  Parcel::Shelf& shelf = Singleton::Of<Parcel::Shelf>();
+  EXPECT_EQ(loader.Load<Parcel>("crate"), nullptr);
+  shelf.Stocked = true;
+  const Parcel* crate = loader.Load<Parcel>("crate");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(loader.Load<Parcel>("crate"), crate);
+  EXPECT_EQ(shelf.Loads, 2);
+  EXPECT_THROW(loader.Load<SpriteAtlas>("crate"), std::bad_any_cast);
+
+  loader.Dispose();
+  EXPECT_NE(loader.Load<Parcel>("crate"), nullptr);
+  EXPECT_EQ(shelf.Loads, 3);
+}
 
 TEST_F(AssetsTest, IdsFindTheirPictures) {
   using namespace SpriteUtils;

@@ -181,6 +181,66 @@ TEST_F(PopupsTest, AmountsAreColouredAtTheirThresholds) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+// Every key opens a template whose root is a modal and whose nodes are all there for its component.
+TEST_F(PopupsTest, EveryModalKeyHasATemplateThatBinds) {
+  for (const char* key : {ModalKeys::Album,
+                          ModalKeys::AlbumGallery,
+                          ModalKeys::AlbumPiece,
+                          ModalKeys::Badges,
+                          ModalKeys::Booster,
+                          ModalKeys::ChangeAvatar,
+                          ModalKeys::Cheat,
+                          ModalKeys::CheckIn,
+                          ModalKeys::ChestHint,
+                          ModalKeys::ClaimPlant,
+                          ModalKeys::Confirm,
+                          ModalKeys::Conflict,
+                          ModalKeys::Conversation,
+                          ModalKeys::Crafting,
+                          ModalKeys::DailyTasks,
+                          ModalKeys::DiningTable,
+                          ModalKeys::EnergyOneTime,
+                          ModalKeys::EventPack,
+                          ModalKeys::EventQuest,
+                          ModalKeys::EventReward,
+                          ModalKeys::ForceUpdate,
+                          ModalKeys::GemOneTime,
+                          ModalKeys::LevelUpReward,
+                          ModalKeys::LimitedPack,
+                          ModalKeys::Mail,
+                          ModalKeys::Merchant,
+                          ModalKeys::MiniGame2048,
+                          ModalKeys::MiniGameFlipCard,
+                          ModalKeys::MyAccounts,
+                          ModalKeys::OrderBoard,
+                          ModalKeys::PiggyBank,
+                          ModalKeys::Plant,
+                          ModalKeys::Profile,
+                          ModalKeys::Ranking,
+                          ModalKeys::Rating,
+                          ModalKeys::RemoveAds,
+                          ModalKeys::Reward,
+                          ModalKeys::SelectGame,
+                          ModalKeys::SelectIsland,
+                          ModalKeys::SelectLanguage,
+                          ModalKeys::SelectQuestReward,
+                          ModalKeys::SelectionPack,
+                          ModalKeys::Setting,
+                          ModalKeys::Shop,
+                          ModalKeys::SpeedUp,
+                          ModalKeys::StarterPack,
+                          ModalKeys::Storage,
+                          ModalKeys::UpgradeBuilding,
+                          ModalKeys::WatchAds}) {
+    SCOPED_TRACE(key);
+    Node* modal = nullptr;
+    EXPECT_NO_THROW(modal = &Add(key));
+    if (!modal) continue;
+    EXPECT_NE(modal->Get<Modal>(), nullptr);
+    modal->Destroy();
+  }
+}
+
 TEST(MilestoneSliderTest, EachMilestoneHasAnEqualShare) {
   const int milestones[] = {10, 20, 40};
   for (const auto& [value, sixths] : {std::pair{0, 0}, {5, 1}, {10, 2}, {30, 5}, {99, 6}}) {

@@ -149,6 +149,7 @@ TEST_F(IslandRulesTest, EmptyCellsComeInRingsAndOnlyAsManyAsThereAre) {
   Visit(SketchIsland({"..#~", "#.#.", ".#~~"}));
   EXPECT_THAT(NearestEmptyPosFinder::Find(Cell{1, 1}, 3), ElementsAre(Cell{1, 1}, Cell{0, 0}, Cell{1, 0}));
   EXPECT_THAT(NearestEmptyPosFinder::Find(Cell{0, 2}, 50), SizeIs(5));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find available empty position, tileMapPos=(0, 2), numberPos=50"));
   EXPECT_THAT(NearestEmptyPosFinder::Find(Vec2(100, -100), 1), ElementsAre(Cell{0, 0}));
 }
 

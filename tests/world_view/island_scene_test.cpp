@@ -53,6 +53,12 @@ TEST_F(IslandSceneTest, ALargeBuildingIsDrawnBehindItsFrontAndBeforeItsBack) {
   }
 }
 
+TEST(LayerExtensionTest, AHeightGivesItsOrderInHundredthsTowardZero) {
+  for (const auto& [y, order] : {std::pair{0.5f, -50}, {-1.234f, 123}, {0.004f, 0}, {-0.009f, 0}}) {
+    EXPECT_EQ(LayerExtension::GetSortingOrderByY(y), order) << y;
+  }
+}
+
 TEST_F(IslandSceneTest, HeldBackFogLiftsTileByTileOnceItsCauseHasGone) {
   Show(SketchIsland({".ffff", ".ffff"}));
   Singleton::Of<Map::FogService>().OpenFog({0, 0}, false);

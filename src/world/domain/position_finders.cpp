@@ -68,6 +68,10 @@ std::vector<Cell> NearestEmptyPosFinder::Find(Cell start, int numberPos) {
       if (std::ssize(found) < numberPos && TileUtils::IsWalkableAndEmpty(cell)) found.push_back(cell);
     }
   }
+  // The callers make do with fewer cells, but an island that runs out of room is worth knowing of.
+  if (std::ssize(found) < numberPos) {
+    Log::Error("Cannot find available empty position, tileMapPos={}, numberPos={}", start, numberPos);
+  }
   return found;
 }
 

@@ -1,6 +1,7 @@
 #include "world/view/auto_play/auto_play_controller.h"
 
 #include <algorithm>
+#include <array>
 
 #include "buildings/domain/building_requirements.h"
 #include "buildings/view/building.h"
@@ -89,20 +90,26 @@ void AutoPlayController::DoQuest() {
   for (const auto& quest : list->BaseQuestByMap.Values()) {
     const auto* row = VodeLoader::GetCsv<Csv::QuestData>().data.Find(quest->QuestId);
     if (!row || row->mapId != Map::CurrentIsland::Id() || quest->State != QuestState::DOING) continue;
-    if (!AwaitsIntroduction(*quest)) DoActionWithQuest(quest, *row);
-    return;
+    // A quest that it cannot play switches the bot off, but this pass still hands on the next one it can.
+    if (AwaitsIntroduction(*quest) || DoActionWithQuest(quest, *row)) return;
   }
 }
 
-void AutoPlayController::DoActionWithQuest(const Shared<BaseQuest>& quest, const Csv::QuestData::Entry& row) {
+bool AutoPlayController::DoActionWithQuest(const Shared<BaseQuest>& quest, const Csv::QuestData::Entry& row) {
+  constexpr std::array Playable{QuestType::OBSTACLE_EXPLOIT, QuestType::BUILDING_CONSTRUCT, QuestType::CRAFT_START,
+                                QuestType::RESOURCE_EARN};
+  if (std::ranges::find(Playable, row.questType) == Playable.end()) {
+    EnableAuto(false);
+    return false;
+  }
   ++_currentChain;
   switch (row.questType) {
-    case QuestType::OBSTACLE_EXPLOIT: return AutoObstacleExploit(quest, row.targets).Forget();
-    case QuestType::BUILDING_CONSTRUCT: return AutoBuildingConstruct(row.targets.front()).Forget();
-    case QuestType::CRAFT_START: return AutoCraftStart(row.targets.front()).Forget();
-    case QuestType::RESOURCE_EARN: return AutoResourceEarn(row.targets.front()).Forget();
-    default: return EnableAuto(false);
+    case QuestType::OBSTACLE_EXPLOIT: AutoObstacleExploit(quest, row.targets).Forget(); break;
+    case QuestType::BUILDING_CONSTRUCT: AutoBuildingConstruct(row.targets.front()).Forget(); break;
+    case QuestType::CRAFT_START: AutoCraftStart(row.targets.front()).Forget(); break;
+    default: AutoResourceEarn(row.targets.front()).Forget();
   }
+  return true;
 }
 
 Task<> AutoPlayController::AutoObstacleExploit(Shared<BaseQuest> quest, std::vector<Target> targets) {

@@ -33,7 +33,8 @@ class AutoPlayController : public Widget {
   // One pass over the quest list, which starts a chain for the first quest that is under way.
   void DoQuest();
   // A quest of another type switches the bot off.
-  void DoActionWithQuest(const Shared<Vode::Quest::BaseQuest>& quest, const Csv::QuestData::Entry& row);
+  // False, and the bot switched off, for a kind of quest that it cannot play.
+  bool DoActionWithQuest(const Shared<Vode::Quest::BaseQuest>& quest, const Csv::QuestData::Entry& row);
 
   Task<> AutoObstacleExploit(Shared<Vode::Quest::BaseQuest> quest, std::vector<Target> targets);
   Task<> AutoBuildingConstruct(Target target);
