@@ -110,42 +110,28 @@ int fdatasync(int fd) {
   return NEXT(fdatasync)(fd);
 }
 
-static mode_t ModeOf(int flags, va_list rest) { return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0; }
+// The mode that follows the flags of a call that creates a file.
+#define MODE_AFTER(flags)                                                             \
+  ({                                                                                  \
+    va_list rest;                                                                     \
+    va_start(rest, flags);                                                            \
+    const mode_t mode = ((flags) & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0; \
+    va_end(rest);                                                                     \
+    mode;                                                                             \
+  })
 
-int open(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = ModeOf(flags, rest);
-  va_end(rest);
-  REFUSE(IsWriting(flags) && IsRefusedPath(AT_FDCWD, path));
-  return NEXT(open)(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = ModeOf(flags, rest);
-  va_end(rest);
-  REFUSE(IsWriting(flags) && IsRefusedPath(AT_FDCWD, path));
-  return NEXT(open64)(path, flags, mode);
-}
-
-int openat(int directory, const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = ModeOf(flags, rest);
-  va_end(rest);
+static int OpenAt(int directory, const char* path, int flags, mode_t mode) {
   REFUSE(IsWriting(flags) && IsRefusedPath(directory, path));
   return NEXT(openat)(directory, path, flags, mode);
 }
 
+int open(const char* path, int flags, ...) { return OpenAt(AT_FDCWD, path, flags, MODE_AFTER(flags)); }
+int open64(const char* path, int flags, ...) { return OpenAt(AT_FDCWD, path, flags, MODE_AFTER(flags)); }
+int openat(int directory, const char* path, int flags, ...) {
+  return OpenAt(directory, path, flags, MODE_AFTER(flags));
+}
 int openat64(int directory, const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = ModeOf(flags, rest);
-  va_end(rest);
-  REFUSE(IsWriting(flags) && IsRefusedPath(directory, path));
-  return NEXT(openat64)(directory, path, flags, mode);
+  return OpenAt(directory, path, flags, MODE_AFTER(flags));
 }
 
 int unlink(const char* path) {
