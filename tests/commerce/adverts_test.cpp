@@ -120,6 +120,37 @@ TEST_F(AdvertsTest, InterstitialsWaitAfterARewardAndSpareBeginnersAndPayers) {
   EXPECT_FALSE(interstitials.IsAdsAvailable());
 }
 
+TEST_F(AdvertsTest, AnInterstitialIsShownWhenTheGateOpensAndAnotherIsLoadedAfterIt) {
+  StartAdverts();
+  Player::Tracking().AgeInGame = 100;
+  SetLevel(10);
+  Watch();
+  auto& interstitials = Singleton::Of<Manager::AdsInterstitialManager>();
+  const Heard views(Signals::AdsView);
+  const auto show = [&] {
+    _services->Switches.NextAdvert = AdvertOutcome::Finish;
+    interstitials.ShowAds(Manager::AdsInterPlacement::OBSTACLE_EXPLOIT);
+    Run(0.5);
+  };
+  // Its first loading waits for the manager's tick.
+  Run(12);
+  Skip(150s);
+  show();
+  EXPECT_TRUE(views.empty());
+  Skip(30s);
+  show();
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_EQ(views[0].Placement, "obstacle_exploit");
+  EXPECT_EQ(views[0].Format, "interstitial");
+  EXPECT_EQ(views[0].Revenue, 0);
+  show();
+  EXPECT_EQ(views.size(), 1);
+  Skip(180s);
+  show();
+  EXPECT_EQ(views.size(), 2);
+  EXPECT_EQ(Player::Tracking().AdCount, 1);
+}
+
 TEST_F(AdvertsTest, TheDailyAllowancesRunOutSurviveARestartAndReturnAtMidnight) {
   EXPECT_EQ(Flash(7), LogicCode::ADS_REWARD_NOT_FOUND);
   for (int day = 1; day <= 2; ++day) {
@@ -133,6 +164,20 @@ TEST_F(AdvertsTest, TheDailyAllowancesRunOutSurviveARestartAndReturnAtMidnight) 
     EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 2 * 15 + 4 * 20);
     Skip(TimeManager::GetMidnightTimeOfCurrent() + 24h + 1s - Now());
   }
+}
+
+TEST_F(AdvertsTest, ADaysFlashAdvertsAreItsGroupsMaximumWhateverRestartsOrAFullStackOvernight) {
+  Flash(7);
+  Skip(TimeManager::GetMidnightTimeOfCurrent() + 24h + 1s - Now());
+  EXPECT_THAT((std::vector{Flash(), Flash(), Flash()}), ElementsAre(0, 0, LogicCode::ADS_OUT_OF_STACK));
+  Restart();
+  StartAdverts();
+  EXPECT_EQ(Flash(), LogicCode::ADS_OUT_OF_STACK);
+
+  AdsDailyWithRegenTime& flash = Player::DailyReward().AdsFlash;
+  const int previous = std::exchange(Player::Segment().Group, Segment::SegmentGroup::Rest);
+  flash.RefreshAdsStackBySegment(FeatureType::ADS_FLASH, previous);
+  EXPECT_EQ(flash.StackNumber, 14 - 2);
 }
 
 TEST_F(AdvertsTest, ARewardCoolsDownAfterItHasPaid) {

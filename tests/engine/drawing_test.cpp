@@ -1,6 +1,8 @@
+#include "engine/core/content.h"
 #include "engine/locale/locale.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/font_face.h"
 #include "engine/text/text_layout.h"
 #include "scene_support/scene_fixture.h"
 
@@ -91,6 +93,18 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(wrap("島に家。建てる", "島に家"), ElementsAre("島に", "家。建", "てる"));
   EXPECT_THAT(wrap("สร้างบ้านบนเกาะ", "สร้างบ้านบ"), ElementsAre("สร้างบ้าน", "บนเกาะ"));
   EXPECT_THAT(wrap("0000000", "000"), ElementsAre("000", "000", "0"));
+}
+
+TEST_F(DrawingTest, AFontIsOpenedWhenFirstAskedAndAFileThatIsNoneIsAnError) {
+  const auto fonts = Content::Root() / "fonts";
+  const FontFace cjk("font_cjk", fonts / "font_cjk", 1, 0);
+  EXPECT_FALSE(cjk.IsOpen());
+  EXPECT_TRUE(cjk.Has(U'島'));
+  EXPECT_TRUE(cjk.IsOpen());
+
+  EXPECT_THROW(FontFace("none", fonts / "none", 1, 0), ContentError);
+  const FontFace table("table", Content::Root() / "fonts.csv", 1, 0);
+  EXPECT_THAT([&] { table.Shape("a", 0, 1); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("not a font")));
 }
 
 TEST_F(DrawingTest, TextShrinksToFitRatherThanSplitAWord) {

@@ -1,4 +1,6 @@
+#include "buildings/domain/building_requirements.h"
 #include "farm/farm_fixture.h"
+#include "gamedata/tables/building_tables.h"
 
 namespace Hearth::Testing {
 
@@ -89,6 +91,49 @@ TEST_F(BuildingsTest, TheLastUpgradeNeedsItsLevelAndAnItemThatGemsCannotBuy) {
   EXPECT_EQ(Upgrade().ResultCode, LogicCode::BUILDING_ALREADY_MAX);
 }
 
+TEST_F(BuildingsTest, ACellOfItsOwnChangesTheNextLevelThereOnly) {
+  GivenTable<Csv::BuildingPositionMapping>(R"(type,mapId,posX,posY,timeInSeconds,reward_1,levelRequirement
+                                             21202020,10001000,0,0,,exp 4,1
+                                             ,10001000,3,0,,,
+                                             ,10001001,6,0,,,1)");
+  constexpr Cell Elsewhere{6, 0}, Unlisted{3, 0};
+  for (const Cell cell : {Yard, Elsewhere, Unlisted}) OwnBuilding(Sawmill, cell);
+  // A level requirement of 0 at the cell leaves the building's own.
+  const auto levelToUpgrade = [](Cell cell) { return BuildingUtils::GetLevelToUpgrade(Sawmill, HomeIsland, cell); };
+  EXPECT_EQ(std::tuple(levelToUpgrade(Yard), levelToUpgrade(Elsewhere), levelToUpgrade(Unlisted)), std::tuple(1, 2, 2));
+  EXPECT_EQ(BuildingUtils::GetLevelToUpgrade(21999010, HomeIsland, Yard), -1);
+  EXPECT_FALSE(BuildingUtils::IsBuildingEnoughLevel(21999010, HomeIsland, Yard));
+
+  EXPECT_EQ(Upgrade(Elsewhere).ResultCode, LogicCode::PLAYER_LEVEL_NOT_ENOUGH);
+  const auto done = Upgrade(Yard);
+  EXPECT_TRUE(done.IsDone);
+  EXPECT_THAT(done.Rewards, AreResources({Exp(4)}));
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Type, BigSawmill);
+}
+
+TEST_F(BuildingsTest, OnlyAnIdleDecorationThatNoQuestHoldsGoesIntoStorage) {
+  GivenTable<Csv::DecorationUnlockByQuest>("mapId,posX,posY,questRequirement\n10001000,-4,6,100200600");
+  const auto store = [](Cell cell) {
+    return CodeOf<BuildingMoveToStorageOutbound>(BuildingMoveToStorageInbound{.Position = cell});
+  };
+  const auto sawmill = OwnBuilding(Sawmill, Yard);
+  EXPECT_EQ(store(Yard), LogicCode::BUILDING_NOT_DECORATION);
+  sawmill->State = BuildingState::CONSTRUCTING;
+  EXPECT_EQ(store(Yard), LogicCode::BUILDING_STATE_INVALID);
+  EXPECT_EQ(CodeOf<BuildingStartMoveOutbound>(BuildingStartMoveInbound{.Position = Yard}),
+            LogicCode::BUILDING_STATE_INVALID);
+  // Cancelling puts back the footprint of any building, and of no other.
+  EXPECT_EQ(CodeOf<BuildingCancelMoveOutbound>(BuildingCancelMoveInbound{.Position = {3, 3}}),
+            LogicCode::BUILDING_NOT_FOUND);
+  EXPECT_EQ(CodeOf<BuildingCancelMoveOutbound>(BuildingCancelMoveInbound{.Position = Yard}), 0);
+  EXPECT_FALSE(IsWalkable({1, 1}));
+
+  EXPECT_EQ(store(DesignedBench), LogicCode::BUILDING_LOCK_BY_QUEST);
+  FinishQuest(CrateQuest);
+  EXPECT_EQ(store(DesignedBench), 0);
+  EXPECT_EQ(Player::Building().CountBuildingInStorage(Bench), 1);
+}
+
 TEST_F(BuildingsTest, DecorationsAreFreeThenPaidThenOutAndAStoredOneIsNotGrantedAgain) {
   EXPECT_EQ(CodeOf<BuildingMoveToStorageOutbound>(BuildingMoveToStorageInbound{.Position = DesignedBench}), 0);
   Restart();
@@ -128,6 +173,26 @@ TEST_F(BuildingsTest, AResourceBuildingRegeneratesBreaksAndStaysRepairedAfterALo
   EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
 }
 
+TEST_F(BuildingsTest, OneThatCannotBreakStopsAtTheDaysLimitAndIsFullAgainTheNextDay) {
+  GivenTable<Csv::BuildingResourceData>(
+      "type,stack,limit,regenTime,canSpeedUp,reward_1\n21602010,3,5,600,true,item 31001005 1");
+  Place(Net, Yard);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
+  Skip(1500s);
+  const auto second = ClaimNet();
+  EXPECT_EQ(second.Rewards.size(), 2u);
+  EXPECT_FALSE(second.IsBroken);
+  Skip(1200s);
+  EXPECT_EQ(ClaimNet().ResultCode, LogicCode::BUILDING_RESOURCE_CANNOT_CLAIM);
+  // Past the day's limit a stack can still be bought.
+  EXPECT_EQ(CodeOf<BuildingResourceSpeedUpOutbound>(BuildingResourceSpeedUpInbound{.Position = Yard}), 0);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 1u);
+
+  Skip(24h);
+  EXPECT_EQ(ClaimNet().Rewards.size(), 3u);
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Type, Net);
+}
+
 TEST_F(BuildingsTest, SlotsAreBoughtOneAtATimeInOrder) {
   const auto buy = [](int slot) {
     return CodeOf<CraftingSlotBuyOutbound>(
@@ -149,6 +214,13 @@ TEST_F(BuildingsTest, AQuestMovesAndRemovesABuildingOnlyOnceItIsDone) {
   EXPECT_EQ(CodeOf<BuildingMoveOnQuestOutbound>(move), 0);
   EXPECT_TRUE(IsWalkable(CrateCell));
   EXPECT_FALSE(IsWalkable(Yard));
+
+  const auto second = MakeShared<PlayerBuildingInMap>(Crate, CrateCell);
+  CurrentIsland::State()->Buildings.Replace(CrateCell, second);
+  const BuildingMoveOnQuestInbound onto{.QuestId = CrateQuest, .OldPosition = CrateCell, .NewPosition = Yard};
+  EXPECT_EQ(CodeOf<BuildingMoveOnQuestOutbound>(onto), LogicCode::BUILDING_ALREADY_AT_POSITION);
+  EXPECT_EQ(second->GetPosition(), CrateCell);
+  CurrentIsland::State()->Buildings.erase(CrateCell);
 
   const BuildingDestroyOnQuestInbound destroy{.QuestId = CrateQuest, .Type = Crate, .Position = Yard};
   EXPECT_EQ(CodeOf<BuildingDestroyOnQuestOutbound>(destroy), 0);

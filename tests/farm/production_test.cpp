@@ -2,6 +2,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
+#include "services/domain/tracking/player_tracking.h"
 
 namespace Hearth::Testing {
 
@@ -86,6 +87,29 @@ TEST_F(ProductionTest, FreeingAFullQueueSaysWhyItCouldNot) {
   SetItem(Stone, 0);
   EXPECT_EQ(service.TryCleanUpQueue(sawmill), 0);
   EXPECT_EQ(claims.size(), 1u);
+}
+
+TEST_F(ProductionTest, AnAdvertIsForASeasonedPlayerWhoHasNotPaidAndComesBackAfterFiveMinutes) {
+  const auto sawmill = Place(Sawmill, Yard);
+  auto& tracking = Player::Tracking();
+  const struct {
+    int Age, Purchases, Level;
+    bool IsOffered;
+  } players[] = {{2, 0, 8, false}, {3, 1, 8, false}, {3, 0, 7, false}, {3, 0, 8, true}};
+  for (const auto& player : players) {
+    tracking.AgeInGame = player.Age;
+    tracking.IAPCount = player.Purchases;
+    SetLevel(player.Level);
+    EXPECT_EQ(sawmill->IsCanShowCraftingAds(), player.IsOffered) << player.Age << " " << player.Purchases;
+  }
+
+  SetItem(Timber, 2);
+  const Job job = StartPlank().Craft;
+  Send<CraftingWatchAdsOutbound>(CraftingWatchAdsInbound{.Craft = job, .Position = Yard});
+  Skip(300s);
+  EXPECT_FALSE(sawmill->IsCanShowCraftingAds());
+  Skip(1s);
+  EXPECT_TRUE(sawmill->IsCanShowCraftingAds());
 }
 
 TEST_F(ProductionTest, AJobWhoseRecipeIsGoneStillGetsAnAnswer) {

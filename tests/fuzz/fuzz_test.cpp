@@ -54,6 +54,7 @@ TEST(FuzzTest, AGiftThatWouldOverflowABalanceIsRefused) {
 
 TEST(FuzzTest, IslandTexts) { Fuzz("islands", 500); }
 TEST(FuzzTest, BackendReplies) { Fuzz("replies", 12); }
+TEST(FuzzTest, Mails) { Fuzz("mails", 12); }
 
 }  // namespace
 }  // namespace Hearth::Testing

@@ -50,6 +50,7 @@ TEST_F(IdsTest, EachKindEndsWhereItShould) {
       {IsGrassObstacle, 30001001, 30002000},
       {IsDynamiteOnMap, 34002000, 34002999},
       {HasExploitSfx, 30000000, 30006999},
+      {HasExploitSfx, 30099000, 30099999},
       {ItemUtils::IsPlantItem, 31003000, 31003008},
       {[](int id) { return ItemUtils::GetItemType(id) == ItemType::EVENT; }, 31005000, 31009999},
       {[](int id) { return IsNeedItemRare(Resource::Item(id, 1)); }, 31004000, 31004999},

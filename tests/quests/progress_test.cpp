@@ -100,7 +100,9 @@ TEST_F(QuestProgressTest, EachTypeCountsItsResultsWhenTheyMatchTheTarget) {
       {DECORATION_COLLECT, Announce(BuildingMoveToStorageOutbound{.Type = Bench}), 1, "21401010", "21402010"},
       {PLANT_START, Announce(Plant::PlantStartOutbound{.ItemType = Wheat, .Positions = {{0, 0}, {1, 0}}}), 2,
        "31003000", "31003001"},
+      {PLANT_START, Announce(Plant::PlantStartOutbound{.ItemType = Wheat}), 0, "", ""},
       {PLANT_CLAIM, Announce(Plant::PlantClaimOutbound{.AllRewards = {wheat, Exp(1), wheat}}), 2, "", "31003001"},
+      {PLANT_CLAIM, Announce(Plant::PlantClaimOutbound{.AllRewards = {wheat.WithNumber(3)}}), 1, "", ""},
       {FOOD_COOK, craft, 1, "31003016", "31003000"},
       {CRAFT_START, craft, 1, "31003016", "31003000"},
       {ITEM_EXCHANGE, Announce(Item::ItemExchangeOutbound{.ItemNumber = 7}), 7, "", ""},
@@ -110,6 +112,7 @@ TEST_F(QuestProgressTest, EachTypeCountsItsResultsWhenTheyMatchTheTarget) {
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardSendOutbound>(hardOrder), 1, "2", "0"},
       {ORDER_BOARD_COMPLETE, AnnounceWith<OrderBoard::OrderBoardQuickSendOutbound>(hardOrder), 1, "", "1"},
       {MINI_GAME_WIN, Announce(MiniGame::MiniGameCompleteOutbound{.GameType = 2, .IsWin = true}), 1, "2", "1"},
+      {MINI_GAME_WIN, Announce(MiniGame::MiniGameCompleteOutbound{.GameType = 2}), 0, "", ""},
       {MAP_OPEN, Announce(Refuse<Map::MapOpenOutbound>(6)), 0, "", ""},
   };
   for (const Case& test : cases) {
@@ -173,6 +176,7 @@ TEST_F(QuestProgressTest, ANewQuestCreditsWhatTheIslandAlreadyShows) {
       {BUILDING_CONSTRUCT, "1,21202020,6,0", 0},
       {BUILDING_CONSTRUCT, "1,21202010,0,0", 1},
       {BUILDING_CONSTRUCT, "1,21202010,-7,-7", 1},
+      {BUILDING_CONSTRUCT, "1,21203010,6", 1},
       {BUILDING_START_UPGRADE, "9,21202010", 2},
       {DECORATION_COLLECT, "1,21401010,0,4", 0},
       {DECORATION_COLLECT, "1,21401010,1,7", 1},

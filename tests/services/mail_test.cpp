@@ -1,12 +1,15 @@
 #include <sstream>
 
+#include "gamedata/backend_config.h"
 #include "gamedata/tables/player_tables.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
+#include "platform/local/server/system_mail.h"
 #include "player/domain/messages.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "services/domain/gift_codes/gift_code_service.h"
 #include "services/domain/mail/mail_services.h"
 #include "startup/domain/messages.h"
 #include "support/game_fixture.h"
@@ -60,6 +63,16 @@ TEST_F(MailTest, ASystemMailArrivesOnceAndPaysOnceWhateverCrashes) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
 }
 
+TEST_F(MailTest, SystemMailsThatArriveTogetherAreAllKeptOnce) {
+  SendGems();
+  Admin({"mail", "text", "--text", "The ferry is late."});
+  EXPECT_EQ(Fetch().size(), 2);
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(Fetch().size(), 2);
+}
+
 TEST_F(MailTest, AClaimWhoseWriteFailedHoldsOverAFetchAndIsWrittenLater) {
   SendGems();
   const std::string id = Fetch().at(0)->Id;
@@ -93,6 +106,18 @@ TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
   EXPECT_EQ(Await(Mailbox().GetMail())->Mails.size(), 1) << "the cloud is not asked again so soon";
   EXPECT_EQ(Fetch().size(), 2);
   EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(MailTest, AMailThatAsksForAnUnreadableVersionIsRefusedAndKept) {
+  for (const char* version : {"1.x", "1.99999999999"}) {
+    const Platform::SystemMail sent{.Id = version, .Rewards = {{.Type = 0, .Id = 2, .Number = 30}}, .Version = version};
+    _services->Documents.Put({Platform::CollectionName::SYSTEM_MAIL, version}, sent.ToDocument());
+    const auto mail = Fetch().back();
+    EXPECT_EQ(Claim(mail->Id), LogicCode::INVALID_GAME_VERSION) << version;
+    EXPECT_EQ(TakeErrors().size(), 1) << version;
+    EXPECT_EQ(mail->State, MailState::NEW);
+  }
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
 }
 
 TEST_F(MailTest, MailStillArrivesAfterTheClockHasMovedBack) {
@@ -151,6 +176,23 @@ TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {
   const auto parameters = _services->Journal.Select("analytics").back().Parameters;
   EXPECT_THAT(parameters,
               testing::Contains(testing::FieldsAre(testing::_, testing::VariantWith<std::string>("SPRING"))));
+}
+
+TEST_F(GiftCodeTest, ACheckAnswersForACodeWithoutSpendingIt) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50", "--uses", "1"});
+  const BackendEndpoint backend = BackendConfig::GiftCode();
+  const OrvanGiftCode::GiftCodeService client(
+      {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
+  const auto check = [&client](const std::string& code) {
+    return Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, Player::Id(), code})).Code;
+  };
+  EXPECT_EQ(check("spring"), OrvanGiftCode::LogicCode::SUCCESS);
+  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::SUCCESS);
+  EXPECT_EQ(check("WINTER"), OrvanGiftCode::LogicCode::GIFT_CODE_NOT_FOUND);
+  EXPECT_EQ(check(""), OrvanGiftCode::LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
 }
 
 }  // namespace

@@ -111,6 +111,21 @@ TEST_F(IslandStateTest, AMarkedIslandSinksAfterADayUnlessThePlayerIsOnIt) {
   EXPECT_FALSE(MapUtils::IsMapDeleted(OldStory));
 }
 
+TEST_F(IslandStateTest, TheIslandBeingPlayedIsWrittenAfreshOnlyWhenItHasChanged) {
+  const auto island = PlayerMapUtils::GetOrCreate(HomeIsland);
+  MapSerializer::AddMapToSave(HomeIsland);
+  const auto written = [] { return MapSerializer::Serialize(Player::Map().Maps).at(HomeIsland); };
+  const std::string before = written();
+  EXPECT_EQ(written(), before);
+
+  island->AddMapObject(SketchRock, {9, 9});
+  const std::string after = written();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(MapSerializer::Deserialize({{HomeIsland, after}}).at(HomeIsland)->MapObjects.at({9, 9}).Type, SketchRock);
+  island->RemoveMapObject({9, 9});
+  EXPECT_EQ(written(), before);
+}
+
 TEST_F(IslandStateTest, EventIslandsAreListedBeforeHomeAndGoWithTheirEvent) {
   GivenTable<Csv::EventConfig>("eventType,mapList\n16,10003001&10003002&10003009");
   ScheduleEvent(16, 1, Now() - 1h, Now() + 1h);

@@ -4,13 +4,18 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/templates.h"
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/quest_tables.h"
 #include "obstacles/view/obstacle.h"
+#include "quests/domain/messages.h"
+#include "ui/modal_keys.h"
+#include "ui/ui_manager.h"
 #include "world/domain/player_map.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
 #include "world/view/map_object_organizer.h"
+#include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
 #include "world_view/island_fixture.h"
 
@@ -108,6 +113,64 @@ TEST_F(IslandSceneTest, AFocusEndsOnItsTargetAndCanBeUndone) {
   focus.FocusCameraOnTarget({900, 0});
   EXPECT_NEAR(ViewCamera::Main().VisibleBounds().Max.x, 25, 1e-3);
   EXPECT_THAT(arrivals, testing::SizeIs(2));
+}
+
+class QuestActionTest : public IslandFixture {
+ protected:
+  static constexpr int Crate = 21808010, CrateQuest = 100200600;
+  static constexpr Cell From{1, 1}, To{5, 2};
+
+  QuestActionTest() {
+    GivenTable<Csv::BuildingActionOnQuest>(
+        "questRequirement,type,action_type,posX,posY,destinationX,destinationY\n100200600,21808010,2,1,1,5,2");
+  }
+};
+
+TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
+  Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(8, '.')));
+  layout.buildings = {{Crate, From}};
+  Show(layout);
+  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject(From);
+  ASSERT_TRUE(crate);
+
+  FinishQuest(CrateQuest);
+  VodeMessenger::PublishOutbound(Vode::Quest::QuestCompleteOutbound{.QuestId = CrateQuest});
+  Scene::Run(0.5);
+  EXPECT_LT(crate->GetNode().LocalScale().x, 1);
+  EXPECT_TRUE(RunUntil([&] { return crate->GetNode().LocalScale() == Vec2(1); }));
+  EXPECT_EQ(Island().BuildingsInMap.GetObject(To), crate);
+  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+  EXPECT_EQ(crate->GetNode().Position(), At(To));
+  EXPECT_FALSE(Map::CurrentIsland::State()->Buildings.contains(From));
+
+  Show(Away);
+  Scene::Run(1);
+  EXPECT_TRUE(Island().BuildingsInMap.GetObject(To));
+  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+}
+
+TEST_F(IslandSceneTest, ARecommendedRecipeOpensOnlyAHeldWorkshop) {
+  constexpr int Sawmill = 21202010, Crate = 21808010, Plank = 201;
+  Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(10, '.')));
+  layout.buildings = {{Sawmill, {1, 1}}, {Crate, {7, 1}}};
+  Show(layout);
+  Manager::PickItemController& picking = *Island().pickItemController;
+  const Ref<Buildings::Building> sawmill = Island().BuildingsInMap.GetObject({1, 1});
+  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject({7, 1});
+  const auto top = [] {
+    const Modal* modal = UiManager::Instance().Modals().Top();
+    return modal ? modal->Key : "";
+  };
+  const auto recommend = [&](Buildings::Building& held) {
+    picking.SelectBuildingFromStore(held);
+    picking.SelectBuildingRecommend(crate, Plank).Forget();
+    Scene::Run(1);
+  };
+
+  recommend(*crate);
+  EXPECT_EQ(top(), "");
+  recommend(*sawmill);
+  EXPECT_EQ(top(), ModalKeys::Crafting);
 }
 
 TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {

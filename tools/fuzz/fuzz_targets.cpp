@@ -9,12 +9,15 @@
 #include "events/domain/ranking/ranking_id_service.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/compress_service.h"
+#include "platform/documents/collection_name.h"
 #include "platform/http/http_client.h"
+#include "platform/local/server/system_mail.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
+#include "services/domain/mail/mail_services.h"
 #include "startup/domain/location_manager.h"
 #include "support/game_fixture.h"
 #include "world/domain/map_serializer.h"
@@ -89,8 +92,29 @@ class FuzzedGame : public GameFixture {
     return isLocation || isGift || isRanking;
   }
 
+  // An operators' mail to everybody, which the player opens and claims.
+  bool OpenMail(const Value& document) {
+    using namespace VodeMail;
+    const size_t before = FetchMail().size();
+    _services->Documents.Put({Platform::CollectionName::SYSTEM_MAIL, "sent"}, document);
+    const MailList mails = FetchMail();
+    for (const auto& mail : mails) {
+      Send<MailReadOutbound>(MailReadInbound{.MailId = mail->Id});
+      Send<MailClaimOutbound>(MailClaimInbound{.MailId = mail->Id});
+    }
+    Run(1.1);
+    return mails.size() > before;
+  }
+
  private:
   void TestBody() override {}
+
+  // Empty when the mailbox could not be fetched.
+  static VodeMail::MailList FetchMail() {
+    Skip(std::chrono::seconds(30));
+    const auto answer = Await(Singleton::Of<VodeMail::MailService>().GetMail());
+    return answer ? answer->Mails : VodeMail::MailList();
+  }
 };
 
 // Starting a game takes a thousand times as long as parsing, and most mutations end at the parser.
@@ -163,11 +187,30 @@ bool FeedReply(const std::string& input) {
   return Parses<Platform::ValueError>(JsonService::Parse, input) && FuzzedGame().HearReply(input);
 }
 
+std::vector<std::string> MailSamples() {
+  const Platform::SystemMail mail{.Id = "spring",
+                                  .Content = "The ferry is late.",
+                                  .Rewards = {{.Type = 0, .Id = 2, .Number = 30}, {.Type = 1, .Id = Wood, .Number = 3}},
+                                  .Level = 5,
+                                  .QuestId = 100101400,
+                                  .Version = "1.0.0",
+                                  .CreatedTime = Engine::MakeDateTime(2026, 3, 1)};
+  return {Platform::ToStoredJson(mail.ToDocument())};
+}
+
+// The document store holds nothing but records.
+bool FeedMail(const std::string& input) {
+  if (!Parses<Platform::ServiceError>(Platform::FromStoredJson, input)) return false;
+  const Value document = Platform::FromStoredJson(input);
+  return document.GetKind() == Value::Kind::Map && FuzzedGame().OpenMail(document);
+}
+
 }  // namespace
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
   static const std::map<std::string, FuzzTarget> Targets{{"saves", {SaveSamples, FeedSave}},
                                                          {"islands", {IslandSamples, FeedIsland}},
+                                                         {"mails", {MailSamples, FeedMail}},
                                                          {"replies", {ReplySamples, FeedReply}}};
   return Targets;
 }

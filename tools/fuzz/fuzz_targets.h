@@ -14,7 +14,7 @@ struct FuzzTarget {
   bool (*Feed)(const std::string& input);
 };
 
-// "saves", "islands" and "replies".
+// "saves", "islands", "replies" and "mails".
 const std::map<std::string, FuzzTarget>& FuzzTargets();
 
 }  // namespace Hearth::Testing

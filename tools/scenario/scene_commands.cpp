@@ -8,6 +8,7 @@
 #include "engine/navigation/containers.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/single_behaviour.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/label.h"
@@ -98,10 +99,13 @@ Vec2 TouchPoint(const std::vector<Node*>& nodes, const std::string& name) {
   throw Failure(fmt::format("\"{}\" {}", name, reason.value_or("is not shown")));
 }
 
-// Empty when no modal is open; nothing during a transition.
+// Empty when no modal is open; nothing during a transition. It is asked after every frame of a wait, so it looks only
+// at the interface's two stacks of modals rather than through the whole scene.
 std::optional<std::string> TopModalKey() {
   std::string key;
-  for (const ModalContainer* container : Scene::Root().GetAllInChildren<ModalContainer>()) {
+  const auto* ui = SingleBehaviour::Find<Game::Scripts::UiManager>();
+  if (!ui) return key;
+  for (const ModalContainer* container : {&ui->Modals(), &ui->AboveModals()}) {
     if (container->IsInTransition()) return std::nullopt;
     if (container->Top()) key = container->Top()->Key;
   }

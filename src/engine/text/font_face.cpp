@@ -52,17 +52,9 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
 
 const std::vector<std::unique_ptr<FontFace>>& FontFace::All() { return Singleton::Of<FontCatalog>().Faces; }
 
-FontFace::FontFace(std::string name, const std::filesystem::path& path, float lineHeight, float thickening)
-    : Name(std::move(name)), LineHeight(lineHeight), _thickening(thickening) {
-  if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, path.c_str(), 0, &_face) != 0) {
-    FT_Done_FreeType(_library);
-    throw ContentError(fmt::format("{}: not a font", path.string()));
-  }
-  hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-  hb_face_t* face = hb_face_create(blob, 0);
-  _shaper = hb_font_create(face);
-  hb_face_destroy(face);
-  hb_blob_destroy(blob);
+FontFace::FontFace(std::string name, std::filesystem::path path, float lineHeight, float thickening)
+    : Name(std::move(name)), LineHeight(lineHeight), _path(std::move(path)), _thickening(thickening) {
+  if (!std::filesystem::is_regular_file(_path)) throw ContentError(fmt::format("{}: no such font", _path.string()));
 }
 
 FontFace::~FontFace() {
@@ -70,9 +62,30 @@ FontFace::~FontFace() {
   FT_Done_FreeType(_library);
 }
 
-bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
+void FontFace::Open() const {
+  if (_face) return;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, _path.c_str(), 0, &face) != 0) {
+    FT_Done_FreeType(library);
+    throw ContentError(fmt::format("{}: not a font", _path.string()));
+  }
+  hb_blob_t* blob = hb_blob_create_from_file(_path.c_str());
+  hb_face_t* shapes = hb_face_create(blob, 0);
+  _shaper = hb_font_create(shapes);
+  hb_face_destroy(shapes);
+  hb_blob_destroy(blob);
+  _library = library;
+  _face = face;
+}
+
+bool FontFace::Has(char32_t character) const {
+  Open();
+  return FT_Get_Char_Index(_face, character) != 0;
+}
 
 std::vector<FontFace::Shaped> FontFace::Shape(std::string_view text, size_t begin, size_t end) const {
+  Open();
   const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
   hb_buffer_add_utf8(buffer.get(), text.data(), text.size(), begin, end - begin);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
@@ -94,6 +107,7 @@ std::vector<FontFace::Shaped> FontFace::Shape(std::string_view text, size_t begi
 }
 
 FontFace::Coverage FontFace::Rasterise(unsigned index, float pixelSize, float outline) const {
+  Open();
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(_face, 0, RoundToInt(pixelSize * Subpixels), 0, 0) != 0 ||
       FT_Load_Glyph(_face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||

@@ -1,4 +1,5 @@
-// One font file: which characters it has, how it shapes a run of them, and its glyphs as coverage.
+// One font file: which characters it has, how it shapes a run of them, and its glyphs as coverage. A file is opened
+// when it is first asked, so that the fonts of other languages cost nothing until a text needs them.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +38,8 @@ class FontFace {
   // The faces of content/fonts.csv, in its order.
   static const std::vector<std::unique_ptr<FontFace>>& All();
 
-  FontFace(std::string name, const std::filesystem::path& path, float lineHeight, float thickening);
+  // Throws ContentError when there is no such file.
+  FontFace(std::string name, std::filesystem::path path, float lineHeight, float thickening);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();
@@ -46,17 +48,22 @@ class FontFace {
   // In ems.
   const float LineHeight;
 
+  // These throw ContentError when the file is not a font.
   bool Has(char32_t character) const;
   std::vector<Shaped> Shape(std::string_view text, size_t begin, size_t end) const;
   // Grown by `outline` pixels all round.
   Coverage Rasterise(unsigned index, float pixelSize, float outline) const;
+  bool IsOpen() const { return _face != nullptr; }
 
  private:
+  void Open() const;
+
+  std::filesystem::path _path;
   // Ems added to the width of every stroke.
   float _thickening;
-  FT_LibraryRec_* _library = nullptr;
-  FT_FaceRec_* _face = nullptr;
-  hb_font_t* _shaper = nullptr;
+  mutable FT_LibraryRec_* _library = nullptr;
+  mutable FT_FaceRec_* _face = nullptr;
+  mutable hb_font_t* _shaper = nullptr;
 };
 
 }  // namespace Hearth::Engine

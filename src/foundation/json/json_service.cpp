@@ -20,6 +20,8 @@ Json ToJson(const Value& value) {
     case Value::Kind::Timestamp: return Hearth::Engine::ToIso8601(value.AsTimestamp());
     case Value::Kind::Map: {
       Json object = Json::object();
+      // Growing would copy every member, since their keys are constant, and an island holds thousands.
+      object.get_ref<Json::object_t&>().reserve(value.AsMap().size());
       for (const auto& [key, content] : value.AsMap()) object[key] = ToJson(content);
       return object;
     }

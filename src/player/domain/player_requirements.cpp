@@ -1,5 +1,7 @@
 #include "player/domain/player_requirements.h"
 
+#include <stdexcept>
+
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
@@ -25,8 +27,14 @@ bool IsCharacterUnlocked(int characterId) {
   return money.OwnedCharacters.GetOrDefault(characterId, money.ControllableCharacters.GetOrDefault(characterId));
 }
 
+// A requirement that is not a version is met by none, rather than failing the rule that asks.
 bool IsVersionHigher(const std::string& version) {
-  return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
+  try {
+    return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
+  } catch (const std::invalid_argument& failure) {
+    Log::Error("A required version is unreadable: {}", failure.what());
+    return false;
+  }
 }
 
 }  // namespace Com::Orvan::Vode::PlayerRequirementUtils

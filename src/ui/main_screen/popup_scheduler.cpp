@@ -6,6 +6,7 @@
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_service.h"
+#include "player/domain/saving/snapshot_service.h"
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/overlays/loading_overlays.h"
@@ -192,6 +193,8 @@ bool PopupScheduler::OpenPopupEventPack() {
   const auto [group, ids] = *_eventPackDisplayGroup.begin();
   _eventPackDisplayGroup.erase(group);
   for (const std::string& id : ids) ++season->EventPackStates[id];
+  // The counts limit the showings of a season, across restarts too.
+  Singleton::Of<SnapshotService>().Save();
   return Open(ModalKeys::EventPack, {ids});
 }
 

@@ -17,7 +17,12 @@ MapSerializer::Texts MapSerializer::Serialize(const Islands& maps) {
   for (const auto& [mapId, island] : maps) {
     if (MapUtils::IsMapDeleted(mapId)) continue;
     if (island->CompressedData.empty() || std::ranges::count(queue, mapId) > 0) {
-      island->CompressedData = CompressService::Compress(JsonService::Serialize(*island));
+      // The island that the player is on is written in every pass, and is mostly as it was.
+      std::string text = JsonService::Serialize(*island);
+      if (island->CompressedData.empty() || text != island->CompressedText) {
+        island->CompressedData = CompressService::Compress(text);
+        island->CompressedText = std::move(text);
+      }
     }
     texts.emplace(mapId, island->CompressedData);
   }
@@ -30,7 +35,8 @@ MapSerializer::Islands MapSerializer::Deserialize(const Texts& texts) {
   for (const auto& [mapId, text] : texts) {
     const auto island = MakeShared<PlayerMapObject>();
     try {
-      Fields::Read(JsonService::Parse(CompressService::Decompress(text)), *island, Form::Device);
+      island->CompressedText = CompressService::Decompress(text);
+      Fields::Read(JsonService::Parse(island->CompressedText), *island, Form::Device);
     } catch (const std::runtime_error& error) {
       throw ValueError(fmt::format("island {}: {}", mapId, error.what()));
     }

@@ -54,8 +54,10 @@ class PlayerMapObject {
 
   // Not saved: MapObjects by type.
   std::unordered_map<int, std::vector<MapObject>> CachedMapObjects;
-  // Not saved: the island's text in the cloud document, reused while the island is not queued for saving.
+  // Not saved: the island's text in the cloud document, reused while the island is not queued for saving or is
+  // unchanged since, and the text from which it was compressed.
   std::string CompressedData;
+  std::string CompressedText;
 
  private:
   void AddCachedObject(MapObject mapObject) { CachedMapObjects[mapObject.Type].push_back(mapObject); }

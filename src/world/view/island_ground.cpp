@@ -90,10 +90,13 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
     ContourMesh contour =
         coat.Field ? stack.Trace(*coat.Field, corner + Vec2(0, coat.Drop), coat.Clear, coat.Opaque, coat.Tint.A == 1)
                    : stack.TraceRest();
+    // Patches are kept for as long as the island is shown, so they hold no spare room.
+    meshes[i].Vertices.reserve(contour.Vertices.size());
     for (const auto& [fraction, alpha] : contour.Vertices) {
       meshes[i].Vertices.push_back({corner + fraction * PatchSize, fraction, coat.Tint.WithAlpha(coat.Tint.A * alpha)});
     }
     meshes[i].Indices = std::move(contour.Indices);
+    meshes[i].Indices.shrink_to_fit();
   }
   return meshes;
 }

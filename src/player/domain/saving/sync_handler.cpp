@@ -5,6 +5,7 @@
 namespace Com::Orvan::Vode::Sync {
 
 Task<SnapshotSelectOutbound> SnapshotHandlerService::SelectBetweenDeviceAndFirestore(SnapshotSelectInbound request) {
+  if (!request.LoadResult) co_return Refuse<SnapshotSelectOutbound>(LogicCode::INVALID_INPUT_DATA);
   co_await Singleton::Of<PlayerService>().LoadPlayer(*request.LoadResult, request.IsSelectDevice);
   co_return SnapshotSelectOutbound();
 }

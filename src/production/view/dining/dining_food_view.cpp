@@ -35,6 +35,12 @@ ItemDiningTableTab::ItemDiningTableTab(IScrollController& controller, int buildi
   });
 }
 
+int64_t ItemDiningTableTab::FoodLeft() const {
+  int64_t left = 0;
+  for (const auto& [itemType, food] : _tempFoods) left += food->quantity;
+  return left;
+}
+
 void ItemDiningTableTab::ReloadData() {
   for (const auto& [itemType, food] : _tempFoods) AddRow(food);
 }

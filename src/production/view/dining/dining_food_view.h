@@ -28,6 +28,8 @@ class ItemDiningTableTab : public Craft::ItemCraftTab {
   ItemDiningTableTab(IScrollController& controller, int buildingId);
 
   int FoodCount() const { return static_cast<int>(_tempFoods.size()); }
+  // The units that are not on the table.
+  int64_t FoodLeft() const;
 
  private:
   void ReloadData() override;

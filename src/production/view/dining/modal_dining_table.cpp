@@ -3,6 +3,7 @@
 #include "buildings/view/building.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
+#include "production/view/crafting/crafting_signals.h"
 #include "production/view/dining/dining_food_view.h"
 #include "production/view/dining/dining_table_slots.h"
 #include "quests/view/tutorial/tutorial_manager.h"
@@ -29,7 +30,17 @@ void ModalDiningTable::Initialize(const Arguments& args) {
   _itemCraftTab->ShowTab(-1);
   _diningTableSlotLayout->SetData(_building->PlayerBuildingInMap->NumberSlot);
   _goToButton->SetActive(_itemCraftTab->FoodCount() == 0);
-  arrow->SetActive(_itemCraftTab->FoodCount() > 0);
+  // After the tab, which counts a dish back before the list hears of it.
+  _subscriptions.On(Craft::CraftingSignals::OnChose, [this](const Csv::CraftingItemData::Entry&) { ShowFoodLeft(); });
+  _subscriptions.On(DiningSignals::OnCancel, [this](int) { ShowFoodLeft(); });
+  ShowFoodLeft();
+}
+
+// Once every dish held is on the table the list says so, and the arrow to the table goes.
+void ModalDiningTable::ShowFoodLeft() {
+  const bool isLeft = _itemCraftTab->FoodLeft() > 0;
+  arrow->SetActive(isLeft);
+  if (textNotify) textNotify->SetActive(!isLeft);
 }
 
 void ModalDiningTable::InitListeners() {
@@ -56,6 +67,7 @@ void ModalDiningTable::WillPopExit(const Arguments& popArgs) {
 void ModalDiningTable::ReloadScroll(float scrollPos) {
   BuildingListModal::ReloadScroll(scrollPos);
   if (_itemCraftTab->Count() > 0) _scroller->JumpTo(_itemCraftTab->GetCellsIndex(_targetItemId), 0.5f);
+  ShowFoodLeft();
 }
 
 void ModalDiningTable::OnSelect(int index, ListCell* cellView) {

@@ -20,6 +20,7 @@ class ModalDiningTable : public Craft::BuildingListModal {
  private:
   void Bind(Binder& bind) override;
   void InitListeners();
+  void ShowFoodLeft();
   // Leaves for the island's first kitchen.
   Task<> GoToClick();
 

@@ -108,7 +108,10 @@ Task<bool> MailService::Fetch() {
   // The account may have been switched meanwhile, or be on its way out.
   if (!Singleton::Of<SnapshotService>().CanSave() || playerId != Player::Id()) co_return false;
 
-  for (const SystemMail& systemMail : systemMails) SyncMailWithSystem(systemMail);
+  // Every copy joins one pass, which writes the whole player.
+  Platform::WriteBatch copies;
+  for (const SystemMail& systemMail : systemMails) SyncMailWithSystem(systemMail, copies);
+  if (!copies.Writes.empty()) Singleton::Of<SnapshotService>().SaveWith(std::move(copies)).Forget();
   Mailbox& box = Box();
   box.Mails = box.Written.Values();
   for (const PlayerMail& mail : playerMails) {
@@ -117,16 +120,14 @@ Task<bool> MailService::Fetch() {
   co_return true;
 }
 
-void MailService::SyncMailWithSystem(const SystemMail& systemMail) {
+void MailService::SyncMailWithSystem(const SystemMail& systemMail, Platform::WriteBatch& copies) {
   std::vector<Tracking::SystemMailLog>& copied = Player::Tracking().SystemMailLogs;
   if (std::ranges::find(copied, systemMail.Id, &Tracking::SystemMailLog::Id) != copied.end()) return;
 
   const auto mail = MakeShared<PlayerMail>(PlayerMail::FromSystemMail(systemMail));
   copied.push_back({systemMail.Id, systemMail.Environment, mail->CreatedTime});
   Box().Written.Replace(mail->Id, mail);
-  Platform::WriteBatch batch;
-  Singleton::Of<NimbrelFirestore>().SaveDocument(batch, CollectionName::PLAYER_MAIL, mail->Id, *mail);
-  Singleton::Of<SnapshotService>().SaveWith(std::move(batch)).Forget();
+  Singleton::Of<NimbrelFirestore>().SaveDocument(copies, CollectionName::PLAYER_MAIL, mail->Id, *mail);
 }
 
 MailReadOutbound MailManageService::ReadMail(const MailReadInbound& request) {

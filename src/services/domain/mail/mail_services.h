@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/documents/document_store.h"
 #include "services/domain/mail/player_mail.h"
 
 namespace Com::Orvan::Vode::VodeMail {
@@ -57,7 +58,8 @@ class MailService {
 
   Mailbox& Box();
   Task<bool> Fetch();
-  void SyncMailWithSystem(const SystemMail& systemMail);
+  // Adds the player's copy of a system mail that has not been copied yet.
+  void SyncMailWithSystem(const SystemMail& systemMail, Platform::WriteBatch& copies);
 
   Mailbox _box;
 };

@@ -64,7 +64,7 @@ Task<> PlayerSegmentService::DealPlayerSegment() {
   // The account may have been switched meanwhile.
   if (segment != Player::Instance().Segment) co_return;
   segment->Group = group;
-  Player::DailyReward().AdsFlash.RefreshAdsStackBySegment(FeatureType::ADS_FLASH);
+  Player::DailyReward().AdsFlash.RefreshAdsStackBySegment(FeatureType::ADS_FLASH, previous);
   Player::DailyReward().AdsInShop.RefreshAdsStackBySegment();
   if (group == previous) co_return;
   Manager::FirebaseIAPTracker::LogJoinSegmentGroup(group, previous);

@@ -28,12 +28,14 @@ int64_t DailyStack(const Csv::AdsInShopData::Entry& row, bool isFree) {
 
 }  // namespace
 
-int AdsUtils::GetAdsMaxStack(int featureType) {
+int AdsUtils::GetAdsMaxStack(int featureType) { return GetAdsMaxStack(featureType, Player::Segment().Group); }
+
+int AdsUtils::GetAdsMaxStack(int featureType, int segmentGroup) {
   switch (featureType) {
     case FeatureType::ADS_RESOURCE_LACK: return VodeLoader::GetCsv<Csv::AdsResourceLackConfig>().Config.maxStack;
     case FeatureType::ADS_DINING_TABLE: return VodeLoader::GetCsv<Csv::AdsDiningTableConfig>().Config.maxStack;
     case FeatureType::ADS_FLASH:
-      if (Player::Segment().Group == Segment::SegmentGroup::Rest) return FlashStackOfLowestGroup;
+      if (segmentGroup == Segment::SegmentGroup::Rest) return FlashStackOfLowestGroup;
       return VodeLoader::GetCsv<Csv::AdsFlashConfig>().Config.maxStack;
     default: return std::numeric_limits<int>::max();
   }
@@ -66,17 +68,19 @@ std::pair<bool, Csv::LevelRequirement> AdsDaily::IsAdsUnlocked(int featureType) 
           row ? row->levelRequirement : Csv::LevelRequirement()};
 }
 
+// A stack that is still full is marked refilled too, or the day would allow one view more than the maximum.
 void AdsDaily::RefreshAdsStack(int featureType) {
-  const int maxStack = AdsUtils::GetAdsMaxStack(featureType);
-  if (StackNumber >= maxStack || !IsDueForRefill(StackResetTime)) return;
+  if (!IsDueForRefill(StackResetTime)) return;
   StackResetTime = TimeManager::Time();
-  StackNumber = maxStack;
+  StackNumber = std::max(StackNumber, AdsUtils::GetAdsMaxStack(featureType));
 }
 
-void AdsDaily::RefreshAdsStackBySegment(int featureType) {
+// It runs each time the game starts, so it must not refill what was used today; it never takes views away either.
+void AdsDaily::RefreshAdsStackBySegment(int featureType, int previousGroup) {
   if (featureType != FeatureType::ADS_FLASH) return;
-  StackResetTime = ADayAgo();
-  RefreshAdsStack(featureType);
+  if (IsDueForRefill(StackResetTime)) return RefreshAdsStack(featureType);
+  const int used = std::max(AdsUtils::GetAdsMaxStack(featureType, previousGroup) - StackNumber, 0);
+  StackNumber = std::max(StackNumber, AdsUtils::GetAdsMaxStack(featureType) - used);
 }
 
 void AdsDailyWithRegenTime::Describe(Fields& field) {

@@ -23,6 +23,7 @@ inline constexpr int ADS_DYNAMITE = 200;
 namespace AdsUtils {
 
 int GetAdsMaxStack(int featureType);
+int GetAdsMaxStack(int featureType, int segmentGroup);
 // Null without such a row.
 const Csv::AdsDailyEntry* GetAdsDailyEntry(int featureType, int rewardId);
 EarnSource GetAdsEarnSource(int featureType);
@@ -36,8 +37,8 @@ class AdsDaily {
 
   std::pair<bool, Csv::LevelRequirement> IsAdsUnlocked(int featureType) const;
   void RefreshAdsStack(int featureType);
-  // Tops the flash adverts up to the maximum of the player's segment group.
-  void RefreshAdsStackBySegment(int featureType);
+  // Raises the flash adverts left today to the maximum of the player's new segment group, less what was used.
+  void RefreshAdsStackBySegment(int featureType, int previousGroup);
 
   DateTime StackResetTime;
   int StackNumber = 0;

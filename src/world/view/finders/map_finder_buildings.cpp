@@ -52,6 +52,13 @@ bool MayBuildAnother(int id) {
   return CountBuilding(Map::CurrentIsland::Id(), id) < GetBuildingLimit(id);
 }
 
+// Decorations have a shop list of their own; other buildings are sold only where the building table lists them.
+bool IsSoldInShop(int id) {
+  if (IsDecoratorBuilding(id)) return true;
+  const auto* row = VodeLoader::GetCsv<Csv::BuildingData>().dataForDisplay.Find(GetBuildingOriginId(id));
+  return row && row->displayable;
+}
+
 int ShopTabOf(int id) {
   if (!IsDecoratorBuilding(id)) return ShopTabCategory::BUILDING;
   return Player::Building().CountBuildingInStorage(id) > 0 ? ShopTabCategory::DECORATOR_STORAGE
@@ -100,6 +107,8 @@ Task<int> MapFinder::OfferInShop(int id) {
   if (!first) co_return LogicCode::INVALID_INPUT_DATA;
 
   if (Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id())) {
+    // The shop would open on a list without it, and the find would seem to have led somewhere.
+    if (!IsSoldInShop(*first)) co_return LogicCode::MAP_OBJECT_NOT_FOUND;
     co_await UiExtension::OpenModal(ModalKeys::Shop, {ShopTabOf(*first), *first});
   } else {
     ToastUtils::Show(LocalizationUtils::GetCommon("You_may_need_to_go_home"));
@@ -115,8 +124,7 @@ Task<int> MapFinder::CraftingItem(int resourceId, int questType) {
   }
   for (const auto& [origin, row] : VodeLoader::GetCsv<Csv::BuildingData>().dataForDisplay) {
     if (!Serves(row.type, resourceId, questType) || !MayBuildAnother(row.type)) continue;
-    co_await BuildingConstruct(FinishedId(row.type));
-    co_return LogicCode::SUCCESS;
+    co_return co_await BuildingConstruct(FinishedId(row.type));
   }
   co_return LogicCode::ITEM_NOT_FOUND;
 }
