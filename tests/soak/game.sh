@@ -5,7 +5,9 @@ fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
 starts=0
 start() {
   local clock
-  clock=$(date -u -d "2026-03-02 09:00 UTC + $((starts++)) hours" +%FT%TZ)
+  # Counted out here: a count within $(...) is lost with its subshell.
+  clock=$(date -u -d "2026-03-02 09:00 UTC + $starts hours" +%FT%TZ)
+  ((++starts))
   coproc pipes { exec "$scenario" - --data-dir "$data" --clock "$clock"; }
   game=$pipes_PID
   exec {to_game}>&"${pipes[1]}" {from_game}<&"${pipes[0]}" {pipes[1]}>&-
