@@ -37,9 +37,11 @@ void EventQuestMilestoneItemView::OnCreate() {
   AddListener(_buttonClick, this, &EventQuestMilestoneItemView::OnClickReward);
 }
 
-void EventQuestMilestoneItemView::Initialize(Milestone milestone, std::function<void()> onShowReward) {
+void EventQuestMilestoneItemView::Initialize(Milestone milestone, std::function<void()> onShowReward,
+                                             std::function<void()> onClaim) {
   _data = std::move(milestone);
   _onShowReward = std::move(onShowReward);
+  _onClaim = std::move(onClaim);
   _subscriptions.On<Vode::Quest::QuestCompleteOutbound>(this, &EventQuestMilestoneItemView::OnQuestCompleted);
 }
 
@@ -57,9 +59,9 @@ void EventQuestMilestoneItemView::SetupUI() {
 }
 
 void EventQuestMilestoneItemView::OnClickReward() {
-  if (!IsCanClaim()) {
-    _onShowReward();
-  } else if (_data.SelectionRewards) {
+  if (!IsCanClaim()) return _onShowReward();
+  _onClaim();
+  if (_data.SelectionRewards) {
     UiExtension::OpenModal(ModalKeys::SelectQuestReward, {_data.Quest->QuestId}).Forget();
   } else {
     VodeMessenger::PublishInbound(Vode::Quest::QuestCompleteInbound{.QuestId = _data.Quest->QuestId});
@@ -91,10 +93,10 @@ void EventQuestMilestoneView::Initialized(const Resource& resourceTicket) {
   // A gift becomes claimable only after the tickets have been announced.
   _subscriptions.On<Vode::Quest::QuestChangeOutbound>([this] { ShowCapacity(); });
   _subscriptions.On<Vode::Quest::QuestCompleteOutbound>([this] {
-    milestoneRewardView->SetActive(false);
+    HideMilestoneReward();
     ShowCapacity();
   });
-  _scroller->DragBegan.Add(*this, [this] { milestoneRewardView->SetActive(false); });
+  _scroller->DragBegan.Add(*this, [this] { HideMilestoneReward(); });
 }
 
 int64_t EventQuestMilestoneView::Tickets() const { return Player::Money().GetMoney(trackResource.resourceId); }
@@ -105,9 +107,10 @@ void EventQuestMilestoneView::GenerateItems() {
     const auto* rewards = VodeLoader::GetCsv<Csv::QuestRewardData>().GetRewards(row->questId);
     if (!quest || !rewards) continue;
     Item& item = _items.Add(*_layoutReward);
-    item.Initialize({quest, row->targets.front().targetNumber, *rewards,
-                     Csv::QuestRewardData::GetAllSelectionRewards(row->questId)},
-                    [this, &item] { ShowMilestoneReward(item); });
+    item.Initialize(
+        {quest, row->targets.front().targetNumber, *rewards,
+         Csv::QuestRewardData::GetAllSelectionRewards(row->questId)},
+        [this, &item] { ShowMilestoneReward(item); }, [this] { HideMilestoneReward(); });
   }
 }
 
@@ -153,5 +156,7 @@ void EventQuestMilestoneView::ShowMilestoneReward(Item& item) {
   if (item.IsClaimed()) return;
   milestoneRewardView->TriggerPanel(item.Gift(), item.Data().FixedRewards, item.Data().SelectionRewards);
 }
+
+void EventQuestMilestoneView::HideMilestoneReward() { milestoneRewardView->SetActive(false); }
 
 }  // namespace Game::Scripts::UI

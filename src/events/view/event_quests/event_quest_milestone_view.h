@@ -25,7 +25,8 @@ class EventQuestMilestoneItemView : public Widget {
     std::optional<std::vector<Resource>> SelectionRewards;
   };
 
-  void Initialize(Milestone milestone, std::function<void()> onShowReward);
+  // The claim hides the bubble first: it is drawn above the modals, and so would stay over the choice of reward.
+  void Initialize(Milestone milestone, std::function<void()> onShowReward, std::function<void()> onClaim);
   // With an amount, the target reads "35/50".
   void SetCurrentPoint(std::optional<int64_t> currentPoint);
   const Milestone& Data() const { return _data; }
@@ -46,7 +47,7 @@ class EventQuestMilestoneItemView : public Widget {
   Ref<Label> _textTarget;
   Milestone _data;
   std::optional<int64_t> _currentPoint;
-  std::function<void()> _onShowReward;
+  std::function<void()> _onShowReward, _onClaim;
   SubscriptionBag _subscriptions;
 };
 
@@ -68,6 +69,7 @@ class EventQuestMilestoneView : public Widget {
   void ScrollToFirst(const std::function<bool(const Item&)>& matches);
   Task<> ScrollTo(Ref<Item> item);
   void ShowMilestoneReward(Item& item);
+  void HideMilestoneReward();
 
   Ref<ScrollView> _scroller;
   Ref<Slider> _slider;
