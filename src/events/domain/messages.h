@@ -37,6 +37,9 @@ struct DailyTaskCompleteOutbound : Outbound<DailyTaskCompleteOutbound> {
   std::vector<Resource> Rewards;
 };
 
+// The progress of an open task has moved.
+struct DailyTaskChangeOutbound : Outbound<DailyTaskChangeOutbound> {};
+
 struct DailyTaskClaimMilestoneInbound : IVodeInbound {
   // In daily-task points.
   int Milestone = 0;

@@ -23,7 +23,9 @@ void UpdateOpenTasks(Update update) {
   for (const auto& task : std::vector(Today().Quests)) {
     hasMoved |= update(task->Quest) != Quest::QuestUpdateType::NOTHING;
   }
-  if (hasMoved) Save();
+  if (!hasMoved) return;
+  Save();
+  VodeMessenger::PublishOutbound(DailyTaskChangeOutbound{});
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ void DailyTaskSlot::ShowProgress() {
   _buttonFind->SetActive(!isDone);
 }
 
+// A claimed task has left the day's list, and its slot keeps its claim hidden through the flight.
+void DailyTaskSlot::RefreshProgress() {
+  if (_questEntry && Today().GetQuest(Id()) == _task) ShowProgress();
+}
+
 void DailyTaskSlot::OnClickFind() {
   _modal->CloseThen([row = _questEntry] { FindUtils::FindTargetByEntry(*row); }).Forget();
 }
@@ -114,6 +119,10 @@ void ModalDailyTasks::Initialize(const Arguments&) {
   _timerEvent->StartTimer(CountdownType::EndEvent, onTimeEnded,
                           LocalizationUtils::GetCommon("Dont_miss_out_daily_tasks") + " ");
   _subscriptions.On<DailyTask::DailyTaskCompleteOutbound>(this, &ModalDailyTasks::OnCompletedQuestOutbound);
+  // Work that goes on behind the modal counts here at once.
+  _subscriptions.On<DailyTask::DailyTaskChangeOutbound>([this] {
+    for (const auto& slot : _dailyTaskSlots) slot->RefreshProgress();
+  });
 }
 
 Task<> ModalDailyTasks::OnCompletedQuestOutbound(DailyTask::DailyTaskCompleteOutbound result) {

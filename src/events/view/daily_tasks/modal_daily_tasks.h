@@ -19,6 +19,8 @@ class DailyTaskSlot : public Widget {
   int Id() const { return _questEntry ? _questEntry->questId : NoTask; }
   // Without a task, or a row for it, the slot says that all is done.
   void ShowQuest(const Shared<DailyTask::DailyTaskQuest>& task);
+  // Brings the count, the fill and the buttons up to the task's progress, while the task is open.
+  void RefreshProgress();
   // Flies the rewards, which have been paid already, to `target`.
   Task<> ClaimSuccess(Ref<Node> target);
 
