@@ -44,6 +44,8 @@ void UIMilestoneRewardItem::OnSelected() {
   if (Today().IsClaimedMilestone(_milestone)) {
     ToastUtils::Show(LocalizationUtils::GetGameUI("Milestone_claimed"));
   } else if (Today().IsCanClaimMilestone(_milestone)) {
+    // The shared bubble is drawn above the modals, so it must not outlast a claim that opens one.
+    VodeMessenger::Publish(Signals::CloseRewardPanel, true);
     VodeMessenger::PublishInbound(DailyTask::DailyTaskClaimMilestoneInbound{.Milestone = _milestone});
   } else {
     VodeMessenger::Publish(Signals::ShowRewardPanel, {GetNode(), _rewards, true});
