@@ -1,3 +1,4 @@
+// The advert that UiExtension::TriggerModalWatchAds offers for a missing resource while the day's allowance lasts.
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"

@@ -1,3 +1,4 @@
+#include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
 #include "engine/render/draw_list.h"
@@ -62,6 +63,53 @@ TEST_F(DrawingTest, SortsByLayerOrderAndAgeWithGroupsAsOneAndSkipsWhatIsOutOfVie
   EXPECT_THAT(Drawn(), ElementsAre(4));
 }
 
+TEST_F(DrawingTest, CullingFollowsMovesAndChangedPictures) {
+  Node& root = Make(R"(<Node>
+    <Node name="carrier" x="100"><SpriteRenderer sprite="white" color="#010000"/></Node>
+    <SpriteRenderer name="edge" color="#020000"/></Node>)");
+  Node& edge = *root.Find("edge");
+  edge.SetLocalPosition({ViewCamera::Main().VisibleBounds().Max.x + 0.3f, 0});
+  EXPECT_THAT(Drawn(), ElementsAre());
+  edge.Get<SpriteRenderer>()->SetSprite(&Sprites::White());
+  EXPECT_THAT(Drawn(), ElementsAre(2)) << "half of the new picture reaches into view";
+
+  Node& carrier = *root.Find("carrier");
+  carrier.SetLocalPosition({50, 0});
+  carrier.SetLocalPosition({0, 0});
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2)) << "a move of the parent moves the picture";
+  carrier.SetLocalScale(0.01f);
+  carrier.SetLocalPosition({-100, 0});
+  EXPECT_THAT(Drawn(), ElementsAre(2));
+  Node& holder = root.AddChild();
+  holder.SetLocalPosition({100, 0});
+  carrier.SetParent(holder);
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2));
+}
+
+TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
+  Texture first, second;
+  const auto quad = [this](const Texture& page, float x, int label) {
+    _list.DrawQuad(page, {{x, 0}, {x + 10, 10}}, {}, Color::Rgb(label << 16));
+  };
+  quad(first, 0, 1);
+  quad(second, 0, 2);
+  quad(first, 100, 3);
+  quad(second, 105, 4);
+  quad(first, 5, 5);
+  _list.Current.Clip = Bounds{{0, 0}, {50, 50}};
+  quad(second, 200, 6);
+  _list.MergeBatches();
+
+  std::vector<std::vector<int>> drawn;
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    auto& labels = drawn.emplace_back();
+    for (size_t i = 0; i < batch.IndexCount; i += 6) {
+      labels.push_back(_list.Vertices()[batch.FirstVertex + _list.Indices()[batch.FirstIndex + i]].Tint[0]);
+    }
+  }
+  EXPECT_THAT(drawn, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5), ElementsAre(6)));
+}
+
 TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   using enum FillFrom;
   const Bounds box{{0, 0}, {20, 10}};
@@ -74,6 +122,13 @@ TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   _list.Clear();
   _list.DrawSliced(Sprites::Get("kit/panel"), box);
   EXPECT_NEAR(CoveredArea(), 200, 1e-2f) << "borders larger than the box must shrink, not overlap";
+
+  _list.Clear();
+  Sprite corner{.Page = Sprites::White().Page, .Uv = {{0.2f, 0.8f}, {0.6f, 0.4f}}, .Outline = {{0, 0}, {1, 0}, {0, 1}}};
+  _list.DrawSprite(corner, box);
+  EXPECT_NEAR(CoveredArea(), 100, 1e-2f) << "an outline leaves out what it does not hold";
+  EXPECT_EQ(_list.Vertices()[1].Position, Vec2(20, 0));
+  EXPECT_EQ(_list.Vertices()[1].Uv, Vec2(0.6f, 0.8f));
 }
 
 TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {

@@ -3,15 +3,22 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
+#include "engine/assets/csv_file.h"
+#include "engine/assets/texture.h"
 #include "engine/core/content.h"
+#include "engine/core/math.h"
+#include "engine/core/words.h"
 
 namespace Hearth {
 namespace {
 
 namespace fs = std::filesystem;
 using Engine::ReadFile;
+using Engine::Vec2;
 using testing::HasSubstr;
 
 class ProgramsTest : public testing::Test {
@@ -60,6 +67,46 @@ TEST_F(ProgramsTest, PackRedoesOnlyWhatChangedAndDropsWhatIsGone) {
               testing::ElementsAre(before[0], testing::Ne(before.at(1))));
   EXPECT_EQ(fs::last_write_time(before[0]), builtAt);
   EXPECT_FALSE(fs::exists(_folder / "built/templates/old.xml"));
+}
+
+TEST_F(ProgramsTest, PackOutlinesARoundPictureWithAllOfItsInkInside) {
+  WriteContent();
+  Write("content/art/a/disc.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='24'/></svg>");
+  ASSERT_EQ(Pack(), 0) << _output;
+  const Engine::CsvFile index(_folder / "built/atlases/a.csv");
+  std::map<std::string, std::string> outlines;
+  for (const auto& row : index.Rows()) outlines[index.Text(row, "address")] = index.Text(row, "outline");
+  EXPECT_EQ(outlines.at("a/dot"), "") << "a clear picture keeps its box";
+
+  const auto& disc = *std::ranges::find(index.Rows(), std::string("a/disc"),
+                                        [&](const auto& row) { return index.Text(row, "address"); });
+  const auto page = Engine::Bitmap::Load(_folder / "built/atlases" / (index.Text(disc, "page") + ".page"));
+  const auto words = Engine::SplitWords(index.Text(disc, "outline"));
+  std::vector<Vec2> corners;
+  for (size_t i = 0; i + 1 < words.size(); i += 2) corners.emplace_back(std::stof(words[i]), std::stof(words[i + 1]));
+  ASSERT_GE(corners.size(), 8);
+  // Convex and in either turning, so a point is inside when it is on the same side of every edge.
+  const auto side = [&](size_t edge, Vec2 point) {
+    const Vec2 from = corners[edge], along = corners[(edge + 1) % corners.size()] - from;
+    return along.x * (point.y - from.y) - along.y * (point.x - from.x);
+  };
+  const float turning = side(0, corners[2]);
+  const int left = static_cast<int>(index.Number(disc, "x")), top = static_cast<int>(index.Number(disc, "y"));
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (page.At(left + x, top + y).A == 0) continue;
+      for (size_t edge = 0; edge < corners.size(); ++edge) {
+        // Three pixels clear of the ink along each axis, less what the index rounds off.
+        constexpr float Clear = 2.9f;
+        for (const Vec2 near : {Vec2(x - Clear, y - Clear), Vec2(x + 1 + Clear, y - Clear),
+                                Vec2(x - Clear, y + 1 + Clear), Vec2(x + 1 + Clear, y + 1 + Clear)}) {
+          const Vec2 clamped = glm::clamp(near, Vec2(0), Vec2(64));
+          ASSERT_GE(side(edge, clamped) * turning, -1e-3f) << "ink near " << x << ", " << y << " is cut off";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ProgramsTest, PackNamesTheFileAndLineOfAFault) {

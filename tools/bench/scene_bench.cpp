@@ -47,7 +47,7 @@ std::vector<SpriteRenderer*> BuildField() {
   for (int cell = 0; cell < Columns * Rows; ++cell) {
     const Vec2 position = GridToWorld(Vec2(cell % Columns - Columns / 2, cell / Columns - Rows / 2));
     sprites.push_back(&Place<SpriteRenderer>("bench_sprite", position));
-    sprites.back()->Sprite = pictures[cell % pictures.size()];
+    sprites.back()->SetSprite(pictures[cell % pictures.size()]);
     if (cell % CellsPerRig == 0) Place<RigRenderer>("bench_rig", position);
     if (cell % CellsPerText == Columns / 2) Place<Drawable>("bench_text", position);
   }

@@ -3,6 +3,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
 
 #include "engine/assets/csv_file.h"
@@ -85,12 +87,73 @@ Bitmap HalfSize(const Bitmap& page) {
   return half;
 }
 
-void WritePage(const Folders& folders, const Group& group, const Page& page, const std::string& stem) {
+Bitmap WritePage(const Folders& folders, const Group& group, const Page& page, const std::string& stem) {
   Bitmap pixels(page.Width, page.Height);
   InParallel(page.Places.size(),
              [&](size_t i) { Blit(Rasterise(folders, *group.Pictures[page.Places[i].id]), page.Places[i], pixels); });
   WriteFile(stem + std::string(Texture::HalfSizeExtension), HalfSize(pixels).Encode());
   WriteFile(stem + std::string(Texture::Extension), pixels.Encode());
+  return pixels;
+}
+
+using Polygon = std::vector<Vec2>;
+
+// What of a convex polygon lies where a point's dot product with `normal` is at most `limit`.
+Polygon Cut(const Polygon& polygon, Vec2 normal, float limit) {
+  Polygon kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+    const float fromOver = glm::dot(from, normal) - limit, toOver = glm::dot(to, normal) - limit;
+    if (fromOver <= 0) kept.push_back(from);
+    if ((fromOver <= 0) != (toOver <= 0)) kept.push_back(glm::mix(from, to, fromOver / (fromOver - toOver)));
+  }
+  return kept;
+}
+
+float AreaOf(const Polygon& polygon) {
+  float doubled = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    doubled += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(doubled) / 2;
+}
+
+// "x y x y ...", the picture's box cut along the axes and the diagonals, from the top left, or nothing where that would
+// save little. Each cut keeps three pixels from the ink along either axis: sampling the half-size page blends pixels
+// that each mix two by two of the page's, so that no point outside can pick up any ink.
+std::string InkOutline(const Bitmap& page, int left, int top, int width, int height) {
+  constexpr float Reach = 3;
+  constexpr float CutsLessThan = 0.1f;
+  // Of x, y, x + y and x - y, the least and the most over the corners of the pixels that have ink.
+  std::array<float, 4> least, most;
+  least.fill(std::numeric_limits<float>::max());
+  most.fill(std::numeric_limits<float>::lowest());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (page.At(left + x, top + y).A == 0) continue;
+      for (const Vec2 corner : {Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1), Vec2(x + 1, y + 1)}) {
+        const std::array<float, 4> along = {corner.x, corner.y, corner.x + corner.y, corner.x - corner.y};
+        for (size_t i = 0; i < along.size(); ++i) {
+          least[i] = std::min(least[i], along[i]);
+          most[i] = std::max(most[i], along[i]);
+        }
+      }
+    }
+  }
+  if (least[0] > most[0]) return {};
+  const Vec2 directions[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  Polygon outline = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  for (size_t i = 0; i < std::size(directions); ++i) {
+    // Along a diagonal, a step of the reach on each axis moves x + y or x - y twice as far.
+    const float reach = i < 2 ? Reach : 2 * Reach;
+    outline = Cut(outline, directions[i], most[i] + reach);
+    outline = Cut(outline, -directions[i], reach - least[i]);
+  }
+  if (AreaOf(outline) > (1 - CutsLessThan) * static_cast<float>(width * height)) return {};
+  std::string text;
+  for (const Vec2 corner : outline) text += fmt::format("{}{:.1f} {:.1f}", text.empty() ? "" : " ", corner.x, corner.y);
+  return text;
 }
 
 // A page is named after the hash of what is on it, so one that exists is up to date.
@@ -101,7 +164,8 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
     waiting.push_back(
         {.id = static_cast<int>(waiting.size()), .w = PaddedSize(picture->Width), .h = PaddedSize(picture->Height)});
   }
-  std::string index = "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom\n";
+  std::string index =
+      "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom,outline\n";
   while (!waiting.empty()) {
     const Page page = FillPage(waiting, group.MustFitOnePage);
     if (group.MustFitOnePage && !waiting.empty()) {
@@ -116,15 +180,16 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
                               Hash(group.Pictures[place.id]->Source));
     }
     const std::string name = group.Name + "-" + Hash(contents);
+    written.insert((folder / name) += Texture::HalfSizeExtension);
+    const fs::path& file = *written.insert((folder / name) += Texture::Extension).first;
+    const Bitmap pixels = fs::exists(file) ? Bitmap::Load(file) : WritePage(folders, group, page, folder / name);
     for (const stbrp_rect& place : page.Places) {
       const Picture& picture = *group.Pictures[place.id];
-      index += fmt::format("{},{},{},{},{},{},{},{},{},{}\n", picture.Address(), name, page.Width, page.Height,
-                           place.x + Padding, place.y + Padding, picture.Width, picture.Height,
-                           fmt::join(picture.Pivot, ","), fmt::join(picture.Slice, ","));
+      const int left = place.x + Padding, top = place.y + Padding;
+      index += fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", picture.Address(), name, page.Width, page.Height, left,
+                           top, picture.Width, picture.Height, fmt::join(picture.Pivot, ","),
+                           fmt::join(picture.Slice, ","), InkOutline(pixels, left, top, picture.Width, picture.Height));
     }
-    written.insert((folder / name) += Texture::HalfSizeExtension);
-    if (!fs::exists(*written.insert((folder / name) += Texture::Extension).first))
-      WritePage(folders, group, page, folder / name);
   }
   UpdateFile(*written.insert(folder / (group.Name + ".csv")).first, index);
 }

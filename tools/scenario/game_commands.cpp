@@ -28,9 +28,7 @@ namespace {
 using namespace Game::Scripts;
 using Reason = std::optional<std::string>;
 
-int ReadId(Words& words) { return static_cast<int>(words.Integer()); }
-
-Vec2 ReadCellCentre(Words& words) { return Map::MapUtils::CellToWorldPosition({ReadId(words), ReadId(words)}); }
+Vec2 ReadCellCentre(Words& words) { return Map::MapUtils::CellToWorldPosition({words.Int(), words.Int()}); }
 
 Reason WhyNotReady() {
   const UiManager& ui = UiManager::Instance();
@@ -52,18 +50,18 @@ void AddConditions(Runner& runner) {
   auto& conditions = runner.Conditions;
   conditions["ready"] = [](Words&) { return WhyNotReady; };
   conditions["island"] = [](Words& words) -> Check {
-    return [id = ReadId(words)]() -> Reason {
+    return [id = words.Int()]() -> Reason {
       if (const Reason reason = WhyNotReady()) return reason;
       return Map::CurrentIsland::Id() == id ? std::nullopt
                                             : Reason(fmt::format("the island is {}", Map::CurrentIsland::Id()));
     };
   };
   conditions["money"] = [](Words& words) {
-    const int id = ReadId(words);
+    const int id = words.Int();
     return CompareForPlayer(fmt::format("money {}", id), [id] { return Player::Money().GetMoney(id); }, words);
   };
   conditions["item"] = [](Words& words) {
-    const int id = ReadId(words);
+    const int id = words.Int();
     return CompareForPlayer(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
   };
   conditions["level"] = [](Words& words) {
@@ -87,7 +85,7 @@ void DismissPopups(Runner& runner) {
 
 // In place of the first open task, so that a script does not depend on the draw.
 void SetDailyTask(Words& words) {
-  const int questId = ReadId(words);
+  const int questId = words.Int();
   for (const auto& [tier, pool] : VodeLoader::GetCsv<Csv::DailyTaskQuestData>().data) {
     const auto* row = pool.questEntries.Find(questId);
     if (!row) continue;
@@ -101,7 +99,7 @@ void SetDailyTask(Words& words) {
 }
 
 void Earn(Words& words) {
-  const Resource reward{ResourceType::ITEM, ReadId(words), words.Integer()};
+  const Resource reward{ResourceType::ITEM, words.Int(), words.Integer()};
   Singleton::Of<RewardService>().AddWithoutValidate(reward, EarnSource::Cheat);
 }
 
@@ -112,7 +110,7 @@ void AddSetters(Runner& runner) {
   setters["task"] = SetDailyTask;
   setters["earned"] = Earn;
   setters["money"] = [](Words& words) {
-    VodeMessenger::PublishInbound(CheatMoneyInbound{.MoneyType = ReadId(words), .MoneyNumber = words.Integer()});
+    VodeMessenger::PublishInbound(CheatMoneyInbound{.MoneyType = words.Int(), .MoneyNumber = words.Integer()});
   };
   setters["items"] = [](Words& words) {
     const int64_t number = words.Integer();
@@ -121,21 +119,21 @@ void AddSetters(Runner& runner) {
     }
   };
   setters["item"] = [](Words& words) {
-    VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = ReadId(words), .ItemNumber = words.Integer()});
+    VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = words.Int(), .ItemNumber = words.Integer()});
   };
   setters["developer"] = [](Words& words) {
     Singleton::Of<GameConfig>().isDevelopment = words.OneOf<bool>({{"on", true}, {"off", false}});
   };
-  setters["level"] = [](Words& words) { VodeMessenger::PublishInbound(CheatLevelInbound{.Level = ReadId(words)}); };
+  setters["level"] = [](Words& words) { VodeMessenger::PublishInbound(CheatLevelInbound{.Level = words.Int()}); };
   setters["exp"] = [](Words& words) { VodeMessenger::PublishInbound(CheatExpInbound{.AddedExp = words.Integer()}); };
   setters["spent"] = [](Words& words) {
-    const int moneyType = ReadId(words);
+    const int moneyType = words.Int();
     const Resource cost = Resource::Money(moneyType, words.Integer());
     if (Singleton::Of<CostService>().Remove(cost, SpendSource::ObstacleExploit))
       throw Failure("the player has too little");
   };
   setters["decoration"] = [](Words& words) {
-    VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = ReadId(words), .Number = ReadId(words)});
+    VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = words.Int(), .Number = words.Int()});
   };
 }
 
@@ -169,7 +167,7 @@ void AddGameCommands(Runner& runner) {
   };
   commands["dismiss"] = [&](Words&) { DismissPopups(runner); };
   commands["sail"] = [&](Words& words) {
-    GameManager::Instance().LoadMap(ReadId(words)).Forget();
+    GameManager::Instance().LoadMap(words.Int()).Forget();
     runner.Until(WhyNotReady);
   };
 }

@@ -26,9 +26,7 @@ namespace {
 using namespace Game::Scripts;
 using Reason = std::optional<std::string>;
 
-int ReadNumber(Words& words) { return static_cast<int>(words.Integer()); }
-
-Cell ReadCell(Words& words) { return {ReadNumber(words), ReadNumber(words)}; }
+Cell ReadCell(Words& words) { return {words.Int(), words.Int()}; }
 
 Reason Unless(bool holds, std::string actual) { return holds ? std::nullopt : Reason(std::move(actual)); }
 
@@ -44,7 +42,7 @@ Character::Character& CharacterWith(int id) {
 }
 
 Check ReadCharacterCheck(Words& words) {
-  const int id = ReadNumber(words);
+  const int id = words.Int();
   if (words.Accept("at")) {
     return [id, wanted = ReadCell(words)] {
       const Cell cell = Map::MapUtils::WorldToCell(CharacterWith(id).Position());
@@ -68,7 +66,7 @@ Check ReadCameraCheck(Words& words) {
 // A cell, or else `type` and an id.
 Check ReadSelectedCheck(Words& words) {
   const bool byType = words.Accept("type");
-  return [type = byType ? ReadNumber(words) : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
+  return [type = byType ? words.Int() : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
     for (const auto& [cell, obstacle] : Island().ObstaclesInMap.GetAllObjects()) {
       if (obstacle->ObstacleState != Obstacles::ObstacleState::Selected) continue;
       return Unless(type ? obstacle->Id == type : cell == wanted, fmt::format("{} at {} is", obstacle->Id, cell));
@@ -78,7 +76,7 @@ Check ReadSelectedCheck(Words& words) {
 }
 
 Check ReadBuildingCheck(Words& words) {
-  return [cell = ReadCell(words), id = ReadNumber(words)]() -> Reason {
+  return [cell = ReadCell(words), id = words.Int()]() -> Reason {
     const auto building = Island().BuildingsInMap.GetObject(cell);
     if (!building) return "there is none";
     return Unless(building->Id == id, fmt::format("it is {}", building->Id));
@@ -121,19 +119,19 @@ void AddConditions(Runner& runner) {
 
 void AddSetters(Runner& runner) {
   runner.Setters["character"] = [](Words& words) {
-    Character::Character& character = CharacterWith(ReadNumber(words));
+    Character::Character& character = CharacterWith(words.Int());
     character.TeleportToWorldPosition(Map::MapUtils::CellToWorldPosition(ReadCell(words)));
   };
   runner.Setters["obstacle"] = [](Words& words) {
     const Cell cell = ReadCell(words);
-    const int type = ReadNumber(words);
+    const int type = words.Int();
     Map::CurrentIsland::State()->AddMapObject(type, cell);
     Map::GraphExtension::ExportAddedObstacle({type, cell});
     Island().mapGenerator->GenObstacleInMap(type, cell);
   };
   runner.Setters["building"] = [](Words& words) {
     const Cell cell = ReadCell(words);
-    const int type = ReadNumber(words);
+    const int type = words.Int();
     const auto record = MakeShared<Building::PlayerBuildingInMap>(type, cell);
     if (Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id())) {
       Player::Building().AddBuildingToHome(cell, record);
@@ -147,7 +145,7 @@ void AddSetters(Runner& runner) {
     const Cell cell = ReadCell(words);
     const auto building = Building::PlayerBuildingExtension::GetBuilding(cell);
     if (!building) throw Failure("no building is anchored there");
-    building->OnConstructCompleted(ReadNumber(words));
+    building->OnConstructCompleted(words.Int());
     Map::GraphExtension::ExportAddedBuilding(building->Type, cell);
     Island().mapGenerator->ReplaceBuildingInMap(building->Type, cell);
     Singleton::Of<Map::FogService>().OpenFog(cell, true);
@@ -160,15 +158,15 @@ void AddIslandCommands(Runner& runner) {
   AddConditions(runner);
   AddSetters(runner);
   runner.Commands["find"] = [](Words& words) {
-    const int questType = ReadNumber(words);
+    const int questType = words.Int();
     Csv::QuestData::EntryTarget target{.targetNumber = 1};
     for (int* requirement : {&target.requirement1, &target.requirement2, &target.requirement3}) {
-      if (!words.AtEnd()) *requirement = ReadNumber(words);
+      if (!words.AtEnd()) *requirement = words.Int();
     }
     FindUtils::FindTargetByEntryTarget(questType, target);
   };
   runner.Places["character"] = [](Words& words) {
-    const Character::Character& character = CharacterWith(ReadNumber(words));
+    const Character::Character& character = CharacterWith(words.Int());
     return ViewCamera::Main().WorldToScreen(character.Position() + character.Anima->Figure().RestBounds().Center());
   };
 }

@@ -26,7 +26,7 @@ void SetBlocks(Words& words) {
   MergeBoard board(winPoint, 1);
   for (int index = 0; !words.AtEnd(); ++index) {
     if (index == MergeBoard::WIDTH * MergeBoard::HEIGHT) throw Failure("the board has no more cells");
-    const int value = static_cast<int>(words.Integer());
+    const int value = words.Int();
     if (value > 0) board.Place({index % MergeBoard::WIDTH, index / MergeBoard::WIDTH}, value);
   }
   FindBoard<UI::MiniGame2048Controller>()->Board() = board;

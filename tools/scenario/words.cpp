@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/words.h"
 
 namespace Hearth::Scenario {
@@ -40,6 +42,12 @@ std::string Words::Next(std::string_view what) {
 }
 
 int64_t Words::Integer() { return Parse<int64_t>(Next("a number")); }
+
+int Words::Int() {
+  const int64_t number = Integer();
+  if (!std::in_range<int>(number)) throw Failure(fmt::format("{} is out of range", number));
+  return static_cast<int>(number);
+}
 
 float Words::Number() { return Parse<float>(Next("a number")); }
 

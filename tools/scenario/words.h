@@ -36,6 +36,8 @@ class Words {
     throw Failure("expected one of " + names);
   }
   int64_t Integer();
+  // An id, a cell's coordinate or a count, which must fit an int.
+  int Int();
   float Number();
   // "2.5s", "200ms", "10m", "3h" or "2d".
   double Seconds();

@@ -35,7 +35,7 @@ class BuildingVisual : public Component {
 
 class BuildingSpriteVisual : public BuildingVisual {
  public:
-  void SetMainSprite(const Sprite* sprite) override { _sprite->Sprite = sprite; }
+  void SetMainSprite(const Sprite* sprite) override { _sprite->SetSprite(sprite); }
 
  protected:
   void Bind(Binder& bind) override;

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <map>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/core/singleton.h"
+#include "engine/core/words.h"
 
 namespace Hearth::Engine {
 namespace {
@@ -37,7 +39,31 @@ struct SpriteCatalog {
         .Uv = {(corner + Vec2(0, size.y)) / pageSize, (corner + Vec2(size.x, 0)) / pageSize},
         .Size = size,
         .Pivot = {number("pivot_x"), size.y - number("pivot_y")},
-        .Slice = {number("left"), number("top"), number("right"), number("bottom")}};
+        .Slice = {number("left"), number("top"), number("right"), number("bottom")},
+        .Outline = OutlineOf(index, row, size)};
+  }
+
+  static std::vector<float> NumbersOf(const CsvFile& index, const CsvFile::Row& row, std::string_view column) {
+    std::vector<float> numbers;
+    for (const std::string& word : SplitWords(index.Text(row, column))) {
+      float& number = numbers.emplace_back();
+      const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+      if (error != std::errc() || end != word.data() + word.size()) index.Refuse(row, "not a number: " + word);
+    }
+    return numbers;
+  }
+
+  // "x y x y ..." in pixels from the top left.
+  static std::vector<Vec2> OutlineOf(const CsvFile& index, const CsvFile::Row& row, Vec2 size) {
+    const auto numbers = NumbersOf(index, row, "outline");
+    if (numbers.size() % 2 != 0 || numbers.size() == 2 || numbers.size() == 4) {
+      index.Refuse(row, "an outline needs three corners or more");
+    }
+    std::vector<Vec2> corners;
+    for (size_t i = 0; i < numbers.size(); i += 2) {
+      corners.emplace_back(numbers[i] / size.x, 1 - numbers[i + 1] / size.y);
+    }
+    return corners;
   }
 
   void AddAliases(const CsvFile& aliases) {

@@ -27,6 +27,9 @@ struct Sprite {
   Vec2 Size{0};
   Vec2 Pivot{0};
   Borders Slice;
+  // A convex polygon outside which the picture is clear, from (0, 0) at its bottom left to (1, 1) at its top right, so
+  // that drawing it leaves out empty corners. Empty where it would save little.
+  std::vector<Vec2> Outline;
 
   bool IsSliced() const { return Slice.Left + Slice.Top + Slice.Right + Slice.Bottom > 0; }
   // The picture's box about its pivot.

@@ -1,3 +1,4 @@
+// Window's input: SDL's keys, mouse, fingers and window events, turned into pointers and keys in screen units.
 #include <SDL.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "engine/assets/texture.h"
@@ -82,7 +84,25 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
-  DrawQuad(*sprite.Page, box, sprite.Uv, color, PrefersHalfSize(sprite, box.Size()));
+  const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
+  if (sprite.Outline.empty()) return DrawQuad(*sprite.Page, box, sprite.Uv, color, isHalfSize);
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0) return;
+  const auto corners = static_cast<int>(sprite.Outline.size());
+  const int first = Reserve(*sprite.Page, isHalfSize, corners, 3 * (corners - 2));
+  // The corners are mapped as the box's are, so the outline's texture stays where the whole box would put it.
+  const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
+  const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
+  const size_t vertex = _vertices.size(), index = _indices.size();
+  _vertices.resize(vertex + corners);
+  _indices.resize(index + 3 * (corners - 2));
+  for (int corner = 0; corner < corners; ++corner) {
+    const Vec2 at = sprite.Outline[corner];
+    _vertices[vertex + corner] = {place.Apply(at), tint, texture.Apply(at)};
+    if (corner < 2) continue;
+    int* triangle = &_indices[index + 3 * (corner - 2)];
+    triangle[0] = first, triangle[1] = first + corner - 1, triangle[2] = first + corner;
+  }
 }
 
 void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, float borderScale) {
@@ -167,6 +187,78 @@ void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
   });
   const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
   std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+}
+
+Bounds DrawList::AreaOf(const Batch& batch) const {
+  // Such a batch, the ground's say, would cost more to measure than it could gain; taken to cover the screen, it only
+  // keeps what follows from moving back past it.
+  constexpr size_t ManyVertices = 256;
+  if (batch.VertexCount > ManyVertices) return batch.Clip ? batch.Clip->Intersection(Screen::Area()) : Screen::Area();
+  Bounds area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+    area.Min = glm::min(area.Min, _vertices[i].Position);
+    area.Max = glm::max(area.Max, _vertices[i].Position);
+  }
+  return batch.Clip ? area.Intersection(*batch.Clip) : area;
+}
+
+void DrawList::MergeBatches() {
+  const auto isAlike = [](const Batch& a, const Batch& b) {
+    return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip;
+  };
+  // Each merged batch lists the batches that it draws, in their order, and covers the union of their areas.
+  std::vector<Bounds>& areas = _mergedAreas;
+  areas.clear();
+  _mergedParts.resize(_batches.size());
+  size_t mergedCount = 0, firstChanged = _batches.size();
+  for (size_t index = 0; index < _batches.size(); ++index) {
+    const Bounds area = AreaOf(_batches[index]);
+    size_t into = mergedCount;
+    for (size_t earlier = mergedCount; earlier-- > 0;) {
+      if (isAlike(_batches[_mergedParts[earlier].front()], _batches[index])) {
+        into = earlier;
+        break;
+      }
+      if (areas[earlier].Overlaps(area)) break;
+    }
+    if (into == mergedCount) {
+      _mergedParts[mergedCount++].assign(1, index);
+      areas.push_back(area);
+    } else {
+      _mergedParts[into].push_back(index);
+      areas[into] = areas[into].Union(area);
+      firstChanged = std::min(firstChanged, into);
+    }
+  }
+  if (firstChanged == _batches.size()) return;
+
+  // What comes before the first batch that gained another is already in place.
+  const size_t firstVertex = _batches[firstChanged].FirstVertex, firstIndex = _batches[firstChanged].FirstIndex;
+  _mergedBatches.assign(_batches.begin(), _batches.begin() + static_cast<ptrdiff_t>(firstChanged));
+  _mergedVertices.clear();
+  _mergedIndices.clear();
+  for (size_t merged = firstChanged; merged < mergedCount; ++merged) {
+    Batch& batch = _mergedBatches.emplace_back(_batches[_mergedParts[merged].front()]);
+    batch.FirstVertex = firstVertex + _mergedVertices.size();
+    batch.FirstIndex = firstIndex + _mergedIndices.size();
+    batch.VertexCount = batch.IndexCount = 0;
+    for (const size_t part : _mergedParts[merged]) {
+      const Batch& from = _batches[part];
+      const auto vertices = _vertices.begin() + static_cast<ptrdiff_t>(from.FirstVertex);
+      const auto indices = _indices.begin() + static_cast<ptrdiff_t>(from.FirstIndex);
+      _mergedVertices.insert(_mergedVertices.end(), vertices, vertices + static_cast<ptrdiff_t>(from.VertexCount));
+      const int shift = static_cast<int>(batch.VertexCount);
+      std::transform(indices, indices + static_cast<ptrdiff_t>(from.IndexCount), std::back_inserter(_mergedIndices),
+                     [shift](int index) { return index + shift; });
+      batch.VertexCount += from.VertexCount;
+      batch.IndexCount += from.IndexCount;
+    }
+  }
+  _vertices.resize(firstVertex);
+  _vertices.insert(_vertices.end(), _mergedVertices.begin(), _mergedVertices.end());
+  _indices.resize(firstIndex);
+  _indices.insert(_indices.end(), _mergedIndices.begin(), _mergedIndices.end());
+  _batches.swap(_mergedBatches);
 }
 
 void DrawList::Clear() {

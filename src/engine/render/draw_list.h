@@ -92,6 +92,10 @@ class DrawList {
   void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices);
   void DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize = false);
 
+  // Moves each batch back into an earlier one of the same state wherever nothing drawn in between overlaps it, so that
+  // the same picture takes fewer draw calls.
+  void MergeBatches();
+
   void Clear();
   const std::vector<Batch>& Batches() const { return _batches; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
@@ -104,9 +108,18 @@ class DrawList {
   Color Shade(Color color) const;
   void DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color);
 
+  // The batch's area on screen, within its clip.
+  Bounds AreaOf(const Batch& batch) const;
+
   std::vector<Batch> _batches;
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
+  // Kept between frames, so that merging allocates nothing.
+  std::vector<Batch> _mergedBatches;
+  std::vector<std::vector<size_t>> _mergedParts;
+  std::vector<Bounds> _mergedAreas;
+  std::vector<Vertex> _mergedVertices;
+  std::vector<int> _mergedIndices;
 };
 
 }  // namespace Hearth::Engine

@@ -82,30 +82,45 @@ void Drawable::Leave() {
   if (_set) _set->Remove(*this);
 }
 
+void Drawable::BoundsChanged() {
+  if (_set) _set->_members[_slot].IsStale = true;
+}
+
 DrawSet::~DrawSet() {
-  for (Drawable* member : _members) member->_set = nullptr;
+  for (const Member& member : _members) member.Owner->_set = nullptr;
 }
 
 void DrawSet::Add(Drawable& member) {
   member._set = this;
   member._slot = _members.size();
-  _members.push_back(&member);
+  _members.push_back({.Owner = &member, .IsStale = true});
 }
 
 void DrawSet::Remove(Drawable& member) {
-  _members.back()->_slot = member._slot;
+  _members.back().Owner->_slot = member._slot;
   _members[member._slot] = _members.back();
   _members.pop_back();
   member._set = nullptr;
 }
 
+// Reading the world transform makes it current, so that the next move is reported again.
+void DrawSet::Refresh(Member& member) {
+  const Drawable& drawable = *member.Owner;
+  const auto bounds = drawable.IsOnScreen ? std::nullopt : drawable.LocalBounds();
+  member.IsBounded = bounds.has_value();
+  if (bounds) member.World = drawable.GetNode().WorldTransform().Apply(*bounds);
+  member.IsStale = false;
+}
+
 void DrawSet::Draw(DrawList& list, const Affine& worldView) {
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
-  for (Drawable* member : _members) {
-    const auto bounds = member->IsOnScreen ? std::nullopt : member->LocalBounds();
-    if (bounds && !member->GetNode().WorldTransform().Apply(*bounds).Overlaps(visibleWorld)) continue;
-    _visible.push_back({RankOf(member->IsOnScreen, member->_layer, member->SortingOrder), member->_age, member});
+  for (Member& member : _members) {
+    if (member.IsStale) Refresh(member);
+    if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
+    const Drawable& drawable = *member.Owner;
+    _visible.push_back(
+        {RankOf(drawable.IsOnScreen, drawable._layer, drawable.SortingOrder), drawable._age, member.Owner});
   }
   std::ranges::sort(
       _visible, [](const Sorted& a, const Sorted& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.Age < b.Age; });
@@ -146,6 +161,7 @@ void SortingGroup::Regroup() {
 void DrawScene(DrawList& list) {
   list.Clear();
   Singleton::Of<SceneDrawables>().Ungrouped.Draw(list, ViewCamera::Main().View());
+  list.MergeBatches();
 }
 
 }  // namespace Hearth::Engine

@@ -23,7 +23,7 @@ class Drawable : public Component {
   ~Drawable() override { Leave(); }
 
   int SortingOrder = 0;
-  // Placed in screen units, whatever the camera does.
+  // Placed in screen units, whatever the camera does. A drawable with bounds reads it again only when it moves.
   bool IsOnScreen = false;
 
   // One of the names in content/sorting_layers.txt; "Default" at first.
@@ -32,7 +32,8 @@ class Drawable : public Component {
 
   // The list's transform is the node's, and its state is restored afterwards. Must not change the tree.
   virtual void Draw(DrawList& list) = 0;
-  // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is.
+  // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is. It is
+  // asked again only after BoundsChanged or a move.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
 
  protected:
@@ -40,11 +41,14 @@ class Drawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
+  // LocalBounds would answer otherwise.
+  void BoundsChanged();
 
  private:
   friend class DrawSet;
   friend class SortingGroup;
 
+  void OnPlaceChanged() override { BoundsChanged(); }
   void Join();
   void Leave();
 
@@ -69,13 +73,26 @@ class DrawSet {
   void Draw(DrawList& list, const Affine& worldView);
 
  private:
+  friend class Drawable;
+
+  // Each member's box in the world is kept from one frame to the next, so that culling the many that stand still
+  // reads none of them.
+  struct Member {
+    Bounds World;
+    Drawable* Owner;
+    bool IsStale;
+    bool IsBounded;
+  };
+
   struct Sorted {
     uint64_t Rank;
     uint32_t Age;
     Drawable* Member;
   };
 
-  std::vector<Drawable*> _members;
+  static void Refresh(Member& member);
+
+  std::vector<Member> _members;
   std::vector<Sorted> _visible;
 };
 

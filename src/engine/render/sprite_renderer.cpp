@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
 
@@ -7,24 +9,29 @@ namespace Hearth::Engine {
 
 void SpriteRenderer::Read(const Attributes& read) {
   Drawable::Read(read);
-  read(Sprite, "sprite");
+  read(_sprite, "sprite");
   read(Color, "color");
-  read(FlipX, "flip-x");
-  read(FlipY, "flip-y");
+  read(_flipX, "flip-x");
+  read(_flipY, "flip-y");
   read(IsGrey, "grey");
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetSprite(const Engine::Sprite* sprite) {
+  if (std::exchange(_sprite, sprite) != sprite) BoundsChanged();
 }
 
 std::optional<Bounds> SpriteRenderer::LocalBounds() const {
-  if (!Sprite) return Bounds{};
-  const Bounds box = Sprite->WorldBounds();
+  if (!_sprite) return Bounds{};
+  const Bounds box = _sprite->WorldBounds();
   return Bounds::Around(box.Center() * Mirror(), box.Size());
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-  if (!Sprite) return;
-  const Bounds box = Sprite->WorldBounds();
+  if (!_sprite) return;
+  const Bounds box = _sprite->WorldBounds();
   list.Current.IsGrey |= IsGrey;
-  list.DrawSprite(*Sprite, {box.Min * Mirror(), box.Max * Mirror()}, Color);
+  list.DrawSprite(*_sprite, {box.Min * Mirror(), box.Max * Mirror()}, Color);
 }
 
 }  // namespace Hearth::Engine

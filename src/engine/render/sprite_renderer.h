@@ -9,12 +9,12 @@ namespace Hearth::Engine {
 // Attributes: sprite, color, flip-x, flip-y, grey.
 class SpriteRenderer : public Drawable {
  public:
-  // Null draws nothing.
-  const Engine::Sprite* Sprite = nullptr;
   Engine::Color Color;
-  bool FlipX = false;
-  bool FlipY = false;
   bool IsGrey = false;
+
+  // Null draws nothing.
+  const Engine::Sprite* GetSprite() const { return _sprite; }
+  void SetSprite(const Engine::Sprite* sprite);
 
   void Draw(DrawList& list) override;
   std::optional<Bounds> LocalBounds() const override;
@@ -23,7 +23,11 @@ class SpriteRenderer : public Drawable {
   void Read(const Attributes& read) override;
 
  private:
-  Vec2 Mirror() const { return {FlipX ? -1 : 1, FlipY ? -1 : 1}; }
+  Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
+
+  const Engine::Sprite* _sprite = nullptr;
+  bool _flipX = false;
+  bool _flipY = false;
 };
 
 }  // namespace Hearth::Engine

@@ -59,6 +59,9 @@ class Component : public Object {
   // objects cost nothing; they are private so that an override cannot call them.
   virtual void Update() { _hasUpdate = false; }
   virtual void LateUpdate() { _hasLateUpdate = false; }
+  // The node's place in the world has changed since it was last read: it, or an ancestor, moved, turned, was scaled or
+  // changed parent. Runs while the tree changes, so it must only take note.
+  virtual void OnPlaceChanged() { _hasOnPlaceChanged = false; }
 
   void Create();
   void RefreshEnabled();
@@ -75,6 +78,7 @@ class Component : public Object {
   bool _isScheduled = false;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  bool _hasOnPlaceChanged = true;
 };
 
 }  // namespace Hearth::Engine

@@ -185,6 +185,9 @@ void Node::SetPosition(Vec2 position) {
 // Invariant: everything under a stale node is stale.
 void Node::MarkWorldStale() {
   if (std::exchange(_isWorldStale, true)) return;
+  for (const auto& component : _components) {
+    if (component->_hasOnPlaceChanged) component->OnPlaceChanged();
+  }
   for (const auto& child : _children) child->MarkWorldStale();
 }
 

@@ -1,3 +1,4 @@
+// The tweens of a node's place, scale and rotation.
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 

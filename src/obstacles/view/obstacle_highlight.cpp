@@ -23,7 +23,7 @@ void ObstacleHighlight::SetTarget(Obstacle& obstacle, bool isAutoDisable) {
   }
 
   const SpriteRenderer& picture = obstacle.Visual().MainSprite();
-  spriteRenderer->Sprite = picture.Sprite;
+  spriteRenderer->SetSprite(picture.GetSprite());
   spriteRenderer->SortingOrder = picture.SortingOrder + 1;
   UiExtension::SetAnchorZero(GetNode(), picture.GetNode());
 

@@ -36,11 +36,13 @@ void ExpandQuestView::SetupCallBack(Callback onOpenComplete, Callback onClaimRew
 Task<> ExpandQuestView::ShowExpandQuest(Shared<BaseQuest> baseQuest, const Csv::QuestData::Entry* questData,
                                         Ref<Rect> cell) {
   const int questId = _questId = baseQuest->QuestId;
+  _baseQuest = std::move(baseQuest);
+  _questData = questData;
   _cell = cell;
   GetNode().SetLocalScale(0);
   SetActive(true);
   _textTitle->SetText(QuestUtil::GetQuestName(*questData));
-  ShowTargetCells(*baseQuest, *questData);
+  ShowTargetCells();
   if (questId == HINT_QUEST_ID) HintQuestAfterTutorial();
 
   _tweenExpand = Tween::Scale(GetNode(), 1, OpenSeconds).Eased(Ease::OutBounce).OnComplete([this] {
@@ -60,17 +62,38 @@ void ExpandQuestView::LateUpdate() {
     GetRect().SetScreenPosition(_cell->ScreenBounds().Center() + OffsetFromCell);
 }
 
-void ExpandQuestView::ShowTargetCells(const BaseQuest& baseQuest, const Csv::QuestData::Entry& questData) {
+void ExpandQuestView::ShowTargetCells() {
   _listCellTarget.Clear();
-  for (int i = 0; i < std::ssize(questData.targets); ++i) {
-    const auto& target = questData.targets[i];
-    // A finished quest gets no counter for a target that its row has gained since.
-    const int64_t current = i < std::ssize(baseQuest.Progresses) ? baseQuest.Progresses[i] : target.targetNumber;
+  for (int i = 0; i < std::ssize(_questData->targets); ++i) {
     CellQuestTarget& line = _listCellTarget.Add(*_targetAnchor);
     TutorialManager::DefineButton(TutorialKey::WithId(TutorialKey::BUTTON_FIND_QUEST, i), line.GetRect());
-    line.SetData(questData.questType, target, current,
-                 [this, questType = questData.questType, target] { OnFindTarget(questType, target); });
+    SetTarget(i, CurrentOf(i));
   }
+}
+
+void ExpandQuestView::RefreshTargets() {
+  if (!_baseQuest || !GetNode().IsActiveSelf()) return;
+  bool isChanged = false;
+  for (int i = 0; i < std::ssize(_listCellTarget); ++i) {
+    const int64_t current = CurrentOf(i);
+    if (current == _listCellTarget[i].Current) continue;
+    SetTarget(i, current);
+    isChanged = true;
+  }
+  if (isChanged && _questId == HINT_QUEST_ID) HintQuestAfterTutorial();
+}
+
+// A finished quest gets no counter for a target that its row has gained since.
+int64_t ExpandQuestView::CurrentOf(int targetIndex) const {
+  const auto& progresses = _baseQuest->Progresses;
+  return targetIndex < std::ssize(progresses) ? progresses[targetIndex] : _questData->targets[targetIndex].targetNumber;
+}
+
+void ExpandQuestView::SetTarget(int targetIndex, int64_t current) {
+  const int questType = _questData->questType;
+  const auto& target = _questData->targets[targetIndex];
+  _listCellTarget[targetIndex].SetData(questType, target, current,
+                                       [this, questType, target] { OnFindTarget(questType, target); });
 }
 
 void ExpandQuestView::OnFindTarget(int questType, const Csv::QuestData::EntryTarget& entryTarget) {

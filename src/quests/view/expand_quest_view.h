@@ -18,11 +18,15 @@ class ExpandQuestView : public Widget {
   Task<> ShowExpandQuest(Shared<BaseQuest> baseQuest, const Csv::QuestData::Entry* questData, Ref<Rect> cell);
   // Does nothing until the frame is fully open.
   void DisableRectExpand();
+  // Brings the counts of a shown frame, also one that is opening or closing, up to the quest's progress.
+  void RefreshTargets();
 
  private:
   void Bind(Binder& bind) override;
   void LateUpdate() override;
-  void ShowTargetCells(const BaseQuest& baseQuest, const Csv::QuestData::Entry& questData);
+  void ShowTargetCells();
+  int64_t CurrentOf(int targetIndex) const;
+  void SetTarget(int targetIndex, int64_t current);
   void OnFindTarget(int questType, const Csv::QuestData::EntryTarget& entryTarget);
   void HintQuestAfterTutorial();
   void Deactivate(bool isReplaced);
@@ -31,6 +35,8 @@ class ExpandQuestView : public Widget {
   Ref<Label> _textTitle;
   Ref<Rect> _cell;
   PooledViews<CellQuestTarget> _listCellTarget{CellQuestTarget::Address};
+  Shared<BaseQuest> _baseQuest;
+  const Csv::QuestData::Entry* _questData = nullptr;
   int _questId = 0;
   // Fully open, and not yet closing.
   bool _isShowing = false;

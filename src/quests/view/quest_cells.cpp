@@ -81,6 +81,7 @@ void CellQuestTarget::SetData(int questType, const Csv::QuestData::EntryTarget& 
                               Callback onClick) {
   const int required = entryTarget.targetNumber;
   IsDone = current >= required;
+  Current = current;
   _iconTarget->SetSprite(IconOf(questType, entryTarget));
   _textTargetNumber->SetText(required > 1 ? TextUtils::GetTextQuantityOverRequire(current, required) : "");
   _iconGlass->SetActive(!IsDone);

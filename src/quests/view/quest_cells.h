@@ -38,6 +38,8 @@ class CellQuestTarget : public Widget {
   void SetData(int questType, const Csv::QuestData::EntryTarget& entryTarget, int64_t current, Callback onClick);
 
   bool IsDone = false;
+  // The amount shown.
+  int64_t Current = 0;
 
  private:
   void Bind(Binder& bind) override;

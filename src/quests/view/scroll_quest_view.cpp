@@ -133,8 +133,9 @@ void ScrollQuestView::HintQuestAfterTutorial() {
   if (cell) VodeMessenger::Publish(Signals::ShowHandAfterTutorial, cell->GetRect());
 }
 
-// Any change may hide an unlock, because only the strongest of a pass is reported.
+// Any change may hide an unlock, because only the strongest of a pass is reported. The frame follows every change.
 void ScrollQuestView::OnQuestChange(const QuestChangeOutbound& result) {
+  _expandQuestView->RefreshTargets();
   if (result.QuestUpdateType != QuestUpdateType::QUEST_UPDATED) GetCompletedQuests();
   GetActivatedQuests();
   if (_currentState == State::FREE) TriggerQuestInQueue();

@@ -28,7 +28,7 @@ void FitViewPort(Image& image, const Sprite* sprite, Vec2 viewPort) {
 }
 
 void FitViewPort(SpriteRenderer& renderer, const Sprite* sprite, Vec2 viewPort) {
-  renderer.Sprite = sprite;
+  renderer.SetSprite(sprite);
   if (sprite) renderer.GetNode().SetLocalScale(ScaleToFit(*sprite, viewPort));
 }
 

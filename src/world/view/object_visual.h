@@ -34,7 +34,7 @@ class ObjectVisual : public Component {
   void UpdateLayer();
   void RandomFlip();
   void SetMainVisualLayer(int order) { _mainSprite->SortingOrder = order; }
-  void SetMainSprite(const Sprite* sprite) { _mainSprite->Sprite = sprite; }
+  void SetMainSprite(const Sprite* sprite) { _mainSprite->SetSprite(sprite); }
   void ChangeAlpha(float alpha) { _mainSprite->Color.A = alpha; }
   void ChangeColor(Color color) { _mainSprite->Color = color; }
 

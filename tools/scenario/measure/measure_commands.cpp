@@ -62,7 +62,7 @@ void MeasureFirstPicture(Runner& runner, Words&) {
 }
 
 void MeasureVoyage(Runner& runner, Words& words) {
-  const int island = static_cast<int>(words.Integer());
+  const int island = words.Int();
   PrintFigure("island_switch_cpu_ms", CpuMsOf([&] {
                 GameManager::Instance().LoadMap(island).Forget();
                 RunUntilIslandOpens(runner);

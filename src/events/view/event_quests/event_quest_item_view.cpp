@@ -69,6 +69,7 @@ void EventQuestItemView::SetData(EventQuestData data, GameModal& rootModal, Clai
   _claimAction = std::move(claimAction);
   _subscriptions.Clear();
   _subscriptions.On<Vode::Quest::QuestCompleteOutbound>(this, &EventQuestItemView::OnQuestComplete);
+  _subscriptions.On<Vode::Quest::QuestChangeOutbound>([this] { OnQuestChange(); });
   UpdateData();
 }
 
@@ -118,6 +119,12 @@ void EventQuestItemView::OnQuestComplete(const Vode::Quest::QuestCompleteOutboun
   if (!result.IsSuccess() || result.QuestId != _currentQuest->questId) return;
   _claimAction(result.Rewards, _frameReward->GetRect().ScreenBounds().Center());
   UpdateData();
+}
+
+// Work that goes on behind the modal counts here at once. A claimed quest moves the chain on by its own result, which
+// carries the rewards.
+void EventQuestItemView::OnQuestChange() {
+  if (_data.QuestEntries[_data.CurrentIndex()] == _currentQuest) UpdateData();
 }
 
 void EventQuestItemView::OnClickFind() {

@@ -46,6 +46,7 @@ class EventQuestItemView : public ListCell {
   void OnClickClaim();
   void OnClickFind();
   void OnQuestComplete(const Vode::Quest::QuestCompleteOutbound& result);
+  void OnQuestChange();
 
   Ref<Node> _frameClaim, _frameDone;
   Ref<ResourceView> _frameReward;

@@ -89,7 +89,7 @@ void WorldPlantInfo::ReloadData() {
 
 void WorldPlantInfo::ShowStage(int plantId, int stage) {
   if (std::exchange(_lastPlantState, stage) == stage) return;
-  _plantIcon->Sprite = stage == Bare ? nullptr : SpriteUtils::GetPlantSprite(plantId, stage);
+  _plantIcon->SetSprite(stage == Bare ? nullptr : SpriteUtils::GetPlantSprite(plantId, stage));
 }
 
 void WorldPlantInfo::ShowSpeedUp() {

@@ -29,7 +29,8 @@ void CharacterHint::Bind(Binder& bind) {
 
 void CharacterHint::Show(const Character& character, const Node* parent, Vec2 overridePosition) {
   Hide();
-  const Sprite* avatar = _spriteAvatar->Sprite = SpriteUtils::GetCharacterAvatarSprite(character.Id);
+  const Sprite* avatar = SpriteUtils::GetCharacterAvatarSprite(character.Id);
+  _spriteAvatar->SetSprite(avatar);
   if (avatar) _spriteAvatar->GetNode().SetLocalScale(AvatarViewport / std::max(avatar->Size.x, avatar->Size.y));
 
   const Vec2 toCharacter = character.Position() - (parent ? parent->Position() : overridePosition);
