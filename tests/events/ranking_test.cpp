@@ -129,5 +129,16 @@ TEST_F(RankingTest, AnotherPlayerInheritsNoGroupBoardOrUpload) {
               testing::ElementsAre(testing::Field(&Ranking::ServerRankingEntry::PlayerId, "another")));
 }
 
+TEST_F(RankingTest, AnUnreadableBoardIsNotFoundAndPaysNothing) {
+  EarnPlace();
+  const std::string id = Stored("player_ranking").At("rankingIdMap").At("16_1").At("rankingId").AsText();
+  _services->Documents.Put({"server_ranking", id}, Platform::Value::Map{{"createdTime", "soon"}});
+  EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_NOT_FOUND);
+  Skip(24h + 1s);
+  EXPECT_EQ(AskForReward().ResultCode, LogicCode::RANKING_NOT_FOUND);
+  EXPECT_EQ(TakeErrors().size(), 2);
+  EXPECT_TRUE(Player::Money().RankingRewards.empty());
+}
+
 }  // namespace
 }  // namespace Hearth::Testing

@@ -55,6 +55,8 @@ TEST(FuzzTest, AGiftThatWouldOverflowABalanceIsRefused) {
 TEST(FuzzTest, IslandTexts) { Fuzz("islands", 500); }
 TEST(FuzzTest, BackendReplies) { Fuzz("replies", 12); }
 TEST(FuzzTest, Mails) { Fuzz("mails", 12); }
+TEST(FuzzTest, EventSchedules) { Fuzz("schedules", 12); }
+TEST(FuzzTest, RankingBoards) { Fuzz("boards", 12); }
 
 }  // namespace
 }  // namespace Hearth::Testing

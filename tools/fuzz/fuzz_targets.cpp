@@ -6,7 +6,9 @@
 
 #include "engine/core/content.h"
 #include "engine/tilemap/tiled_map.h"
+#include "events/domain/messages.h"
 #include "events/domain/ranking/ranking_id_service.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/compress_service.h"
 #include "platform/documents/collection_name.h"
@@ -14,6 +16,7 @@
 #include "platform/local/server/system_mail.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
+#include "player/domain/resources/cost_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
@@ -29,6 +32,7 @@ using Adapter::JsonConverter::JsonService;
 using ::Orvan::Core::Toolkit::CompressService;
 
 constexpr int OrderBoard = 21704010, Rock = 30005002, Wood = 31001001;
+constexpr int Parrot = 16, Bear = 17;
 
 class CannedBackend : public Platform::HttpClient {
  public:
@@ -92,6 +96,47 @@ class FuzzedGame : public GameFixture {
     return isLocation || isGift || isRanking;
   }
 
+  // The operators' schedule: the game starts with it, the player scores in the open event and looks at its board, and
+  // the game starts again once the days have run through the events that follow.
+  bool PlayEvents(const Value& schedule) {
+    _services->Documents.Put({Platform::CollectionName::SERVER_ADMIN, Event::EventConstant::DOCUMENT_EVENT_PRODUCTION},
+                             schedule);
+    if (!Restarts()) return false;
+    const auto event = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+    Score();
+    if (event) LookAtBoard(event->Type, event->Season);
+    Skip(std::chrono::days(4));
+    Run(1.1);
+    return Restarts() && Singleton::Of<Event::EventTimeService>().EventTimeCollection.EventTimes.size() > 0;
+  }
+
+  // The board that the player was placed on: its id.
+  std::string PlaceOnBoard() {
+    ScheduleEvent(Parrot, 1, Now(), Now() + std::chrono::hours(24));
+    Score();
+    const Value placements = Stored(Platform::CollectionName::PLAYER_RANKING);
+    return placements.IsNull() ? "" : placements.At("rankingIdMap").At("16_1").At("rankingId").AsText();
+  }
+
+  Value Board(const std::string& id) const {
+    return _services->Documents.Read({Platform::CollectionName::SERVER_RANKING, id}).value_or(Value());
+  }
+
+  // A season's board as the backend left it: the player looks at it, raises their score on it, and once the event is
+  // over asks for the reward of their final position.
+  bool RankOn(const Value& board) {
+    const std::string id = PlaceOnBoard();
+    if (id.empty()) return false;
+    _services->Documents.Put({Platform::CollectionName::SERVER_RANKING, id}, board);
+    Skip(std::chrono::seconds(31));
+    const bool isShown = LookAtBoard(Parrot, 1);
+    Score();
+    Skip(std::chrono::days(1));
+    Send<Ranking::RankingRewardGetOutbound>(Ranking::RankingRewardGetInbound{});
+    Run(1.1);
+    return isShown;
+  }
+
   // An operators' mail to everybody, which the player opens and claims.
   bool OpenMail(const Value& document) {
     using namespace VodeMail;
@@ -108,6 +153,24 @@ class FuzzedGame : public GameFixture {
 
  private:
   void TestBody() override {}
+
+  bool Restarts() {
+    Crash();
+    Boot();
+    return LogIn() == LogicCode::SUCCESS;
+  }
+
+  // Enough gems for the lowest place on a board, spent and uploaded.
+  static void Score() {
+    Hold(Gems(40));
+    Singleton::Of<CostService>().Remove(Gems(40), SpendSource::ObstacleExploit);
+    Run(1.1);
+  }
+
+  static bool LookAtBoard(int type, int64_t season) {
+    return Send<Ranking::RankingGetOutbound>(Ranking::RankingGetInbound{.EventType = type, .EventSeason = season})
+        .IsSuccess();
+  }
 
   // Empty when the mailbox could not be fetched.
   static VodeMail::MailList FetchMail() {
@@ -187,6 +250,13 @@ bool FeedReply(const std::string& input) {
   return Parses<Platform::ValueError>(JsonService::Parse, input) && FuzzedGame().HearReply(input);
 }
 
+std::optional<Value> StoredRecord(const std::string& input) {
+  if (!Parses<Platform::ServiceError>(Platform::FromStoredJson, input)) return std::nullopt;
+  Value document = Platform::FromStoredJson(input);
+  if (document.GetKind() != Value::Kind::Map) return std::nullopt;
+  return document;
+}
+
 std::vector<std::string> MailSamples() {
   const Platform::SystemMail mail{.Id = "spring",
                                   .Content = "The ferry is late.",
@@ -200,9 +270,49 @@ std::vector<std::string> MailSamples() {
 
 // The document store holds nothing but records.
 bool FeedMail(const std::string& input) {
-  if (!Parses<Platform::ServiceError>(Platform::FromStoredJson, input)) return false;
-  const Value document = Platform::FromStoredJson(input);
-  return document.GetKind() == Value::Kind::Map && FuzzedGame().OpenMail(document);
+  const auto document = StoredRecord(input);
+  return document && FuzzedGame().OpenMail(*document);
+}
+
+// One event open, the next announced.
+std::vector<std::string> ScheduleSamples() {
+  const FuzzedGame game;
+  using Event::EventTime;
+  const DateTime now = TimeManager::Time();
+  Event::EventTimeCollection schedule;
+  schedule.EventTimes.Replace(Parrot, EventTime{.Type = Parrot,
+                                                .StartTime = now - std::chrono::hours(1),
+                                                .EndTime = now + std::chrono::hours(36),
+                                                .Season = 3,
+                                                .DataId = 1});
+  schedule.EventTimes.Replace(Bear, EventTime{.Type = Bear,
+                                              .StartTime = now + std::chrono::hours(48),
+                                              .EndTime = now + std::chrono::hours(96),
+                                              .Season = 2});
+  return {Platform::ToStoredJson(Fields::Write(schedule, Form::Cloud))};
+}
+
+bool FeedSchedule(const std::string& input) {
+  const auto document = StoredRecord(input);
+  return document && FuzzedGame().PlayEvents(*document);
+}
+
+// The player's board with a rival on it.
+std::vector<std::string> BoardSamples() {
+  FuzzedGame game;
+  auto board = Fields::Read<Ranking::ServerRanking>(game.Board(game.PlaceOnBoard()), Form::Cloud);
+  board.Rankings.Replace("rival", {.PlayerId = "rival",
+                                   .PlayerName = "Ana",
+                                   .Point = 900,
+                                   .AvatarId = 2,
+                                   .CreatedTime = TimeManager::Time(),
+                                   .DeltaTimeToEndOfEvent = 3600});
+  return {Platform::ToStoredJson(Fields::Write(board, Form::Cloud))};
+}
+
+bool FeedBoard(const std::string& input) {
+  const auto document = StoredRecord(input);
+  return document && FuzzedGame().RankOn(*document);
 }
 
 }  // namespace
@@ -211,7 +321,9 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
   static const std::map<std::string, FuzzTarget> Targets{{"saves", {SaveSamples, FeedSave}},
                                                          {"islands", {IslandSamples, FeedIsland}},
                                                          {"mails", {MailSamples, FeedMail}},
-                                                         {"replies", {ReplySamples, FeedReply}}};
+                                                         {"replies", {ReplySamples, FeedReply}},
+                                                         {"schedules", {ScheduleSamples, FeedSchedule}},
+                                                         {"boards", {BoardSamples, FeedBoard}}};
   return Targets;
 }
 

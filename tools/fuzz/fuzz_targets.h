@@ -14,7 +14,7 @@ struct FuzzTarget {
   bool (*Feed)(const std::string& input);
 };
 
-// "saves", "islands", "replies" and "mails".
+// "saves", "islands", "replies", "mails", "schedules" and "boards".
 const std::map<std::string, FuzzTarget>& FuzzTargets();
 
 }  // namespace Hearth::Testing

@@ -63,7 +63,13 @@ Task<std::optional<ServerRanking>> RankingGetService::FetchRankingFromFirestore(
   const auto snapshot =
       co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(CollectionName::SERVER_RANKING, rankingId);
   if (!snapshot.Exists) co_return std::nullopt;
-  co_return ConvertTo<ServerRanking>(snapshot);
+  // The backend writes the board; one that cannot be read is answered as none, so that the view is not left waiting.
+  try {
+    co_return ConvertTo<ServerRanking>(snapshot);
+  } catch (const Platform::ValueError& failure) {
+    Log::Error("The ranking board {} is unreadable: {}", rankingId, failure.what());
+    co_return std::nullopt;
+  }
 }
 
 void RankingGetService::UpdateRankingInCache(const Event::EventTime& eventTime, int moneyType) {

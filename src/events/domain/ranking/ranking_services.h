@@ -10,7 +10,7 @@ class RankingGetService {
  public:
   // From the cache, unless that is older than GET_INTERVAL.
   Task<RankingGetOutbound> GetRanking(RankingGetInbound request);
-  // Nothing when there is no such board.
+  // Nothing when there is no such board, or it cannot be read.
   static Task<std::optional<ServerRanking>> FetchRankingFromFirestore(std::string rankingId);
   // Brings the player's own row up to date, if the cached board has one.
   void UpdateRankingInCache(const Event::EventTime& eventTime, int moneyType);
