@@ -183,6 +183,16 @@ TEST_F(DrawingTest, MarkupToleratesBadNestingAndCanBeSwitchedOff) {
   TextLayout("\xff\xe0\x80 \xf0", {}, {1, 1}).Draw(_list, {});
 }
 
+// A disabled cell is drawn grey, but its texts keep their colours: a red amount still says that it is short.
+TEST_F(DrawingTest, GreyingLeavesTextsInTheirColours) {
+  _list.Current.IsGrey = true;
+  TextLayout("<color=#f00>7</color>", {.Size = 40}).Draw(_list, {{0, 0}, {200, 100}});
+  ASSERT_FALSE(_list.Vertices().empty());
+  EXPECT_EQ(_list.Vertices()[0].Tint[0], 255);
+  EXPECT_EQ(_list.Vertices()[0].Tint[1], 0);
+  EXPECT_TRUE(_list.Current.IsGrey);
+}
+
 TEST_F(DrawingTest, ArgumentsAreNotReadAsPatterns) {
   EXPECT_EQ(Locale::Format("{1} {0} {2} {x} {", {"{1}", "b"}), "b {1} {2} {x} {");
 }

@@ -32,6 +32,18 @@ TEST(RankingOrderTest, PointsComeFirstThenWhoWasEarlierThenTheName) {
   for (const char* id : {"capital", "small", "late", "low"}) EXPECT_EQ(board.GetPosition(id), ++position) << id;
 }
 
+// Names tie-break in UTF-16 code units, as other peers sort them: a character beyond U+FFFF comes before U+FF21.
+TEST(RankingOrderTest, NamesAtEqualPointsAndTimesCompareAsUtf16CodeUnits) {
+  const DateTime time = ZeroDateTime;
+  Ranking::ServerRanking board;
+  board.Rankings = {{"wide", {"wide", "\xEF\xBC\xA1", 50, 0, 0, time}},        // U+FF21, fullwidth A
+                    {"emoji", {"emoji", "\xF0\x9F\x8C\xB8", 50, 0, 0, time}},  // U+1F338, two surrogates
+                    {"thai", {"thai", "\xE0\xB8\x81", 50, 0, 0, time}},        // U+0E01
+                    {"prefix", {"prefix", "", 50, 0, 0, time}}};
+  int position = 0;
+  for (const char* id : {"prefix", "thai", "emoji", "wide"}) EXPECT_EQ(board.GetPosition(id), ++position) << id;
+}
+
 TEST_F(RankingTest, GemsAlwaysEarnPointsAndEnergyOnlyWhenClearing) {
   Spend(Gems(2), SpendSource::MerchantOrderChange);
   Spend(Energy(5), SpendSource::MerchantOrderChange);

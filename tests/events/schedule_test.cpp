@@ -1,4 +1,6 @@
 #include "events/domain/schedule/event_time_service.h"
+#include "gamedata/tables/player_tables.h"
+#include "offers/domain/pack_lookups.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {
@@ -44,6 +46,14 @@ TEST_F(ScheduleTest, JoiningRecordsTheSeasonOnce) {
   const PlayerEventJoinState& joined = Player::Money().EventJoinStates.at("16_5000000000");
   EXPECT_EQ(joined.Season, Season);
   EXPECT_EQ(joined.EventPackStates.GetOrDefault("pack"), 2);
+}
+
+// A shortage looks for the open event before it asks whether event packs are unlocked, and so joins it.
+TEST_F(ScheduleTest, ASuggestionJoinsTheOpenEventEvenBeforeItsPacksUnlock) {
+  GivenTable<Csv::FeatureConfig>("featureType,levelRequirement\n801,99");
+  ScheduleEvent(16, 3, Now(), Now() + 24h);
+  Purchase::PurchaseSuggestUtils::GetRandomPackContainItem(Gems(1), false);
+  EXPECT_TRUE(Player::Money().EventJoinStates.contains("16_3"));
 }
 
 TEST_F(ScheduleTest, ADocumentWithARepeatedTypeLeavesTheScheduleAsItWas) {

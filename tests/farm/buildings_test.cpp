@@ -1,5 +1,7 @@
 #include "buildings/domain/building_requirements.h"
+#include "buildings/domain/player_building_inventory.h"
 #include "farm/farm_fixture.h"
+#include "foundation/json/json_service.h"
 #include "gamedata/tables/building_tables.h"
 
 namespace Hearth::Testing {
@@ -147,6 +149,15 @@ TEST_F(BuildingsTest, DecorationsAreFreeThenPaidThenOutAndAStoredOneIsNotGranted
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 3);
   Place(Bench, Yard);
   EXPECT_EQ(Player::Building().CountBuildingInStorage(Bench), 2);
+}
+
+// The device's list is restored entry by entry, as if each were set.
+TEST_F(BuildingsTest, TheDevicesStorageListLetsALaterEntryWinAndPassesOverWhatCannotBeStored) {
+  using Adapter::JsonConverter::JsonService;
+  const auto stored = JsonService::Deserialize<Building::PlayerBuildingInventory>(fmt::format(
+      R"({{"1":[{{"0":{0},"1":3}},{{"0":{1},"1":1}},{{"0":{0},"1":5}},{{"0":{0},"1":-1}}]}})", Bench, Sawmill));
+  EXPECT_EQ(stored.BuildingInStorage.size(), 1);
+  EXPECT_EQ(stored.CountBuildingInStorage(Bench), 5);
 }
 
 TEST_F(BuildingsTest, StartingLeavesWhatHasGrownWhereADesignedBuildingStood) {

@@ -34,6 +34,11 @@ void BuildingSpriteVisual::Bind(Binder& bind) {
   bind(_sprite, "main");
 }
 
+Vec2 BuildingSkeletalVisual::Position() const {
+  const Node* parent = GetNode().Parent();
+  return parent ? parent->Position() : GetNode().Position();
+}
+
 void BuildingSkeletalVisual::Bind(Binder& bind) {
   BuildingVisual::Bind(bind);
   bind(_figure, "main");

@@ -13,8 +13,8 @@ namespace Game::Scripts::Buildings {
 class BuildingVisual : public Component {
  public:
   int SortingOrder() const { return _main->SortingOrder; }
-  // The point by which it is sorted.
-  Vec2 Position() const { return GetNode().Position(); }
+  // The point by which it is sorted: its own.
+  virtual Vec2 Position() const { return GetNode().Position(); }
   // The centre of the picture, for the camera and for hints.
   Vec2 PivotPosition() const;
 
@@ -47,6 +47,8 @@ class BuildingSpriteVisual : public BuildingVisual {
 class BuildingSkeletalVisual : public BuildingVisual {
  public:
   void SetWorking(bool isWorking) override { _figure->Play(isWorking ? "exploit" : "idle", true); }
+  // A rig is sorted by the building that holds it, whatever its own offset.
+  Vec2 Position() const override;
 
  protected:
   void Bind(Binder& bind) override;

@@ -206,9 +206,12 @@ Vec2 TextLayout::EndPoint(const Bounds& box) const {
 }
 
 void TextLayout::Draw(DrawList& list, const Bounds& box, int glyphLimit) const {
+  // A greyed subtree keeps its texts in their own colours, so that a red or green amount still reads as such.
+  const bool wasGrey = std::exchange(list.Current.IsGrey, false);
   // All the outlines go under all the letters, or each would cut into its neighbour.
   if (_style.OutlineWidth > 0) DrawPass(list, box, glyphLimit, true);
   DrawPass(list, box, glyphLimit, false);
+  list.Current.IsGrey = wasGrey;
 }
 
 void TextLayout::DrawPass(DrawList& list, const Bounds& box, int glyphLimit, bool isOutline) const {

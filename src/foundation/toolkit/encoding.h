@@ -20,6 +20,10 @@ std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);
 
+// Orders two UTF-8 texts as their UTF-16 code units would be ordered, which is how other peers sort names: a
+// character beyond U+FFFF comes before U+E000 to U+FFFF. A byte that is not UTF-8 counts as U+FFFD.
+int CompareUtf16Order(std::string_view left, std::string_view right);
+
 // Byte strings as the C libraries want them.
 inline const unsigned char* BytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());

@@ -21,9 +21,12 @@ constexpr Vec2 BesideCountdown{1.2f, -0.4f};
 
 const Csv::DynamiteData::Entry* FindDynamite(int id) { return VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(id); }
 
-void Explode(const Shared<Item::DynamiteExplodeResult>& blast, Vec2 position) {
+// Announces the blast, so that the screen clears what it reached, lets the dynamite leave the map, then shakes.
+template <class Leave>
+void Explode(const Shared<Item::DynamiteExplodeResult>& blast, Vec2 position, Leave leave) {
   WorldSpaceUtils::SpawnFx("fx_blast", position);
   VodeMessenger::Publish(Signals::ExploitDynamiteSuccess, {blast, position});
+  leave();
   VodeMessenger::Publish(Signals::ShakeByDynamite, false);
 }
 
@@ -89,8 +92,7 @@ Task<> DynamiteOnMap::OnDynamiteMapBuyOutbound(Item::DynamiteMapBuyOutbound resu
   _isExploding = true;
   CancelExploit();
   co_await _countdown->Run();
-  RemoveInMap();
-  Explode(result.ExplodeResult, GetNode().Position());
+  Explode(result.ExplodeResult, GetNode().Position(), [this] { RemoveInMap(); });
 }
 
 void DynamiteInShop::Bind(Binder& bind) {
@@ -130,8 +132,7 @@ Task<> DynamiteInShop::OnDynamiteBuyOutbound(Shared<Item::DynamiteExplodeResult>
   co_await _countdown->Run();
 
   for (const Cell cell : blast->Obstacles.Keys()) Singleton::Of<Manager::MapFogManager>().StartFogOpen(cell).Forget();
-  Explode(blast, GetNode().Position());
-  RemoveInMap();
+  Explode(blast, GetNode().Position(), [this] { RemoveInMap(); });
 }
 
 void HintBombArea::SetHintArea() {

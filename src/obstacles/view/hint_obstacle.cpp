@@ -21,9 +21,14 @@ void HintObstacle::Bind(Binder& bind) {
 }
 
 void HintObstacle::OnEnable() {
-  _subscriptions.On<Money::MoneyRegenOutbound>([this] { SetVisual(); });
-  // It stays up while the family spends energy on earlier orders, and while the player buys more.
-  _subscriptions.On(Signals::DataMoneyUpdated, [this] { SetVisual(); });
+  _subscriptions.On<Money::MoneyRegenOutbound>([this](const Money::MoneyRegenOutbound& result) {
+    if (result.IsSuccess() && result.MoneyType == MoneyType::ENERGY) SetVisual();
+  });
+  // It stays up while the family spends energy on earlier orders, and while the player buys more, so its background
+  // follows every change of the balance too.
+  _subscriptions.On(Signals::DataMoneyUpdated, [this] {
+    if (Obstacle) SetBackground(Obstacle->OriginCost().IsFreeCost());
+  });
 }
 
 void HintObstacle::Show(Obstacles::Obstacle& obstacle) {
@@ -31,7 +36,6 @@ void HintObstacle::Show(Obstacles::Obstacle& obstacle) {
   GetNode().SetPosition(obstacle.HintPosition());
   SetActive(true);
   SetVisual();
-  Reselect();
 }
 
 void HintObstacle::Hide() {
@@ -60,6 +64,12 @@ void HintObstacle::SetVisual() {
     _nonRewardRoot->Set(cost);
     _boostUpIcon->SetupUI(origin.resourceNumber, cost.resourceNumber);
   }
+  Reselect();
+}
+
+void HintObstacle::SetAlpha(float alpha) {
+  for (Node* part : {&*_bgBlue, &*_bgRed, &*_rewardRoot}) part->GetOrAdd<Rect>().SetAlpha(alpha);
+  _nonRewardRoot->GetRect().SetAlpha(alpha);
 }
 
 void HintObstacle::SetBackground(bool isReward) {

@@ -20,8 +20,8 @@ class HintObstacle : public Component, public ISelectAbleObject {
 
   void Show(Obstacles::Obstacle& obstacle);
   void Hide();
-  void Deselect() { _bubble->SetAlpha(DESELECT_ALPHA); }
-  void Reselect() { _bubble->SetAlpha(1); }
+  void Deselect() { SetAlpha(DESELECT_ALPHA); }
+  void Reselect() { SetAlpha(1); }
   void OnSelect();
 
  private:
@@ -31,6 +31,8 @@ class HintObstacle : public Component, public ISelectAbleObject {
 
   void SetVisual();
   void SetBackground(bool isReward);
+  // Dims the backgrounds and the price; the advert's parts keep their own alpha.
+  void SetAlpha(float alpha);
 
   Ref<Rect> _bubble;
   Ref<Node> _bgBlue, _bgRed, _rewardRoot, _notiAdsLackResource;

@@ -1,5 +1,6 @@
 #include "offers/domain/pack_lookups.h"
 
+#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "offers/domain/limited_offer_service.h"
 #include "player/domain/player.h"
@@ -132,8 +133,11 @@ ProductIds PurchaseSuggestUtils::GetRandomPackContainItem(const Resource& resour
   if (isHasInterval && TimeManager::Time() - Shown().SuggestionTime < Seconds(INTERVAL)) return {};
   std::vector<ProductIds> kinds{PurchaseStarterPackUtils::GetStarterPackContainResource(resource),
                                 PurchaseStarterPackUtils::GetSelectionPacksContainResource(resource),
-                                PurchaseLimitedPackUtils::GetLimitedPacksContainResource(resource),
-                                PurchaseEventUtils::GetEventPackContainResource(resource)};
+                                PurchaseLimitedPackUtils::GetLimitedPacksContainResource(resource)};
+  // Looking for the open event joins the player to it, whether or not the event's packs are unlocked yet.
+  if (Singleton::Of<Event::EventTimeService>().GetOpenEvent(true)) {
+    kinds.push_back(PurchaseEventUtils::GetEventPackContainResource(resource));
+  }
   std::erase(kinds, ProductIds());
   if (kinds.empty()) return {};
   Shown().SuggestionTime = TimeManager::Time();

@@ -73,8 +73,8 @@ Task<> ScrollQuestView::HandleState(int questId) {
     case State::TRIGGER: co_return co_await SelectQuestCell(questId);
     case State::CLAIM_REWARD: co_return VodeMessenger::PublishInbound(QuestCompleteInbound{.QuestId = questId});
     case State::SHOW_CONVERSATION:
-      HideQuestCell(questId).Forget();
-      co_return VodeMessenger::Publish(Signals::TriggerConversation, questId);
+      VodeMessenger::Publish(Signals::TriggerConversation, questId);
+      co_return co_await HideQuestCell(questId);
     case State::SHOW_DOING:
       ChangeQuestDisplayState(questId, QuestDisplayState::SHOW_DOING);
       co_await ShowQuestCell(questId);
@@ -235,8 +235,11 @@ void ScrollQuestView::ChangeQuestDisplayState(int questId, QuestDisplayState sta
 void ScrollQuestView::OpenQuestFrame(CellQuestView& cell, const Shared<BaseQuest>& quest, Callback onClaimReward) {
   CancelDelayedCalls();
   _showingQuestId = quest->QuestId;
-  const auto onOpenComplete = [this, isClaim = static_cast<bool>(onClaimReward)] {
-    if (isClaim || !TutorialManager::IsShowing()) After(FrameSeconds, [this] { CloseQuestFrame(); });
+  // In the tutorial a claim's frame counts its time from the opening, elsewhere from the end of the opening.
+  const bool isClaimInTutorial = onClaimReward && TutorialManager::IsShowing();
+  if (isClaimInTutorial) After(FrameSeconds, [this] { CloseQuestFrame(); });
+  const auto onOpenComplete = [this] {
+    if (!TutorialManager::IsShowing()) After(FrameSeconds, [this] { CloseQuestFrame(); });
   };
   _expandQuestView->SetupCallBack(onOpenComplete, std::move(onClaimReward));
   _expandQuestView->ShowExpandQuest(quest, RowOf(quest->QuestId), cell.GetRect()).Forget();

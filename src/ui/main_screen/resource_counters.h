@@ -36,7 +36,10 @@ class TextResourceShower : public Widget {
   virtual bool IsMatchResource(const Resource& resource) const { return resource == trackResource; }
   virtual void OnDataMoneyUpdatedHandler() { realValue = GetCurrentRealValue(); }
   virtual void ShowCapacity();
-  virtual void OnLoadingFinished(bool /*isFinish*/) { ShowStartValue(); }
+  // The loader says false as its cover lifts and true a moment later, when the counters take their start.
+  virtual void OnLoadingFinished(bool isFinish) {
+    if (isFinish) ShowStartValue();
+  }
 
   Resource trackResource;
   Ref<Label> textResource;

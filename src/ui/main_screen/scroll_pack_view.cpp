@@ -85,11 +85,6 @@ void ScrollPackView::Initialize() {
   _subscriptions.On<IAPPurchaseOutbound>([](const IAPPurchaseOutbound& result) {
     if (result.IsSuccess()) VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
   });
-  _subscriptions.On<IAPEventPackGetOutbound>([this](const IAPEventPackGetOutbound& result) {
-    KillAutoScrollToNextPack();
-    ScheduleAutoScroll();
-    if (result.IsSuccess()) ShowEventPacks(result.Packs);
-  });
   _scrollRect->DragBegan.Add(*this, [this] { KillAutoScrollToNextPack(); });
   _scrollRect->DragEnded.Add(*this, [this] { ScheduleAutoScroll(); });
   PurchaseLimitedPackUtils::InitializeOpenedLimitedPacks();
@@ -168,11 +163,19 @@ void ScrollPackView::TriggerPiggyBank() {
   if (bank->IsOpen() && bank->Row()) RentButton(bank->VodeProductId, true, ModalKeys::PiggyBank);
 }
 
+// The strip hears the event packs only from the rebuild that asked for them, and while their feature and event hold.
 void ScrollPackView::TriggerEventPack() {
-  if (PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY) &&
-      Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true)) {
-    VodeMessenger::PublishInbound(IAPEventPackGetInbound());
+  _eventPackAnswer.Clear();
+  if (!PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY) ||
+      !Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true)) {
+    return;
   }
+  _eventPackAnswer.On<IAPEventPackGetOutbound>([this](const IAPEventPackGetOutbound& result) {
+    KillAutoScrollToNextPack();
+    ScheduleAutoScroll();
+    if (result.IsSuccess()) ShowEventPacks(result.Packs);
+  });
+  VodeMessenger::PublishInbound(IAPEventPackGetInbound());
 }
 
 void ScrollPackView::ShowEventPacks(const EventPackGroups& groups) {

@@ -46,7 +46,10 @@ class ScrollPackView : public Widget {
 
  private:
   void Bind(Binder& bind) override;
-  void OnDestroy() override { _subscriptions.Clear(); }
+  void OnDestroy() override {
+    _subscriptions.Clear();
+    _eventPackAnswer.Clear();
+  }
 
   ButtonPack* FindButton(const std::string& packId) const;
   // One for each pack id: a second is dropped.
@@ -66,7 +69,7 @@ class ScrollPackView : public Widget {
   Ref<ScrollView> _scrollRect;
   PooledViews<ButtonPack> _buttons{ButtonPack::Address};
   bool _isTriggeredRemoveAds = false;
-  SubscriptionBag _subscriptions;
+  SubscriptionBag _subscriptions, _eventPackAnswer;
 };
 
 }  // namespace Game::Scripts::UI

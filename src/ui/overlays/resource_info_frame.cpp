@@ -55,8 +55,11 @@ void ResourceInfoFrame::OnDisable() {
   GetNode().SetLocalScale(0);
 }
 
-// Slides sideways to stay on the screen, while the arrow stays over the gift.
+// Slides sideways to stay on the screen, while the arrow stays over the gift. A frame that would leave the top of the
+// screen opens below its gift instead.
 void ResourceInfoFrame::CalculatePosition(bool isDown) {
+  const float height = GetRect().Size().y * OpenScale;
+  if (!isDown && GetNode().Position().y + height * (1 + Clearance) > Screen::Size().y) isDown = true;
   const float width = GetRect().Size().x;
   const float middle = GetNode().Position().x, half = width * OpenScale / 2;
   const float shift = (std::max(std::min(middle, Screen::Size().x - half), half) - middle) / OpenScale;
@@ -83,7 +86,7 @@ void EventMilestoneRewardView::Bind(Binder& bind) {
 void EventMilestoneRewardView::TriggerPanel(Node& target, std::vector<Resource> instantReward,
                                             std::optional<std::vector<Resource>> selectionReward) {
   _selectionRewards = std::move(selectionReward);
-  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), true).Forget();
+  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), false).Forget();
 }
 
 void EventMilestoneRewardView::ShowChildReward() {

@@ -1,4 +1,6 @@
 // PickItemController's markers: the price bubble, the glow, the arrows and the outline of a blast.
+#include "gamedata/building_ids.h"
+#include "gamedata/obstacle_ids.h"
 #include "obstacles/domain/dynamite_service.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/hint_quest.h"
@@ -57,6 +59,10 @@ std::vector<Ref<Obstacle>> PickItemController::ObstaclesInBlast(int dynamiteId, 
 }
 
 void PickItemController::DynamiteHighLightObstacles(int dynamiteId, Cell startCell) {
+  // A request for what is no dynamite, or while the island goes, leaves the outlines as they are.
+  const bool isDynamite =
+      Vode::BuildingUtils::IsDynamiteInShop(dynamiteId) || ObstacleUtils::IsDynamiteOnMap(dynamiteId);
+  if (!isDynamite || MapManager::IsDestroy() || !VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamiteId)) return;
   ClearHighLightObstacles(false);
   for (const auto& obstacle : ObstaclesInBlast(dynamiteId, startCell)) {
     auto& outline = _map->mapScenePoolManager->Rent<ObstacleHighlight>(ObstacleHighlight::Address, GetNode());

@@ -2,6 +2,7 @@
 
 #include "events/domain/schedule/player_event_join_state.h"
 #include "foundation/json/fields.h"
+#include "foundation/toolkit/encoding.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ranking {
@@ -43,7 +44,9 @@ void ServerRankingEntry::Describe(Fields& field) {
 }
 
 bool ServerRankingEntry::operator<(const ServerRankingEntry& other) const {
-  return std::tie(other.Point, CreatedTime, PlayerName) < std::tie(Point, other.CreatedTime, other.PlayerName);
+  if (Point != other.Point) return Point > other.Point;
+  if (CreatedTime != other.CreatedTime) return CreatedTime < other.CreatedTime;
+  return ::Orvan::Core::Toolkit::CompareUtf16Order(PlayerName, other.PlayerName) < 0;
 }
 
 void ServerRanking::Describe(Fields& field) {

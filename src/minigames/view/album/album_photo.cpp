@@ -46,7 +46,7 @@ Tween AlbumPieceItemView::FallDown() {
       .Then(Tween::Scale(node, 0.75f, Seconds - SwellSeconds));
   return Tween::Sequence(*this)
       .Then(Tween::Path(node, path, Seconds).Eased(Ease::InQuad))
-      .Join(Tween::Rotate(node, -side * angle, Seconds))
+      .Join(Tween::Rotate(node, -side * angle, Seconds).Eased(Ease::OutQuad))
       .Call([this] { SetActive(false); });
 }
 

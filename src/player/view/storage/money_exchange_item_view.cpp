@@ -120,10 +120,19 @@ void MoneyExchangeItemView::OnSelect() {
 void MoneyExchangeItemView::OnExchange(bool isHeld) {
   HideHint();
   const bool isEndOfHold = !isHeld && _exchangeButton->NumberExchange > 0;
-  if (isEndOfHold || data.Number() < 1) return;
+  if (isEndOfHold) return;
+  // With nothing left to give, the list scrolls again although the button is still held.
+  if (data.Number() < 1) return EnableScroll();
   VodeMessenger::PublishInbound(Item::ItemExchangeInbound{.ItemType = data.itemType, .ItemNumber = 1});
-  if (data.Number() < 1) _isSelecting = false;
+  if (data.Number() < 1) {
+    EnableScroll();
+    _isSelecting = false;
+  }
   ShowItemView();
+}
+
+void MoneyExchangeItemView::EnableScroll() const {
+  if (DisableScroll) DisableScroll(false);
 }
 
 bool MoneyExchangeItemView::IsShowExchangeTutorial() {

@@ -58,6 +58,7 @@ class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
 
   void ShowItemView();
   void HideHint();
+  void EnableScroll() const;
   void OnExchange(bool isHeld);
   void OnItemExchangeHandler(const Item::ItemExchangeOutbound& result);
 

@@ -87,21 +87,23 @@ void AutoPlayController::DoQuest() {
   if (!_isAutoPlay || MapManager::IsDestroy()) return;
   const Ref<Quest::ScrollQuestView> list =
       UiManager::Instance().Screens().GetNode().GetInChildren<Quest::ScrollQuestView>();
+  bool isAnyUnplayable = false;
   for (const auto& quest : list->BaseQuestByMap.Values()) {
     const auto* row = VodeLoader::GetCsv<Csv::QuestData>().data.Find(quest->QuestId);
     if (!row || row->mapId != Map::CurrentIsland::Id() || quest->State != QuestState::DOING) continue;
-    // A quest that it cannot play switches the bot off, but this pass still hands on the next one it can.
-    if (AwaitsIntroduction(*quest) || DoActionWithQuest(quest, *row)) return;
+    if (AwaitsIntroduction(*quest)) return;
+    if (DoActionWithQuest(quest, *row)) return;
+    isAnyUnplayable = true;
   }
+  // It passes over a quest that it cannot play, and switches itself off only when nothing here is left that it can;
+  // a switch that shows off never goes on playing.
+  if (isAnyUnplayable) EnableAuto(false);
 }
 
 bool AutoPlayController::DoActionWithQuest(const Shared<BaseQuest>& quest, const Csv::QuestData::Entry& row) {
   constexpr std::array Playable{QuestType::OBSTACLE_EXPLOIT, QuestType::BUILDING_CONSTRUCT, QuestType::CRAFT_START,
                                 QuestType::RESOURCE_EARN};
-  if (std::ranges::find(Playable, row.questType) == Playable.end()) {
-    EnableAuto(false);
-    return false;
-  }
+  if (std::ranges::find(Playable, row.questType) == Playable.end()) return false;
   ++_currentChain;
   switch (row.questType) {
     case QuestType::OBSTACLE_EXPLOIT: AutoObstacleExploit(quest, row.targets).Forget(); break;

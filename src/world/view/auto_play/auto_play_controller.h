@@ -30,10 +30,10 @@ class AutoPlayController : public Widget {
   void OnDestroy() override { _subscriptions.Clear(); }
   void OnOpenConversationHandler();
 
-  // One pass over the quest list, which starts a chain for the first quest that is under way.
+  // One pass over the quest list, which starts a chain for the first quest under way that it can play. When it finds
+  // only quests that it cannot play, it switches itself off.
   void DoQuest();
-  // A quest of another type switches the bot off.
-  // False, and the bot switched off, for a kind of quest that it cannot play.
+  // False for a kind of quest that it cannot play.
   bool DoActionWithQuest(const Shared<Vode::Quest::BaseQuest>& quest, const Csv::QuestData::Entry& row);
 
   Task<> AutoObstacleExploit(Shared<Vode::Quest::BaseQuest> quest, std::vector<Target> targets);
