@@ -120,6 +120,8 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
     EXPECT_THAT(alone.execAndGet("SELECT body FROM documents WHERE id = 'a'").getString(), HasSubstr("2"));
   }
 
+  // A commit whose checkpoint a kill forestalled.
+  _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
   const std::string journal = Contents("online.db-wal");
   ASSERT_GT(journal.size(), 32u);
   std::ofstream(killed / "online.db-wal", std::ios::binary) << journal.substr(0, journal.size() / 2);

@@ -178,8 +178,10 @@ void Database::Transact(const std::function<void()>& changes) {
   });
 }
 
+// The journal is also cut back to nothing, so that each commit after it claims its space anew, and a full disk refuses
+// the commit rather than only the checkpoint.
 void Database::Checkpoint() {
-  Checked([&] { _connection->exec("PRAGMA wal_checkpoint(PASSIVE)"); });
+  Checked([&] { _connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"); });
 }
 
 void Database::CopyTo(const std::filesystem::path& copy) {
