@@ -1,29 +1,55 @@
 #include "app/application.h"
 
 #include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/host/frame_loop.h"
 #include "engine/locale/locale.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
 #include "gamedata/vode_loader.h"
 #include "platform/device.h"
+#include "platform/local/storage/backups.h"
 #include "startup/domain/application.h"
 #include "startup/domain/game_config.h"
 #include "startup/view/game_manager.h"
+#include "startup/view/screen_start_refusal.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/view_registry.h"
 
 namespace Hearth {
 
 using namespace Game::Scripts;
 
-Application::Application(LaunchOptions options) : Services(options.DataDirectory), _options(std::move(options)) {
+Application::Application(LaunchOptions options) : _options(std::move(options)) {
   if (!Content::Exists("fonts.csv")) {
     throw ContentError(fmt::format("There is no content in {}; scripts/build makes it", Content::Root().string()));
   }
   VodeLoader::SetSource(Csv::FolderSource(Content::Root() / "tables"));
+  // What a refusal names is then a path that the player can follow from anywhere.
+  if (!_options.DataDirectory.empty()) _options.DataDirectory = std::filesystem::absolute(_options.DataDirectory);
+  OpenFolder();
+}
+
+void Application::OpenFolder() {
+  try {
+    _services = std::make_unique<Platform::LocalServices>(_options.DataDirectory);
+  } catch (const Platform::StartRefusal& refusal) {
+    _refusal = refusal;
+  }
+}
+
+Platform::LocalServices& Application::Services() {
+  if (!_services) throw Platform::ServiceError(fmt::format("The game did not start: {}", _refusal->what()));
+  return *_services;
 }
 
 void Application::Start() {
-  Services.Provide();
+  _isRunning = true;
   Singleton::Of<GameConfig>().isDevelopment = _options.IsDevelopment;
   Locale::SetDeviceLanguage(_options.Language);
+  if (_refusal) return ShowRefusal();
+  _services->OpenUrl = OpenUrl;
+  _services->Provide();
   RegisterViews();
 
   auto& device = Singleton::Of<Platform::Device>();
@@ -32,16 +58,72 @@ void Application::Start() {
   GameManager::Instance();
 }
 
-void Application::SetPaused(bool isPaused) { GameManager::Instance().OnApplicationPause(isPaused); }
+void Application::ShowRefusal() {
+  RegisterViews();
+  const auto remembered = Platform::RememberedLanguage(_options.DataDirectory);
+  const auto locales = LocalizationUtils::AvailableLocales();
+  const auto chosen = std::ranges::find(locales, remembered.value_or(""), &GameLocale::Name);
+  chosen == locales.end() ? LocalizationUtils::AutoDetectLocale() : LocalizationUtils::ChangeLocale(*chosen);
 
-void Application::SetFocused(bool hasFocus) { GameManager::Instance().OnApplicationFocus(hasFocus); }
+  using Reason = Platform::StartRefusal::Reason;
+  std::optional<Engine::DateTime> backupTime;
+  if (_refusal->Why == Reason::Damaged || _refusal->Why == Reason::DamagedSave) {
+    if (const auto newest = Platform::Backups(_options.DataDirectory).Newest()) backupTime = newest->Time;
+  }
+  auto& screen = Templates::Instantiate<ScreenStartRefusal>(ScreenStartRefusal::Address, Scene::Root());
+  screen.Show(*_refusal, backupTime);
+  screen.OnClose = [] { Engine::RequestQuit(); };
+  screen.OnOpenBackup = [this] { _isBackupChosen = true; };
+}
+
+void Application::Reopen(const std::function<void()>& whileClosed) {
+  Quit();
+  _services.reset();
+  _refusal.reset();
+  if (whileClosed) whileClosed();
+  OpenFolder();
+  Start();
+}
+
+void Application::AfterFrames() {
+  if (!_refusal && _isRunning) {
+    if (auto found = Platform::TakeStartRefusal()) {
+      // Without the quit handler, so that nothing is saved over what is damaged.
+      Stop();
+      _refusal = std::move(found);
+      Start();
+    }
+  }
+  if (!std::exchange(_isBackupChosen, false)) return;
+  Stop();
+  _services.reset();
+  const Platform::Backups backups(_options.DataDirectory);
+  try {
+    backups.Restore(backups.Newest().value());
+    _refusal.reset();
+    OpenFolder();
+  } catch (const Platform::ServiceError& failure) {
+    // The refusal stays, and so does what the restore found.
+    Engine::Log::Error("{}", failure.what());
+  }
+  Start();
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (!_refusal) GameManager::Instance().OnApplicationPause(isPaused);
+}
+
+void Application::SetFocused(bool hasFocus) {
+  if (!_refusal) GameManager::Instance().OnApplicationFocus(hasFocus);
+}
 
 void Application::Quit() {
-  GameManager::Instance().QuitHandler();
+  if (!_refusal && _isRunning) GameManager::Instance().QuitHandler();
   Stop();
 }
 
 void Application::Stop() {
+  _isRunning = false;
   HearthJournalApplication::MarkQuitting();
   Singleton::Reset();
 }

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/local/local_services.h"
+#include "platform/start_refusal.h"
 
 namespace Hearth {
 
@@ -21,6 +25,8 @@ class Application {
  public:
   static constexpr const char* Title = "Hearth Journal";
 
+  // Takes the data folder, before any window opens. A folder that cannot be used is kept in Refusal, which Start shows
+  // in place of the game.
   explicit Application(LaunchOptions options);
   ~Application() { Stop(); }
 
@@ -32,11 +38,30 @@ class Application {
   void Quit();
   // Ends the run without the quit handler, as a killed process does.
   void Stop();
+  // Ends the run as the player does and closes the data folder; then opens it again and starts, as the next start of
+  // the program does. `whileClosed` runs in between.
+  void Reopen(const std::function<void()>& whileClosed = {});
+  // After each batch of frames: stops a run that has found its save damaged and shows why, and puts the newest backup
+  // back when the player has chosen it.
+  void AfterFrames();
 
-  Platform::LocalServices Services;
+  // There are none while the start is refused.
+  Platform::LocalServices& Services();
+  const std::optional<Platform::StartRefusal>& Refusal() const { return _refusal; }
+  const LaunchOptions& Options() const { return _options; }
+
+  // Given to every run's services.
+  std::function<void(const std::string&)> OpenUrl;
 
  private:
+  void OpenFolder();
+  void ShowRefusal();
+
   LaunchOptions _options;
+  std::unique_ptr<Platform::LocalServices> _services;
+  std::optional<Platform::StartRefusal> _refusal;
+  bool _isRunning = false;
+  bool _isBackupChosen = false;
 };
 
 }  // namespace Hearth

@@ -176,7 +176,7 @@ TEST_F(Folder, RefusesASecondGameButNotAnOperator) {
 
 TEST_F(Folder, ReportsADamagedOrNewerFileAndLeavesItUntouched) {
   Reopen();
-  _services->Folder.Online.Execute("PRAGMA user_version = 2");
+  _services->Folder.Online.Execute("PRAGMA user_version = 99");
   Close();
   const std::string newer = Contents("online.db");
   const std::string cutShort = Contents("device.db").substr(0, 6000);

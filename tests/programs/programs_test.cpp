@@ -166,6 +166,42 @@ TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplay) {
   EXPECT_THAT(_output, HasSubstr("no display"));
 }
 
+// A quit saves, and the pass leaves a backup; an emptied save is refused in the window, which offers that backup.
+TEST_F(ProgramsTest, ADamagedSaveIsToldInTheWindowAndItsBackupPutBack) {
+  Write("play.scn",
+        "set tutorial done\nuntil ready\nset money 2 777\nrestart\nuntil ready\n"
+        "reopen online.db 0\nuntil text \"The save is damaged, so the game left it as it is.\"\n"
+        "expect text \"Open the copy from 2026-03-02 09:00 UTC\"\ntap button_backup\nuntil ready\n"
+        "expect money 2 == 777\n");
+  ASSERT_EQ(Shell("hearth-scenario play.scn --data-dir data"), 0) << _output;
+  EXPECT_EQ(fs::file_size(_folder / "data/online.db.replaced-1"), 0);
+
+  // The next start of the program is refused, in the player's language and on the terminal too.
+  fs::resize_file(_folder / "data/online.db", 0);
+  const std::string path = (_folder / "data/online.db").string();
+  Write("again.scn", fmt::format("expect text ゲームを始められません\nexpect text \"{}: the file is empty\"\n", path));
+  ASSERT_EQ(Shell("hearth-scenario again.scn --data-dir data --language ja"), 0) << _output;
+  EXPECT_THAT(_output, HasSubstr(path + ": the file is empty"));
+}
+
+// The folder is taken before any window opens, so a second game opens one window only, to say so, and keeps it open.
+TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
+  Write("play.sh", R"sh(
+    export SDL_AUDIODRIVER=none
+    hearth-journal --data-dir data --size 640x360 & first=$!
+    for try in $(seq 120); do [ -s data/game.log ] && break; sleep 0.5; done
+    hearth-journal --data-dir data --size 640x360 & second=$!
+    sleep 4
+    kill -0 $second || exit 3
+    [ "$(xdotool search --name 'Hearth Journal' | wc -l)" = 2 ] || exit 4
+    kill -TERM $second; wait $second; echo "second: $?"
+    kill -TERM $first; wait $first; echo "first: $?")sh");
+  ASSERT_EQ(Shell("xvfb-run -a sh play.sh"), 0) << _output;
+  EXPECT_THAT(_output, HasSubstr("another game is already running on this data folder"));
+  EXPECT_THAT(_output, HasSubstr("second: 1"));
+  EXPECT_THAT(_output, HasSubstr("first: 0"));
+}
+
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.
 TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain) {
   Write("play.sh", R"sh(

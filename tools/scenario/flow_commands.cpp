@@ -102,6 +102,16 @@ void AddFlowCommands(Runner& runner) {
   commands["resume"] = [&](Words&) { runner.Game.SetPaused(runner.IsPaused = false); };
   commands["restart"] = [&](Words&) { StartAgain(runner, &Application::Quit); };
   commands["crash"] = [&](Words&) { StartAgain(runner, &Application::Stop); };
+  commands["reopen"] = [&](Words& words) {
+    std::optional<std::pair<std::string, std::uintmax_t>> cut;
+    if (!words.AtEnd()) cut = {words.Next("a file"), words.Integer()};
+    const std::filesystem::path folder = runner.Game.Options().DataDirectory;
+    if (cut && folder.empty()) throw Failure("only a game started with --data-dir has files");
+    runner.IsPaused = false;
+    runner.Game.Reopen([&] {
+      if (cut) std::filesystem::resize_file(folder / cut->first, cut->second);
+    });
+  };
   commands["table"] = [&runner, added = std::make_shared<AddedRows>()](Words& words) {
     added->Add(runner.Locate(words.Next("a file")));
     StartAgain(runner, &Application::Quit, [&] { VodeLoader::SetSource(added->Source()); });

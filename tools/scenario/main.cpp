@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     Random::Seed(seed);
     Log::SetConsoleLevel(options.IsDevelopment ? LogLevel::Info : LogLevel::Off);
     Scenario::Runner runner(options, shots);
+    if (runner.Game.Refusal()) fmt::print(stderr, "hearth-scenario: {}\n", runner.Game.Refusal()->what());
     return (script == "-" ? runner.PlayByHand(std::cin) : runner.PlayFile(script)) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-scenario: {}\n", error.what());

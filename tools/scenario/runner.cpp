@@ -102,6 +102,7 @@ void Runner::Step(int frames) {
   if (IsPaused) throw Failure("no frame runs while the game is paused");
   for (; frames > 0; --frames) {
     Scene::Step();
+    Game.AfterFrames();
     FrameEnded.Invoke();
     CheckErrors();
   }

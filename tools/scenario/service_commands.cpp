@@ -41,22 +41,22 @@ void Buy(Runner& runner, Words& words) {
   using namespace Com::Orvan::Vode::Purchase;
   const auto* product = PurchaseUtils::FindProduct(words.Next("a product's id"));
   if (!product) throw Failure("there is no such product");
-  const int64_t before = CountPurchases(runner.Game.Services);
-  runner.Game.Services.Switches.NextPurchase = PurchaseOutcome::Pay;
+  const int64_t before = CountPurchases(runner.Game.Services());
+  runner.Game.Services().Switches.NextPurchase = PurchaseOutcome::Pay;
   Engine::Singleton::Of<PurchaseManager>().Purchase(*product);
   runner.Execute(fmt::format("until purchases > {}", before));
 }
 
 // What has reached the services.
 void AddConditions(Runner& runner) {
-  LocalServices& services = runner.Game.Services;
   runner.Conditions["documents"] = [&](Words& words) {
     Query query{words.Next("a collection")};
     while (words.Accept("with")) {
       const std::string field = words.Next("a field");
       query = query.WhereEqualTo(field, ReadValue(words));
     }
-    return Compare("the count", [&services, query] { return std::ssize(services.Documents.Find(query)); }, words);
+    return Compare(
+        "the count", [&runner, query] { return std::ssize(runner.Game.Services().Documents.Find(query)); }, words);
   };
   runner.Conditions["reported"] = [&](Words& words) {
     const std::string service = words.Next("a service"), name = words.Next("an entry's name");
@@ -64,63 +64,66 @@ void AddConditions(Runner& runner) {
       return entry.Service == service && (entry.Name == name || entry.Kind == name);
     };
     return Compare(
-        "the count", [&services, matches] { return std::ranges::count_if(services.Journal.Entries, matches); }, words);
+        "the count",
+        [&runner, matches] { return std::ranges::count_if(runner.Game.Services().Journal.Entries, matches); }, words);
   };
   runner.Conditions["purchases"] = [&](Words& words) {
-    return Compare("the count", [&] { return CountPurchases(services); }, words);
+    return Compare("the count", [&] { return CountPurchases(runner.Game.Services()); }, words);
   };
   runner.Conditions["notifications"] = [&](Words& words) {
-    return Compare("the count", [&] { return std::ssize(ScheduledNotifications(services.Folder.OnDevice)); }, words);
+    return Compare(
+        "the count", [&] { return std::ssize(ScheduledNotifications(runner.Game.Services().Folder.OnDevice)); }, words);
   };
 }
 
 }  // namespace
 
 void AddServiceCommands(Runner& runner) {
-  LocalServices& services = runner.Game.Services;
-  auto& switches = services.Switches;
+  // The services are looked up at each use: a start that is refused has none, and a restored backup has others.
   auto& commands = runner.Commands;
 
   AddConditions(runner);
   commands["put"] = [&](Words& words) {
     const std::string collection = words.Next("a collection"), field = words.Next("a field");
     const Value value = ReadValue(words);
-    for (DocumentSnapshot& document : services.Documents.Find({collection})) {
+    for (DocumentSnapshot& document : runner.Game.Services().Documents.Find({collection})) {
       document.Data.Set(field, value);
-      services.Documents.Put({collection, document.Id}, document.Data);
+      runner.Game.Services().Documents.Put({collection, document.Id}, document.Data);
     }
   };
-  commands["offline"] = [&](Words&) { switches.IsOffline = true; };
-  commands["online"] = [&](Words&) { switches.IsOffline = false; };
-  commands["mend"] = [&](Words&) { switches = {}; };
+  commands["offline"] = [&](Words&) { runner.Game.Services().Switches.IsOffline = true; };
+  commands["online"] = [&](Words&) { runner.Game.Services().Switches.IsOffline = false; };
+  commands["mend"] = [&](Words&) { runner.Game.Services().Switches = {}; };
   commands["fail"] = [&](Words& words) {
     const Service service = ReadService(words);
-    switches.FailNext(service, words.AtEnd() ? 1 : words.Integer());
+    runner.Game.Services().Switches.FailNext(service, words.AtEnd() ? 1 : words.Integer());
   };
   commands["delay"] = [&](Words& words) {
     const Service service = ReadService(words);
-    switches.SetDelay(service, words.Seconds());
+    runner.Game.Services().Switches.SetDelay(service, words.Seconds());
   };
 
   commands["config"] = [&](Words& words) {
     const std::string key = words.Next("a key");
-    services.Folder.Settings.RemoteValues[key] = words.Next("a value");
+    runner.Game.Services().Folder.Settings.RemoteValues[key] = words.Next("a value");
   };
   commands["admin"] = [&](Words& words) {
     std::ostringstream errors;
-    if (RunAdmin(words.Rest(), std::cout, errors, &services) != 0) throw Failure(errors.str());
+    if (RunAdmin(words.Rest(), std::cout, errors, &runner.Game.Services()) != 0) throw Failure(errors.str());
   };
 
   commands["advert"] = [&](Words& words) {
-    switches.HasNoAdvertFill = words.Accept("no-fill");
-    if (switches.HasNoAdvertFill) return;
+    runner.Game.Services().Switches.HasNoAdvertFill = words.Accept("no-fill");
+    if (runner.Game.Services().Switches.HasNoAdvertFill) return;
     using enum AdvertOutcome;
-    switches.NextAdvert = words.OneOf<AdvertOutcome>({{"finish", Finish}, {"skip", Skip}, {"fail", FailDisplay}});
+    runner.Game.Services().Switches.NextAdvert =
+        words.OneOf<AdvertOutcome>({{"finish", Finish}, {"skip", Skip}, {"fail", FailDisplay}});
   };
   commands["buy"] = [&](Words& words) { Buy(runner, words); };
   commands["store"] = [&](Words& words) {
     using enum PurchaseOutcome;
-    switches.NextPurchase = words.OneOf<PurchaseOutcome>({{"pay", Pay}, {"cancel", Cancel}, {"fail", Fail}});
+    runner.Game.Services().Switches.NextPurchase =
+        words.OneOf<PurchaseOutcome>({{"pay", Pay}, {"cancel", Cancel}, {"fail", Fail}});
   };
 }
 

@@ -1,4 +1,6 @@
 // hearth-journal: the game, in a window.
+#include <sys/stat.h>
+
 #include "app/application.h"
 #include "app/command_line.h"
 #include "engine/audio/audio_device.h"
@@ -15,17 +17,27 @@ int main(int argc, char** argv) {
   try {
     Engine::Log::SetConsoleLevel(options.IsDevelopment ? Engine::LogLevel::Info : Engine::LogLevel::Off);
     if (options.DataDirectory.empty()) options.DataDirectory = Platform::DefaultDataDirectory();
-    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
+    // Files only the player reads, also those that a log makes when it rotates.
+    umask(S_IRWXG | S_IRWXO);
+    // The folder is taken first, so that a refusal is the only window that opens.
     Application game(options);
+    // A terminal has the line too, for whoever started the game from one.
+    if (game.Refusal()) fmt::print(stderr, "hearth-journal: {}\n", game.Refusal()->what());
+    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
     Engine::AudioDevice audio;
-    game.Services.OpenUrl = Engine::OpenInBrowser;
+    game.OpenUrl = Engine::OpenInBrowser;
     game.Start();
     window.FocusChanged.Add([&](bool hasFocus) { game.SetFocused(hasFocus); });
-    Engine::RunFrameLoop(window, [&](bool isPaused) {
-      audio.SetPaused(isPaused);
-      game.SetPaused(isPaused);
-    });
+    Engine::RunFrameLoop(
+        window,
+        [&](bool isPaused) {
+          audio.SetPaused(isPaused);
+          game.SetPaused(isPaused);
+        },
+        [&] { game.AfterFrames(); });
+    const bool isRefused = game.Refusal().has_value();
     game.Quit();
+    if (isRefused) return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());
     return 1;

@@ -26,7 +26,7 @@ void RequestQuit() { Singleton::Of<QuitRequest>(); }
 
 bool IsQuitRequested() { return Singleton::Find<QuitRequest>() != nullptr; }
 
-void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause) {
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<void()>& afterSteps) {
   bool isPaused = false;
   auto due = Clock::now();
   while (!window.IsAskedToQuit() && !IsQuitRequested()) {
@@ -40,6 +40,7 @@ void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause) {
     }
     due = std::max(due, now - (MaxStepsPerPicture - 1) * StepTime);
     for (; due <= now; due += StepTime) Scene::Step();
+    if (afterSteps) afterSteps();
     window.Show();
   }
 }

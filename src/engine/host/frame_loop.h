@@ -12,7 +12,8 @@ void RequestQuit();
 bool IsQuitRequested();
 
 // Returns when the window is asked to quit. No frame runs between onPause(true), when the window is minimised, and
-// onPause(false).
-void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause);
+// onPause(false). `afterSteps` runs between the frames and the picture, outside any frame.
+void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause,
+                  const std::function<void()>& afterSteps = {});
 
 }  // namespace Hearth::Engine

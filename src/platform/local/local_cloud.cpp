@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/time/clocks.h"
 #include "platform/local/local_services.h"
 #include "platform/local/server/backend.h"
@@ -23,14 +24,26 @@ std::string Encode(const WriteBatch& batch) {
   return ToStoredJson(writes);
 }
 
+// Damaged text, or a write of another shape than Encode makes, is a ValueError.
 WriteBatch Decode(const std::string& text) {
-  const Value writes = FromStoredJson(text);
+  Value writes;
+  try {
+    writes = FromStoredJson(text);
+  } catch (const ServiceError& failure) {
+    throw ValueError(failure.what());
+  }
   WriteBatch batch;
   for (const Value& write : writes.AsArray()) {
     const Value::Array& parts = write.AsArray();
-    batch.Writes.push_back({static_cast<WriteBatch::Operation>(parts.at(0).AsInteger()),
-                            {parts.at(1).AsText(), parts.at(2).AsText()},
-                            parts.at(3)});
+    if (parts.size() != 4) throw ValueError("A write has not four parts");
+    const std::int64_t kind = parts[0].AsInteger();
+    if (kind != static_cast<int>(WriteBatch::Operation::Replace) &&
+        kind != static_cast<int>(WriteBatch::Operation::Update)) {
+      throw ValueError("A write is of no known kind");
+    }
+    if (parts[3].GetKind() != Value::Kind::Map) throw ValueError("A write's document is not a map");
+    batch.Writes.push_back(
+        {static_cast<WriteBatch::Operation>(kind), {parts[1].AsText(), parts[2].AsText()}, parts[3]});
   }
   return batch;
 }
@@ -76,19 +89,42 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   if (!_services.Switches.IsOffline) SendPendingBatches();
   if (batch.Writes.empty()) return;
   if (_services.Switches.TakeFailure(Service::DocumentWrites)) throw ServiceError("The commit failed");
+  DataFolder& folder = _services.Folder;
+  Database& written = _services.Switches.IsOffline ? folder.OnDevice : folder.Online;
   if (_services.Switches.IsOffline) {
-    _services.Folder.OnDevice.Execute("INSERT INTO pending_batches(body) VALUES(?)", {Encode(batch)});
+    folder.OnDevice.Execute("INSERT INTO pending_batches(body) VALUES(?)", {Encode(batch)});
   } else {
     _services.Documents.Commit(batch);
   }
+  // Until then the pass lives only in the journal, and is lost with it. The commit itself has held, so a disk that
+  // refuses the checkpoint fails no pass.
+  try {
+    written.Checkpoint();
+  } catch (const ServiceError& failure) {
+    Engine::Log::Warning("{}", failure.what());
+  }
+  folder.Copies.AfterPass(folder.Online, folder.OnDevice, Engine::WallClock::Now());
 }
 
-// A crash between the two steps applies that one batch again, which changes nothing.
+// A crash between the two steps applies that one batch again, which changes nothing. A batch that cannot be read is
+// set aside, kept whole, so that the ones after it still arrive.
 void LocalDocumentStore::SendPendingBatches() {
   Database& device = _services.Folder.OnDevice;
   while (const auto number = device.SelectOne("SELECT number FROM pending_batches ORDER BY number LIMIT 1")) {
-    _services.Documents.Commit(
-        Decode(device.SelectOne("SELECT body FROM pending_batches WHERE number = ?", {*number}).value()));
+    const std::string body = device.SelectOne("SELECT body FROM pending_batches WHERE number = ?", {*number}).value();
+    std::optional<WriteBatch> batch;
+    try {
+      batch = Decode(body);
+    } catch (const ValueError& failure) {
+      Engine::Log::Warning("The offline write {} cannot be read, and is set aside in set_aside_batches: {}", *number,
+                           failure.what());
+      device.Transact([&] {
+        device.Execute("REPLACE INTO set_aside_batches VALUES(?, ?, ?)", {std::stoll(*number), body, failure.what()});
+        device.Execute("DELETE FROM pending_batches WHERE number = ?", {*number});
+      });
+      continue;
+    }
+    _services.Documents.Commit(*batch);
     device.Execute("DELETE FROM pending_batches WHERE number = ?", {*number});
   }
 }

@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/time/clocks.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_services.h"
 
@@ -50,7 +52,23 @@ Task<std::optional<Credential>> LocalSignIn::RequestCredential(SignInProvider pr
 
 Task<SignedInUser> LocalSignIn::SignInAsGuest() {
   co_await ReachAccounts();
-  co_return BeginSession(StableId(_services.Folder.OnDevice, "guest"));
+  co_return BeginSession(GuestId());
+}
+
+// The device's guest, which online.db also knows, so that a lost device.db finds its save again.
+std::string LocalSignIn::GuestId() {
+  Database& device = _services.Folder.OnDevice;
+  Database& online = _services.Folder.Online;
+  const std::int64_t now = Engine::WallClock::Now().time_since_epoch().count();
+  if (!device.SelectOne("SELECT value FROM identities WHERE name = 'guest'")) {
+    if (const auto kept = online.SelectOne("SELECT player_id FROM guests ORDER BY made_time DESC LIMIT 1")) {
+      device.Execute("INSERT INTO identities VALUES('guest', ?)", {*kept});
+      Engine::Log::Warning("device.db had lost the guest id, and has it back from online.db");
+    }
+  }
+  const std::string id = StableId(device, "guest");
+  online.Execute("INSERT OR IGNORE INTO guests VALUES(?, ?)", {id, now});
+  return id;
 }
 
 Task<SignedInUser> LocalSignIn::SignIn(Credential credential) {

@@ -30,6 +30,7 @@ class LocalSignIn final : public SignInService {
   std::optional<std::string> OwnerOf(const Credential& credential) const;
   void Remember(const Credential& credential);
   SignedInUser BeginSession(const std::string& userId);
+  std::string GuestId();
 
   LocalServices& _services;
   std::optional<SignedInUser> _current;

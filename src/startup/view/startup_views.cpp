@@ -6,11 +6,12 @@
 #include "startup/view/cheats/modal_cheat.h"
 #include "startup/view/modal_force_update.h"
 #include "startup/view/screen_splash_art.h"
+#include "startup/view/screen_start_refusal.h"
 
 namespace Game::Scripts {
 
 void RegisterStartupViews() {
-  RegisterWidgets<ScreenSplashArt, ModalForceUpdate, ModalMyAccounts, AccountPickerSheet>();
+  RegisterWidgets<ScreenSplashArt, ScreenStartRefusal, ModalForceUpdate, ModalMyAccounts, AccountPickerSheet>();
   RegisterCheatViews();
   Singleton::Provide<Platform::AccountPicker>(AccountPickerSheet::MakePicker());
 }

@@ -7,6 +7,7 @@
 #include "engine/time/clocks.h"
 #include "meters.h"
 #include "obstacles/view/obstacle.h"
+#include "platform/local/storage/backups.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "startup/view/game_manager.h"
 #include "ui/ui_manager.h"
@@ -134,17 +135,21 @@ void MeasureWholeFrames(Runner& runner, Words&) {
 // On the wall, since a pass waits for the disk.
 void MeasureSaves(Runner& runner, Words&) {
   constexpr int Passes = 21;
-  std::vector<double> times;
-  for (int pass = 0; pass < Passes; ++pass) {
+  const auto timedPass = [&](int pass) {
     // Changes, or the database would be spared its writes.
     runner.Execute(fmt::format("set money 2 {}", pass));
     runner.Wait(1);
     Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
     const auto start = std::chrono::steady_clock::now();
     Singleton::Of<SnapshotService>().ForceSave().Forget();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::vector<double> times;
+  for (int pass = 0; pass < Passes; ++pass) times.push_back(timedPass(pass));
   PrintFigure("save_pass_ms", Median(times));
+  // A backup is due again once its interval has passed.
+  WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
+  PrintFigure("save_backup_pass_ms", timedPass(Passes));
 }
 
 // Times every frame from now on, together with the command that led to it, and reports each modal's opening.

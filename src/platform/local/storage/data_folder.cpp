@@ -1,22 +1,24 @@
 #include "platform/local/storage/data_folder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "platform/service_error.h"
+#include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
 namespace {
 
-constexpr int SchemaVersion = 1;
-
 // Times are Unix milliseconds.
-constexpr auto OnlineSchema = R"(
+constexpr auto OnlineTables = R"(
   CREATE TABLE documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY(collection, id));
   CREATE TABLE provider_links(provider INTEGER NOT NULL, account TEXT NOT NULL, player_id TEXT NOT NULL,
                               PRIMARY KEY(provider, account), UNIQUE(provider, player_id));
@@ -27,7 +29,12 @@ constexpr auto OnlineSchema = R"(
   CREATE TABLE gift_claims(code TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY(code, player_id));
 )";
 
-constexpr auto DeviceSchema = R"(
+// Every guest id that this folder has made, so that a lost device.db does not take the way to the save with it.
+constexpr auto GuestTable = R"(
+  CREATE TABLE guests(player_id TEXT PRIMARY KEY, made_time INTEGER NOT NULL);
+)";
+
+constexpr auto DeviceTables = R"(
   CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT NOT NULL);
   CREATE TABLE files(name TEXT PRIMARY KEY, body TEXT NOT NULL);
   CREATE TABLE identities(name TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -36,11 +43,49 @@ constexpr auto DeviceSchema = R"(
                              title TEXT NOT NULL, body TEXT NOT NULL);
 )";
 
+// Offline writes that could not be read back, kept for whoever can mend them.
+constexpr auto SetAsideTable = R"(
+  CREATE TABLE set_aside_batches(number INTEGER PRIMARY KEY, body TEXT NOT NULL, reason TEXT NOT NULL);
+)";
+
+const std::string OnlineCreate = std::string(OnlineTables) + GuestTable;
+const std::string DeviceCreate = std::string(DeviceTables) + SetAsideTable;
+const Schema OnlineSchema{OnlineCreate.c_str(), {GuestTable}};
+const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable}};
+
+[[noreturn]] void Refuse(StartRefusal::Reason reason, const std::filesystem::path& path, std::string_view detail) {
+  throw StartRefusal(reason, path, std::string(detail));
+}
+
+// Readable by its owner only. A folder of an older version's, which was open to all, is closed too.
 const std::filesystem::path& EnsureDirectory(const std::filesystem::path& directory) {
+  if (directory.empty()) return directory;
   std::error_code error;
-  if (!directory.empty()) std::filesystem::create_directories(directory, error);
-  if (error) throw ServiceError(fmt::format("{}: {}", directory.string(), error.message()));
+  const bool isMade = std::filesystem::create_directories(directory, error);
+  if (error) Refuse(StartRefusal::Reason::ReadOnly, directory, error.message());
+  if (isMade || std::filesystem::exists(directory / "online.db")) chmod(directory.c_str(), S_IRWXU);
   return directory;
+}
+
+// The guest id lives on in online.db, so an empty device.db holds nothing to keep but is set aside all the same.
+const std::filesystem::path& SetAsideIfEmpty(const std::filesystem::path& path) {
+  std::error_code error;
+  if (path.empty() || std::filesystem::file_size(path, error) != 0 || error) return path;
+  int free = 1;
+  while (std::filesystem::exists(fmt::format("{}.empty-{}", path.string(), free))) ++free;
+  const std::string aside = fmt::format("{}.empty-{}", path.string(), free);
+  std::filesystem::rename(path, aside, error);
+  if (error) Refuse(StartRefusal::Reason::ReadOnly, path, error.message());
+  Engine::Log::Warning("{} was empty; it is kept as {}, and a new one is made", path.string(), aside);
+  return path;
+}
+
+// A folder with backups but no save has lost it, and is no new folder.
+const std::filesystem::path& ExpectSave(const std::filesystem::path& path, const Backups& backups) {
+  if (!path.empty() && !std::filesystem::exists(path) && backups.Newest()) {
+    Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
+  }
+  return path;
 }
 
 }  // namespace
@@ -56,17 +101,33 @@ std::filesystem::path DefaultDataDirectory() {
 
 DataFolder::DataFolder(const std::filesystem::path& directory)
     : Directory(EnsureDirectory(directory)),
+      Copies(directory),
       Settings(directory.empty() ? SettingsFile::Generate() : SettingsFile::Open(PathOf("settings.json"))),
-      Online(PathOf("online.db"), SchemaVersion, OnlineSchema),
-      OnDevice(PathOf("device.db"), SchemaVersion, DeviceSchema) {}
+      Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
+      OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {
+  for (const char* file : {"game.log", "analytics.jsonl"}) {
+    if (!directory.empty()) MakePrivate(PathOf(file));
+  }
+}
+
+std::optional<std::string> RememberedLanguage(const std::filesystem::path& directory) {
+  if (directory.empty() || !std::filesystem::exists(directory / "device.db")) return std::nullopt;
+  try {
+    SQLite::Database device((directory / "device.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(device, "SELECT value FROM preferences WHERE key = 'language'");
+    if (query.executeStep()) return query.getColumn(0).getString();
+  } catch (const SQLite::Exception&) {
+  }
+  return std::nullopt;
+}
 
 GameLock::GameLock(const std::filesystem::path& directory) {
   if (directory.empty()) return;
   _handle = open(EnsureDirectory(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (_handle < 0) throw ServiceError(fmt::format("{}: {}", directory.string(), std::strerror(errno)));
+  if (_handle < 0) Refuse(StartRefusal::Reason::ReadOnly, directory, std::strerror(errno));
   if (flock(_handle, LOCK_EX | LOCK_NB) == 0) return;
   close(_handle);
-  throw ServiceError(fmt::format("{}: another game is already running on this data folder", directory.string()));
+  Refuse(StartRefusal::Reason::InUse, directory, "another game is already running on this data folder");
 }
 
 GameLock::~GameLock() {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "platform/local/storage/backups.h"
 #include "platform/local/storage/database.h"
 #include "platform/local/storage/settings_file.h"
 
@@ -13,17 +16,23 @@ std::filesystem::path DefaultDataDirectory();
 
 // Any number of processes may have the same folder open.
 struct DataFolder {
-  // Creates what is missing. An empty path keeps everything in memory.
+  // Creates what is missing, readable by its owner only. An empty path keeps everything in memory. A folder that cannot
+  // be used is a StartRefusal.
   explicit DataFolder(const std::filesystem::path& directory);
 
   // Empty in memory.
   std::filesystem::path PathOf(const char* file) const { return Directory.empty() ? Directory : Directory / file; }
 
   const std::filesystem::path Directory;
+  Backups Copies;
   SettingsFile Settings;
   Database Online;
   Database OnDevice;
 };
+
+// The language that the player chose, as device.db holds it, for a start that cannot open the folder. Read without
+// changing anything; none where device.db cannot be read.
+std::optional<std::string> RememberedLanguage(const std::filesystem::path& directory);
 
 // Keeps a second game out of a data folder for as long as it lives. The system lets go of it if the process dies.
 class GameLock {

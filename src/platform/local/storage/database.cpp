@@ -1,15 +1,27 @@
 #include "platform/local/storage/database.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <fstream>
+
+#include "engine/core/log.h"
 #include "platform/service_error.h"
+#include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
 namespace {
 
 // How long to wait for another process's transaction.
 constexpr int BusyMilliseconds = 5000;
+// The journal's own header, and each page's header within it.
+constexpr std::uintmax_t JournalHeaderBytes = 32, FrameHeaderBytes = 24;
 
 void Bind(SQLite::Statement& statement, Database::Parameters parameters) {
   int index = 0;
@@ -18,7 +30,45 @@ void Bind(SQLite::Statement& statement, Database::Parameters parameters) {
   }
 }
 
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* suffix) {
+  return path.string() + suffix;
+}
+
+StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
+  switch (failure.getErrorCode() & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_FULL: return StartRefusal::Reason::ReadOnly;
+    default: return StartRefusal::Reason::Damaged;
+  }
+}
+
+// The commits in a journal that a crash or a disk cut short are lost, and SQLite says nothing of it. A whole journal
+// is its header and whole pages.
+void ReportACutJournal(const std::filesystem::path& path) {
+  const auto journal = WithSuffix(path, "-wal");
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(journal, error);
+  if (error || size == 0) return;
+  std::array<unsigned char, JournalHeaderBytes> header{};
+  std::ifstream(journal, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::uintmax_t page = (header[8] << 24) | (header[9] << 16) | (header[10] << 8) | header[11];
+  if (size >= JournalHeaderBytes && page > 0 && (size - JournalHeaderBytes) % (FrameHeaderBytes + page) == 0) return;
+  Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+}
+
 }  // namespace
+
+void MakePrivate(const std::filesystem::path& file) {
+  // Failures are left to whoever opens the file next, who reports them with the reason.
+  if (std::filesystem::exists(file)) {
+    chmod(file.c_str(), S_IRUSR | S_IWUSR);
+  } else if (const int handle = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+             handle >= 0) {
+    close(handle);
+  }
+}
 
 template <class Action>
 auto Database::Checked(Action action) {
@@ -29,27 +79,66 @@ auto Database::Checked(Action action) {
   }
 }
 
-Database::Database(std::filesystem::path path, int version, const char* schema)
+Database::Database(std::filesystem::path path, const Schema& schema)
     : _path(path.empty() ? ":memory:" : std::move(path)) {
-  Checked([&] {
-    _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                     BusyMilliseconds);
-    Prepare(version, schema);
-  });
+  const std::filesystem::path target = _path;
+  try {
+    if (_path == ":memory:") {
+      Open(schema);
+      return;
+    }
+    ReportACutJournal(_path);
+    if (!std::filesystem::exists(_path)) {
+      const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
+      for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
+      MakePrivate(_path);
+      Open(schema);
+      _connection.reset();
+      // Another game that made it at the same time wins, and this one opens that.
+      if (renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+        std::filesystem::remove(_path);
+      }
+      _path = final;
+    }
+    if (std::filesystem::file_size(_path) == 0) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file is empty");
+    }
+    MakePrivate(_path);
+    Open(schema);
+  } catch (const SQLite::Exception& failure) {
+    throw StartRefusal(ReasonOf(failure), target, failure.what());
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw StartRefusal(StartRefusal::Reason::ReadOnly, target, failure.code().message());
+  }
 }
 
 Database::~Database() = default;
 
-void Database::Prepare(int version, const char* schema) {
-  if (SelectOne("PRAGMA quick_check") != "ok") throw SQLite::Exception("the database is damaged");
-  Transact([&] {
-    const int found = _connection->execAndGet("PRAGMA user_version").getInt();
-    if (found == version) return;
-    if (found > version) throw SQLite::Exception("the database is from a newer version of the game");
-    if (SelectOne("SELECT name FROM sqlite_master")) throw SQLite::Exception("the database is not this game's");
-    _connection->exec(schema);
-    _connection->exec(fmt::format("PRAGMA user_version = {}", version));
-  });
+void Database::Open(const Schema& schema) {
+  _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   BusyMilliseconds);
+  Prepare(schema);
+}
+
+void Database::Prepare(const Schema& schema) {
+  if (_connection->execAndGet("PRAGMA quick_check").getString() != "ok") {
+    throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the database is damaged");
+  }
+  SQLite::Transaction transaction(*_connection, SQLite::TransactionBehavior::IMMEDIATE);
+  const int found = _connection->execAndGet("PRAGMA user_version").getInt();
+  if (found > schema.Version()) {
+    throw StartRefusal(StartRefusal::Reason::Newer, _path, "the database is from a newer version of the game");
+  }
+  if (found == 0) {
+    if (_connection->execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the database is not this game's");
+    }
+    _connection->exec(schema.Create);
+  } else {
+    for (int version = found; version < schema.Version(); ++version) _connection->exec(schema.Upgrades[version - 1]);
+  }
+  _connection->exec(fmt::format("PRAGMA user_version = {}", schema.Version()));
+  transaction.commit();
   // A commit outlives a killed process at once, and no frame waits for the disk.
   _connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
@@ -87,6 +176,23 @@ void Database::Transact(const std::function<void()>& changes) {
     changes();
     transaction.commit();
   });
+}
+
+// The journal is also cut back to nothing, so that each commit after it claims its space anew, and a full disk refuses
+// the commit rather than only the checkpoint.
+void Database::Checkpoint() {
+  Checked([&] { _connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"); });
+}
+
+void Database::CopyTo(const std::filesystem::path& copy) {
+  const auto draft = WithSuffix(copy, ".part");
+  std::filesystem::remove(draft);
+  MakePrivate(draft);
+  Checked([&] {
+    SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Backup(target, *_connection).executeStep();
+  });
+  std::filesystem::rename(draft, copy);
 }
 
 }  // namespace Hearth::Platform

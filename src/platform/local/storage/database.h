@@ -1,4 +1,5 @@
-// One SQLite file with a schema version. Every failure is a ServiceError that names the file.
+// One SQLite file with a schema version. Every failure is a ServiceError that names the file; one found while opening
+// is a StartRefusal.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +18,24 @@ class Database;
 
 namespace Hearth::Platform {
 
+struct Schema {
+  // What a new file is made with.
+  const char* Create;
+  // Upgrades[i] takes a file of version i + 1 to version i + 2, so the version is Upgrades.size() + 1.
+  std::vector<const char*> Upgrades;
+
+  int Version() const { return static_cast<int>(Upgrades.size()) + 1; }
+};
+
 class Database {
  public:
   using Parameters = std::initializer_list<std::variant<std::int64_t, std::string>>;
   using Row = std::vector<std::string>;
 
-  // An empty path is a database in memory. A damaged file, or one from a newer version, is refused untouched.
-  Database(std::filesystem::path path, int version, const char* schema);
+  // An empty path is a database in memory. A missing file is made whole under another name and then put in place, so
+  // the game never leaves an empty one behind; an empty, damaged or newer file is refused untouched. An older one is
+  // upgraded.
+  Database(std::filesystem::path path, const Schema& schema);
   ~Database();
 
   // Returns the number of rows changed.
@@ -35,13 +47,24 @@ class Database {
   // Holds the write lock from the start, so what `changes` reads cannot change under it. An exception undoes it all.
   void Transact(const std::function<void()>& changes);
 
+  // Moves what the journal holds into the file itself, so that the file alone has every commit.
+  void Checkpoint();
+  // A whole copy, consistent even while others write, made with a mode of 0600.
+  void CopyTo(const std::filesystem::path& copy);
+
+  const std::filesystem::path& Path() const { return _path; }
+
  private:
-  void Prepare(int version, const char* schema);
+  void Open(const Schema& schema);
+  void Prepare(const Schema& schema);
   template <class Action>
   auto Checked(Action action);
 
   std::filesystem::path _path;
   std::unique_ptr<SQLite::Database> _connection;
 };
+
+// Makes the file if need be, readable and writable by its owner only, and takes those rights from everyone else.
+void MakePrivate(const std::filesystem::path& file);
 
 }  // namespace Hearth::Platform

@@ -5,12 +5,14 @@
 #include <openssl/rand.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "foundation/toolkit/encoding.h"
 #include "platform/service_error.h"
+#include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
 namespace {
@@ -95,8 +97,14 @@ Json FirstForm(const std::string& text) { return text; }
 Json FirstForm(const std::vector<BackendHost>&) { return Json::array(); }
 Json FirstForm(const ConfigValues&) { return Json::object(); }
 
-[[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason) {
-  throw ServiceError(fmt::format("{}: {}", path.string(), reason));
+[[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason,
+                         StartRefusal::Reason why = StartRefusal::Reason::Settings) {
+  throw StartRefusal(why, path, std::string(reason));
+}
+
+[[noreturn]] void RefuseFor(const std::filesystem::path& path, int error) {
+  const bool cannotWrite = error == EROFS || error == EACCES || error == EPERM || error == ENOSPC;
+  Refuse(path, std::strerror(error), cannotWrite ? StartRefusal::Reason::ReadOnly : StartRefusal::Reason::Settings);
 }
 
 // Written under another name first, so that no process ever reads half of it or replaces another's keys.
@@ -109,19 +117,19 @@ void Create(const std::filesystem::path& path) {
 
   std::string draft = path.string() + ".XXXXXX";
   const int handle = mkstemp(draft.data());  // Mode 0600.
-  if (handle < 0) Refuse(path, std::strerror(errno));
+  if (handle < 0) RefuseFor(path, errno);
   const bool isCreated = write(handle, text.data(), text.size()) == std::ssize(text) && fsync(handle) == 0 &&
                          (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0 ||
                           link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST);
   const int error = errno;
   close(handle);
   unlink(draft.c_str());
-  if (!isCreated) Refuse(path, std::strerror(error));
+  if (!isCreated) RefuseFor(path, error);
 }
 
 Json Parse(const std::filesystem::path& path) {
   std::ifstream stream(path);
-  if (!stream) Refuse(path, std::strerror(errno));
+  if (!stream) RefuseFor(path, errno);
   // The parser's own messages quote the text, which holds keys.
   try {
     return Json::parse(stream);
@@ -153,7 +161,8 @@ SettingsFile SettingsFile::Open(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) Create(path);
   const Json json = Parse(path);
   if (!json.contains("version") || !json["version"].is_number_integer()) Refuse(path, "\"version\" is missing");
-  if (json["version"] > FormatVersion) Refuse(path, "written by a newer version of the game");
+  if (json["version"] > FormatVersion)
+    Refuse(path, "written by a newer version of the game", StartRefusal::Reason::Newer);
 
   SettingsFile file;
   ForEachSetting(file, [&](const char* place, auto& member) {

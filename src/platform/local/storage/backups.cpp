@@ -1,0 +1,108 @@
+#include "platform/local/storage/backups.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
+#include "engine/core/log.h"
+#include "platform/local/storage/database.h"
+#include "platform/service_error.h"
+
+namespace Hearth::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy's folder is "<number>-<Unix milliseconds>": the number orders them even when the clock has been set back.
+std::optional<std::pair<long long, Engine::DateTime>> ParseName(const std::string& name) {
+  char* end = nullptr;
+  const long long number = std::strtoll(name.c_str(), &end, 10);
+  if (end == name.c_str() || *end != '-') return std::nullopt;
+  const char* time = end + 1;
+  const long long milliseconds = std::strtoll(time, &end, 10);
+  if (end == time || *end != '\0') return std::nullopt;
+  return std::pair{number, Engine::DateTime(Engine::TimeSpan(milliseconds))};
+}
+
+constexpr const char* Files[] = {"online.db", "device.db"};
+
+}  // namespace
+
+std::vector<BackupCopy> Backups::List() const {
+  std::vector<std::pair<long long, BackupCopy>> found;
+  std::error_code error;
+  if (_directory.empty()) return {};
+  for (const auto& entry : fs::directory_iterator(_directory / "backups", error)) {
+    const auto parsed = ParseName(entry.path().filename().string());
+    if (parsed && std::ranges::all_of(Files, [&](const char* file) { return fs::exists(entry.path() / file); })) {
+      found.push_back({parsed->first, {entry.path(), parsed->second}});
+    }
+  }
+  std::ranges::sort(found, std::greater<>(), [](const auto& copy) { return copy.first; });
+  std::vector<BackupCopy> copies;
+  for (auto& [number, copy] : found) copies.push_back(std::move(copy));
+  return copies;
+}
+
+std::optional<BackupCopy> Backups::Newest() const {
+  std::vector<BackupCopy> copies = List();
+  if (copies.empty()) return std::nullopt;
+  return copies.front();
+}
+
+bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now) {
+  if (_directory.empty()) return false;
+  if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
+  _lastCopy = now;
+  const fs::path folder = _directory / "backups";
+  const std::vector<BackupCopy> before = List();
+  const long long number = before.empty() ? 1 : ParseName(before.front().Folder.filename().string())->first + 1;
+  const fs::path copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
+  const fs::path draft = folder / "next";
+  try {
+    fs::create_directories(folder);
+    chmod(folder.c_str(), S_IRWXU);
+    fs::remove_all(draft);
+    fs::create_directory(draft);
+    chmod(draft.c_str(), S_IRWXU);
+    online.CopyTo(draft / Files[0]);
+    device.CopyTo(draft / Files[1]);
+    fs::rename(draft, copy);
+  } catch (const std::exception& failure) {
+    // The save itself went well; a full disk may still refuse the copy.
+    Engine::Log::Warning("No backup was made: {}", failure.what());
+    return false;
+  }
+  std::error_code ignored;
+  for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
+  return true;
+}
+
+void Backups::Restore(const BackupCopy& copy) const {
+  try {
+    for (const char* file : Files) {
+      const fs::path current = _directory / file;
+      int free = 1;
+      while (fs::exists(fmt::format("{}.replaced-{}", current.string(), free))) ++free;
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path part = current.string() + suffix;
+        if (fs::exists(part)) fs::rename(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
+      }
+    }
+    for (const char* file : Files) {
+      const fs::path draft = _directory / (std::string(file) + ".new");
+      fs::copy_file(copy.Folder / file, draft, fs::copy_options::overwrite_existing);
+      chmod(draft.c_str(), S_IRUSR | S_IWUSR);
+      fs::rename(draft, _directory / file);
+    }
+  } catch (const fs::filesystem_error& failure) {
+    throw ServiceError(
+        fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
+  }
+  Engine::Log::Warning("The save was put back from the backup {}", copy.Folder.string());
+}
+
+}  // namespace Hearth::Platform

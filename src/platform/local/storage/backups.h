@@ -1,0 +1,46 @@
+// backups/ in the data folder: whole copies of both databases, made after a save pass that went well. The newest few
+// are kept; a damaged save can be put back from one, and what it replaces is kept beside it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/time/date_time.h"
+
+namespace Hearth::Platform {
+
+class Database;
+
+struct BackupCopy {
+  std::filesystem::path Folder;
+  // When it was made, by the game's clock.
+  Engine::DateTime Time;
+};
+
+class Backups {
+ public:
+  static constexpr int Kept = 3;
+  // Between two copies of one run. The first pass of a run always makes one.
+  static constexpr auto Interval = std::chrono::minutes(10);
+
+  // Nothing is kept for an empty directory.
+  explicit Backups(std::filesystem::path dataDirectory) : _directory(std::move(dataDirectory)) {}
+
+  // The newest first. A copy that a crash left half made is not one.
+  std::vector<BackupCopy> List() const;
+  std::optional<BackupCopy> Newest() const;
+
+  // Copies both databases if one is due, and lets the oldest copies go. Returns whether it made one.
+  bool AfterPass(Database& online, Database& device, Engine::DateTime now);
+
+  // Puts the copy in place of online.db and device.db. The files that it replaces, with their journals, are renamed
+  // to *.replaced-N, and nothing is deleted. The databases must not be open.
+  void Restore(const BackupCopy& copy) const;
+
+ private:
+  std::filesystem::path _directory;
+  std::optional<Engine::DateTime> _lastCopy;
+};
+
+}  // namespace Hearth::Platform

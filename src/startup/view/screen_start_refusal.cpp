@@ -1,0 +1,58 @@
+#include "startup/view/screen_start_refusal.h"
+
+#include <fmt/chrono.h>
+
+#include "ui/view.h"
+
+namespace Game::Scripts {
+namespace {
+
+using Reason = Platform::StartRefusal::Reason;
+
+// The keys of the reason and of the advice.
+std::pair<const char*, const char*> TextsOf(Reason reason, bool hasBackup) {
+  switch (reason) {
+    case Reason::Newer: return {"Refusal_newer", "Refusal_newer_advice"};
+    case Reason::ReadOnly: return {"Refusal_read_only", "Refusal_read_only_advice"};
+    case Reason::Settings: return {"Refusal_settings", "Refusal_settings_advice"};
+    case Reason::InUse: return {"Refusal_in_use", "Refusal_in_use_advice"};
+    case Reason::Damaged:
+    case Reason::DamagedSave: break;
+  }
+  return {"Refusal_damaged", hasBackup ? "Refusal_damaged_advice" : "Refusal_damaged_no_backup_advice"};
+}
+
+}  // namespace
+
+void ScreenStartRefusal::Bind(Binder& bind) {
+  bind(_title, "title");
+  bind(_reason, "reason");
+  bind(_advice, "advice");
+  bind(_path, "path");
+  bind(_buttonBackup, "button_backup");
+  bind(_buttonClose, "button_close");
+  bind(_backupLabel, "button_backup/label");
+}
+
+void ScreenStartRefusal::Show(const Platform::StartRefusal& refusal, std::optional<DateTime> backupTime) {
+  const auto [reason, advice] = TextsOf(refusal.Why, backupTime.has_value());
+  _title->SetText(LocalizationUtils::GetGameUI("Refusal_title"));
+  _reason->SetText(LocalizationUtils::GetGameUI(reason));
+  _advice->SetText(LocalizationUtils::GetGameUI(advice));
+  // The file's name and the reason as the system gave it, which the player may need to search for.
+  _path->SetText(refusal.what());
+  _buttonBackup->SetActive(backupTime.has_value());
+  if (backupTime) {
+    const auto minute = std::chrono::floor<std::chrono::minutes>(*backupTime);
+    _backupLabel->SetText(LocalizationUtils::GetGameUI("Refusal_open_backup",
+                                                       TextArguments(fmt::format("{:%Y-%m-%d %H:%M} UTC", minute))));
+  }
+  _buttonBackup->Clicked.Add([this] {
+    if (OnOpenBackup) OnOpenBackup();
+  });
+  _buttonClose->Clicked.Add([this] {
+    if (OnClose) OnClose();
+  });
+}
+
+}  // namespace Game::Scripts

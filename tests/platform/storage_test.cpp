@@ -1,0 +1,208 @@
+// What a damaged or lost file in the data folder does to a save.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "platform/local/storage/stored_json.h"
+#include "platform/sign_in.h"
+#include "platform/start_refusal.h"
+#include "support/services_fixture.h"
+
+namespace Hearth::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Storage : public Testing::ServicesFixture {
+ protected:
+  Storage() { Reopen(); }
+
+  fs::path PathOf(const std::string& file) { return Directory() / file; }
+  std::string Contents(const std::string& file) {
+    std::ifstream stream(PathOf(file), std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+  void Write(const std::string& file, const std::string& contents) {
+    std::ofstream(PathOf(file), std::ios::binary | std::ios::trunc) << contents;
+  }
+  // With its journal, as a player who deletes a file deletes what lies beside it.
+  void Remove(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(PathOf(file + suffix));
+  }
+
+  static std::string Guest() { return Await(Singleton::Of<SignInService>().SignInAsGuest()).Id; }
+  static void Save(const std::string& id, std::int64_t number) {
+    WriteBatch batch;
+    batch.Replace({"things", id}, Value::Map{{"n", number}});
+    Await(Singleton::Of<DocumentStore>().Commit(batch));
+  }
+  static std::optional<std::int64_t> Saved(const std::string& id) {
+    const auto document = Await(Singleton::Of<DocumentStore>().Get({"things", id}));
+    if (!document.Exists) return std::nullopt;
+    return document.Data.At("n").AsInteger();
+  }
+
+  // Why a second start on the folder is refused, or "opened".
+  std::string Refusal() {
+    try {
+      LocalServices second(Directory());
+    } catch (const ServiceError& failure) {
+      return failure.what();
+    }
+    return "opened";
+  }
+};
+
+TEST_F(Storage, AnEmptySaveIsRefusedUntouchedAndNotTakenForANewOne) {
+  Save("a", 1);
+  Close();
+  Write("online.db", "");
+  EXPECT_THAT(Refusal(), HasSubstr(PathOf("online.db").string() + ": the file is empty"));
+  EXPECT_EQ(fs::file_size(PathOf("online.db")), 0);
+
+  // A new folder is made whole before it takes the file's name, so a start cut short leaves no empty save.
+  const fs::path fresh = Directory() / "fresh";
+  fs::create_directories(fresh);
+  std::ofstream(fresh / "online.db.new");
+  EXPECT_NO_THROW(LocalServices{fresh});
+  EXPECT_GT(fs::file_size(fresh / "online.db"), 0);
+  EXPECT_FALSE(fs::exists(fresh / "online.db.new"));
+}
+
+TEST_F(Storage, ALostOrEmptyDeviceFileKeepsTheGuestAndSoTheSave) {
+  const std::string guest = Guest();
+  Save("a", 7);
+  for (const bool isEmpty : {false, true}) {
+    Close();
+    Remove("device.db");
+    if (isEmpty) Write("device.db", "");
+    Reopen();
+    EXPECT_EQ(Guest(), guest) << isEmpty;
+    EXPECT_EQ(Saved("a"), 7);
+  }
+  EXPECT_EQ(Contents("device.db.empty-1"), "");
+}
+
+TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
+  Database& device = _services->Folder.OnDevice;
+  const std::string bad[] = {"garbage", "{}", R"([["x"]])", R"([[7, "things", "b", {}]])",
+                             R"([[1, "things", "b", 3]])"};
+  for (const std::string& body : bad) device.Execute("INSERT INTO pending_batches(body) VALUES(?)", {body});
+  Value::Array good;
+  good.push_back(Value::Array{0, "things", "a", Value::Map{{"n", 5}}});
+  device.Execute("INSERT INTO pending_batches(body) VALUES(?)", {ToStoredJson(good)});
+
+  EXPECT_EQ(Saved("a"), 5);
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+  std::vector<std::string> setAside;
+  for (const auto& row : device.Select("SELECT body FROM set_aside_batches ORDER BY number"))
+    setAside.push_back(row[0]);
+  EXPECT_THAT(setAside, ElementsAre(bad[0], bad[1], bad[2], bad[3], bad[4]));
+  Save("b", 1);
+  EXPECT_EQ(Saved("b"), 1);
+}
+
+// A kill may take the journal with it, or leave it cut short.
+TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
+  Save("a", 1);
+  Save("a", 2);
+  const fs::path killed = Directory() / "killed";
+  fs::create_directories(killed);
+  fs::copy_file(PathOf("online.db"), killed / "online.db");
+  {
+    SQLite::Database alone((killed / "online.db").string(), SQLite::OPEN_READONLY);
+    EXPECT_THAT(alone.execAndGet("SELECT body FROM documents WHERE id = 'a'").getString(), HasSubstr("2"));
+  }
+
+  // A commit whose checkpoint a kill forestalled.
+  _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
+  const std::string journal = Contents("online.db-wal");
+  ASSERT_GT(journal.size(), 32u);
+  std::ofstream(killed / "online.db-wal", std::ios::binary) << journal.substr(0, journal.size() / 2);
+  LogCapture log;
+  {
+    DataFolder folder(killed);
+  }
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("online.db-wal was cut short")));
+}
+
+TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
+  const fs::path folder = Directory() / "data";
+  {
+    LocalServices services(folder);
+  }
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  for (const char* file : {"online.db", "device.db", "game.log", "analytics.jsonl", "settings.json"}) {
+    EXPECT_EQ(fs::status(folder / file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        << file;
+  }
+}
+
+TEST_F(Storage, ADamagedOrLostSaveIsPutBackFromTheNewestBackupAndKept) {
+  Save("a", 1);
+  Save("a", 2);
+  ASSERT_EQ(_services->Folder.Copies.List().size(), 1u);
+  Close();
+  const Backups backups(Directory());
+  for (const bool isLost : {false, true}) {
+    if (isLost) {
+      Remove("online.db");
+      EXPECT_THAT(Refusal(), HasSubstr("the save is missing"));
+    } else {
+      Write("online.db", "damaged");
+      EXPECT_THAT(Refusal(), HasSubstr("online.db"));
+    }
+    backups.Restore(backups.Newest().value());
+    Reopen();
+    EXPECT_EQ(Saved("a"), 1) << isLost;
+    Close();
+  }
+  EXPECT_EQ(Contents("online.db.replaced-1"), "damaged");
+  EXPECT_TRUE(fs::exists(PathOf("device.db.replaced-2")));
+}
+
+TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
+  Backups backups(Directory());
+  DataFolder& folder = _services->Folder;
+  const DateTime times[] = {StartTime, StartTime + 1min, StartTime + 11min, StartTime - 2h, StartTime + 30min};
+  std::vector<bool> made;
+  for (const DateTime time : times) made.push_back(backups.AfterPass(folder.Online, folder.OnDevice, time));
+  EXPECT_THAT(made, ElementsAre(true, false, true, true, true));
+  std::vector<std::string> kept;
+  for (const BackupCopy& copy : backups.List()) kept.push_back(copy.Folder.filename().string().substr(0, 2));
+  EXPECT_THAT(kept, ElementsAre("4-", "3-", "2-"));
+  EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
+}
+
+TEST_F(Storage, EachRefusalSaysWhy) {
+  using Reason = StartRefusal::Reason;
+  const auto why = [&] {
+    try {
+      LocalServices second(Directory());
+    } catch (const StartRefusal& refusal) {
+      return std::optional(refusal.Why);
+    }
+    return std::optional<Reason>();
+  };
+  EXPECT_EQ(why(), Reason::InUse);
+  Close();
+  const std::string settings = Contents("settings.json");
+  const std::pair<const char*, const char*> files[] = {{"settings.json", "{"}, {"settings.json", R"({"version": 9})"}};
+  const Reason reasons[] = {Reason::Settings, Reason::Newer};
+  for (int i = 0; i < 2; ++i) {
+    Write(files[i].first, files[i].second);
+    EXPECT_EQ(why(), reasons[i]) << files[i].second;
+  }
+  Write("settings.json", settings);
+  Write("device.db", std::string(5000, '?'));
+  EXPECT_EQ(why(), Reason::Damaged);
+}
+
+}  // namespace
+}  // namespace Hearth::Platform
