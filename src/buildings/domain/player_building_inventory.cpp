@@ -33,8 +33,8 @@ void PlayerBuildingInStorage::Describe(Fields& field) {
 
 void PlayerBuildingInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field.Keyed(BuildingInMap, "map", "0", [](const auto& building) { return building->GetPosition(); });
-  field.Keyed(BuildingInStorage, "storage", "1", [](const auto& entry) { return entry.Type; });
+  field.RequiredKeyed(BuildingInMap, "map", "0", [](const auto& building) { return building->GetPosition(); });
+  field.RequiredKeyed(BuildingInStorage, "storage", "1", [](const auto& entry) { return entry.Type; });
   if (field.IsReading() && field.GetForm() == Form::Device) {
     for (const auto& [type, entry] : std::exchange(BuildingInStorage, {})) SetBuildingInStorage(entry);
   }

@@ -3,6 +3,7 @@
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "player/domain/player_auth.h"
 #include "player/domain/player_service.h"
+#include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "startup/domain/nimbrel_auth.h"
 
@@ -124,6 +125,9 @@ Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
     if (account && account->State == AuthState::BAN) co_return signedIn.WithCode(LogicCode::PLAYER_BAN);
     co_await Singleton::Of<PlayerService>().CreateOrLoadPlayer(signedIn);
     co_return signedIn;
+  } catch (const DamagedSave& failure) {
+    Log::Error("The save is damaged, and is kept as it is: {}", failure.what());
+    co_return signedIn.WithCode(LogicCode::SAVE_DAMAGED);
   } catch (const std::exception& failure) {
     Log::Error("The player could not be loaded: {}", failure.what());
     co_return signedIn.WithCode(LogicCode::FAILED);
