@@ -37,7 +37,7 @@ class ComponentService final : public SaveLoadService {
 
   void AddToBatch(Platform::WriteBatch& batch, bool isPaced) override {
     if (!_isCloudDirty) return;
-    const DateTime now = TimeManager::Time();
+    const DateTime now = TimeManager::ClockTime();
     if (ChangesAllTheTime && isPaced && !IsIntervalOver(_lastSave, now, SyncConstant::SAVE_TRACKING_INTERVAL)) return;
     _isCloudDirty = false;
     _lastSave = now;

@@ -43,7 +43,7 @@ Task<> SnapshotService::SaveWith(Platform::WriteBatch writes) {
 }
 
 Task<> SnapshotService::UpdateAtFixedInterval() {
-  const DateTime now = TimeManager::Time();
+  const DateTime now = TimeManager::ClockTime();
   if (CanSave() && IsIntervalOver(_lastSave, now, SyncConstant::SAVE_INTERVAL)) {
     _lastSave = now;
     RunPass(true).Forget();

@@ -14,8 +14,11 @@ class TimeManager {
  public:
   TimeManager();
 
-  // Stands still from a move to the background until the return has been handled.
+  // Stands still from a move to the background until the return has been handled, and while the clock is behind the
+  // latest time that this run has shown: time that ran backwards neither earns nor costs anything.
   static DateTime Time();
+  // The clock as it reads, which may move back. For pacing work, never for a rule.
+  static DateTime ClockTime();
   // Days begin at midnight UTC.
   static DateTime GetMidnightTimeOfCurrent() { return DateOf(Time()); }
 
@@ -26,6 +29,10 @@ class TimeManager {
 
   TimeSyncService& Sync;
   bool IsIgnoreServerTime = false;
+
+ private:
+  DateTime _latest = ZeroDateTime;
+  bool _isHeld = false;
 };
 
 }  // namespace Com::Orvan::Vode
