@@ -45,7 +45,8 @@ Task<> ShowLoading(bool isShow) {
 
 // The account is there but could not be loaded. A guest in its place would look like lost progress.
 bool IsLoadFailure(const LoginOutbound& result) {
-  return result.ResultCode == LogicCode::FAILED && !result.PlayerId.empty();
+  const bool isRefused = result.ResultCode == LogicCode::FAILED || result.ResultCode == LogicCode::SAVE_DAMAGED;
+  return isRefused && !result.PlayerId.empty();
 }
 
 }  // namespace
