@@ -80,6 +80,9 @@ TEST_F(Clock, StandsStillWhileTheClockIsBehindWhatItHasShown) {
   }
   WallClock::Advance(5s);
   EXPECT_EQ(TimeManager::Time(), WallClock::Now());
+  // The server's time is the true one, also when it corrects the clock backwards.
+  Sync().ServerTimeDeltaInSeconds = -3600;
+  EXPECT_EQ(TimeManager::Time(), WallClock::Now() - 1h);
 }
 
 TEST_F(Clock, TicksWhoeverWasRegisteredWhenTheTickBegan) {

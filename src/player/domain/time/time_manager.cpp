@@ -17,6 +17,10 @@ TimeManager::TimeManager() : Sync(Singleton::Of<TimeSyncService>()) { Singleton:
 DateTime TimeManager::Time() {
   TimeManager& manager = Singleton::Of<TimeManager>();
   const DateTime clock = ClockTime();
+  // A correction to the server's time is the true time, also when it is earlier.
+  if (std::exchange(manager._offset, manager.Sync.ServerTimeDeltaInSeconds) != manager.Sync.ServerTimeDeltaInSeconds) {
+    manager._latest = std::min(manager._latest, clock);
+  }
   if (clock >= manager._latest) {
     if (std::exchange(manager._isHeld, false)) Log::Info("The clock has caught up with the game's time");
     return manager._latest = clock;
