@@ -17,6 +17,8 @@ struct LogicCode {
   static constexpr int FEATURE_NOT_UNLOCKED = 30;
   static constexpr int DATA_CONFLICTED = 31;
   static constexpr int MULTIPLE_ACCOUNT_LOGIN = 32;
+  // The save lacks a part or holds one that is not its own; it is left as it is.
+  static constexpr int SAVE_DAMAGED = 33;
   static constexpr int PLAYER_LEVEL_NOT_ENOUGH = 40;
   static constexpr int INVALID_GAME_VERSION = 41;
 

@@ -56,6 +56,18 @@ TEST_F(ScheduleTest, ASuggestionJoinsTheOpenEventEvenBeforeItsPacksUnlock) {
   EXPECT_TRUE(Player::Money().EventJoinStates.contains("16_3"));
 }
 
+// Years of weekly seasons leave only the seasons that the schedule still names.
+TEST_F(ScheduleTest, JoiningANewSeasonForgetsTheSeasonsThatHaveEnded) {
+  for (int64_t season = 1; season <= 30; ++season) {
+    ScheduleEvent(16, season, Now(), Now() + 24h);
+    Schedule().GetOpenEvent(true);
+    Skip(7 * 24h);
+  }
+  std::vector<std::string> kept;
+  for (const auto& [key, state] : Player::Money().EventJoinStates) kept.push_back(key);
+  EXPECT_THAT(kept, testing::ElementsAre("16_30"));
+}
+
 TEST_F(ScheduleTest, ADocumentWithARepeatedTypeLeavesTheScheduleAsItWas) {
   ScheduleEvent(16, 1, Now(), Now() + 24h);
   const Value event = Value::Map{{"type", 17}};

@@ -63,11 +63,44 @@ TEST_F(FieldsTest, OnlyNestedCloudRecordsMendOldTimesAndEmptyAbsentFields) {
 }
 
 TEST_F(FieldsTest, DamagedTextIsAnError) {
-  for (const std::string& text : std::vector<std::string>{
-           "", "null", "[]", R"({"0":)", R"({"0":{"x":1}})", R"({"0":{"1":"2"}})", R"({"1":[null]})",
-           R"({"1":[{"0":[1]}]})", R"({"1":[{},{}]})", R"({"1":[{"1":"soon"}]})", std::string(100'000, '[')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "null", "[]", R"({"0":)", R"({"0":{"x":1}})", R"({"0":{"1":"2"}})",
+                                R"({"1":[null]})", R"({"1":[{"0":[1]}]})", R"({"1":[{},{}]})",
+                                R"({"1":[{"1":"soon"}]})", R"({"3":1e308})", std::string(100'000, '[')}) {
     EXPECT_THROW(JsonService::Deserialize<Farm>(text), ValueError) << text.substr(0, 40);
   }
+}
+
+// A record's older shape may lack a field added since, but not one that every form of it has held.
+TEST_F(FieldsTest, ARequiredFieldMustBeThereInEitherForm) {
+  struct Pen {
+    void Describe(Fields& field) {
+      field.Required(Sheep, "sheep", "0");
+      field(Gate, "gate", "1");
+    }
+    int Sheep = 4;
+    int Gate = 2;
+  };
+  EXPECT_EQ(JsonService::Deserialize<Pen>(R"({"0":7})").Gate, 2);
+  EXPECT_THROW(JsonService::Deserialize<Pen>(R"({"1":3})"), ValueError);
+  EXPECT_THROW(Fields::Read<Pen>(Value::Map{{"gate", 3}}, Form::Cloud), ValueError);
+}
+
+// A byte that is not UTF-8 costs its character and not the text around it; a malformed text stays an error.
+TEST_F(FieldsTest, TextThatIsNotUtf8ReadsWithReplacements) {
+  const std::string replaced = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"W\xFFren", "W" + replaced + "ren"},
+      {"\xC3", replaced},
+      {"\xE0\x80\xAF", replaced + replaced + replaced},
+      {"\xED\xA0\x80", replaced + replaced + replaced},
+      {"\xF4\x90\x80\x80x", replaced + replaced + replaced + replaced + "x"},
+      {"島\xF0\x9F\x8C\xBE", "島\xF0\x9F\x8C\xBE"},
+  };
+  for (const auto& [stored, read] : cases) {
+    EXPECT_EQ(JsonService::Parse(R"({"name":")" + stored + R"("})").At("name").AsText(), read) << read;
+  }
+  EXPECT_THROW(JsonService::Parse("{\"name\":\xFF}"), ValueError);
 }
 
 TEST_F(FieldsTest, DatesReadWithFractionsAndZones) {

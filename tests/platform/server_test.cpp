@@ -69,6 +69,22 @@ TEST_F(ServerSide, RivalsGainWithTimeAndTierAndFreezeAtTheEnd) {
   }
 }
 
+// A tier is stored by the server but can be edited, and it scales points that become integers.
+TEST_F(ServerSide, AStoredTierOutOfRangeCountsAsTheNearestOne) {
+  const auto pointsWith = [](Value tier) {
+    Value board = Value::Map{{"id", "b"}, {"eventType", 1}, {"eventRanking", Value::Map{}}, {"createdTime", StartTime}};
+    PlanRivals(board, {100, StartTime - 2h, StartTime + 70h});
+    Value plan = board.At("simulation");
+    plan.Set("tier", std::move(tier));
+    board.Set("simulation", std::move(plan));
+    AddRivals(board, StartTime + 24h);
+    return board.At("eventRanking").At("rival-15").At("point").AsInteger();
+  };
+  EXPECT_EQ(pointsWith(1e308), pointsWith(int64_t{100}));
+  EXPECT_EQ(pointsWith(-1e308), pointsWith(int64_t{0}));
+  EXPECT_EQ(pointsWith(std::nan("")), pointsWith(int64_t{0}));
+}
+
 TEST_F(ServerSide, SegmentPeersPutEveryGroupWithinReachOfAnAdvertsRevenue) {
   std::vector<double> values;
   for (const auto& peer : _services->Documents.Find(Query{"player_segment"}.WhereEqualTo("country_code", "US"))) {

@@ -60,11 +60,29 @@ TEST_F(Clock, CountsDownAndFormats) {
   EXPECT_EQ(TimeManager::GetCountDownTime(StartTime, 60), 59);
   EXPECT_EQ(TimeManager::GetCountDownTime(StartTime - 60s, 60), 0);
   EXPECT_EQ(TimeManager::GetCountDownTime(StartTime + 5s, 0), 0);
-  EXPECT_EQ(TimeManager::GetCountDownTime(StartTime + 5s, 10), 14);
+  EXPECT_EQ(TimeManager::GetCountDownTime(StartTime + 5s, 10), 9);
+  EXPECT_EQ(TimeManager::GetCountDownTime(StartTime + 2h, 1200), 1199);
   for (const auto& [seconds, text] :
        {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {86400 * 12 + 7200, "12D:02H"}}) {
     EXPECT_EQ(TimeManager::GetTimeForDisplay(seconds), text);
   }
+}
+
+// A countdown seen with the clock set back shows the wait it had, and neither cycles nor grows.
+TEST_F(Clock, StandsStillWhileTheClockIsBehindWhatItHasShown) {
+  for (const TimeSpan back : {TimeSpan(3h), TimeSpan(48h)}) {
+    const DateTime shown = TimeManager::Time();
+    WallClock::Advance(-back);
+    Play(1);
+    EXPECT_EQ(TimeManager::Time(), shown);
+    EXPECT_EQ(TimeManager::GetCountDownTime(shown - 100s, 1200), 1099);
+    WallClock::Advance(back);
+  }
+  WallClock::Advance(5s);
+  EXPECT_EQ(TimeManager::Time(), WallClock::Now());
+  // The server's time is the true one, also when it corrects the clock backwards.
+  Sync().ServerTimeDeltaInSeconds = -3600;
+  EXPECT_EQ(TimeManager::Time(), WallClock::Now() - 1h);
 }
 
 TEST_F(Clock, TicksWhoeverWasRegisteredWhenTheTickBegan) {

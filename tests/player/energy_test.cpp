@@ -1,4 +1,5 @@
 #include "buildings/domain/messages.h"
+#include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
@@ -68,6 +69,40 @@ TEST_F(EnergyTest, OnlyAFinishedBuildingThatRaisesTheCapRestartsTheInterval) {
   EXPECT_EQ(SinceRegen(), 100s);
   VodeMessenger::PublishOutbound(BuildingUpgradeOutbound{.Type = House, .IsDone = true});
   EXPECT_EQ(SinceRegen(), 0s);
+}
+
+// Energy spent while the clock is a day behind does not refill when the clock is right again.
+TEST_F(EnergyTest, TimeThatRanBackwardsEarnsNothing) {
+  HoldEnergy(50, 0s);
+  Skip(-24h);
+  Singleton::Of<CostService>().Remove(Energy(50), SpendSource::ObstacleExploit);
+  Run(1);
+  Quit();
+  Skip(24h);
+  Start();
+  Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::ENERGY});
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 0);
+  Skip(301s);
+  Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::ENERGY});
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 1);
+}
+
+// A game played with the clock decades ahead regenerates again as soon as the clock is right.
+TEST_F(EnergyTest, ASavedStartInTheFutureIsBroughtBackToNowAtLoad) {
+  HoldEnergy(50, 0s);
+  const DateTime now = Now();
+  Quit();
+  WallClock::Set(MakeDateTime(2099, 1, 1));
+  Start();
+  Singleton::Of<CostService>().Remove(Energy(50), SpendSource::ObstacleExploit);
+  Quit();
+  WallClock::Set(now);
+  Start();
+  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("brought back")));
+  EXPECT_LT(SinceRegen(), 1s);
+  Skip(301s);
+  Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::ENERGY});
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 1);
 }
 
 TEST_F(EnergyTest, BoughtEnergyMayExceedTheCap) {

@@ -101,7 +101,7 @@ TEST_F(RoundTripTest, ADamagedOrForeignDeviceCopyLeavesTheClouds) {
   SetItem(Wood, 4);
   Quit();
   Singleton::Of<Platform::Preferences>().SetString(PLAYER_ITEM, "{broken");
-  Singleton::Of<Platform::Preferences>().SetString(PLAYER_MONEY, R"({"90":"someone else","0":3})");
+  Singleton::Of<Platform::Preferences>().SetString(PLAYER_MONEY, R"({"90":"someone else","0":3,"1":{}})");
   StartSavingTo(true, true);
   EXPECT_EQ(ItemsOf(Wood), 4);
   EXPECT_EQ(Player::Money().Level, 1);

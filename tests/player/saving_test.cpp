@@ -1,4 +1,5 @@
 #include "foundation/signals.h"
+#include "platform/device.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/player_auth.h"
 #include "player/domain/player_daily_reward.h"
@@ -82,6 +83,75 @@ TEST_F(SavingTest, AFailedCommitIsRepeatedByTheNextPass) {
   Run(10.5);
   EXPECT_EQ(StoredNumbers().first, 5);
   EXPECT_EQ(Stored(PLAYER_AUTHENTICATION).At("name").AsText(), "Wren");
+}
+
+// Each kind of damage refuses the load and leaves every document as it was, also after the time of several passes.
+TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
+  const std::string id = Player::Id();
+  SetLevel(5);
+  SetMoney(MoneyType::GEM, 40);
+  Singleton::Of<SnapshotService>().Save();
+  Run(10.5);
+  const auto documents = [&] {
+    std::map<std::string, Value> stored;
+    for (const char* collection : {PLAYER_AUTHENTICATION, PLAYER_MONEY, PLAYER_ITEM, PLAYER_QUEST, PLAYER_BUILDING})
+      stored[collection] = _services->Documents.Read({collection, id}).value_or(Value());
+    return stored;
+  };
+  const auto original = documents();
+  const auto lose = [&](const char* collection) {
+    _services->Folder.Online.Execute("DELETE FROM documents WHERE collection = ?", {collection});
+    Singleton::Of<Platform::Preferences>().Remove(collection);
+  };
+  // A cloud document that is damaged is enough: the device's copy does not stand in for it.
+  const auto replace = [&](const std::string& collection, Value document) {
+    _services->Documents.Put({collection, id}, document);
+  };
+  const auto without = [](Value document, const char* field) {
+    std::erase_if(document.AsMap(), [&](const auto& entry) { return entry.Key == field; });
+    return document;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> damages{
+      {"no account record", [&] { lose(PLAYER_AUTHENTICATION); }},
+      {"no money", [&] { lose(PLAYER_MONEY); }},
+      {"another player's money", [&] { replace(PLAYER_MONEY, Value(original.at(PLAYER_MONEY)).Set("_id", "x")); }},
+      {"items in place of quests", [&] { replace(PLAYER_QUEST, Value(original.at(PLAYER_ITEM)).Set("_id", id)); }},
+      {"money without a level", [&] { replace(PLAYER_MONEY, without(original.at(PLAYER_MONEY), "level")); }},
+      {"buildings without a map", [&] { replace(PLAYER_BUILDING, without(original.at(PLAYER_BUILDING), "map")); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    Crash();
+    damage();
+    const auto damaged = documents();
+    Boot();
+    EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
+    Run(25);
+    EXPECT_EQ(documents(), damaged);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The save is damaged")));
+
+    Crash();
+    for (const auto& [collection, document] : original) replace(collection, document);
+    Boot();
+    ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+    EXPECT_EQ(Player::Money().Level, 5);
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
+  }
+}
+
+// A byte that is not UTF-8 costs its character, not the player.
+TEST_F(SavingTest, ANameWithABadByteLoadsWithTheByteReplaced) {
+  const std::string id = Player::Id();
+  Crash();
+  _services->Folder.Online.Execute(
+      "UPDATE documents SET body = replace(body, '\"name\":\"', '\"name\":\"W' || CAST(x'ff' AS TEXT) || 'ren') "
+      "WHERE collection = ?",
+      {PLAYER_AUTHENTICATION});
+  Singleton::Of<Platform::Preferences>().Remove(PLAYER_AUTHENTICATION);
+  Boot();
+  ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+  EXPECT_EQ(Player::Id(), id);
+  EXPECT_TRUE(Player::Auth().PlayerName.starts_with("W\xEF\xBF\xBDren"));
 }
 
 TEST_F(SavingTest, TheHomeIslandIsSavedWhenAStartFallsBackToIt) {

@@ -88,16 +88,16 @@ TEST_F(LoginTest, ProvidersFailuresBecomeResultCodes) {
   EXPECT_EQ(Ask(BINDING_GOOGLE_PLAY_GAME), LogicCode::PLAYER_NOT_LOGIN);
 }
 
-TEST_F(LoginTest, AMissingOrForeignDocumentStartsThatComponentAnew) {
+TEST_F(LoginTest, AForeignDocumentRefusesTheLoadAndIsKept) {
   const std::string id = Player::Id();
   SetItem(31001001, 3);
   Quit();
   Tamper({PLAYER_ITEM, id}, "_id", "someone else");
-  Start();
-  EXPECT_EQ(ItemsOf(31001001), 0);
-  EXPECT_EQ(MoneyOf(MoneyType::GEM), 10);
-  Run(0.5);
-  EXPECT_EQ(Stored(PLAYER_ITEM).At("_id").AsText(), id);
+  Boot();
+  EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("someone else")));
+  Run(11);
+  EXPECT_EQ(_services->Documents.Read({PLAYER_ITEM, id})->At("_id").AsText(), "someone else");
 }
 
 TEST_F(LoginTest, ALoadThatFailsMakesNoGuestAndWritesNothing) {
@@ -108,18 +108,18 @@ TEST_F(LoginTest, ALoadThatFailsMakesNoGuestAndWritesNothing) {
   ScheduleEvent(16, 1, Now(), Now());
   Quit();
 
-  const std::tuple<Platform::DocumentPath, const char*, Value> damages[] = {
-      {{PLAYER_MONEY, id}, "level", "seven"},
-      {{PLAYER_MAP, id}, "map", Value::Map{{"10001000", "not an island"}}},
-      {{SERVER_ADMIN, "event"}, "event_list", 3},
+  const std::tuple<Platform::DocumentPath, const char*, Value, int> damages[] = {
+      {{PLAYER_MONEY, id}, "level", "seven", LogicCode::SAVE_DAMAGED},
+      {{PLAYER_MAP, id}, "map", Value::Map{{"10001000", "not an island"}}, LogicCode::SAVE_DAMAGED},
+      {{SERVER_ADMIN, "event"}, "event_list", 3, LogicCode::FAILED},
   };
-  for (const auto& [path, field, value] : damages) {
+  for (const auto& [path, field, value, code] : damages) {
     SCOPED_TRACE(field);
     const Value sound = _services->Documents.Read(path).value();
     Tamper(path, field, value);
     const auto documents = AllPlayersDocuments();
     Boot();
-    EXPECT_EQ(LogIn(), LogicCode::FAILED);
+    EXPECT_EQ(LogIn(), code);
     EXPECT_FALSE(Player::IsLoaded());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(field)));
     VodeMessenger::Publish(Signals::ApplicationPause, true);

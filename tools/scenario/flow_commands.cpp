@@ -80,7 +80,10 @@ void StartAgain(Runner& runner, void (Application::*end)(), const std::function<
 void AddFlowCommands(Runner& runner) {
   auto& commands = runner.Commands;
   commands["wait"] = [&](Words& words) { runner.Wait(words.Seconds()); };
-  commands["skip"] = [](Words& words) { WallClock::Advance(Seconds(words.Seconds())); };
+  commands["skip"] = [](Words& words) {
+    const double sign = words.Accept("back") ? -1 : 1;
+    WallClock::Advance(Seconds(sign * words.Seconds()));
+  };
   commands["expect"] = [&](Words& words) {
     if (const auto reason = runner.ReadCondition(words)()) throw Failure(*reason);
   };

@@ -33,16 +33,16 @@ void PlayerBuildingInStorage::Describe(Fields& field) {
 
 void PlayerBuildingInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field.Keyed(BuildingInMap, "map", "0", [](const auto& building) { return building->GetPosition(); });
+  field.RequiredKeyed(BuildingInMap, "map", "0", [](const auto& building) { return building->GetPosition(); });
   if (field.IsReading() && field.GetForm() == Form::Device) {
     // Each entry of the device's list is restored as if it were set: of a repeated type the later entry wins, and a
     // negative number or a type that is no decoration is passed over.
     std::vector<PlayerBuildingInStorage> entries;
-    field(entries, "storage", "1");
+    field.Required(entries, "storage", "1");
     BuildingInStorage.clear();
     for (const PlayerBuildingInStorage& entry : entries) SetBuildingInStorage(entry);
   } else {
-    field.Keyed(BuildingInStorage, "storage", "1", [](const auto& entry) { return entry.Type; });
+    field.RequiredKeyed(BuildingInStorage, "storage", "1", [](const auto& entry) { return entry.Type; });
   }
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/json/fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/time/clocks.h"
 
@@ -16,7 +18,12 @@ constexpr DateTime EarliestSoundTime = MakeDateTime(2020, 1, 1);
 
 void Fields::DecodePlain(const Value& stored, bool& value) const { value = stored.AsFlag(); }
 
-void Fields::DecodePlain(const Value& stored, float& value) const { value = static_cast<float>(stored.AsDouble()); }
+// A number beyond a float's range would become infinite, and the rules turn floats into integers.
+void Fields::DecodePlain(const Value& stored, float& value) const {
+  const double number = stored.AsDouble();
+  if (!(std::abs(number) <= std::numeric_limits<float>::max())) throw ValueError("a number out of range");
+  value = static_cast<float>(number);
+}
 
 void Fields::DecodePlain(const Value& stored, double& value) const { value = stored.AsDouble(); }
 
@@ -100,5 +107,7 @@ Cell Fields::ParseCellKey(std::string_view text) {
 }
 
 void Fields::ThrowRepeatedKey(const std::string& key) { throw ValueError(fmt::format("two entries share {}", key)); }
+
+void Fields::ThrowMissing(std::string_view name) { throw ValueError(fmt::format("{}: the field is missing", name)); }
 
 }  // namespace Com::Orvan::Vode

@@ -63,6 +63,27 @@ class Fields {
   void operator()(T& member, std::string_view name) {
     (*this)(member, name, name);
   }
+  // A field that every stored form of the record has held. A document without it is not of this record's shape, so
+  // reading fails rather than taking the default, which a save would then write over what the document really holds.
+  template <class T>
+  void Required(T& member, std::string_view cloudName, std::string_view deviceKey) {
+    const std::string_view name = NameOf(cloudName, deviceKey);
+    if (IsReading() && !name.empty() && !_source->Find(name)) ThrowMissing(name);
+    (*this)(member, cloudName, deviceKey);
+  }
+  template <class T>
+  void Required(T& member, std::string_view name) {
+    Required(member, name, name);
+  }
+  // As Keyed, and required as above.
+  template <class Key, class T, class KeyOf>
+  void RequiredKeyed(Hearth::Engine::OrderedMap<Key, T>& map, std::string_view cloudName, std::string_view deviceKey,
+                     KeyOf keyOf) {
+    const std::string_view name = NameOf(cloudName, deviceKey);
+    if (IsReading() && !name.empty() && !_source->Find(name)) ThrowMissing(name);
+    Keyed(map, cloudName, deviceKey, keyOf);
+  }
+
   // A field of a nested record to which the exception above does not apply.
   template <class T>
   void AsStored(T& member, std::string_view cloudName, std::string_view deviceKey) {
@@ -250,6 +271,7 @@ class Fields {
   static int64_t ParseIntegerKey(std::string_view text);
   static Hearth::Engine::Cell ParseCellKey(std::string_view text);
   [[noreturn]] static void ThrowRepeatedKey(const std::string& key);
+  [[noreturn]] static void ThrowMissing(std::string_view name);
 
   Form _form;
   // 1 for the outermost record.

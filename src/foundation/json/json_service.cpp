@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+
 namespace Com::Orvan::Vode::Adapter::JsonConverter {
 namespace {
 
@@ -69,8 +71,57 @@ Value JsonService::Parse(std::string_view text) {
   try {
     return FromJson(Json::parse(text, limitDepth));
   } catch (const Json::exception& error) {
-    throw ValueError(error.what());
+    const std::optional<std::string> repaired = RepairUtf8(text);
+    if (!repaired) throw ValueError(error.what());
+    try {
+      Value value = FromJson(Json::parse(*repaired, limitDepth));
+      Hearth::Engine::Log::Warning("A JSON text held bytes that are not UTF-8; they now read as U+FFFD");
+      return value;
+    } catch (const Json::exception&) {
+      throw ValueError(error.what());
+    }
   }
+}
+
+std::optional<std::string> JsonService::RepairUtf8(std::string_view text) {
+  constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+  std::string repaired;
+  bool isRepaired = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // The length of the character that this byte begins, and the range of its second byte, which rules out overlong
+    // forms, surrogates and code points past U+10FFFF.
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (byte < 0x80) {
+      length = 1;
+    } else if (byte >= 0xC2 && byte <= 0xDF) {
+      length = 2;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      length = 3;
+      if (byte == 0xE0) low = 0xA0;
+      if (byte == 0xED) high = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4;
+      if (byte == 0xF0) low = 0x90;
+      if (byte == 0xF4) high = 0x8F;
+    }
+    bool isValid = length > 0 && i + length <= text.size();
+    for (size_t k = 1; isValid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      isValid = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+    }
+    if (isValid) {
+      repaired.append(text.substr(i, length));
+      i += length;
+    } else {
+      repaired.append(Replacement);
+      isRepaired = true;
+      ++i;
+    }
+  }
+  if (!isRepaired) return std::nullopt;
+  return repaired;
 }
 
 }  // namespace Com::Orvan::Vode::Adapter::JsonConverter

@@ -1,6 +1,7 @@
 // Records as compact JSON text in their device form, and back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,13 @@ class JsonService {
     return Fields::Read<T>(Parse(text), Form::Device);
   }
 
-  // A timestamp is written as ISO 8601 text, and stays text when it is parsed.
+  // A timestamp is written as ISO 8601 text, and stays text when it is parsed. Bytes that are not UTF-8 become U+FFFD
+  // both ways, so that one bad byte in a text costs that text's character and not the document.
   static std::string ToText(const Value& value);
   static Value Parse(std::string_view text);
+
+  // The text with each byte that is not part of a UTF-8 character replaced by U+FFFD; nothing when there is none.
+  static std::optional<std::string> RepairUtf8(std::string_view text);
 };
 
 }  // namespace Com::Orvan::Vode::Adapter::JsonConverter

@@ -4,6 +4,6 @@
 
 namespace Com::Orvan::Vode {
 
-void BasePlayerComponent::Describe(Fields& field) { field(PlayerId, "_id", "90"); }
+void BasePlayerComponent::Describe(Fields& field) { field.Required(PlayerId, "_id", "90"); }
 
 }  // namespace Com::Orvan::Vode

@@ -11,13 +11,13 @@ PlayerAuth::PlayerAuth() : RegisterTime(TimeManager::Time()), LoginTime(Register
 
 void PlayerAuth::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(PlayerName, "name", "0");
+  field.Required(PlayerName, "name", "0");
   field(DeviceName, "device_name", "1");
   field(DeviceId, "device_id", "2");
   field(DeviceModel, "device_model", "3");
   field(DeviceOS, "device_os", "4");
   field(State, "state", "5");
-  field(RegisterTime, "register_time", "10");
+  field.Required(RegisterTime, "register_time", "10");
   field(LoginTime, "login_time", "11");
   field(AvatarId, "avatar_id", "12");
   field(FrameId, "frame_id", "13");

@@ -28,8 +28,8 @@ PlayerDailyReward::PlayerDailyReward() : CheckInLastClaimTime(TimeManager::Time(
 
 void PlayerDailyReward::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(CheckInLastClaimTime, "last_claim", "1");
-  field(CheckInClaimedDay, "claimed_day", "2");
+  field.Required(CheckInLastClaimTime, "last_claim", "1");
+  field.Required(CheckInClaimedDay, "claimed_day", "2");
   field(CheckInNumberClaimedDay, "number_claimed", "3");
   field(AdsFlash, "ads_flash", "4");
   field(AdsResourceLack, "ads_resource_lack", "5");

@@ -1,6 +1,7 @@
 #include "player/domain/player_service.h"
 
 #include "buildings/domain/building_service.h"
+#include "buildings/domain/player_building_in_map.h"
 #include "events/domain/daily_tasks/daily_task_service.h"
 #include "events/domain/schedule/event_service.h"
 #include "events/domain/schedule/event_time_service.h"
@@ -8,6 +9,9 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/time/time_manager.h"
+#include "production/domain/animals/player_animal.h"
+#include "production/domain/crafting/player_building_craft.h"
 #include "quests/domain/quest_service.h"
 #include "startup/domain/messages.h"
 #include "world/domain/map_serializer.h"
@@ -24,6 +28,28 @@ void InitMissingComponents(PlayerComponents& player) {
     component = saved.Create();
     component->PlayerId = player.Auth->PlayerId;
   });
+}
+
+// A save made while the clock was ahead holds starts in the future, from which nothing would regenerate or finish
+// until the clock reached them: years, after a game played in 2099. Each is brought back to now.
+void BringFutureMomentsToNow(PlayerComponents& player, DateTime now) {
+  int count = 0;
+  const auto bringBack = [&](DateTime& moment) {
+    if (moment <= now) return;
+    moment = now;
+    ++count;
+  };
+  auto& moneys = player.Money->Money;
+  for (auto money = moneys.begin(); money != moneys.end(); ++money) bringBack(money.value().RegenTime);
+  bringBack(player.DailyReward->CheckInLastClaimTime);
+  for (auto& [cell, building] : player.Building->BuildingInMap) {
+    bringBack(building->StartTime);
+    bringBack(building->BuildingResource.LastStackRegen);
+    for (const auto& craft : building->Crafts) bringBack(craft->StartTime);
+  }
+  for (auto& [id, animal] : player.Map->Animal) bringBack(animal->FeedTime);
+  if (count > 0)
+    Log::Warning("{} saved moments were later than now, {}, and were brought back to it", count, ToIso8601(now));
 }
 
 }  // namespace
@@ -44,6 +70,7 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
   co_await WaitUntil(VodeLoader::IsInitialize);
   isNewAccount ? player.Auth->OnRegister() : player.Auth->OnLogin();
   InitMissingComponents(player);
+  if (!isNewAccount) BringFutureMomentsToNow(player, TimeManager::Time());
 
   auto& snapshots = Singleton::Of<SnapshotService>();
   const PlayerComponents previous = Player::Instance();

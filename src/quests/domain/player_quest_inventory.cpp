@@ -21,9 +21,9 @@ constexpr int OPT1_QUEST_UNLOCK_MAP = 100201201;
 void PlayerQuestInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
   if (field.GetForm() == Form::Cloud) {
-    field.Keyed(Quests, QuestTag::QUEST, Fields::None, [](const Shared<BaseQuest>& quest) { return quest->QuestId; });
+    field.RequiredKeyed(Quests, QuestTag::QUEST, Fields::None, [](const Shared<BaseQuest>& quest) { return quest->QuestId; });
   } else {
-    field(Quests, Fields::None, "0");
+    field.Required(Quests, Fields::None, "0");
   }
   field(DeletedQuests, QuestTag::DELETED_QUEST, "1");
 }

@@ -3,6 +3,7 @@
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "player/domain/player_auth.h"
 #include "player/domain/player_service.h"
+#include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "startup/domain/nimbrel_auth.h"
 
@@ -44,7 +45,8 @@ Task<> ShowLoading(bool isShow) {
 
 // The account is there but could not be loaded. A guest in its place would look like lost progress.
 bool IsLoadFailure(const LoginOutbound& result) {
-  return result.ResultCode == LogicCode::FAILED && !result.PlayerId.empty();
+  const bool isRefused = result.ResultCode == LogicCode::FAILED || result.ResultCode == LogicCode::SAVE_DAMAGED;
+  return isRefused && !result.PlayerId.empty();
 }
 
 }  // namespace
@@ -124,6 +126,9 @@ Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
     if (account && account->State == AuthState::BAN) co_return signedIn.WithCode(LogicCode::PLAYER_BAN);
     co_await Singleton::Of<PlayerService>().CreateOrLoadPlayer(signedIn);
     co_return signedIn;
+  } catch (const DamagedSave& failure) {
+    Log::Error("The save is damaged, and is kept as it is: {}", failure.what());
+    co_return signedIn.WithCode(LogicCode::SAVE_DAMAGED);
   } catch (const std::exception& failure) {
     Log::Error("The player could not be loaded: {}", failure.what());
     co_return signedIn.WithCode(LogicCode::FAILED);

@@ -18,14 +18,14 @@ constexpr std::string_view MAP_STORY_DELETED = "map_story_deleted";
 
 void PlayerMap::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(MapSelectedId, MapTag::MAP_SELECTED_ID, "0");
+  field.Required(MapSelectedId, MapTag::MAP_SELECTED_ID, "0");
   if (field.GetForm() == Form::Device) {
-    field(Maps, "1");
+    field.Required(Maps, "1");
     field(Animal, "2");
   } else {
     MapSerializer::Texts texts;
     if (!field.IsReading()) texts = MapSerializer::Serialize(Maps);
-    field(texts, MapTag::MAP_LIST);
+    field.Required(texts, MapTag::MAP_LIST);
     if (field.IsReading()) Maps = MapSerializer::Deserialize(texts);
     field.Keyed(Animal, MapTag::ANIMAL, Fields::None, [](const auto& animal) { return animal->Id; });
   }

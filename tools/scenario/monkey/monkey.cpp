@@ -142,7 +142,10 @@ void Monkey::Pause() {
   Do("resume");
 }
 
-void Monkey::JumpClock() { Do(fmt::format("skip {}", Pick({"20s", "2m", "2m", "15m", "15m", "3h", "1d", "4d"}))); }
+// Now and then backwards, as a player who sets the clock back does: the game must neither pay nor charge for it.
+void Monkey::JumpClock() {
+  Do(fmt::format("skip {}{}", OneIn(4) ? "back " : "", Pick({"20s", "2m", "2m", "15m", "15m", "3h", "1d", "4d"})));
+}
 
 void Monkey::UpsetService() {
   const char* service = ServiceNames[Below(std::size(ServiceNames))];

@@ -32,6 +32,15 @@ bool RecordJoin(const EventTime& event) {
   const std::string key = Ranking::RankingUtils::GetRankingKey(event.Type, event.Season);
   auto& joined = Player::Money().EventJoinStates;
   if (joined.contains(key)) return false;
+  // Only a season that the schedule still names can be read again: by its packs' popups while it is open, and here.
+  // Every other entry would stay in the save for ever, one for each season.
+  const auto& scheduled = Singleton::Of<EventTimeService>().EventTimeCollection.EventTimes;
+  std::vector<std::string> ended;
+  for (const auto& [oldKey, old] : joined) {
+    const EventTime* current = scheduled.Find(old.Type);
+    if (!current || current->Season != old.Season) ended.push_back(oldKey);
+  }
+  for (const std::string& oldKey : ended) joined.erase(oldKey);
   PlayerEventJoinState& state = joined[key];
   state.Type = event.Type;
   state.Season = event.Season;

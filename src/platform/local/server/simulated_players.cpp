@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 
 #include "platform/local/server/server_content.h"
@@ -72,7 +73,10 @@ void AddRivals(Value& board, DateTime now) {
   const DateTime start = plan->At("start").AsTimestamp();
   const DateTime end = plan->At("end").AsTimestamp();
   const DateTime created = std::max(start, std::min(board.At("createdTime").AsTimestamp(), end));
-  const double topGain = TopGain * (1 + GainPerTier * plan->At("tier").AsDouble());
+  // Checked before it scales a point, which becomes an integer: a tier of 1e308 would overflow it.
+  const double storedTier = plan->At("tier").AsDouble();
+  const double tier = std::isfinite(storedTier) ? std::clamp(storedTier, 0.0, double{HighestTier}) : 0.0;
+  const double topGain = TopGain * (1 + GainPerTier * tier);
   const int eventType = static_cast<int>(board.At("eventType").AsInteger());
   const int lastRank = ServerContent::LastRewardedRank(eventType);
   const int count = lastRank > 0 ? std::min(lastRank - 1, MaxRivals) : MaxRivals;

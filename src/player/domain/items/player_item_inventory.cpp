@@ -13,8 +13,8 @@ void PlayerItem::Describe(Fields& field) {
 
 void PlayerItemInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field.Keyed(Item, "item", Fields::None, std::mem_fn(&PlayerItem::Type));
-  field(Item, Fields::None, "0");
+  field.RequiredKeyed(Item, "item", Fields::None, std::mem_fn(&PlayerItem::Type));
+  field.Required(Item, Fields::None, "0");
 }
 
 void PlayerItemInventory::AddItem(int type, int64_t number) { Item.Replace(type, {type, GetItem(type) + number}); }

@@ -13,9 +13,9 @@ void PlayerMoney::Describe(Fields& field) {
 
 void PlayerMoneyInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(Level, "level", "0");
-  field.Keyed(Money, "money", Fields::None, std::mem_fn(&PlayerMoney::Type));
-  field(Money, Fields::None, "1");
+  field.Required(Level, "level", "0");
+  field.RequiredKeyed(Money, "money", Fields::None, std::mem_fn(&PlayerMoney::Type));
+  field.Required(Money, Fields::None, "1");
   field(OwnedCharacters, "owned_character", "3");
   field(ControllableCharacters, "controllable_character", "4");
   field(Avatars, "avatar", "5");

@@ -37,7 +37,7 @@ class ComponentService final : public SaveLoadService {
 
   void AddToBatch(Platform::WriteBatch& batch, bool isPaced) override {
     if (!_isCloudDirty) return;
-    const DateTime now = TimeManager::Time();
+    const DateTime now = TimeManager::ClockTime();
     if (ChangesAllTheTime && isPaced && !IsIntervalOver(_lastSave, now, SyncConstant::SAVE_TRACKING_INTERVAL)) return;
     _isCloudDirty = false;
     _lastSave = now;
@@ -60,7 +60,13 @@ class ComponentService final : public SaveLoadService {
     SnapshotLoadResult<Component> copies;
     const GameConfig& config = Singleton::Of<GameConfig>();
     if (config.allowSaveLoadDevice) copies.SnapshotFromLocal = ifOwn(LoadFromDeviceStorage());
-    if (config.allowSaveLoadFirestore) copies.SnapshotFromRemote = ifOwn(co_await LoadFromFirestoreDatabase(playerId));
+    if (config.allowSaveLoadFirestore) {
+      copies.SnapshotFromRemote = co_await LoadFromFirestoreDatabase(playerId);
+      if (copies.SnapshotFromRemote && copies.SnapshotFromRemote->PlayerId != playerId) {
+        throw DamagedSave(fmt::format("{}: the document holds the id of another player, \"{}\"", _saved.Collection,
+                                      copies.SnapshotFromRemote->PlayerId));
+      }
+    }
     (*result).*_saved.InLoadResult = copies;
   }
 
@@ -92,7 +98,7 @@ class ComponentService final : public SaveLoadService {
     try {
       Fields::Read(snapshot.Data, *component, Form::Cloud);
     } catch (const ValueError& failure) {
-      throw ValueError(fmt::format("{}: {}", _saved.Collection, failure.what()));
+      throw DamagedSave(fmt::format("{}: {}", _saved.Collection, failure.what()));
     }
     if constexpr (IsAccount) component->Hash = DigestOf(*component);
     co_return component;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/documents/document_store.h"
+#include "platform/service_error.h"
 #include "player/domain/saving/player_load_result.h"
 
 namespace Com::Orvan::Vode {
@@ -13,6 +14,13 @@ namespace Com::Orvan::Vode {
 inline bool IsIntervalOver(DateTime since, DateTime now, double seconds) {
   return now < since || TotalSeconds(now - since) >= seconds;
 }
+
+// A save that cannot be loaded as it stands: a component is missing, belongs to another player or has another
+// record's shape. The load is refused, and nothing is written over the save.
+class DamagedSave : public Platform::ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
 
 class SaveLoadService {
  public:
@@ -29,7 +37,8 @@ class SaveLoadService {
   // The cloud did not take the last write, so the next pass repeats it.
   virtual void OnCommitFailed() = 0;
 
-  // A copy that holds another player's id is ignored.
+  // A device copy that holds another player's id is ignored, since the device keeps the last player's. A cloud
+  // document is read by the player's id, so one that holds another id, or has the wrong shape, is a DamagedSave.
   virtual Task<> Load(std::string playerId, Shared<PlayerLoadResult> result) = 0;
 
  protected:

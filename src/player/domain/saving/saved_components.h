@@ -45,4 +45,10 @@ void ForEachSavedComponent(Visitor visit) {
   visit(SavedComponent{PLAYER_SEGMENT, &In::Segment, &Loaded::SegmentResult});
 }
 
+inline size_t SavedComponentCount() {
+  size_t count = 0;
+  ForEachSavedComponent([&](auto) { ++count; });
+  return count;
+}
+
 }  // namespace Com::Orvan::Vode

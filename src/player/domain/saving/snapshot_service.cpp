@@ -1,9 +1,12 @@
 #include "player/domain/saving/snapshot_service.h"
 
+#include <fmt/ranges.h>
+
 #include "foundation/signals.h"
 #include "platform/device.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/saving/save_load_service.h"
+#include "player/domain/saving/saved_components.h"
 #include "player/domain/time/time_manager.h"
 #include "startup/domain/game_config.h"
 
@@ -40,7 +43,7 @@ Task<> SnapshotService::SaveWith(Platform::WriteBatch writes) {
 }
 
 Task<> SnapshotService::UpdateAtFixedInterval() {
-  const DateTime now = TimeManager::Time();
+  const DateTime now = TimeManager::ClockTime();
   if (CanSave() && IsIntervalOver(_lastSave, now, SyncConstant::SAVE_INTERVAL)) {
     _lastSave = now;
     RunPass(true).Forget();
@@ -86,6 +89,16 @@ Task<PlayerLoadResult> SnapshotService::Load(std::string playerId) {
   std::vector<Task<>> loads;
   for (const auto& service : _services) loads.push_back(service->Load(playerId, result));
   co_await WhenAll(std::move(loads));
+  // A new player has no component anywhere. A save with some and not others has lost a part, and a load would make
+  // each missing one anew, and the first pass would write it over whatever the part held.
+  std::vector<std::string> missing;
+  ForEachSavedComponent([&](auto saved) {
+    const auto& copies = (*result).*saved.InLoadResult;
+    if (!copies.SnapshotFromLocal && !copies.SnapshotFromRemote) missing.emplace_back(saved.Collection);
+  });
+  if (!missing.empty() && missing.size() < SavedComponentCount()) {
+    throw DamagedSave(fmt::format("the save of {} lacks {}", playerId, fmt::join(missing, ", ")));
+  }
   co_return *result;
 }
 

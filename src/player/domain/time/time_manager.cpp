@@ -15,14 +15,34 @@ constexpr auto FORMAT_MINUTE_SECOND = "{2:02}:{3:02}";
 TimeManager::TimeManager() : Sync(Singleton::Of<TimeSyncService>()) { Singleton::Of<TimeUpdateService>(); }
 
 DateTime TimeManager::Time() {
+  TimeManager& manager = Singleton::Of<TimeManager>();
+  const DateTime clock = ClockTime();
+  // A correction to the server's time is the true time, also when it is earlier.
+  if (std::exchange(manager._offset, manager.Sync.ServerTimeDeltaInSeconds) != manager.Sync.ServerTimeDeltaInSeconds) {
+    manager._latest = std::min(manager._latest, clock);
+  }
+  if (clock >= manager._latest) {
+    if (std::exchange(manager._isHeld, false)) Log::Info("The clock has caught up with the game's time");
+    return manager._latest = clock;
+  }
+  if (!std::exchange(manager._isHeld, true)) {
+    Log::Warning("The clock moved back by {:.0f} s; the game's time stands still until it catches up",
+                 TotalSeconds(manager._latest - clock));
+  }
+  return manager._latest;
+}
+
+DateTime TimeManager::ClockTime() {
   const TimeSyncService& sync = Singleton::Of<TimeManager>().Sync;
   return sync.IsNeedSyncTime ? sync.ServerTimeLostFocus : sync.CorrectedNow();
 }
 
 int64_t TimeManager::GetCountDownTime(DateTime startTime, int interval) {
-  const int64_t elapsed = TimeExtension::TimeInSeconds(Time()) - TimeExtension::TimeInSeconds(startTime);
+  // A start after now, from a save of a clock that was ahead, has not begun to count.
+  const int64_t elapsed =
+      std::max<int64_t>(TimeExtension::TimeInSeconds(Time()) - TimeExtension::TimeInSeconds(startTime), 0);
   if (interval < 1 || elapsed >= interval) return 0;
-  return int64_t{interval} - 1 - static_cast<int32_t>(elapsed) % interval;
+  return int64_t{interval} - 1 - elapsed;
 }
 
 std::string TimeManager::GetTimeForDisplay(int64_t seconds) {

@@ -14,8 +14,12 @@ class TimeManager {
  public:
   TimeManager();
 
-  // Stands still from a move to the background until the return has been handled.
+  // Stands still from a move to the background until the return has been handled, and while the clock is behind the
+  // latest time that this run has shown: time that ran backwards neither earns nor costs anything. A new offset to the
+  // server's time is taken at once.
   static DateTime Time();
+  // The clock as it reads, which may move back. For pacing work, never for a rule.
+  static DateTime ClockTime();
   // Days begin at midnight UTC.
   static DateTime GetMidnightTimeOfCurrent() { return DateOf(Time()); }
 
@@ -26,6 +30,11 @@ class TimeManager {
 
   TimeSyncService& Sync;
   bool IsIgnoreServerTime = false;
+
+ private:
+  DateTime _latest = ZeroDateTime;
+  int64_t _offset = 0;
+  bool _isHeld = false;
 };
 
 }  // namespace Com::Orvan::Vode

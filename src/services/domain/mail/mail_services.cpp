@@ -64,8 +64,8 @@ Task<std::vector<PlayerMail>> MailFetchService::FetchPlayerMail() {
 }
 
 Task<std::optional<MailGetOutbound>> MailService::GetMail() {
-  if (IsIntervalOver(Box().LastGetMail, TimeManager::Time(), FetchIntervalSeconds)) {
-    Box().LastGetMail = TimeManager::Time();
+  if (IsIntervalOver(Box().LastGetMail, TimeManager::ClockTime(), FetchIntervalSeconds)) {
+    Box().LastGetMail = TimeManager::ClockTime();
     if (!co_await Fetch()) co_return std::nullopt;
   }
   co_return MailGetOutbound{.Mails = CachedMails()};

@@ -37,7 +37,7 @@ PlayerSegment::PlayerSegment() : LastForceeCPMTime(TimeManager::Time() - AgeOfNe
 
 void PlayerSegment::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(Group, "group", "0");
+  field.Required(Group, "group", "0");
   field(AdeCPM, "ad_ecpm", "1");
   field(LastForceeCPMTime, "last_force_ecpm_time", "2");
   field(CountryCode, CountryCodeField, "3");

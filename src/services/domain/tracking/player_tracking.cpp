@@ -54,7 +54,7 @@ PlayerTracking::PlayerTracking()
 
 void PlayerTracking::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
-  field(Step, "step", "0");
+  field.Required(Step, "step", "0");
   field(AdCount, "ad_count", "1");
   field(EarnedMoney, "earned_money", "2");
   field(SpentMoney, "spent_money", "3");
