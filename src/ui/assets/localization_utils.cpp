@@ -7,6 +7,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
 #include "gamedata/resource.h"
+#include "player/domain/time/time_manager.h"
 
 namespace Game::Scripts {
 namespace LocalizationUtils {
@@ -155,6 +156,7 @@ void AutoDetectLocale() { ChangeLocale(GetDeviceLocale()); }
 void ChangeLocale(const GameLocale& locale) {
   Locale::SetLanguage(locale.Code);
   KeepOwnWordsWhole();
+  Vode::TimeManager::SetDaysHoursForm(GetCommon("Time_days_hours"));
   Localize::FontLoader::LoadFont(SelectedLocale());
 }
 
