@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/font_face.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/text_layout.h"
 #include "scene_support/scene_fixture.h"
 
@@ -148,6 +149,25 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(wrap("島に家。建てる", "島に家"), ElementsAre("島に", "家。建", "てる"));
   EXPECT_THAT(wrap("สร้างบ้านบนเกาะ", "สร้างบ้านบ"), ElementsAre("สร้างบ้าน", "บนเกาะ"));
   EXPECT_THAT(wrap("0000000", "000"), ElementsAre("000", "000", "0"));
+
+  // Japanese keeps its phrases and the kana of a word together; Thai keeps the game's names and its repeated words.
+  Locale::SetLanguage("ja");
+  EXPECT_THAT(wrap("まずは場所を空けましょう。", "まずは場所を空けまし"),
+              ElementsAre("まずは場所を", "空けましょう。"));
+  EXPECT_THAT(wrap("ボートを直そう", "ボートを直"), ElementsAre("ボートを", "直そう"));
+  Locale::SetLanguage("th");
+  LineBreaks::KeepWhole("th", {"มาริน"});
+  EXPECT_THAT(wrap("คุณมารินขอรับ", "คุณมาริ"), ElementsAre("คุณ", "มาริน", "ขอรับ"));
+  EXPECT_THAT(wrap("ดูนะเด็ก ๆ ไปหลบกัน", "ดูนะเด็ก "), ElementsAre("ดูนะ", "เด็ก ๆ", "ไปหลบ", "กัน"));
+  LineBreaks::KeepWhole("th", {});
+}
+
+TEST_F(DrawingTest, JapaneseShrinksRatherThanCutAPhrase) {
+  Locale::SetLanguage("ja");
+  const float width = TextLayout("ダイナ", {.Size = 40}).Size().x;
+  const TextLayout shrunk("ダイナマイトをどうぞ", {.Size = 40, .MinSize = 10}, {width, 500});
+  EXPECT_LT(shrunk.FontSize(), 40);
+  EXPECT_THAT(LinesOf(shrunk), ElementsAre("ダイナマイトを", "どうぞ"));
 }
 
 TEST_F(DrawingTest, AFontIsOpenedWhenFirstAskedAndAFileThatIsNoneIsAnError) {

@@ -1,6 +1,7 @@
 #include "engine/locale/locale.h"
 #include "engine/text/fonts.h"
 #include "gamedata/tables/building_tables.h"
+#include "player/domain/time/time_manager.h"
 #include "scene_support/scene_fixture.h"
 #include "support/tables.h"
 #include "ui/assets/asset_loader.h"
@@ -110,10 +111,13 @@ TEST_F(AssetsTest, TextsFallBackAndFollowTheLanguage) {
   AutoDetectLocale();
   EXPECT_NE(GetLogicCode(6), english);
   EXPECT_EQ(Fonts::Fallback(), "font_thai");
+  constexpr int TwoDaysFiveHours = 86400 * 2 + 3600 * 5;
+  EXPECT_EQ(Vode::TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2 วัน 05 ชม.");
   Locale::SetDeviceLanguage("fi");
   AutoDetectLocale();
   EXPECT_EQ(GetLogicCode(6), english);
   EXPECT_EQ(Fonts::Fallback(), "");
+  EXPECT_EQ(Vode::TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2D:05H");
 }
 
 TEST_F(AssetsTest, MusicEndsOnTheLastTrackAskedForAndStaysOffUntilAskedAgain) {

@@ -67,6 +67,15 @@ const std::string& Locale::Text(std::string_view table, std::string_view key) {
   return found == texts.end() ? catalog.Missing : found->second[Singleton::Of<Locale>()._language];
 }
 
+std::vector<std::string> Locale::Texts(std::string_view table, std::string_view keyPrefix) {
+  std::vector<std::string> texts;
+  const size_t language = Singleton::Of<Locale>()._language;
+  for (const auto& [key, byLanguage] : Singleton::Of<StringCatalog>().Table(table)) {
+    if (key.starts_with(keyPrefix) && !byLanguage[language].empty()) texts.push_back(byLanguage[language]);
+  }
+  return texts;
+}
+
 std::string Locale::Format(std::string_view pattern, const std::vector<std::string>& arguments) {
   std::string result;
   for (size_t open = pattern.find('{'); open != pattern.npos; open = pattern.find('{')) {

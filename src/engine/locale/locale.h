@@ -25,6 +25,9 @@ class Locale {
 
   // Empty when the table or the key is missing, which callers' fallbacks depend on.
   static const std::string& Text(std::string_view table, std::string_view key);
+  // In the chosen language, the non-empty texts of the table whose keys begin with `keyPrefix`, in the order of the
+  // keys.
+  static std::vector<std::string> Texts(std::string_view table, std::string_view keyPrefix = {});
   // Puts the arguments in place of {0}, {1} and so on. Any other brace stays as it is.
   static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
 

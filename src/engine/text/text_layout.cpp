@@ -1,17 +1,17 @@
 #include "engine/text/text_layout.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 
 #include "engine/core/singleton.h"
+#include "engine/locale/locale.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
 #include "engine/text/font_face.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/markup.h"
 
 namespace Hearth::Engine {
@@ -23,28 +23,6 @@ constexpr float StrikeBottom = 0.3f, StrikeTop = 0.4f;
 constexpr float ShrinkStep = 0.95f;
 // A box that was sized from a layout must hold that layout again, despite rounding.
 constexpr float FitTolerance = 0.05f;
-
-// Opening ICU's rules and dictionaries is slow, so one breaker serves all texts.
-class LineBreaker {
- public:
-  static constexpr bool OutlivesReset = true;
-
-  // For each byte, whether a line may begin there.
-  std::vector<bool> Opportunities(const std::string& text) {
-    std::vector<bool> mayBegin(text.size() + 1);
-    UErrorCode status = U_ZERO_ERROR;
-    if (!_breaker) _breaker.reset(ubrk_open(UBRK_LINE, "en@lb=strict", nullptr, 0, &status));
-    const std::unique_ptr<UText, decltype(&utext_close)> source(
-        utext_openUTF8(nullptr, text.data(), text.size(), &status), utext_close);
-    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-    ubrk_setUText(_breaker.get(), source.get(), &status);
-    for (int at = ubrk_next(_breaker.get()); at != UBRK_DONE; at = ubrk_next(_breaker.get())) mayBegin[at] = true;
-    return mayBegin;
-  }
-
- private:
-  std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> _breaker{nullptr, ubrk_close};
-};
 
 // The text shaped once at size 1, from which lines of any size and width are cut.
 class ShapedText {
@@ -117,9 +95,16 @@ class ShapedText {
       if (FirstByte(i) == '\n') return i + 1;
       used += _pieces[i].Width();
       if (used <= width || i == begin || IsBlank(i) || !BeginsCluster(i)) continue;
-      if (_mayBegin.empty()) _mayBegin = Singleton::Of<LineBreaker>().Opportunities(_text.Plain);
-      for (size_t cut = i; cut > begin; --cut) {
-        if (BeginsCluster(cut) && _mayBegin[ByteOf(cut)]) return cut;
+      // The texts on screen are in the chosen language, and are broken by its rules.
+      if (_mayBegin.empty()) _mayBegin = LineBreaks::Find(_text.Plain, Locale::Language());
+      using enum LineBreaks::Opportunity;
+      for (const auto least : {Preferred, Fallback, LastResort}) {
+        for (size_t cut = i; cut > begin; --cut) {
+          if (!BeginsCluster(cut) || _mayBegin[ByteOf(cut)] < least) continue;
+          // A box that can shrink had better do so than cut inside a phrase.
+          splitsWord |= least == LastResort;
+          return cut;
+        }
       }
       splitsWord = true;
       return i;
@@ -144,7 +129,7 @@ class ShapedText {
 
   const MarkedText _text;
   std::vector<Piece> _pieces;
-  std::vector<bool> _mayBegin;
+  std::vector<LineBreaks::Opportunity> _mayBegin;
 };
 
 // 0 at the left or top, 1 at the right or bottom.

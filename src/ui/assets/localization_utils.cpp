@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/words.h"
 #include "engine/locale/locale.h"
 #include "engine/text/fonts.h"
+#include "engine/text/line_breaks.h"
 #include "gamedata/resource.h"
+#include "player/domain/time/time_manager.h"
 
 namespace Game::Scripts {
 namespace LocalizationUtils {
@@ -23,6 +26,22 @@ GameLocale FindLocale(Predicate matches) {
   const std::vector<GameLocale> locales = AvailableLocales();
   const auto found = std::ranges::find_if(locales, matches);
   return found == locales.end() ? locales.at(0) : *found;
+}
+
+// The names of the game's people, places and things, and the words that the texts borrow, are kept whole at the end of
+// a line: the breaker's dictionary does not know them.
+void KeepOwnWordsWhole() {
+  constexpr std::pair<std::string_view, std::string_view> Names[] = {{"character", "character_name_"},
+                                                                     {"island", "island_name_"},
+                                                                     {"item", "item_name_"},
+                                                                     {"building", "building_name_"},
+                                                                     {"whole_words", ""}};
+  std::vector<std::string> words;
+  for (const auto& [table, keyPrefix] : Names) {
+    for (const std::string& name : Locale::Texts(table, keyPrefix))
+      std::ranges::move(SplitWords(name, " "), std::back_inserter(words));
+  }
+  LineBreaks::KeepWhole(Locale::Language(), std::move(words));
 }
 
 }  // namespace
@@ -136,6 +155,8 @@ void AutoDetectLocale() { ChangeLocale(GetDeviceLocale()); }
 
 void ChangeLocale(const GameLocale& locale) {
   Locale::SetLanguage(locale.Code);
+  KeepOwnWordsWhole();
+  Vode::TimeManager::SetDaysHoursForm(GetCommon("Time_days_hours"));
   Localize::FontLoader::LoadFont(SelectedLocale());
 }
 

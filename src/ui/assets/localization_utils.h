@@ -64,7 +64,7 @@ std::string GetResourceName(const Resource& resource, const TextArguments& argum
 std::vector<GameLocale> AvailableLocales();
 GameLocale SelectedLocale();
 GameLocale GetDeviceLocale();
-// These two select the language and its font, and save nothing.
+// These two select the language, its font and the words that its lines keep whole, and save nothing.
 void AutoDetectLocale();
 void ChangeLocale(const GameLocale& locale);
 

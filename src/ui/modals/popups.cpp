@@ -1,6 +1,7 @@
 #include "ui/modals/popups.h"
 
 #include "player/domain/player.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
 #include "ui/widgets/reward_views.h"
@@ -69,7 +70,7 @@ void ModalSpeedUp::Initialize(const Arguments& args) {
   AddListener(_btnAds, this, [this] { CloseThen(_data.onAdsClick); });
   _btnAds->SetActive(_data.onAdsClick != nullptr);
   _txtGem->SetNumber(_data.price);
-  _txtAds->SetText(fmt::format("-{}s", _data.speedUpByAdsNumber));
+  _txtAds->SetText(LocalizationUtils::GetCommon("Seconds_off_x", _data.speedUpByAdsNumber));
   _boostUpIcon->SetupUI(_data.originPrice, _data.price);
 }
 

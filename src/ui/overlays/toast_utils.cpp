@@ -50,7 +50,7 @@ void ToastUtils::ShowBuildingInfo(int buildingId) {
   const int level = BuildingUtils::GetBuildingLevel(buildingId);
   const std::string name = LocalizationUtils::GetBuilding(buildingId);
   if (name.empty()) Log::Error("Missing Building Name = {}", buildingId);
-  if (level >= 1) Show(level > 1 ? fmt::format("{} Lvl.{}", name, level) : name);
+  if (level >= 1) Show(level > 1 ? LocalizationUtils::GetCommon("Building_level_x", {name, level}) : name);
 }
 
 void Notification::Bind(Binder& bind) { bind(_text, "text"); }

@@ -5,6 +5,7 @@
 #include "buildings/view/upgrade/world_upgrade_icon.h"
 #include "player/domain/time/time_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {
@@ -52,7 +53,8 @@ void WorldBuildingResourceRegenTimeIcon::Initialize(Building& owner) {
   _building = dynamic_cast<BuildingResource&>(owner);
   _buttonSpeedUp->SetActive(_building->Stacks().Data.canSpeedUp);
   _showAdsAction->Initialize(owner);
-  _textSpeedUpTime->SetText(fmt::format("-{}s", AdsSpeedUpConfig::BUILDING_RESOURCE_SPEED_UP_TIME));
+  _textSpeedUpTime->SetText(
+      LocalizationUtils::GetCommon("Seconds_off_x", AdsSpeedUpConfig::BUILDING_RESOURCE_SPEED_UP_TIME));
 }
 
 int64_t WorldBuildingResourceRegenTimeIcon::GetCountDownTime() const {

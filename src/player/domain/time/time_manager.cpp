@@ -6,9 +6,22 @@
 namespace Com::Orvan::Vode {
 namespace {
 
-constexpr auto FORMAT_DAY_HOUR_MINUTE_SECOND = "{0}D:{1:02}H";
+constexpr auto FORMAT_DAY_HOUR_MINUTE_SECOND = "{0}D:{1}H";
 constexpr auto FORMAT_HOUR_MINUTE_SECOND = "{1:02}:{2:02}:{3:02}";
 constexpr auto FORMAT_MINUTE_SECOND = "{2:02}:{3:02}";
+
+struct DisplayForms {
+  std::string DaysHours = FORMAT_DAY_HOUR_MINUTE_SECOND;
+};
+
+std::string DaysHours(int64_t days, int64_t hours) {
+  const std::string twoDigits = fmt::format("{:02}", hours);
+  try {
+    return fmt::format(fmt::runtime(Singleton::Of<DisplayForms>().DaysHours), days, twoDigits);
+  } catch (const fmt::format_error&) {
+    return fmt::format(FORMAT_DAY_HOUR_MINUTE_SECOND, days, twoDigits);
+  }
+}
 
 }  // namespace
 
@@ -52,8 +65,14 @@ std::string TimeManager::GetTimeForDisplay(int64_t seconds) {
                                                  : FORMAT_DAY_HOUR_MINUTE_SECOND;
   // The formats carry no sign.
   const int64_t length = std::abs(seconds);
+  if (format == FORMAT_DAY_HOUR_MINUTE_SECOND)
+    return DaysHours(length / SECOND_OF_DAY, length % SECOND_OF_DAY / SECOND_OF_HOUR);
   return fmt::format(fmt::runtime(format), length / SECOND_OF_DAY, length % SECOND_OF_DAY / SECOND_OF_HOUR,
                      length % SECOND_OF_HOUR / SECOND_OF_MINUTE, length % SECOND_OF_MINUTE);
+}
+
+void TimeManager::SetDaysHoursForm(std::string form) {
+  Singleton::Of<DisplayForms>().DaysHours = form.empty() ? FORMAT_DAY_HOUR_MINUTE_SECOND : std::move(form);
 }
 
 }  // namespace Com::Orvan::Vode

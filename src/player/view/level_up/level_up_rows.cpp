@@ -64,9 +64,11 @@ void LevelUpNewCellView::Bind(Binder& bind) {
 void LevelUpNewCellView::SetData(const Resource& unlock) {
   const int id = unlock.resourceId;
   _moneyIcon->SetSprite(SpriteUtils::GetResourceSprite(unlock, true));
-  _textItemInfo->SetText(unlock.IsItem() ? LocalizationUtils::GetItemName(id)
-                                         : fmt::format("{}\nLv {}", LocalizationUtils::GetBuilding(id),
-                                                       Vode::Building::BuildingUtils::GetBuildingLevel(id)));
+  _textItemInfo->SetText(
+      unlock.IsItem()
+          ? LocalizationUtils::GetItemName(id)
+          : LocalizationUtils::GetCommon("Building_at_level_x", {LocalizationUtils::GetBuilding(id),
+                                                                 Vode::Building::BuildingUtils::GetBuildingLevel(id)}));
 }
 
 void LevelUpNewCellView::Reveal() {

@@ -1,0 +1,181 @@
+#include "engine/text/line_breaks.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/singleton.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using Opportunity = LineBreaks::Opportunity;
+
+// Strict rules keep small kana, prolonged sounds and closing marks off the start of a line.
+std::string IcuLocale(std::string_view language) {
+  return std::string(language.empty() ? "en" : language) + "@lb=strict";
+}
+// Phrases keep Japanese words whole where the plain rules may break between any two kana.
+constexpr auto JapanesePhrases = "ja@lb=strict;lw=phrase";
+
+constexpr UChar32 ThaiRepeat = 0x0E46;
+// After these a new phrase may begin with a kana.
+constexpr std::u32string_view Particles = U"をがはにでともへや";
+
+bool IsHiragana(UChar32 c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(UChar32 c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
+bool IsHan(UChar32 c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005; }
+bool IsThai(UChar32 c) { return c >= 0x0E01 && c <= 0x0E5B; }
+// Vowels written before the consonant that they follow in speech.
+bool IsThaiLeadingVowel(UChar32 c) { return c >= 0x0E40 && c <= 0x0E44; }
+// Marks and vowels that belong to the letter before them, and the signs of repetition and abbreviation.
+bool IsThaiDependent(UChar32 c) {
+  return c == 0x0E2F || c == 0x0E30 || c == 0x0E31 || (c >= 0x0E32 && c <= 0x0E3A) || c == 0x0E45 ||
+         (c >= 0x0E46 && c <= 0x0E4E);
+}
+
+UChar32 Before(std::string_view text, size_t at) {
+  if (at == 0) return 0;
+  int32_t offset = static_cast<int32_t>(at);
+  UChar32 c = 0;
+  U8_PREV_OR_FFFD(text.data(), 0, offset, c);
+  return c;
+}
+
+UChar32 After(std::string_view text, size_t at) {
+  if (at >= text.size()) return 0;
+  size_t offset = at;
+  UChar32 c = 0;
+  U8_NEXT_OR_FFFD(text.data(), offset, text.size(), c);
+  return c;
+}
+
+// Where a Thai word that the dictionary did not know begins or ends.
+bool MayBreakThaiAt(std::string_view text, size_t at) {
+  const UChar32 before = Before(text, at), after = After(text, at);
+  return IsThai(before) && IsThai(after) && !IsThaiLeadingVowel(before) && !IsThaiDependent(after);
+}
+
+}  // namespace
+
+struct LineBreaks::Breakers {
+  std::map<std::string, std::unique_ptr<UBreakIterator, decltype(&ubrk_close)>, std::less<>> ByLocale;
+  std::map<std::string, std::vector<std::string>, std::less<>> Whole;
+
+  // Opening ICU's rules and dictionaries is slow, so each language's breaker is kept.
+  UBreakIterator& For(const std::string& locale) {
+    auto found = ByLocale.find(locale);
+    if (found == ByLocale.end()) {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaker(
+          ubrk_open(UBRK_LINE, locale.c_str(), nullptr, 0, &status), ubrk_close);
+      if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+      found = ByLocale.emplace(locale, std::move(breaker)).first;
+    }
+    return *found->second;
+  }
+
+  // Where the rules let a line begin inside text[from, to), read as a text of its own. Leaves `to` as it was, unless it
+  // ends the text.
+  void Mark(std::string_view text, size_t from, size_t to, std::string_view language,
+            std::vector<Opportunity>& mayBegin) {
+    const std::string_view part = text.substr(from, to - from);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UText, decltype(&utext_close)> source(
+        utext_openUTF8(nullptr, part.data(), static_cast<int64_t>(part.size()), &status), utext_close);
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    const auto mark = [&](const std::string& locale, auto opportunityAt) {
+      UBreakIterator& breaker = For(locale);
+      ubrk_setUText(&breaker, source.get(), &status);
+      if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+      for (int32_t next = ubrk_next(&breaker); next != UBRK_DONE; next = ubrk_next(&breaker)) {
+        const size_t at = from + static_cast<size_t>(next);
+        // A line that began with the sign of repetition would repeat nothing.
+        if ((at < to || to == text.size()) && After(text, at) != ThaiRepeat)
+          mayBegin[at] = std::max(mayBegin[at], opportunityAt(at));
+      }
+    };
+    const bool isJapanese = language == "ja";
+    mark(IcuLocale(language), [&](size_t) { return isJapanese ? Opportunity::LastResort : Opportunity::Preferred; });
+    if (!isJapanese) return;
+    mark(JapanesePhrases, [&](size_t at) {
+      const UChar32 before = Before(text, at), after = After(text, at);
+      // A kana after a kanji most often ends its word, as a verb's ending, or is the particle that ends its phrase.
+      const bool insideWord =
+          (IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && Particles.find(before) == Particles.npos))) ||
+          (IsKatakana(before) && IsKatakana(after));
+      return insideWord ? Opportunity::Fallback : Opportunity::Preferred;
+    });
+  }
+};
+
+LineBreaks::LineBreaks() : _breakers(std::make_unique<Breakers>()) {}
+LineBreaks::~LineBreaks() = default;
+
+void LineBreaks::KeepWhole(std::string_view language, std::vector<std::string> words) {
+  Breakers& breakers = *Singleton::Of<LineBreaks>()._breakers;
+  breakers.Whole.erase(std::string(language));
+  // Only the words that the breaker would cut on their own: a word that it knows is already whole, and looking for a
+  // short one inside others would find it where it is not, as "milk" inside "someone comes".
+  std::erase_if(words, [language](const std::string& word) {
+    if (word.empty()) return true;
+    const auto mayBegin = Find(word, language);
+    return std::all_of(mayBegin.begin() + 1, mayBegin.end() - 1, [](auto at) { return at == Opportunity::None; });
+  });
+  breakers.Whole.emplace(std::string(language), std::move(words));
+}
+
+std::vector<Opportunity> LineBreaks::Find(std::string_view text, std::string_view language) {
+  Breakers& breakers = *Singleton::Of<LineBreaks>()._breakers;
+  std::vector<Opportunity> mayBegin(text.size() + 1, Opportunity::None);
+  breakers.Mark(text, 0, text.size(), language, mayBegin);
+  const auto whole = breakers.Whole.find(language);
+  if (whole == breakers.Whole.end()) return mayBegin;
+
+  // The breaker's dictionary does not know the game's own names, and cuts some of them, and the words after them,
+  // which it reads from the middle of the name. Where it did, the name is a word of its own, and the texts around it
+  // are read again without it.
+  std::vector<bool> isInside(mayBegin.size());
+  std::vector<std::pair<size_t, size_t>> cut;
+  for (const std::string& word : whole->second) {
+    for (size_t begin = text.find(word); begin != text.npos; begin = text.find(word, begin + 1)) {
+      const size_t end = begin + word.size();
+      bool wasCut = false;
+      for (size_t inside = begin + 1; inside < end; ++inside) {
+        wasCut |= mayBegin[inside] != Opportunity::None;
+        isInside[inside] = true;
+      }
+      if (wasCut) cut.emplace_back(begin, end);
+    }
+  }
+  if (cut.empty()) return mayBegin;
+  std::ranges::sort(cut);
+  const auto readAgain = [&](size_t from, size_t to) {
+    if (to <= from) return;
+    std::fill(mayBegin.begin() + static_cast<ptrdiff_t>(from) + 1, mayBegin.begin() + static_cast<ptrdiff_t>(to),
+              Opportunity::None);
+    breakers.Mark(text, from, to, language, mayBegin);
+  };
+  size_t from = 0;
+  for (const auto& [begin, end] : cut) {
+    readAgain(from, begin);
+    from = std::max(from, end);
+  }
+  readAgain(from, text.size());
+  for (size_t at = 0; at < mayBegin.size(); ++at) {
+    if (isInside[at]) mayBegin[at] = Opportunity::None;
+  }
+  for (const auto& [begin, end] : cut) {
+    for (const size_t edge : {begin, end}) {
+      if (!isInside[edge] && mayBegin[edge] == Opportunity::None && MayBreakThaiAt(text, edge))
+        mayBegin[edge] = Opportunity::Preferred;
+    }
+  }
+  return mayBegin;
+}
+
+}  // namespace Hearth::Engine

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/core/content.h"
+#include "engine/core/words.h"
+#include "engine/locale/locale.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/text_layout.h"
+#include "scene_support/scene_fixture.h"
+#include "ui/assets/localization_utils.h"
+
+namespace Game::Scripts {
+namespace {
+
+using namespace Hearth::Engine;
+
+// The boxes in which texts are shown: a conversation's bubble, and a quest's title, which is as wide as a popup's text.
+struct Box {
+  float Width;
+  float FontSize;
+};
+constexpr Box Bubble{888, 42}, Label{620, 36};
+// Narrower boxes, down to one that still holds the longest name on a line, catch cuts at other places in a text: a
+// word must stay whole wherever it falls.
+constexpr float NarrowestWidth = 400, WidthStep = 37;
+
+// Closing marks, small kana and prolonged sounds, which a Japanese line may not begin with.
+constexpr std::string_view NoJapaneseLineBegins[] = {"。", "、", "！", "？", "」", "』", "）", "・", "ー", "…",  "ぁ",
+                                                     "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ",
+                                                     "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ"};
+constexpr std::string_view NoJapaneseLineEnds[] = {"「", "『", "（"};
+
+char32_t Decode(std::string_view text, size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+  char32_t c = length == 1 ? byte : byte & (0x7F >> length);
+  for (int i = 1; i < length && at + i < text.size(); ++i) c = (c << 6) | (text[at + i] & 0x3F);
+  return c;
+}
+
+char32_t DecodeBefore(std::string_view text, size_t at) {
+  size_t begin = at - 1;
+  while (begin > 0 && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80) --begin;
+  return Decode(text, begin);
+}
+
+bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
+bool IsHan(char32_t c) { return (c >= U'一' && c <= U'鿿') || c == U'々'; }
+bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
+
+class LineBreaksTest : public Hearth::Testing::SceneFixture {
+ protected:
+  // The game's own words: every word of a name of a person, island, item or building, and the borrowed words, that
+  // the rules of the language alone would cut.
+  static std::vector<std::string> OwnWords() {
+    LineBreaks::KeepWhole(Locale::Language(), {});
+    std::vector<std::string> words;
+    for (const auto& [table, prefix] : {std::pair{"character", "character_name_"},
+                                        {"island", "island_name_"},
+                                        {"item", "item_name_"},
+                                        {"building", "building_name_"},
+                                        {"whole_words", ""}}) {
+      for (const std::string& name : Locale::Texts(table, prefix))
+        std::ranges::move(SplitWords(name, " "), std::back_inserter(words));
+    }
+    std::erase_if(words, [](const std::string& word) {
+      const auto mayBegin = LineBreaks::Find(word, Locale::Language());
+      return std::all_of(mayBegin.begin() + 1, mayBegin.end() - 1,
+                         [](auto at) { return at == LineBreaks::Opportunity::None; });
+    });
+    LocalizationUtils::ChangeLocale(LocalizationUtils::SelectedLocale());
+    return words;
+  }
+
+  // What is wrong with each place where the layout began a line, other than after a line break of the text's own. Only
+  // in the box where a text is shown need it find a place between phrases: a narrower one may leave it none.
+  static std::vector<std::string> Faults(const std::string& text, const Box& box, const std::vector<std::string>& own,
+                                         bool isShown) {
+    const std::string plain = StripMarkup(text);
+    const TextLayout layout(text, {.Size = box.FontSize}, {box.Width, TextLayout::Unbounded});
+    std::vector<std::string> faults;
+    size_t searchFrom = 0;
+    for (const auto& line : layout.Lines()) {
+      const size_t at = plain.find(line.Text, searchFrom);
+      if (at == plain.npos) ADD_FAILURE() << "a line is not in its text: " << line.Text;
+      if (at == plain.npos || line.Text.empty()) continue;
+      searchFrom = at + line.Text.size();
+      if (at == 0 || plain[at - 1] == '\n') continue;
+      const auto fault = [&](std::string_view why) {
+        faults.push_back(fmt::format("{}: {} / {}", why, plain.substr(0, at), plain.substr(at)));
+      };
+      for (const std::string& word : own) {
+        for (size_t begin = plain.find(word); begin != plain.npos; begin = plain.find(word, begin + 1)) {
+          if (begin < at && at < begin + word.size()) fault("cuts " + word);
+        }
+      }
+      const std::string_view rest = std::string_view(plain).substr(at);
+      if (rest.starts_with("ๆ")) fault("begins with the sign of repetition");
+      if (Locale::Language() != "ja") continue;
+      for (const auto mark : NoJapaneseLineBegins) {
+        if (rest.starts_with(mark)) fault("begins with " + std::string(mark));
+      }
+      for (const auto mark : NoJapaneseLineEnds) {
+        if (std::string_view(plain).substr(0, at).ends_with(mark)) fault("ends with " + std::string(mark));
+      }
+      if (!isShown) continue;
+      const char32_t before = DecodeBefore(plain, at), after = Decode(plain, at);
+      // A kana after a kanji or a kana is most often inside a word, unless the first ends a phrase as a particle.
+      const bool isParticle = std::u32string_view(U"をがはにでともへや").find(before) != std::u32string_view::npos;
+      if ((IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && !isParticle))) ||
+          (IsKatakana(before) && IsKatakana(after)))
+        fault("cuts a word");
+    }
+    return faults;
+  }
+};
+
+TEST_F(LineBreaksTest, EveryTextKeepsItsWordsWholeInEachLanguage) {
+  for (const GameLocale& locale : LocalizationUtils::AvailableLocales()) {
+    LocalizationUtils::ChangeLocale(locale);
+    const std::vector<std::string> own = OwnWords();
+    std::vector<std::string> faults;
+    int lines = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(Content::Root() / "strings")) {
+      const std::string table = folder.path().filename().string();
+      if (table == "whole_words") continue;
+      for (const std::string& text : Locale::Texts(table)) {
+        const Box& shown = table == "conversation" ? Bubble : Label;
+        for (float width = shown.Width; width >= NarrowestWidth; width -= WidthStep) {
+          const auto found = Faults(text, {width, shown.FontSize}, own, width == shown.Width);
+          faults.insert(faults.end(), found.begin(), found.end());
+          lines += TextLayout(text, {.Size = shown.FontSize}, {width, TextLayout::Unbounded}).Lines().size();
+        }
+      }
+    }
+    EXPECT_GT(lines, 5000) << locale.Code;
+    EXPECT_THAT(faults, testing::IsEmpty()) << locale.Code << ", " << faults.size() << " bad breaks:\n"
+                                            << fmt::format("{}", fmt::join(faults, "\n"));
+  }
+}
+
+}  // namespace
+}  // namespace Game::Scripts
