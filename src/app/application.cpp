@@ -13,6 +13,8 @@ namespace Hearth {
 
 using namespace Game::Scripts;
 
+const char* Application::Version() { return HEARTH_VERSION; }
+
 Application::Application(LaunchOptions options) : Services(options.DataDirectory), _options(std::move(options)) {
   if (!Content::Exists("fonts.csv")) {
     throw ContentError(fmt::format("There is no content in {}; scripts/build makes it", Content::Root().string()));

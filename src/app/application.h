@@ -20,6 +20,8 @@ struct LaunchOptions {
 class Application {
  public:
   static constexpr const char* Title = "Hearth Journal";
+  // Decimal numbers joined by dots, as Settings shows it.
+  static const char* Version();
 
   explicit Application(LaunchOptions options);
   ~Application() { Stop(); }

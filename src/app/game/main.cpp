@@ -1,6 +1,7 @@
 // hearth-journal: the game, in a window.
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/window_placement.h"
 #include "engine/audio/audio_device.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
   try {
     Engine::Log::SetConsoleLevel(options.IsDevelopment ? Engine::LogLevel::Info : Engine::LogLevel::Off);
     if (options.DataDirectory.empty()) options.DataDirectory = Platform::DefaultDataDirectory();
-    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
+    // The window opens where it was when the game last ended, unless --size asks for another.
+    const auto placementFile = options.DataDirectory / "window.txt";
+    const auto placement = command.count("--size") ? std::nullopt : ReadWindowPlacement(placementFile);
+    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay, placement);
     Application game(options);
     Engine::AudioDevice audio;
     game.Services.OpenUrl = Engine::OpenInBrowser;
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
       game.SetPaused(isPaused);
     });
     game.Quit();
+    WriteWindowPlacement(placementFile, window.Placement());
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());
     return 1;
