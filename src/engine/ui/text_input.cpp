@@ -53,6 +53,7 @@ void TextInput::Bind(Binder& bind) {
   bind.Optional(_placeholder, "placeholder");
   bind.Optional(_caretMark, "caret");
   bind.Optional(_selection, "selection");
+  bind.Optional(_composed, "composition");
 }
 
 void TextInput::OnCreate() {
@@ -90,6 +91,7 @@ void TextInput::Update() {
   if (_placeholder) _placeholder->SetActive(_text.empty() && _composition.empty() && !_isFocused);
   if (_caretMark) _caretMark->SetActive(_isFocused && FrameClock::FrameCount() / BlinkFrames % 2 == 0);
   if (_selection) _selection->SetActive(_isFocused && _caret != _anchor);
+  if (_composed) _composed->SetActive(_isFocused && !_composition.empty());
   if (!_isFocused) return;
   Show();
   if (Input::WasPointerPressed() && !GetRect().ScreenBounds().Contains(Input::PointerPosition())) SetFocused(false);
@@ -102,6 +104,11 @@ void TextInput::Show() {
     const float from = OffsetOf(std::min(_caret, _anchor)), to = OffsetOf(std::max(_caret, _anchor));
     _selection->GetNode().SetLocalPosition({from, 0});
     _selection->SetWidth(to - from);
+  }
+  if (_composed && !_composition.empty()) {
+    const float from = OffsetOf(_caret);
+    _composed->GetNode().SetLocalPosition({from, _composed->GetNode().LocalPosition().y});
+    _composed->SetWidth(OffsetOf(caret) - from);
   }
 }
 

@@ -11,7 +11,8 @@ namespace Hearth::Engine {
 class Label;
 enum class Key;
 
-// Children: the label "text", and optionally "placeholder", and "caret" and "selection" (children of the label).
+// Children: the label "text", and optionally "placeholder", and "caret", "selection" and "composition" (children of the
+// label; the last underlines what an input method composes).
 // Attribute: max-length, in characters.
 class TextInput : public PointerHandler {
  public:
@@ -57,7 +58,7 @@ class TextInput : public PointerHandler {
   bool _isFocused = false;
   Ref<Label> _label;
   Ref<Node> _placeholder, _caretMark;
-  Ref<Rect> _selection;
+  Ref<Rect> _selection, _composed;
 };
 
 }  // namespace Hearth::Engine
