@@ -5,6 +5,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
+# CMAKE_BUILD_PARALLEL_LEVEL limits every step that runs in parallel: the compiler, the content packer, the checks and
+# the tests. Without it they use every core.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
+
 install_packages() {
   local wanted installed missing as_root=()
   wanted=$(grep -vE '^\s*(#|$)' scripts/packages.txt | sort)
@@ -13,9 +18,31 @@ install_packages() {
   ((${#missing[@]})) || return 0
 
   say "Installing ${#missing[@]} Debian packages: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      printf 'There is no sudo here. As root, run this, then run %s again:\n  apt-get install %s\n' \
+        "$0" "${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# In a terminal, each step's "[done/all] what" line overwrites the last, and only what the compiler says stays.
+one_line_progress() {
+  [[ -t 2 ]] || exec cat >&2
+  local line width
+  width=$(($(tput cols 2>/dev/null || echo 80) - 1))
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+      printf '\r\033[K%s' "${line:0:width}" >&2
+    else
+      printf '\r\033[K%s\n' "$line" >&2
+    fi
+  done
+  printf '\r\033[K' >&2
 }
 
 # build PRESET [TARGET...]
@@ -24,11 +51,11 @@ build() {
   shift
   install_packages
   if [[ ! -f build/$preset/build.ninja ]]; then
-    say "Configuring build/$preset"
+    say "Configuring build/$preset; the first build takes a few minutes"
     cmake --preset "$preset" --log-level=WARNING >&2
   fi
   say "Building ${*:-everything} ($preset)"
-  cmake --build "build/$preset" ${1:+--target "$@"} -- -k 10 >&2
+  cmake --build "build/$preset" ${1:+--target "$@"} -- -k 10 2>&1 | one_line_progress
 }
 
 cpp_files() { find src tools tests -name '*.cpp' -o -name '*.h' | sort; }

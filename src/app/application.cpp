@@ -20,6 +20,8 @@ namespace Hearth {
 
 using namespace Game::Scripts;
 
+const char* Application::Version() { return HEARTH_VERSION; }
+
 Application::Application(LaunchOptions options) : _options(std::move(options)) {
   if (!Content::Exists("fonts.csv")) {
     throw ContentError(fmt::format("There is no content in {}; scripts/build makes it", Content::Root().string()));

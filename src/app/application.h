@@ -24,6 +24,8 @@ struct LaunchOptions {
 class Application {
  public:
   static constexpr const char* Title = "Hearth Journal";
+  // Decimal numbers joined by dots, as Settings shows it.
+  static const char* Version();
 
   // Takes the data folder, before any window opens. A folder that cannot be used is kept in Refusal, which Start shows
   // in place of the game.

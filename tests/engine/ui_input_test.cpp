@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pager.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text_input.h"
@@ -80,6 +81,70 @@ TEST_F(UiInputTest, TypingCountsCharactersAndStopsWithTheFocus) {
   Input::Queue(TextEvent{"c"});
   Scene::Step();
   EXPECT_EQ(The<TextInput>("field").Text(), "a家");
+}
+
+constexpr char Field[] = R"(
+  <TextInput name="field" size="600 80" max-length="6">
+    <Label name="text"><Image name="selection" size="0 40" pivot="left"/><Image name="caret" size="3 40"/></Label>
+  </TextInput>)";
+
+TEST_F(UiInputTest, TheFieldEditsAtTheCaretWithTheDesktopKeys) {
+  using enum Key;
+  const std::pair<std::vector<InputEvent>, std::string> cases[] = {
+      {{TextEvent{"abc"}, Left, Left, TextEvent{"X"}}, "aXbc"},
+      {{TextEvent{"abc"}, Home, Delete, End, Delete}, "bc"},
+      {{TextEvent{"a家b"}, Left, Backspace, Right, TextEvent{"c"}}, "abc"},
+      {{TextEvent{"abc"}, SelectAll, TextEvent{"z"}}, "z"},
+      {{TextEvent{"abc"}, SelectAll, Left, TextEvent{"X"}}, "Xabc"},
+      {{TextEvent{"abcd"}, Home, SelectRight, SelectRight, Cut, End, Paste}, "cdab"},
+      {{TextEvent{"abc"}, SelectHome, Copy, End, Paste}, "abcabc"},
+      {{TextEvent{"abcde"}, SelectLeft, SelectLeft, TextEvent{"WXYZ"}}, "abcWXY"},
+      {{TextEvent{"abc"}, SelectLeft, Backspace, Home, SelectEnd, Delete}, ""},
+      {{TextEvent{"ab"}, CompositionEvent{"にほ"}, Backspace, CompositionEvent{""}, TextEvent{"日本"}}, "ab日本"},
+  };
+  for (const auto& [events, expected] : cases) {
+    Given(Field);
+    Clipboard::SetText("");
+    Tap(Middle);
+    for (const InputEvent& event : events) Input::Queue(event);
+    Scene::Step();
+    EXPECT_EQ(The<TextInput>("field").Text(), expected) << testing::PrintToString(expected);
+    canvas->Destroy();
+  }
+}
+
+TEST_F(UiInputTest, TheFieldShowsACompositionAndEnterSubmitsButEscapeOnlyLeavesIt) {
+  Given(Field);
+  auto& field = The<TextInput>("field");
+  int submits = 0;
+  field.Submitted.Add([&] { ++submits; });
+  Tap(Middle);
+  Input::Queue(TextEvent{"ab"});
+  Input::Queue(Key::Left);
+  Input::Queue(CompositionEvent{"ใจ"});
+  Scene::Step();
+  EXPECT_EQ(The<Label>("text").Text(), "aใจb");
+  EXPECT_EQ(field.Text(), "ab");
+  const float caretAfterComposition = The("caret").GetNode().LocalPosition().x;
+  Input::Queue(CompositionEvent{""});
+  Scene::Step();
+  EXPECT_EQ(The<Label>("text").Text(), "ab");
+  EXPECT_LT(The("caret").GetNode().LocalPosition().x, caretAfterComposition);
+
+  Input::Queue(Key::Back);
+  Scene::Step();
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Back)) << "the window stays open";
+  EXPECT_EQ(field.Text(), "ab");
+  Input::Queue(Key::Back);
+  Scene::Step();
+  EXPECT_TRUE(Input::WasKeyPressed(Key::Back));
+
+  Tap(Middle);
+  Input::Queue(Key::Enter);
+  Scene::Step();
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_EQ(submits, 1);
 }
 
 constexpr char ScrollingButton[] = R"(

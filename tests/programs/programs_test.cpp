@@ -161,9 +161,50 @@ TEST_F(ProgramsTest, AScenarioFailsAtTheLineThatDoesNotHold) {
             "ok\n");
 }
 
-TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplay) {
-  EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 hearth-journal --data-dir data"), 1);
-  EXPECT_THAT(_output, HasSubstr("no display"));
+TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplayAndNothingElse) {
+  EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 60 hearth-journal "
+                  "--data-dir data"),
+            1);
+  EXPECT_EQ(_output, "hearth-journal: There is no display to open a window on\n");
+}
+
+TEST_F(ProgramsTest, TheCommandLineTellsTheVersionAndRefusesASizeBelowTheLeastWindow) {
+  for (const char* program : {"hearth-journal", "hearth-scenario"}) {
+    EXPECT_EQ(Shell(fmt::format("{} --version", program)), 0) << program;
+    EXPECT_THAT(_output, testing::MatchesRegex("Hearth Journal [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  }
+  const std::pair<const char*, const char*> sizes[] = {
+      {"200x200", "--size: 200x200 is smaller than the least window, 480x270"},
+      {"480x269", "--size: 480x269 is smaller than the least window, 480x270"},
+      {"1280", "--size: expected WxH"},
+      {"9000x720", "--size: expected WxH, each at most 8192"},
+  };
+  for (const auto& [size, refusal] : sizes) {
+    EXPECT_NE(Shell(fmt::format("env -u DISPLAY hearth-journal --size {} --data-dir data", size)), 0) << size;
+    EXPECT_THAT(_output, HasSubstr(refusal));
+  }
+  Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 480x270 --data-dir data");
+  EXPECT_THAT(_output, HasSubstr("no display")) << "the least window itself is allowed";
+}
+
+TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietly) {
+  ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix \"$PWD/prefix\"", HEARTH_BUILD_DIR)), 0) << _output;
+  const fs::path prefix = _folder / "prefix";
+  for (const char* file : {"share/hearth-journal/fonts.csv", "share/icons/hicolor/48x48/apps/hearth-journal.png",
+                           "share/icons/hicolor/scalable/apps/hearth-journal.svg"}) {
+    EXPECT_TRUE(fs::exists(prefix / file)) << file;
+  }
+  EXPECT_THAT(ReadFile(prefix / "share/applications/hearth-journal.desktop"),
+              HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/hearth-journal").string())));
+  // The sound library complains of a machine without sound, where there is none, unless the game quietens it.
+  Write("start.sh", R"sh(
+    eval "set -- $(sed -n 's/^Exec=//p' prefix/share/applications/hearth-journal.desktop)"
+    data=$PWD/data
+    (cd / && exec env -u SDL_AUDIODRIVER "$@" --data-dir "$data") &
+    for try in $(seq 240); do grep -sq 'Finish Loading' data/game.log && break; sleep 0.5; done
+    kill -TERM $! && wait $! && [ $try -lt 240 ])sh");
+  ASSERT_EQ(Shell("xvfb-run -a sh start.sh"), 0) << _output;
+  EXPECT_EQ(_output, "");
 }
 
 // A quit saves, and the pass leaves a backup; an emptied save is refused in the window, which offers that backup.

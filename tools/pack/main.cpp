@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   using namespace Hearth::Pack;
   Folders folders;
-  std::pair<std::string, fs::path> sheet, island;
+  std::pair<std::string, fs::path> sheet, island, icons;
   bool skipsChecks = false;
   CLI::App command("Builds Hearth Journal's content.");
   command.add_option("source", folders.Source, "The content folder")->required()->check(CLI::ExistingDirectory);
@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   target->add_option("--output", folders.Output, "The folder to build into");
   target->add_option("--sheet", sheet, "An atlas, and the PNG file to show its pictures in");
   target->add_option("--island", island, "An island's id, and the PNG file to show it in");
+  target->add_option("--icons", icons,
+                     "A picture under the source's art/, and the folder to render desktop icons into");
   command.add_option("--cache", folders.Cache, "Where rendered pictures and sounds are kept")
       ->envname("HEARTH_PACK_CACHE");
   command.add_flag("--no-checks", skipsChecks, "Build a partial folder, without checking its parts against each other");
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
   try {
     if (!island.first.empty()) {
       WriteIslandOverview(folders, island.first, island.second);
+      return 0;
+    }
+    if (!icons.first.empty()) {
+      WriteIcons(folders.Source / "art" / icons.first, icons.second);
       return 0;
     }
     if (folders.Output.empty()) {

@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
 
 #include "engine/core/content.h"
+#include "engine/core/words.h"
 
 namespace Hearth::Pack {
 namespace {
@@ -47,6 +49,17 @@ void RemoveOthers(const fs::path& folder, const std::set<fs::path>& kept) {
   }
 }
 
+namespace {
+
+// CMAKE_BUILD_PARALLEL_LEVEL limits the packer as it does the compiler.
+size_t WorkerCount() {
+  const char* limit = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+  const auto jobs = Engine::ParseNumber<int>(limit ? limit : "");
+  return jobs && *jobs > 0 ? static_cast<size_t>(*jobs) : std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 void InParallel(size_t count, const std::function<void(size_t)>& job) {
   std::vector<std::exception_ptr> failures(count);
   std::atomic<size_t> next = 0;
@@ -60,7 +73,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& job) {
     }
   };
   std::vector<std::thread> workers;
-  for (size_t i = 1; i < std::min<size_t>(count, std::thread::hardware_concurrency()); ++i) workers.emplace_back(work);
+  for (size_t i = 1; i < std::min(count, WorkerCount()); ++i) workers.emplace_back(work);
   work();
   for (std::thread& worker : workers) worker.join();
   for (const auto& failure : failures) {

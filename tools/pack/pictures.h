@@ -35,6 +35,9 @@ Engine::Bitmap Rasterise(const Folders& folders, const Picture& picture);
 // One PNG that shows the pictures with their names, to look them over.
 void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& path);
 
+// The SVG file as SIZExSIZE.png at the sizes that desktops look for, in `folder`.
+void WriteIcons(const fs::path& svg, const fs::path& folder);
+
 struct PlacedPicture {
   const Picture* Source;
   // Where its pivot lies, in pixels from the top left.

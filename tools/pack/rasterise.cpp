@@ -146,6 +146,14 @@ void WriteContactSheet(const std::vector<Picture>& pictures, const fs::path& pat
   FromCairo(sheet.get()).SavePng(path);
 }
 
+void WriteIcons(const fs::path& svg, const fs::path& folder) {
+  fs::create_directories(folder);
+  for (const int size : {32, 48, 64, 128, 256, 512}) {
+    const Picture icon{.File = svg.string(), .Source = ReadFile(svg), .Width = size, .Height = size};
+    FromCairo(Draw(icon).get()).SavePng(folder / fmt::format("{0}x{0}.png", size));
+  }
+}
+
 void WriteCollage(const std::vector<PlacedPicture>& pictures, Vec2 size, float scale, const fs::path& path) {
   const auto collage = Own<cairo_surface_destroy>(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CeilToInt(size.x * scale), CeilToInt(size.y * scale)));

@@ -65,9 +65,27 @@ void AddInputCommands(Runner& runner) {
   };
 
   commands["type"] = [&](Words& words) { Send(runner, TextEvent{fmt::format("{}", fmt::join(words.Rest(), " "))}); };
+  commands["compose"] = [&](Words& words) {
+    Send(runner, CompositionEvent{fmt::format("{}", fmt::join(words.Rest(), " "))});
+  };
   for (const auto& [name, key] : {std::pair{"back", Key::Back}, {"erase", Key::Backspace}, {"enter", Key::Enter}}) {
     commands[name] = [&runner, key](Words&) { Send(runner, key); };
   }
+  commands["key"] = [&](Words& words) {
+    Send(runner, words.OneOf<Key>({{"left", Key::Left},
+                                   {"right", Key::Right},
+                                   {"home", Key::Home},
+                                   {"end", Key::End},
+                                   {"shift-left", Key::SelectLeft},
+                                   {"shift-right", Key::SelectRight},
+                                   {"shift-home", Key::SelectHome},
+                                   {"shift-end", Key::SelectEnd},
+                                   {"delete", Key::Delete},
+                                   {"select-all", Key::SelectAll},
+                                   {"copy", Key::Copy},
+                                   {"cut", Key::Cut},
+                                   {"paste", Key::Paste}}));
+  };
 }
 
 }  // namespace Hearth::Scenario

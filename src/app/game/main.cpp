@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/window_placement.h"
 #include "engine/audio/audio_device.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
     Application game(options);
     // A terminal has the line too, for whoever started the game from one.
     if (game.Refusal()) fmt::print(stderr, "hearth-journal: {}\n", game.Refusal()->what());
-    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay);
+    // The window opens where it was when the game last ended, unless --size asks for another.
+    const auto placementFile = options.DataDirectory / "window.txt";
+    const auto placement = command.count("--size") ? std::nullopt : ReadWindowPlacement(placementFile);
+    Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay, placement);
     Engine::AudioDevice audio;
     game.OpenUrl = Engine::OpenInBrowser;
     game.Start();
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     const bool isRefused = game.Refusal().has_value();
     game.Quit();
     if (isRefused) return 1;
+    WriteWindowPlacement(placementFile, window.Placement());
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());
     return 1;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -17,11 +18,27 @@ constexpr int ChannelCount = 32;
 // The mixer's one music stream, numbered as if it were a channel.
 constexpr int StreamChannel = ChannelCount;
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library's handler type is variadic.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library writes each of its faults to the terminal, eight lines of them on a machine without a sound card.
+// Why the game is silent goes to the log instead. The library stays loaded, so that the handler stays set when SDL
+// loads it too.
+void QuietenAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+    setHandler(&IgnoreAlsaError);
+  }
+}
+
 int MixerVolume(float volume) { return RoundToInt(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
 }  // namespace
 
 AudioDevice::AudioDevice() {
+  QuietenAlsa();
   _isOpen =
       SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
   if (!_isOpen) {

@@ -16,7 +16,14 @@ ContentError::ContentError(std::string_view file, int line, std::string_view rea
 
 const fs::path& Content::Root() {
   fs::path& root = Singleton::Of<Content>()._root;
-  if (root.empty()) root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  if (root.empty()) {
+    // Beside the program's folder in a build, and under share/ once installed.
+    const fs::path above = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    root = above / "content";
+    if (const fs::path installed = above / "share/hearth-journal"; !fs::exists(root) && fs::exists(installed)) {
+      root = installed;
+    }
+  }
   return root;
 }
 

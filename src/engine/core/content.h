@@ -21,7 +21,7 @@ class Content {
  public:
   static constexpr bool OutlivesReset = true;
 
-  // By default the folder "content" beside the program's own folder.
+  // By default the folder "content" beside the program's own folder, or share/hearth-journal there once installed.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
 

@@ -17,6 +17,8 @@ constexpr auto StepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / Fr
 // After a longer stall the lost time is dropped, or catching up would stall the next picture too.
 constexpr int MaxStepsPerPicture = 6;
 constexpr std::chrono::milliseconds PausedPollTime(50);
+// Ten pictures a second while another window has the focus.
+constexpr std::chrono::milliseconds UnfocusedPictureTime(100);
 
 struct QuitRequest {};
 
@@ -29,6 +31,7 @@ bool IsQuitRequested() { return Singleton::Find<QuitRequest>() != nullptr; }
 void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, const std::function<void()>& afterSteps) {
   bool isPaused = false;
   auto due = Clock::now();
+  Clock::time_point shownAt;
   while (!window.IsAskedToQuit() && !IsQuitRequested()) {
     std::this_thread::sleep_until(due);
     window.PollEvents();
@@ -41,6 +44,9 @@ void RunFrameLoop(Window& window, const std::function<void(bool)>& onPause, cons
     due = std::max(due, now - (MaxStepsPerPicture - 1) * StepTime);
     for (; due <= now; due += StepTime) Scene::Step();
     if (afterSteps) afterSteps();
+    // The steps keep their pace whether or not the picture is drawn.
+    if (!window.HasFocus() && now - shownAt < UnfocusedPictureTime) continue;
+    shownAt = now;
     window.Show();
   }
 }

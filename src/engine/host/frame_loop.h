@@ -1,4 +1,5 @@
-// Runs the scene in real time: fixed steps at sixty a second, and one picture after each batch of them.
+// Runs the scene in real time: fixed steps at sixty a second, and one picture after each batch of them, or ten a
+// second while the window does not have the focus.
 #pragma once
 
 #include <functional>

@@ -3,14 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
 
 namespace Hearth::Engine {
 namespace {
-
-constexpr int MinWidth = 480, MinHeight = 270;
 
 Bitmap LoadPage(const DrawList::Batch& batch) {
   auto path = batch.Page->Path;
@@ -31,22 +31,41 @@ SDL_Rect ToPixels(const Bounds& box, float scale, float height) {
   return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
 }
 
+// Without a runtime folder no Wayland display can be reached, and trying prints a complaint.
+void SkipUnreachableWayland() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("XDG_RUNTIME_DIR") && !(display && display[0] == '/')) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 // Without a display SDL falls back on a driver that shows nothing.
 bool IsBlindFallback() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+// A position that no display shows any more, as after a monitor was unplugged, is dropped.
+bool IsOnADisplay(glm::ivec2 position, glm::ivec2 size) {
+  const SDL_Point middle{position.x + size.x / 2, position.y + size.y / 2};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, Mode mode) {
+Window::Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement) {
   if (mode == Mode::OffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SkipUnreachableWayland();
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindFallback()) {
     Close();
     throw std::runtime_error("There is no display to open a window on");
@@ -61,8 +80,49 @@ Window::Window(const std::string& title, Mode mode) {
     Close();
     throw std::runtime_error("Cannot open a window: " + reason);
   }
-  if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, MinWidth, MinHeight);
+  if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
+  FollowPlacement();
+  if (mode == Mode::OnDisplay && placement) Place(*placement);
   HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+void Window::Place(const WindowPlacement& placement) {
+  const glm::ivec2 size = glm::max(placement.Size, glm::ivec2(LeastWidth, LeastHeight));
+  SDL_SetWindowSize(_window, size.x, size.y);
+  if (placement.Position && IsOnADisplay(*placement.Position, size)) {
+    SDL_SetWindowPosition(_window, placement.Position->x, placement.Position->y);
+  } else {
+    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  FollowPlacement();
+  if (placement.IsFullscreen) SetFullscreen(true);
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullscreen(bool isFullscreen) {
+  if (SDL_SetWindowFullscreen(_window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("Cannot {} fullscreen: {}", isFullscreen ? "go" : "leave", SDL_GetError());
+  }
+  // A window manager may not report the change, so the picture follows at once.
+  HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+WindowPlacement Window::Placement() const {
+  WindowPlacement placement = _placement;
+  placement.IsFullscreen = IsFullscreen();
+  return placement;
+}
+
+void Window::FollowPlacement() {
+  if (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  glm::ivec2 position, size, border(0);
+  SDL_GetWindowPosition(_window, &position.x, &position.y);
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  // The window is placed by its frame before the window manager has framed it, so the frame's corner is kept.
+  SDL_GetWindowBordersSize(_window, &border.y, &border.x, nullptr, nullptr);
+  _placement.Position = position - border;
+  _placement.Size = size;
 }
 
 Window::~Window() { Close(); }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,13 +20,24 @@ union SDL_Event;
 
 namespace Hearth::Engine {
 
+// Where the window stands when it is not fullscreen, in the desktop's units, and whether it is fullscreen. The position
+// is that of the top left corner of the window manager's frame.
+struct WindowPlacement {
+  // Centred on the first display without one.
+  std::optional<glm::ivec2> Position;
+  glm::ivec2 Size{1280, 720};
+  bool IsFullscreen = false;
+};
+
 class Window {
  public:
   // An off-screen window needs no display and is only for pictures.
   enum class Mode { OnDisplay, OffScreen };
+  // In pixels: the player cannot make it smaller.
+  static constexpr int LeastWidth = 480, LeastHeight = 270;
 
-  // Its size is Screen::PixelSize. Throws when there is no display to open it on.
-  Window(const std::string& title, Mode mode);
+  // Its size is Screen::PixelSize, or the placement's on a display. Throws when there is no display to open it on.
+  Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement = std::nullopt);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -35,6 +47,12 @@ class Window {
   // Closing the window, SIGINT and SIGTERM all ask.
   bool IsAskedToQuit() const { return _isAskedToQuit; }
   bool IsMinimised() const { return _isMinimised; }
+  bool HasFocus() const { return _hasFocus; }
+  // F11 and Alt+Enter toggle it. Fullscreen covers the display that the window is on, at the desktop's resolution.
+  bool IsFullscreen() const;
+  void SetFullscreen(bool isFullscreen);
+  // To open the window where it was at the next start.
+  WindowPlacement Placement() const;
 
   // With whether the window has the focus now.
   Listeners<bool> FocusChanged;
@@ -56,6 +74,8 @@ class Window {
   SDL_Texture* TextureFor(const DrawList::Batch& batch);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
+  void Place(const WindowPlacement& placement);
+  void FollowPlacement();
   void HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction);
   Vec2 MouseToScreen(int x, int y) const;
 
@@ -70,6 +90,9 @@ class Window {
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;
   bool _isMinimised = false;
+  bool _hasFocus = true;
+  // The last size and position that were neither fullscreen nor maximised.
+  WindowPlacement _placement;
 };
 
 // Hands a web link to the desktop.

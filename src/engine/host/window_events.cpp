@@ -10,15 +10,31 @@ namespace Hearth::Engine {
 namespace {
 
 std::optional<Key> ToKey(const SDL_KeyboardEvent& event) {
+  const bool shift = event.keysym.mod & KMOD_SHIFT, control = event.keysym.mod & KMOD_CTRL;
+  const auto withControl = [control](Key key) { return control ? std::optional(key) : std::nullopt; };
   switch (event.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(Key::Back);
     case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return shift ? Key::Cut : Key::Delete;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_v: return event.keysym.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
+    case SDLK_LEFT: return shift ? Key::SelectLeft : Key::Left;
+    case SDLK_RIGHT: return shift ? Key::SelectRight : Key::Right;
+    case SDLK_HOME: return shift ? Key::SelectHome : Key::Home;
+    case SDLK_END: return shift ? Key::SelectEnd : Key::End;
+    case SDLK_INSERT: return shift ? std::optional(Key::Paste) : withControl(Key::Copy);
+    case SDLK_a: return withControl(Key::SelectAll);
+    case SDLK_c: return withControl(Key::Copy);
+    case SDLK_x: return withControl(Key::Cut);
+    case SDLK_v: return withControl(Key::Paste);
     default: return std::nullopt;
   }
+}
+
+bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
+  const bool isEnter = event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER;
+  return !event.repeat && (event.keysym.sym == SDLK_F11 || (isEnter && event.keysym.mod & KMOD_ALT));
 }
 
 // From fractions of the window, counted from its top left.
@@ -51,9 +67,16 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       return HandleFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
     case SDL_KEYDOWN:
+      if (TogglesFullscreen(event.key)) return SetFullscreen(!IsFullscreen());
       if (const auto key = ToKey(event.key)) Input::Queue(*key);
       break;
     case SDL_TEXTINPUT: return Input::Queue(TextEvent{event.text.text});
+    case SDL_TEXTEDITING: return Input::Queue(CompositionEvent{event.edit.text});
+    case SDL_TEXTEDITING_EXT: {
+      Input::Queue(CompositionEvent{event.editExt.text ? event.editExt.text : ""});
+      SDL_free(event.editExt.text);
+      break;
+    }
   }
 }
 
@@ -62,6 +85,9 @@ void Window::HandleWindowEvent(int kind) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     Screen::SetPixelSize(width, height);
+    FollowPlacement();
+  } else if (kind == SDL_WINDOWEVENT_MOVED) {
+    FollowPlacement();
   } else if (kind == SDL_WINDOWEVENT_MINIMIZED) {
     _isMinimised = true;
     // The releases of whatever is held will never come.
@@ -72,7 +98,8 @@ void Window::HandleWindowEvent(int kind) {
   } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
     _isMinimised = false;
   } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
-    FocusChanged.Invoke(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+    _hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
+    FocusChanged.Invoke(_hasFocus);
   }
 }
 

@@ -18,12 +18,14 @@ Listeners<const PointerEvent&>& Input::Pointer() { return Self()._pointer; }
 Listeners<const WheelEvent&>& Input::Wheel() { return Self()._wheel; }
 Listeners<Key>& Input::KeyPressed() { return Self()._keyPressed; }
 Listeners<const std::string&>& Input::TextTyped() { return Self()._textTyped; }
+Listeners<const std::string&>& Input::TextComposed() { return Self()._textComposed; }
 
 Vec2 Input::PointerPosition() { return Self()._position; }
 bool Input::IsPointerDown() { return std::ranges::count(Self()._pointersDown, 0) > 0; }
 bool Input::WasPointerPressed() { return Self()._wasPressed; }
 bool Input::WasPointerReleased() { return Self()._wasReleased; }
 bool Input::WasKeyPressed(Key key) { return std::ranges::count(Self()._keysPressed, key) > 0; }
+void Input::Consume(Key key) { std::erase(Self()._keysPressed, key); }
 int Input::PointerCount() { return static_cast<int>(Self()._pointersDown.size()); }
 
 void Input::Queue(InputEvent event) { Self()._queue.push_back(std::move(event)); }

@@ -27,13 +27,36 @@ struct WheelEvent {
   float Notches = 0;
 };
 
-enum class Key { Back, Backspace, Enter, Paste };
+// The Select keys move the caret with Shift held, which stretches the selection.
+enum class Key {
+  Back,
+  Backspace,
+  Delete,
+  Enter,
+  Left,
+  Right,
+  Home,
+  End,
+  SelectLeft,
+  SelectRight,
+  SelectHome,
+  SelectEnd,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste
+};
 
 struct TextEvent {
   std::string Text;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, Key, TextEvent>;
+// Text that an input method is composing and has not yet committed. Empty when the composition ends.
+struct CompositionEvent {
+  std::string Text;
+};
+
+using InputEvent = std::variant<PointerEvent, WheelEvent, Key, TextEvent, CompositionEvent>;
 
 class Input {
  public:
@@ -41,6 +64,7 @@ class Input {
   static Listeners<const WheelEvent&>& Wheel();
   static Listeners<Key>& KeyPressed();
   static Listeners<const std::string&>& TextTyped();
+  static Listeners<const std::string&>& TextComposed();
 
   // The state of pointer 0. The position stays where the pointer last was.
   static Vec2 PointerPosition();
@@ -49,6 +73,8 @@ class Input {
   static bool WasPointerPressed();
   static bool WasPointerReleased();
   static bool WasKeyPressed(Key key);
+  // A key listener that has dealt with the key hides it from WasKeyPressed for the rest of the frame.
+  static void Consume(Key key);
   static int PointerCount();
 
   static void Queue(InputEvent event);
@@ -60,11 +86,13 @@ class Input {
   void Deliver(const WheelEvent& event) { _wheel.Invoke(event); }
   void Deliver(Key key);
   void Deliver(const TextEvent& event) { _textTyped.Invoke(event.Text); }
+  void Deliver(const CompositionEvent& event) { _textComposed.Invoke(event.Text); }
 
   Listeners<const PointerEvent&> _pointer;
   Listeners<const WheelEvent&> _wheel;
   Listeners<Key> _keyPressed;
   Listeners<const std::string&> _textTyped;
+  Listeners<const std::string&> _textComposed;
   std::vector<InputEvent> _queue;
   std::vector<int> _pointersDown;
   std::vector<Key> _keysPressed;

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/binder.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/clocks.h"
 #include "engine/ui/label.h"
 
@@ -14,20 +15,33 @@ constexpr int BlinkFrames = 30;
 bool ContinuesCharacter(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 
-std::string FirstCharacters(const std::string& text, int count) {
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return !ContinuesCharacter(byte); }));
+}
+
+// Without control characters, and cut after `count` characters.
+std::string FirstCharacters(std::string_view text, int count) {
   std::string kept;
   for (const char byte : text) {
     if (IsControl(byte)) continue;
-    if (!ContinuesCharacter(byte) && count-- == 0) break;
+    if (!ContinuesCharacter(byte) && count-- <= 0) break;
     kept += byte;
   }
   return kept;
 }
 
-std::string WithoutLastCharacter(std::string text) {
-  while (!text.empty() && ContinuesCharacter(text.back())) text.pop_back();
-  if (!text.empty()) text.pop_back();
-  return text;
+size_t CharacterBefore(const std::string& text, size_t at) {
+  if (at == 0) return 0;
+  while (--at > 0 && ContinuesCharacter(text[at])) {
+  }
+  return at;
+}
+
+size_t CharacterAfter(const std::string& text, size_t at) {
+  if (at >= text.size()) return text.size();
+  while (++at < text.size() && ContinuesCharacter(text[at])) {
+  }
+  return at;
 }
 
 }  // namespace
@@ -37,46 +51,139 @@ void TextInput::Read(const Attributes& read) { read(_maxLength, "max-length"); }
 void TextInput::Bind(Binder& bind) {
   bind(_label, "text");
   bind.Optional(_placeholder, "placeholder");
-  bind.Optional(_caret, "caret");
+  bind.Optional(_caretMark, "caret");
+  bind.Optional(_selection, "selection");
+  bind.Optional(_composed, "composition");
 }
 
 void TextInput::OnCreate() {
   _label->EditStyle().IsRich = false;
   Input::TextTyped().Add(*this, &TextInput::Type);
+  Input::TextComposed().Add(*this, &TextInput::Compose);
   Input::KeyPressed().Add(*this, &TextInput::OnKey);
+}
+
+void TextInput::OnDisable() {
+  _isFocused = false;
+  _composition.clear();
 }
 
 void TextInput::SetText(const std::string& text) {
   _text = FirstCharacters(text, _maxLength);
+  _caret = _anchor = _text.size();
   _label->SetText(_text);
 }
 
+std::string TextInput::Selected() const {
+  return _text.substr(std::min(_caret, _anchor), std::max(_caret, _anchor) - std::min(_caret, _anchor));
+}
+
 void TextInput::SetFocused(bool isFocused) {
+  if (!isFocused) {
+    _composition.clear();
+    _anchor = _caret;
+    _label->SetText(_text);
+  }
   if (std::exchange(_isFocused, isFocused) && !isFocused) EditEnded.Invoke(std::string(_text));
 }
 
 void TextInput::Update() {
-  if (_placeholder) _placeholder->SetActive(_text.empty() && !_isFocused);
-  if (_caret) _caret->SetActive(_isFocused && FrameClock::FrameCount() / BlinkFrames % 2 == 0);
+  if (_placeholder) _placeholder->SetActive(_text.empty() && _composition.empty() && !_isFocused);
+  if (_caretMark) _caretMark->SetActive(_isFocused && FrameClock::FrameCount() / BlinkFrames % 2 == 0);
+  if (_selection) _selection->SetActive(_isFocused && _caret != _anchor);
+  if (_composed) _composed->SetActive(_isFocused && !_composition.empty());
   if (!_isFocused) return;
-  if (_caret) _caret->SetLocalPosition({_label->Layout().EndPoint(_label->GetRect().LocalBounds()).x, 0});
+  Show();
   if (Input::WasPointerPressed() && !GetRect().ScreenBounds().Contains(Input::PointerPosition())) SetFocused(false);
 }
 
+void TextInput::Show() {
+  const size_t caret = _caret + _composition.size();
+  if (_caretMark) _caretMark->SetLocalPosition({OffsetOf(caret), 0});
+  if (_selection && _caret != _anchor) {
+    const float from = OffsetOf(std::min(_caret, _anchor)), to = OffsetOf(std::max(_caret, _anchor));
+    _selection->GetNode().SetLocalPosition({from, 0});
+    _selection->SetWidth(to - from);
+  }
+  if (_composed && !_composition.empty()) {
+    const float from = OffsetOf(_caret);
+    _composed->GetNode().SetLocalPosition({from, _composed->GetNode().LocalPosition().y});
+    _composed->SetWidth(OffsetOf(caret) - from);
+  }
+}
+
+// From the label's left edge to the end of the first `bytes` of what it shows.
+float TextInput::OffsetOf(size_t bytes) const {
+  const Bounds box = _label->GetRect().LocalBounds();
+  const std::string shown = _text.substr(0, _caret) + _composition + _text.substr(_caret);
+  return TextLayout(std::string_view(shown).substr(0, bytes), _label->Style(), box.Size()).EndPoint(box).x;
+}
+
 void TextInput::Type(const std::string& text) {
-  if (_isFocused) Edit(_text + text);
+  if (!_isFocused) return;
+  _composition.clear();
+  Replace(text);
+}
+
+void TextInput::Compose(const std::string& text) {
+  if (!_isFocused) return;
+  _composition = FirstCharacters(text, std::numeric_limits<int>::max());
+  _label->SetText(_text.substr(0, _caret) + _composition + _text.substr(_caret));
 }
 
 void TextInput::OnKey(Key key) {
-  if (!_isFocused) return;
-  if (key == Key::Backspace) Edit(WithoutLastCharacter(_text));
-  if (key == Key::Paste) Type(Clipboard::Text());
-  if (key == Key::Enter) SetFocused(false);
+  if (!_isFocused || !_composition.empty()) return;
+  const bool hasSelection = _caret != _anchor;
+  const size_t first = std::min(_caret, _anchor), last = std::max(_caret, _anchor);
+  switch (key) {
+    case Key::Back:
+      // Leaves the field, and keeps what was typed; the next Escape closes the window.
+      Input::Consume(Key::Back);
+      return SetFocused(false);
+    case Key::Enter: SetFocused(false); return Submitted.Invoke();
+    case Key::Left: return MoveCaret(hasSelection ? first : CharacterBefore(_text, _caret), false);
+    case Key::Right: return MoveCaret(hasSelection ? last : CharacterAfter(_text, _caret), false);
+    case Key::Home: return MoveCaret(0, false);
+    case Key::End: return MoveCaret(_text.size(), false);
+    case Key::SelectLeft: return MoveCaret(CharacterBefore(_text, _caret), true);
+    case Key::SelectRight: return MoveCaret(CharacterAfter(_text, _caret), true);
+    case Key::SelectHome: return MoveCaret(0, true);
+    case Key::SelectEnd: return MoveCaret(_text.size(), true);
+    case Key::SelectAll:
+      _anchor = 0;
+      _caret = _text.size();
+      return;
+    case Key::Backspace:
+      if (!hasSelection) _anchor = CharacterBefore(_text, _caret);
+      return Replace("");
+    case Key::Delete:
+      if (!hasSelection) _anchor = CharacterAfter(_text, _caret);
+      return Replace("");
+    case Key::Copy:
+      if (hasSelection) Clipboard::SetText(Selected());
+      return;
+    case Key::Cut:
+      if (!hasSelection) return;
+      Clipboard::SetText(Selected());
+      return Replace("");
+    case Key::Paste: return Replace(Clipboard::Text());
+  }
 }
 
-void TextInput::Edit(const std::string& text) {
+void TextInput::MoveCaret(size_t to, bool selects) {
+  _caret = to;
+  if (!selects) _anchor = to;
+}
+
+void TextInput::Replace(const std::string& text) {
+  const size_t first = std::min(_caret, _anchor), last = std::max(_caret, _anchor);
+  const int room =
+      _maxLength - CharacterCount(_text) + CharacterCount(std::string_view(_text).substr(first, last - first));
+  const std::string typed = FirstCharacters(text, room);
   const std::string before = _text;
-  SetText(text);
+  _text = _text.substr(0, first) + typed + _text.substr(last);
+  _caret = _anchor = first + typed.size();
+  _label->SetText(_text);
   if (_text != before) Changed.Invoke(std::string(_text));
 }
 

@@ -1,4 +1,5 @@
-// One line of text that the player types. A tap on it takes the keyboard; Enter or a tap elsewhere gives it up.
+// One line of text that the player types. A tap on it takes the keyboard; Enter, Escape or a tap elsewhere gives it
+// up. It keeps a caret and a selection, edited with the desktop's keys, and shows what an input method is composing.
 #pragma once
 
 #include <string>
@@ -10,18 +11,25 @@ namespace Hearth::Engine {
 class Label;
 enum class Key;
 
-// Children: the label "text", and optionally "placeholder" and "caret" (a child of the label). Attribute: max-length,
-// in characters.
+// Children: the label "text", and optionally "placeholder", and "caret", "selection" and "composition" (children of the
+// label; the last underlines what an input method composes).
+// Attribute: max-length, in characters.
 class TextInput : public PointerHandler {
  public:
   // Only for what the player does.
   Listeners<const std::string&> Changed;
   Listeners<const std::string&> EditEnded;
+  // Enter, after EditEnded: the window does what its main button does.
+  Listeners<> Submitted;
 
   const std::string& Text() const { return _text; }
+  // Puts the caret at the end.
   void SetText(const std::string& text);
   bool IsFocused() const { return _isFocused; }
   void SetFocused(bool isFocused);
+  // In bytes of Text(). The selection runs from the anchor to the caret.
+  size_t Caret() const { return _caret; }
+  std::string Selected() const;
 
   void OnPointerClick(const Touch&) override { SetFocused(true); }
 
@@ -29,19 +37,28 @@ class TextInput : public PointerHandler {
   void Read(const Attributes& read) override;
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  void OnDisable() override { _isFocused = false; }
+  void OnDisable() override;
 
  private:
   void Update() override;
   void Type(const std::string& text);
+  void Compose(const std::string& text);
   void OnKey(Key key);
-  void Edit(const std::string& text);
+  void MoveCaret(size_t to, bool selects);
+  // Replaces the selection, which may be empty, with as much of `text` as max-length allows.
+  void Replace(const std::string& text);
+  void Show();
+  float OffsetOf(size_t bytes) const;
 
   std::string _text;
+  // Shown at the caret while an input method composes it.
+  std::string _composition;
+  size_t _caret = 0, _anchor = 0;
   int _maxLength = 64;
   bool _isFocused = false;
   Ref<Label> _label;
-  Ref<Node> _placeholder, _caret;
+  Ref<Node> _placeholder, _caretMark;
+  Ref<Rect> _selection, _composed;
 };
 
 }  // namespace Hearth::Engine

@@ -31,6 +31,8 @@ constexpr float FadeSeconds = 0.2f;
 constexpr float RevealSeconds = 0.25f;
 constexpr float MenuScaleSeconds = 0.25f;
 constexpr float MenuStaySeconds = 3;
+// The second click of a double-click would close the menu that the first one opened.
+constexpr double DoubleClickSeconds = 0.5;
 
 // `seconds` is for the whole way. It replaces the fade that is running.
 void Fade(Rect& group, bool isShown, float seconds = FadeSeconds) {
@@ -191,7 +193,11 @@ void ScreenGamePlay::HideUIGamePlay(bool isHide, bool isHidePlayerInfo) {
 
 void ScreenGamePlay::OnClickMenu() {
   FirebaseButtonTracker::LogMenuInMainMenuClick();
-  if (_expandMenu->IsActiveSelf()) return DisableExpandMenu();
+  if (_expandMenu->IsActiveSelf()) {
+    if (FrameClock::Time() - _menuOpenedAt < DoubleClickSeconds) return;
+    return DisableExpandMenu();
+  }
+  _menuOpenedAt = FrameClock::Time();
   _expandMenu->SetLocalScale(0);
   _expandMenu->SetActive(true);
   _menuMotion = Tween::Sequence(*this)

@@ -44,6 +44,7 @@ class ScreenGamePlay : public Panel {
   Ref<Node> _expandMenu;
   // Its opening, its stay and its closing.
   Tween _menuMotion;
+  double _menuOpenedAt = 0;
   Ref<ButtonFlashAds> _buttonFlashAds;
   Ref<ScrollEventView> _scrollEventView;
   Ref<ScrollPackView> _scrollPackView;

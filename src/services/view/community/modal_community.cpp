@@ -38,6 +38,7 @@ void ModalCommunity::Bind(Binder& bind) {
 void ModalCommunity::OnCreate() {
   AddListener(_buttonJoin, this, &ModalCommunity::OnClickJoin);
   AddListener(_buttonSendCode, this, &ModalCommunity::OnClickSendGiftCode);
+  _codeInputField->Submitted.Add(*this, &ModalCommunity::OnClickSendGiftCode);
   _giftCodePanel->SetActive(
       Singleton::Of<NimbrelRemoteConfig>().GetValueAsBool(FirebaseRemoteConfigKey::GIFT_CODE_ENABLED));
   UpdateUI();

@@ -1,0 +1,56 @@
+#include "app/window_placement.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace Hearth {
+
+namespace fs = std::filesystem;
+
+// Three lines: "position X Y", "size WIDTH HEIGHT" and "fullscreen yes" or "fullscreen no".
+std::optional<Engine::WindowPlacement> ReadWindowPlacement(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  Engine::WindowPlacement placement;
+  bool hasSize = false;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string name, flag;
+    glm::ivec2 pair;
+    words >> name;
+    if (name == "position" && words >> pair.x >> pair.y) {
+      placement.Position = pair;
+    } else if (name == "size" && words >> pair.x >> pair.y && pair.x > 0 && pair.y > 0) {
+      placement.Size = pair;
+      hasSize = true;
+    } else if (name == "fullscreen" && words >> flag && (flag == "yes" || flag == "no")) {
+      placement.IsFullscreen = flag == "yes";
+    } else if (!name.empty()) {
+      Engine::Log::Warning("{}: \"{}\" is not understood, so the window opens as it first did", file.string(), line);
+      return std::nullopt;
+    }
+  }
+  if (!hasSize) return std::nullopt;
+  return placement;
+}
+
+void WriteWindowPlacement(const fs::path& file, const Engine::WindowPlacement& placement) {
+  std::string text;
+  if (placement.Position) text += fmt::format("position {} {}\n", placement.Position->x, placement.Position->y);
+  text += fmt::format("size {} {}\nfullscreen {}\n", placement.Size.x, placement.Size.y,
+                      placement.IsFullscreen ? "yes" : "no");
+  const fs::path written = fs::path(file) += ".new";
+  std::ofstream out(written);
+  out << text;
+  out.close();
+  std::error_code error;
+  if (out.fail() || (fs::rename(written, file, error), error)) {
+    Engine::Log::Warning("Cannot keep the window's place in {}", file.string());
+  }
+}
+
+}  // namespace Hearth
