@@ -62,6 +62,12 @@ void UiManager::OnClickBackOrClose() {
   UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), RequestQuit).Forget();
 }
 
+void UiManager::HideTopModals(bool isHidden) const {
+  for (const ModalContainer* container : {_modals.Get(), _aboveModals.Get()}) {
+    if (Modal* modal = container->Top()) modal->GetRect().SetAlpha(isHidden ? 0 : 1);
+  }
+}
+
 void UiManager::SpawnRipple() {
   RentView<RippleItemView>(RippleItemView::Address, _root->GetNode()).Initialize(Input::PointerPosition());
 }

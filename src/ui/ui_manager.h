@@ -28,6 +28,8 @@ class UiManager : public Component {
   // A request within 0.3 s of the last accepted one is dropped.
   Task<> OpenModal(std::string key, Arguments args = {});
   void OnClickBackOrClose();
+  // While a sheet of an outside service asks something, the window beneath it is not seen; its backdrop stays.
+  void HideTopModals(bool isHidden) const;
 
  private:
   void OnCreate() override;

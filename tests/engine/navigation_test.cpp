@@ -80,6 +80,21 @@ TEST_F(NavigationTest, PushesQueueAndABackdropCoversTheModalBeneath) {
   EXPECT_EQ(Modals().Top()->Key, "probe");
 }
 
+TEST_F(NavigationTest, OnlyTheTopModalShowsAndTheOneBeneathReturnsWhenItCloses) {
+  Modals().Push("probe");
+  Scene::Run(30);
+  Modal& beneath = *Modals().Top();
+  Modals().Push("light");
+  Scene::Run(30);
+  EXPECT_EQ(beneath.GetRect().Alpha(), 0);
+  EXPECT_EQ(Modals().Top()->GetRect().Alpha(), 1);
+
+  Modals().Close(*Modals().Top());
+  Scene::Run(30);
+  ASSERT_EQ(Modals().Top(), &beneath);
+  EXPECT_EQ(beneath.GetRect().Alpha(), 1);
+}
+
 TEST_F(NavigationTest, AnUnknownKeyFailsAndLeavesInputOpen) {
   EXPECT_ANY_THROW(Modals().Push("nothing").Result());
   EXPECT_FALSE(EventSystem::Current().IsLocked());

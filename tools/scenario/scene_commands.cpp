@@ -11,6 +11,7 @@
 #include "engine/scene/single_behaviour.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "ui/ui_manager.h"
 
@@ -170,6 +171,68 @@ void Describe(const Node& parent, int depth, std::string& tree) {
   });
 }
 
+// What a player must be able to see and touch whole: buttons, texts, and the marks that sit on a button's corner.
+bool IsPiece(const Node& node) {
+  static constexpr std::string_view Marks[] = {"alert", "dot", "badge"};
+  if (node.Get<Button>()) return true;
+  if (const auto text = TextOf(node)) return !text->empty();
+  return std::ranges::find(Marks, node.Name) != std::end(Marks);
+}
+
+// Its box on the screen as far as the clipping of a list lets it show; empty once it is scrolled out of sight.
+Bounds VisibleBox(Node& node) {
+  const Rect& rect = *node.Get<Rect>();
+  Bounds box = rect.ScreenBounds();
+  // A text takes up only the part of its box that its letters fill.
+  if (auto* label = node.Get<Label>()) {
+    const Bounds local = rect.LocalBounds();
+    const Bounds placed = label->Layout().Placed(local);
+    const Vec2 scale = local.IsEmpty() ? Vec2(1) : box.Size() / local.Size();
+    box = {box.Min + (placed.Min - local.Min) * scale, box.Min + (placed.Max - local.Min) * scale};
+  }
+  for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+    const Rect* rect = parent->Get<Rect>();
+    if (rect && rect->Raise) break;
+    if (rect && rect->Clips) box = box.Intersection(rect->ScreenBounds());
+  }
+  return box;
+}
+
+// Every piece under the node lies within the safe area, and none covers another that is not its own part.
+Check Fits(std::string path) {
+  return [path]() -> Reason {
+    // Half a unit of rounding, and the few units by which a rounded border may touch its neighbour.
+    constexpr float Tolerance = 0.5f;
+    constexpr float Touching = 4;
+    const auto roots = FindShown(path);
+    if (roots.empty()) return fmt::format("\"{}\" is not shown", path);
+    std::vector<std::pair<Node*, Bounds>> pieces;
+    for (const Node* root : roots) {
+      ForEachShown(*root, [&](Node& node) {
+        if (!node.Get<Rect>() || !IsPiece(node)) return true;
+        if (const Bounds box = VisibleBox(node); !box.IsEmpty()) pieces.emplace_back(&node, box);
+        return true;
+      });
+    }
+    const Bounds safe = Screen::SafeArea();
+    for (const auto& [node, box] : pieces) {
+      if (box.Min.x < safe.Min.x - Tolerance || box.Min.y < safe.Min.y - Tolerance ||
+          box.Max.x > safe.Max.x + Tolerance || box.Max.y > safe.Max.y + Tolerance)
+        return fmt::format("{} runs out of the safe area", node->Path());
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const auto& [a, boxA] = pieces[i];
+        const auto& [b, boxB] = pieces[j];
+        if (a->IsWithin(*b) || b->IsWithin(*a)) continue;
+        const Vec2 shared = boxA.Intersection(boxB).Size();
+        if (shared.x > Touching && shared.y > Touching) return fmt::format("{} covers {}", b->Path(), a->Path());
+      }
+    }
+    return std::nullopt;
+  };
+}
+
 }  // namespace
 
 Vec2 TouchPointOf(const std::string& path) { return TouchPoint(FindShown(path), path); }
@@ -192,6 +255,7 @@ void AddSceneCommands(Runner& runner) {
   conditions["screen"] = [](Words& words) { return ScreenIs(words.Next("a screen's key")); };
   conditions["modal"] = [](Words& words) { return TopModalIs(words.Next("a modal's key")); };
   conditions["no-modal"] = [](Words&) { return TopModalIs(""); };
+  conditions["fits"] = [](Words& words) { return Fits(words.Next("a node's name")); };
 
   auto& commands = runner.Commands;
   commands["tree"] = [](Words& words) {

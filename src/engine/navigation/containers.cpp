@@ -129,9 +129,25 @@ Node& ModalContainer::BackdropOf(const Modal& modal) const {
   throw MissingReference();
 }
 
+Modal* ModalContainer::Below(const Modal& modal) const {
+  const auto& panels = Panels();
+  const auto found = std::ranges::find(panels, &modal, [](const Ref<Panel>& panel) { return panel.Get(); });
+  for (auto below = found; below != panels.begin();) {
+    if (auto* covered = static_cast<Modal*>((--below)->Get())) return covered;
+  }
+  return nullptr;
+}
+
 Tween ModalContainer::Animate(Modal& modal, bool isEntering) {
-  const auto show = [&modal, shade = Ref(BackdropOf(modal).Get<Dimmer>())](float shown) {
+  // One window shows at a time: the one beneath fades out as this one comes, and back as it goes.
+  Ref<Modal> covered = Top() == &modal ? Below(modal) : nullptr;
+  Ref<Dimmer> coveredShade = covered ? Ref(BackdropOf(*covered).Get<Dimmer>()) : Ref<Dimmer>();
+  const auto show = [&modal, shade = Ref(BackdropOf(modal).Get<Dimmer>()), covered, coveredShade](float shown) {
     shade->SetAlpha(modal.BackdropAlpha * shown);
+    if (covered && coveredShade) {
+      covered->GetRect().SetAlpha(1 - shown);
+      coveredShade->SetAlpha(covered->BackdropAlpha * (1 - shown));
+    }
     modal.GetRect().SetAlpha(Evaluate(Ease::OutCubic, shown));
     if (modal.Transition == Modal::Motion::Pop) {
       modal.GetRect().Emphasis = std::lerp(PopFromScale, 1.0f, Evaluate(Ease::OutBack, shown));

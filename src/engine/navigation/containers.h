@@ -68,6 +68,8 @@ class ModalContainer : public PanelContainer {
  private:
   void AddBackdrop(Modal& modal);
   Node& BackdropOf(const Modal& modal) const;
+  // The modal shown beneath it, or null.
+  Modal* Below(const Modal& modal) const;
   Tween Animate(Modal& modal, bool isEntering);
 
   EventSystem::Lock _transition;

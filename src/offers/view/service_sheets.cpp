@@ -36,10 +36,12 @@ void ServiceSheet::Update() {
 
 Task<bool> ServiceSheet::AwaitAnswer() {
   AddListener(_buttonCancel, this, [this] { Answer(false); });
+  UiManager::Instance().HideTopModals(true);
   return _answer.GetTask();
 }
 
 void ServiceSheet::Answer(bool answer) {
+  UiManager::Instance().HideTopModals(false);
   UiManager::Instance().Activities().Hide(Key);
   _answer.SetResult(answer);
 }

@@ -1,9 +1,12 @@
 #include "shop/view/store_tabs.h"
 
+#include <fmt/ranges.h>
+
 #include "player/domain/player.h"
 #include "services/domain/tracking/player_tracking.h"
 #include "shop/domain/purchases/messages.h"
 #include "shop/domain/purchases/purchase_manager.h"
+#include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/view.h"
 
@@ -70,9 +73,42 @@ AllIAPTab::Rows AllIAPTab::BuildRows() const {
   return rows;
 }
 
+std::string ShopAllIAPItemView::ProductName(const std::string& productId) {
+  if (auto title = LocalizationUtils::GetGameUI("Title_" + productId); !title.empty()) return title;
+  switch (PurchaseUtils::GetProductType(productId)) {
+    case IAPProductType::ONE_TIME_PACK: return LocalizationUtils::GetGameUI("Offer_one_time");
+    case IAPProductType::PIGGY_BANK: return LocalizationUtils::GetGameUI("Offer_piggy_bank");
+    case IAPProductType::EVENT_PACK: return LocalizationUtils::GetGameUI("Offer_event");
+    case IAPProductType::SELECTION_PACK: return LocalizationUtils::GetGameUI("Offer_selection");
+    case IAPProductType::REMOVE_ADS_PACK: return LocalizationUtils::GetGameUI("Offer_remove_ads");
+    case IAPProductType::LIMITED_PACK: return LocalizationUtils::GetGameUI("Offer_limited");
+    default: return LocalizationUtils::GetGameUI("Offer_starter");
+  }
+}
+
+std::string ShopAllIAPItemView::ProductContents(const std::string& productId) {
+  switch (PurchaseUtils::GetProductType(productId)) {
+    case IAPProductType::REMOVE_ADS_PACK: return LocalizationUtils::GetGameUI("Offer_remove_ads_note");
+    case IAPProductType::SELECTION_PACK: return LocalizationUtils::GetGameUI("Offer_selection_note");
+    case IAPProductType::PIGGY_BANK: return LocalizationUtils::GetGameUI("Offer_piggy_bank_note");
+    default: break;
+  }
+  const auto rewards = Singleton::Of<PurchaseRewardService>().GetReward(productId);
+  if (!rewards) return {};
+  std::vector<std::string> parts;
+  for (const auto& reward : *rewards) {
+    if (auto name = LocalizationUtils::GetResourceName(reward); !name.empty())
+      parts.push_back(fmt::format("{} x{}", name, reward.resourceNumber));
+  }
+  return fmt::format("{}", fmt::join(parts, ", "));
+}
+
 void ShopAllIAPItemView::SetupUI() {
-  Card().Show("product_" + data.Type, data.Type,
+  Card().Show("product_" + data.Type, ProductName(data.Type),
               SpriteUtils::GetPackButtonIcon(PurchaseUtils::GetButtonGroupId(data.Type)));
+  Card().SetNote(ProductContents(data.Type));
+  if (const auto* product = PurchaseUtils::FindSegmentProduct(data.Type))
+    Card().SetPrice(PurchaseExtension::GetLocalizedPriceString(*product));
 }
 
 void ShopAllIAPItemView::OnChoice() {

@@ -32,6 +32,10 @@ class ShopAllIAPItemView : public ShopItemView<AllIAPItemData> {
  public:
   static constexpr char Address[] = "all_iap_item";
 
+  // What the player reads for a product: its offer's title, and what it holds.
+  static std::string ProductName(const std::string& productId);
+  static std::string ProductContents(const std::string& productId);
+
  private:
   void SetupUI() override;
   // Opens the popup that sells it, over the shop.

@@ -1,5 +1,6 @@
 #include "ui/main_screen/scroll_event_view.h"
 
+#include "engine/render/view.h"
 #include "events/domain/messages.h"
 #include "events/domain/ranking/ranking_id_service.h"
 #include "events/domain/schedule/event_service.h"
@@ -32,6 +33,10 @@ constexpr int FirstEventLevel = 5;
 constexpr int EventMapType = 3;
 // A countdown runs out this long before its moment, at most.
 constexpr double CountdownLeadSeconds = 2;
+// Screen units, from the top of the safe area: the strip begins below the counters and the pack strip, and stops
+// above the bottom right corner, whose row of buttons and the menu that opens over it take the rest.
+constexpr float StripTop = 200;
+constexpr float BottomRightCorner = 370;
 
 Vode::Event::EventTimeService& Schedule() { return Singleton::Of<Vode::Event::EventTimeService>(); }
 bool CanPlayEvents() { return PlayerRequirementUtils::IsFeatureUnlocked(FeatureType::EVENT_PLAY); }
@@ -144,6 +149,24 @@ void ScrollEventView::Reload() {
   if (const auto next = Schedule().GetNextEvent()) {
     RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
   }
+  FitColumns();
+}
+
+void ScrollEventView::LateUpdate() {
+  if (Hearth::Engine::Screen::SafeArea().Size().y != _fittedHeight) FitColumns();
+}
+
+// The buttons stand in one column where there is room, and otherwise in as few as the height allows.
+void ScrollEventView::FitColumns() {
+  _fittedHeight = Hearth::Engine::Screen::SafeArea().Size().y;
+  if (_buttons.empty()) return;
+  const Placement& placement = GetRect().GetPlacement();
+  const float cell = _buttons[0].GetRect().Size().y + placement.Gap.y;
+  const float room = _fittedHeight - StripTop - BottomRightCorner + placement.Gap.y;
+  const int rows = std::max(1, static_cast<int>(room / cell));
+  const int count = static_cast<int>(_buttons.size());
+  const int columns = (count + rows - 1) / rows;
+  if (placement.Columns != columns) GetRect().EditPlacement().Columns = columns;
 }
 
 // A reload just after the moment, such as midnight's, takes the buttons away before their countdowns can fire.

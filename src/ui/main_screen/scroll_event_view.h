@@ -51,7 +51,9 @@ class ScrollEventView : public Widget {
  private:
   void OnEnable() override;
   void OnDisable() override { _subscriptions.Clear(); }
+  void LateUpdate() override;
 
+  void FitColumns();
   Ref<TargetFlyingItem> GetButton(ButtonEventType type) const;
   void FollowSeason(std::string season);
   void RentButton(const char* name, const ButtonEventData& data);
@@ -61,6 +63,7 @@ class ScrollEventView : public Widget {
   // The key of the season last shown, empty between events; none before the first reload.
   std::optional<std::string> _season;
   SubscriptionBag _subscriptions;
+  float _fittedHeight = 0;
 };
 
 }  // namespace Game::Scripts::UI

@@ -116,7 +116,10 @@ Ref<TargetFlyingItem> ScrollPackView::GetButtonPiggyBank() const {
 void ScrollPackView::RentButton(const std::string& packId, bool isHasTime, const char* modal, Arguments args) {
   if (FindButton(packId)) return;
   ButtonPack& button = _buttons.Add(_scrollRect->Content().GetNode());
-  GetRect().SetWidth(std::min(MaxWidth, button.GetRect().Size().x * static_cast<float>(_buttons.size())));
+  // Whole buttons only, so that none stands cut at the strip's edge while the row is at rest.
+  const float width = button.GetRect().Size().x;
+  const float shown = std::min(std::floor(MaxWidth / width), static_cast<float>(_buttons.size()));
+  GetRect().SetWidth(width * shown);
   button.GetNode().Name = "pack_" + packId;
   button.SetupData({{[modal, args] { UiExtension::OpenModal(modal, args).Forget(); }}, packId, isHasTime});
 }

@@ -28,6 +28,7 @@ Task<std::optional<size_t>> AccountPickerSheet::Ask(const std::vector<std::strin
     AddListener(row, this, [this, index] { Answer(index); });
   }
   AddListener(_buttonCancel, this, [this] { Answer(std::nullopt); });
+  UiManager::Instance().HideTopModals(true);
   return _answer.GetTask();
 }
 
@@ -36,6 +37,7 @@ void AccountPickerSheet::Update() {
 }
 
 void AccountPickerSheet::Answer(std::optional<size_t> choice) {
+  UiManager::Instance().HideTopModals(false);
   UiManager::Instance().Activities().Hide(Key);
   _answer.SetResult(choice);
 }
