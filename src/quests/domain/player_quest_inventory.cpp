@@ -21,7 +21,8 @@ constexpr int OPT1_QUEST_UNLOCK_MAP = 100201201;
 void PlayerQuestInventory::Describe(Fields& field) {
   BasePlayerComponent::Describe(field);
   if (field.GetForm() == Form::Cloud) {
-    field.RequiredKeyed(Quests, QuestTag::QUEST, Fields::None, [](const Shared<BaseQuest>& quest) { return quest->QuestId; });
+    field.RequiredKeyed(Quests, QuestTag::QUEST, Fields::None,
+                        [](const Shared<BaseQuest>& quest) { return quest->QuestId; });
   } else {
     field.Required(Quests, Fields::None, "0");
   }
