@@ -1,5 +1,6 @@
 #include "farm/farm_fixture.h"
 #include "gamedata/tables/item_tables.h"
+#include "player/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
 #include "services/domain/tracking/player_tracking.h"
@@ -48,9 +49,11 @@ TEST_F(ProductionTest, AQueueRunsBackToBackWhileTheGameIsClosed) {
   const auto jobs = PlayerBuildingExtension::GetBuilding(Yard)->Crafts;
   EXPECT_EQ(Claim(jobs.at(1)), LogicCode::CRAFTING_QUEUE_INDEX_CANNOT_CLAIM);
   EXPECT_EQ(jobs.at(1)->StartTime, jobs.at(0)->StartTime + 600s);
+  const int64_t experience = MoneyOf(MoneyType::PLAYER_EXP);
   EXPECT_EQ(Claim(jobs.at(0)), 0);
   EXPECT_EQ(Claim(jobs.at(0)), LogicCode::CRAFTING_NOT_FOUND);
   EXPECT_EQ(ItemsOf(Plank), 1);
+  EXPECT_EQ(MoneyOf(MoneyType::PLAYER_EXP), experience + 2) << "the recipe's own rewards come with the plank";
 }
 
 TEST_F(ProductionTest, OnlyAWaitingJobIsRefundedAndOnlyARunningOneHurried) {
@@ -70,6 +73,20 @@ TEST_F(ProductionTest, OnlyAWaitingJobIsRefundedAndOnlyARunningOneHurried) {
   EXPECT_EQ(CodeOf<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = running, .Position = Yard}), 0);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
   EXPECT_EQ(std::pair(next->State, next->StartTime), std::pair(CraftState::CRAFTING, Now()));
+}
+
+// A rule that forgot to mark the player would lose its change to a crash, for nothing else writes it.
+TEST_F(ProductionTest, AnAdvertsTimeIsSavedByTheNextPassWithoutAQuit) {
+  Place(Sawmill, Yard);
+  SetItem(Timber, 2);
+  const Job running = StartPlank().Craft;
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  const DateTime started = running->StartTime;
+  Send<CraftingWatchAdsOutbound>(CraftingWatchAdsInbound{.Craft = running, .Position = Yard});
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Crafts.at(0)->StartTime, started - 120s);
 }
 
 TEST_F(ProductionTest, FreeingAFullQueueSaysWhyItCouldNot) {
