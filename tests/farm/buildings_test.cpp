@@ -155,7 +155,8 @@ TEST_F(BuildingsTest, DecorationsAreFreeThenPaidThenOutAndAStoredOneIsNotGranted
 TEST_F(BuildingsTest, TheDevicesStorageListLetsALaterEntryWinAndPassesOverWhatCannotBeStored) {
   using Adapter::JsonConverter::JsonService;
   const auto stored = JsonService::Deserialize<Building::PlayerBuildingInventory>(fmt::format(
-      R"({{"1":[{{"0":{0},"1":3}},{{"0":{1},"1":1}},{{"0":{0},"1":5}},{{"0":{0},"1":-1}}]}})", Bench, Sawmill));
+      R"({{"90":"p","0":[],"1":[{{"0":{0},"1":3}},{{"0":{1},"1":1}},{{"0":{0},"1":5}},{{"0":{0},"1":-1}}]}})", Bench,
+      Sawmill));
   EXPECT_EQ(stored.BuildingInStorage.size(), 1);
   EXPECT_EQ(stored.CountBuildingInStorage(Bench), 5);
 }
