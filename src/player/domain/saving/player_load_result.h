@@ -18,11 +18,12 @@ struct SnapshotLoadResult {
 };
 
 struct PlayerLoadResult {
-  // Neither side has the account record, whatever else they have.
+  // Neither side has the account record. A load refuses a save that has some components and lacks others, so this
+  // is a player without any.
   bool IsNewAccount() const;
   // Some component has two copies that differ.
   bool IsConflicted() const;
-  // A component without a copy is left empty.
+  // A component without a copy is left empty, which only a new account has.
   PlayerComponents ToPlayer() const;
   PlayerComponents ToPlayer(bool isSelectDevice) const;
 
