@@ -8,9 +8,11 @@ namespace Com::Orvan::Vode {
 template <class Component>
 struct SnapshotLoadResult {
   // The device's copy where there is one.
-  Shared<Component> GetSnapshot() const { return GetSnapshot(static_cast<bool>(SnapshotFromLocal)); }
+  Shared<Component> GetSnapshot() const { return GetSnapshot(true); }
+  // The chosen side's copy, or the other's where the chosen side has none, which a default would otherwise replace.
   Shared<Component> GetSnapshot(bool isSelectDevice) const {
-    return isSelectDevice ? SnapshotFromLocal : SnapshotFromRemote;
+    const Shared<Component>& chosen = isSelectDevice ? SnapshotFromLocal : SnapshotFromRemote;
+    return chosen ? chosen : isSelectDevice ? SnapshotFromRemote : SnapshotFromLocal;
   }
 
   Shared<Component> SnapshotFromRemote;
