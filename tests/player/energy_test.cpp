@@ -1,10 +1,13 @@
 #include "buildings/domain/messages.h"
+#include "buildings/domain/player_building_inventory.h"
 #include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/messages.h"
+#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/cost_service.h"
+#include "production/domain/crafting/player_building_craft.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {
@@ -95,11 +98,18 @@ TEST_F(EnergyTest, ASavedStartInTheFutureIsBroughtBackToNowAtLoad) {
   WallClock::Set(MakeDateTime(2099, 1, 1));
   Start();
   Singleton::Of<CostService>().Remove(Energy(50), SpendSource::ObstacleExploit);
+  Player::DailyReward().CheckInLastClaimTime = Now();
+  const auto building = OwnBuilding(21000010, {2, 2});
+  building->StartTime = Now();
+  building->Crafts.push_back(MakeShared<Craft::PlayerBuildingCraft>(Craft::PlayerBuildingCraft{.StartTime = Now()}));
   Quit();
   WallClock::Set(now);
   Start();
-  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("brought back")));
+  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("saved moments were later than now")));
   EXPECT_LT(SinceRegen(), 1s);
+  const auto& loaded = Player::Building().BuildingInMap.at({2, 2});
+  EXPECT_LE(std::max({Player::DailyReward().CheckInLastClaimTime, loaded->StartTime, loaded->Crafts.at(0)->StartTime}),
+            Now());
   Skip(301s);
   Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::ENERGY});
   EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 1);

@@ -123,6 +123,10 @@ TEST_F(RoundTripTest, TheSideChosenInAConflictReplacesBoth) {
   EXPECT_TRUE(copies->IsConflicted());
   EXPECT_EQ(copies->ToPlayer().Item->GetItem(Wood), 9);
 
+  // A component that only the other side has is taken from there, and not made anew over it.
+  copies->QuestResult.SnapshotFromRemote = nullptr;
+  EXPECT_EQ(copies->ToPlayer(false).Quest, copies->QuestResult.SnapshotFromLocal);
+
   EXPECT_TRUE(Send<Sync::SnapshotSelectOutbound>(Sync::SnapshotSelectInbound{.LoadResult = copies}).IsSuccess());
   EXPECT_EQ(ItemsOf(Wood), 4);
   Run(1);

@@ -118,6 +118,13 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
       {"items in place of quests", [&] { replace(PLAYER_QUEST, Value(original.at(PLAYER_ITEM)).Set("_id", id)); }},
       {"money without a level", [&] { replace(PLAYER_MONEY, without(original.at(PLAYER_MONEY), "level")); }},
       {"buildings without a map", [&] { replace(PLAYER_BUILDING, without(original.at(PLAYER_BUILDING), "map")); }},
+      {"gems without their number",
+       [&] {
+         Value money = original.at(PLAYER_MONEY);
+         Value* gems = money.Find("money")->Find("2");
+         *gems = without(*gems, "number");
+         replace(PLAYER_MONEY, money);
+       }},
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);

@@ -27,8 +27,8 @@ int PointsOf(int moneyType) { return static_cast<int>(Player::Money().GetMoney(m
 }  // namespace
 
 void PlayerBuildingInStorage::Describe(Fields& field) {
-  field(Type, "type", "0");
-  field(Number, "number", "1");
+  field.Required(Type, "type", "0");
+  field.Required(Number, "number", "1");
 }
 
 void PlayerBuildingInventory::Describe(Fields& field) {

@@ -31,7 +31,7 @@ enum class Form { Cloud, Device };
 
 // Reading leaves a field that is absent as the constructor made it, with one exception. In a record nested inside a
 // cloud document an absent number, flag, text, list or map reads as zero or empty, and a time that is absent or
-// earlier than 2020 (a damaged one) reads as the device's current time.
+// earlier than 2020 (a damaged one) reads as the device's current time. A Required field that is absent fails either.
 class Fields {
  public:
   // The name of a field in the form that does not hold it.

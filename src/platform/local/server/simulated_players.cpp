@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/math.h"
 #include "platform/local/server/server_content.h"
 
 namespace Hearth::Platform {
@@ -99,11 +100,11 @@ void AddRivals(Value& board, DateTime now) {
     entries.Set(id, Value::Map{{"player_id", id},
                                {"player_name", names[i]},
                                {"point", ServerContent::RankingMinPoint(eventType) + i +
-                                             static_cast<std::int64_t>(gain * progress.Share)},
+                                             Engine::TruncateToInt<std::int64_t>(gain * progress.Share)},
                                {"avatar_id", dice.Pick(avatars)},
                                {"frame_id", dice.Pick(frames)},
                                {"created_time", progress.LastScored},
-                               {"delta_time", static_cast<std::int64_t>(timeLeft)}});
+                               {"delta_time", Engine::TruncateToInt<std::int64_t>(timeLeft)}});
   }
   board.Set("eventRanking", std::move(entries));
 }

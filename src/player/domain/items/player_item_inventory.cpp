@@ -7,8 +7,8 @@
 namespace Com::Orvan::Vode {
 
 void PlayerItem::Describe(Fields& field) {
-  field(Type, "type", "0");
-  field(Number, "number", "1");
+  field.Required(Type, "type", "0");
+  field.Required(Number, "number", "1");
 }
 
 void PlayerItemInventory::Describe(Fields& field) {

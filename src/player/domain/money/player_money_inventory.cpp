@@ -6,8 +6,8 @@
 namespace Com::Orvan::Vode {
 
 void PlayerMoney::Describe(Fields& field) {
-  field(Type, "type", "0");
-  field(Number, "number", "1");
+  field.Required(Type, "type", "0");
+  field.Required(Number, "number", "1");
   field(RegenTime, "regen_time", "2");
 }
 

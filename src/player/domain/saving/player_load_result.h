@@ -8,9 +8,11 @@ namespace Com::Orvan::Vode {
 template <class Component>
 struct SnapshotLoadResult {
   // The device's copy where there is one.
-  Shared<Component> GetSnapshot() const { return GetSnapshot(static_cast<bool>(SnapshotFromLocal)); }
+  Shared<Component> GetSnapshot() const { return GetSnapshot(true); }
+  // The chosen side's copy, or the other's where the chosen side has none, which a default would otherwise replace.
   Shared<Component> GetSnapshot(bool isSelectDevice) const {
-    return isSelectDevice ? SnapshotFromLocal : SnapshotFromRemote;
+    const Shared<Component>& chosen = isSelectDevice ? SnapshotFromLocal : SnapshotFromRemote;
+    return chosen ? chosen : isSelectDevice ? SnapshotFromRemote : SnapshotFromLocal;
   }
 
   Shared<Component> SnapshotFromRemote;
@@ -18,11 +20,12 @@ struct SnapshotLoadResult {
 };
 
 struct PlayerLoadResult {
-  // Neither side has the account record, whatever else they have.
+  // Neither side has the account record. A load refuses a save that has some components and lacks others, so this
+  // is a player without any.
   bool IsNewAccount() const;
   // Some component has two copies that differ.
   bool IsConflicted() const;
-  // A component without a copy is left empty.
+  // A component without a copy is left empty, which only a new account has.
   PlayerComponents ToPlayer() const;
   PlayerComponents ToPlayer(bool isSelectDevice) const;
 
