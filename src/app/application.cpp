@@ -92,11 +92,18 @@ void Application::AfterFrames() {
     if (auto found = Platform::TakeStartRefusal()) {
       // Without the quit handler, so that nothing is saved over what is damaged.
       Stop();
+      // A rule knows the file only by its name; the player is shown where it is.
+      if (found->Path.is_relative() && !_options.DataDirectory.empty()) {
+        found.emplace(found->Why, _options.DataDirectory / found->Path, found->Detail);
+      }
       _refusal = std::move(found);
+      _isRefusedWhileRunning = true;
       Start();
     }
   }
   if (!std::exchange(_isBackupChosen, false)) return;
+  // The refusal stays shown until the copy has been put back.
+  _isRefusedWhileRunning = false;
   Stop();
   _services.reset();
   const Platform::Backups backups(_options.DataDirectory);
@@ -125,6 +132,7 @@ void Application::Quit() {
 }
 
 void Application::Stop() {
+  if (std::exchange(_isRefusedWhileRunning, false)) _refusal.reset();
   _isRunning = false;
   HearthJournalApplication::MarkQuitting();
   Singleton::Reset();

@@ -62,6 +62,8 @@ class Application {
   LaunchOptions _options;
   std::unique_ptr<Platform::LocalServices> _services;
   std::optional<Platform::StartRefusal> _refusal;
+  // The refusal was found by the running game, not when the folder opened: a start after a stop looks again.
+  bool _isRefusedWhileRunning = false;
   bool _isRunning = false;
   bool _isBackupChosen = false;
 };

@@ -1,5 +1,6 @@
 #include "startup/domain/login_service.h"
 
+#include "platform/start_refusal.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "player/domain/player_auth.h"
 #include "player/domain/player_service.h"
@@ -12,6 +13,9 @@ namespace Com::Orvan::Vode::Login {
 using namespace AuthMethod;
 
 namespace {
+
+// The file that holds the saved documents, within the data folder.
+constexpr const char* SaveFile = "online.db";
 
 Task<FirebaseLoginResult> AskProvider(int authMethod) {
   using enum Platform::SignInProvider;
@@ -127,7 +131,13 @@ Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
     co_await Singleton::Of<PlayerService>().CreateOrLoadPlayer(signedIn);
     co_return signedIn;
   } catch (const DamagedSave& failure) {
-    Log::Error("The save is damaged, and is kept as it is: {}", failure.what());
+    // At the start the game stops here and says so in its window, where the newest good copy is offered; a switch to
+    // a damaged account keeps the player who is playing.
+    if (_switch && !_switch->IsCompleted()) {
+      Log::Error("The save is damaged, and is kept as it is: {}", failure.what());
+    } else {
+      Platform::RefuseStart({Platform::StartRefusal::Reason::DamagedSave, SaveFile, failure.what()});
+    }
     co_return signedIn.WithCode(LogicCode::SAVE_DAMAGED);
   } catch (const std::exception& failure) {
     Log::Error("The player could not be loaded: {}", failure.what());
