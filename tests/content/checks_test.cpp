@@ -59,7 +59,7 @@ const std::vector<Breakage> Breakages{
     {"QuestRewardData", "100100200,", "100100201,", "QuestData.csv:3: 100100200 has no row in QuestRewardData"},
     {"ConversationData", "100100100_2", "missing_line", "ConversationData.csv:2: there is no text"},
     {"MerchantConfig", "7200,6", "7200,60", "MerchantConfig.csv:2: .* one item more than it has slots"},
-    {"OrderBoardMilestoneData", "2,260", "2,121", "OrderBoardMilestoneData.csv:3: .* could pass two milestones"},
+    {"OrderBoardMilestoneData", "2,360", "2,121", "OrderBoardMilestoneData.csv:3: .* could pass two milestones"},
     {"EventRewardData", "16,31536000", "16,250000", "EventRewardData.csv:2: the first time band must be longer"},
     {"MiniGame2048Config", "128,", "4096,", "MiniGame2048Config.csv:1: 4096 has no row"},
     {"IAPRawPack", "vode_10001,gem 80\n", "", "IAPProduct.csv:[0-9]+: the product resolves to no reward"},

@@ -25,6 +25,23 @@ void AddPlayCommands(Runner& runner) {
   runner.Conditions["waited-for-energy"] = [player](Words& words) {
     return Compare("the wait in seconds", [player] { return player->Ledger().WaitedForEnergy(); }, words);
   };
+  // In thousandths of the time after the first half hour.
+  const auto perMille = [](int64_t part, int64_t whole) { return whole > 0 ? part * 1000 / whole : 0; };
+  runner.Conditions["late-waited-for-energy"] = [player, perMille](Words& words) {
+    return Compare(
+        "the wait in thousandths",
+        [=] { return perMille(player->Ledger().Totals().WaitedForEnergyLate, player->Ledger().Totals().TimeLate); },
+        words);
+  };
+  runner.Conditions["late-above-twice-cap"] = [player, perMille](Words& words) {
+    return Compare(
+        "the time in thousandths",
+        [=] { return perMille(player->Ledger().Totals().AboveTwiceCapLate, player->Ledger().Totals().TimeLate); },
+        words);
+  };
+  runner.Conditions["longest-idle"] = [player](Words& words) {
+    return Compare("the wait in seconds", [player] { return player->Ledger().LongestIdle(); }, words);
+  };
 }
 
 }  // namespace Hearth::Scenario

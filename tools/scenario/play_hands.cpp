@@ -76,7 +76,7 @@ void PlayHands::OpenQuest(int questId) {
 void PlayHands::Conclude(std::optional<int> code) {
   if (!code) throw Failure("a request was not answered");
   if (*code != LogicCode::SUCCESS) throw Failure(fmt::format("a request was refused with code {}", *code));
-  ++_ledger.Current().Actions;
+  _ledger.Act();
   _runner.Step();
 }
 
@@ -129,7 +129,7 @@ void PlayHands::Blast(int dynamiteType, Cell position) {
 
 void PlayHands::Sail(int mapId) {
   if (!Map::MapUtils::IsMapUnlocked(mapId)) throw Failure(fmt::format("island {} is locked", mapId));
-  ++_ledger.Current().Actions;
+  _ledger.Act();
   _runner.Execute(fmt::format("sail {}", mapId));
 }
 

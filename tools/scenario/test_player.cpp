@@ -50,6 +50,7 @@ void TestPlayer::PlayUntil(const Check& whyNot) {
   for (;;) {
     const bool isTutorial = _hands.FollowTutorial();
     if (!isTutorial) _hands.Settle();
+    _ledger.Sample();
     const auto reason = whyNot();
     if (!reason) return;
     const QuestRow* quest = NextStoryQuest();
@@ -73,8 +74,7 @@ void TestPlayer::TakeTurn(const QuestRow& quest) {
 void TestPlayer::PassTime() {
   const auto [reason, seconds] =
       *std::ranges::min_element(_turn.ShortestWaits, {}, [](auto& wait) { return wait.second; });
-  auto& row = _ledger.Current();
-  (_turn.ShortestWaits.contains(Wait::Energy) ? row.WaitedForEnergy : row.WaitedForWork) += seconds;
+  _ledger.Idle(seconds, _turn.ShortestWaits.contains(Wait::Energy));
   _hands.Skip(seconds);
   if (reason == Wait::Regrowth) _hands.ComeBack();
 }

@@ -80,6 +80,7 @@ class TestPlayer {
   Aim HaveRoom();
   Aim Exchange();
   Aim Eat();
+  Aim Cook();
   // These bring in so many more, whatever is held already.
   Aim Obtain(int item, int64_t number);
   Aim Gather(int item);

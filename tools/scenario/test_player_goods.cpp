@@ -84,7 +84,7 @@ TestPlayer::Aim TestPlayer::Have(const Resource& cost) {
   return Obtain(cost.resourceId, missing);
 }
 
-// From what lies ready; the player cooks nothing for the sake of energy.
+// From what lies ready, then from what can be cooked of what is held, and only then by waiting.
 TestPlayer::Aim TestPlayer::HaveEnergy(int64_t energy) {
   using namespace Vode::Building;
   if (CurrentIsland::Id() == HOME_MAP_ID) {
@@ -96,6 +96,7 @@ TestPlayer::Aim TestPlayer::HaveEnergy(int64_t energy) {
   }
   const auto gift = Survey().BestObstacle([](const Routes::Obstacle& row) { return row.cost.IsFreeCost(); });
   if (gift && gift->Way.Energy == 0) return Clear(gift->Position);
+  if (CurrentIsland::Id() == HOME_MAP_ID && Cook() == Aim::Acted) return Aim::Acted;
   const int interval = VodeLoader::GetCsv<Csv::MoneyRegenData>().data.at(MoneyType::ENERGY).moneyRegenInterval;
   const int64_t missing = energy - Player::Money().GetMoney(MoneyType::ENERGY);
   return WaitUntil(Player::Money().GetOrCreateRegenTime(MoneyType::ENERGY) + Seconds(missing * interval), Wait::Energy);
@@ -120,6 +121,64 @@ TestPlayer::Aim TestPlayer::Eat() {
   const bool isFull = Player::Money().GetMoney(MoneyType::ENERGY) >= Player::Building().GetFoodEnergyLimit();
   if (isFull) return Explore();
   return Ask<FoodEatOutbound>(FoodEatInbound{.ItemTypes = {Player::Item().CloneFoods().front().Type}});
+}
+
+// Serves what the kitchens have finished, and puts on the dish worth most energy of those whose ingredients are held
+// and not being sought. With nothing to cook, it sows for the dish that is soonest eaten. A dish on the fire is waited
+// for as energy.
+TestPlayer::Aim TestPlayer::Cook() {
+  using namespace Vode::Craft;
+  const auto& recipes = VodeLoader::GetCsv<Csv::CraftingItemData>();
+  const auto& dishes = VodeLoader::GetCsv<Csv::FoodData>().data;
+  const auto& crops = VodeLoader::GetCsv<Csv::PlantData>().data;
+  const auto isFree = [&](const Resource& cost) { return std::ranges::count(_turn.Sought, cost.resourceId) == 0; };
+  const auto isHeld = [&](const Resource& cost) {
+    return isFree(cost) && PlayerResourceUtils::GetResourceNumber(cost) >= cost.resourceNumber;
+  };
+  const auto isGrown = [&](const Resource& cost) { return isFree(cost) && crops.contains(cost.resourceId); };
+  const auto energyOf = [&](const Csv::CraftingItemData::Entry& recipe) {
+    return dishes.at(recipe.itemType).reward.resourceNumber;
+  };
+  // Energy a second, from sowing to the table.
+  const auto pace = [&](const Csv::CraftingItemData::Entry& recipe) {
+    int seconds = recipe.timeInSeconds;
+    for (const Resource& cost : recipe.costs) seconds += crops.at(cost.resourceId).timeInSeconds;
+    return double(energyOf(recipe)) / std::max(seconds, 1);
+  };
+  Aim aim = Aim::Met;
+  const Csv::CraftingItemData::Entry* best = nullptr;
+  const Csv::CraftingItemData::Entry* soonest = nullptr;
+  Shared<Building> bestKitchen;
+  for (const auto& kitchen : Player::Building().BuildingInMap.Values()) {
+    const auto* row = VodeLoader::GetCsv<Csv::CraftingBuildingData>().data.Find(kitchen->Type);
+    if (!row || !kitchen->IsIdle()) continue;
+    kitchen->RefreshCraft(recipes);
+    const auto done = kitchen->GetCraftByState(CraftState::COMPLETED);
+    if (done && dishes.contains(recipes.data.at(done->CraftingId).itemType)) return Collect(*kitchen);
+    if (const auto running = kitchen->GetCraftByState(CraftState::CRAFTING);
+        running && dishes.contains(recipes.data.at(running->CraftingId).itemType)) {
+      aim = WaitUntil(running->GetEndTime(kitchen->Type, recipes), Wait::Energy);
+    }
+    kitchen->SetCraftingSlotNumber();
+    if (std::ssize(kitchen->Crafts) >= kitchen->NumberSlot) continue;
+    for (const int craftingId : row->craftingIds) {
+      const auto& recipe = recipes.data.at(craftingId);
+      if (!dishes.contains(recipe.itemType)) continue;
+      if (std::ranges::all_of(recipe.costs, isHeld) && (!best || energyOf(recipe) > energyOf(*best))) {
+        best = &recipe;
+        bestKitchen = kitchen;
+      }
+      if (std::ranges::all_of(recipe.costs, isGrown) && (!soonest || pace(recipe) > pace(*soonest))) {
+        soonest = &recipe;
+      }
+    }
+  }
+  if (best) {
+    const CraftStartInbound start{.CraftingId = best->craftingId, .Position = bestKitchen->GetPosition()};
+    return InOrder({[&] { return Approach(*bestKitchen); }, [&] { return Ask<CraftStartOutbound>(start); }});
+  }
+  if (aim != Aim::Met || !soonest) return aim;
+  return Craft(soonest->itemType, 1, false);
 }
 
 TestPlayer::Aim TestPlayer::Obtain(int item, int64_t number) {
