@@ -48,6 +48,9 @@ void AnimatedHand::DisableHand() {
 
 void TutorialHand::PointAt(Rect& target, bool isUp) {
   _start = _end = target;
+  // The hand hangs down and to the right of its fingertip when up, and to the left when turned: the fingertip goes
+  // to that edge of the target, so that the hand leaves the rest of it in sight.
+  _touched = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.28f, 0.5f);
   SetupHandDirection(isUp);
   PlayTouch();
 }
@@ -55,6 +58,7 @@ void TutorialHand::PointAt(Rect& target, bool isUp) {
 void TutorialHand::ShowDragHand(Rect& start, Rect& end, bool isUp) {
   _start = start;
   _end = end;
+  _touched = Vec2(0.5f);
   SetupHandDirection(isUp);
   GetNode().SetLocalScale(1);
   _animation.Kill();
@@ -78,7 +82,7 @@ void TutorialHand::SetupHandDirection(bool isUp) {
 
 void TutorialHand::LateUpdate() {
   if (!_start || !_end || !_start->GetNode().IsActive()) return MoveTo(std::nullopt);
-  MoveTo(glm::mix(_start->ScreenBounds().Center(), _end->ScreenBounds().Center(), _travel));
+  MoveTo(glm::mix(_start->ScreenBounds().At(_touched), _end->ScreenBounds().At(_touched), _travel));
 }
 
 void WorldTutorialHand::PointToTarget(Node& target, Vec2 offset) {

@@ -37,6 +37,8 @@ class TutorialHand : public AnimatedHand {
   Ref<Rect> _start, _end;
   // From 0 at the start to 1 at the end.
   float _travel = 0;
+  // Where in the target's box the fingertip rests.
+  Vec2 _touched{0.5f};
 };
 
 class WorldTutorialHand : public AnimatedHand {
