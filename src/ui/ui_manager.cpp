@@ -28,6 +28,7 @@ void UiManager::OnCreate() {
   bind(_activities, "Activities");
   // Placing a building switches the interface off, and a notice may come at any time.
   EventSystem::Current().SetAlwaysEnabled(_aboveModals->GetNode());
+  _aboveModals->Covers = _modals;
 }
 
 void UiManager::Init() {
@@ -63,9 +64,9 @@ void UiManager::OnClickBackOrClose() {
 }
 
 void UiManager::HideTopModals(bool isHidden) const {
-  for (const ModalContainer* container : {_modals.Get(), _aboveModals.Get()}) {
-    if (Modal* modal = container->Top()) modal->GetRect().SetAlpha(isHidden ? 0 : 1);
-  }
+  // Those beneath the top one are hidden already.
+  if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top())
+    modal->GetRect().SetAlpha(isHidden ? 0 : 1);
 }
 
 void UiManager::SpawnRipple() {

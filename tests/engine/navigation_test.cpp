@@ -33,10 +33,11 @@ class NavigationTest : public CanvasFixture {
     Templates::AddSource("probe.xml", R"(<templates>
       <template address="probe"><Probe><Button name="button" size="100"/></Probe></template>
       <template address="light"><Modal backdrop-closes="true"/></template></templates>)");
-    Given(R"(<ScreenContainer name="screens"/><ModalContainer name="modals"/>)");
+    Given(R"(<ScreenContainer name="screens"/><ModalContainer name="modals"/><ModalContainer name="above"/>)");
   }
 
   ModalContainer& Modals() const { return The<ModalContainer>("modals"); }
+  ModalContainer& Above() const { return The<ModalContainer>("above"); }
 };
 
 TEST_F(NavigationTest, HooksRunInOrderAndAModalMayCloseItselfAsItOpens) {
@@ -92,6 +93,15 @@ TEST_F(NavigationTest, OnlyTheTopModalShowsAndTheOneBeneathReturnsWhenItCloses) 
   Modals().Close(*Modals().Top());
   Scene::Run(30);
   ASSERT_EQ(Modals().Top(), &beneath);
+  EXPECT_EQ(beneath.GetRect().Alpha(), 1);
+
+  // So does the top one of a stack that another covers.
+  Above().Covers = Modals();
+  Above().Push("light");
+  Scene::Run(30);
+  EXPECT_EQ(beneath.GetRect().Alpha(), 0);
+  Above().Close(*Above().Top());
+  Scene::Run(30);
   EXPECT_EQ(beneath.GetRect().Alpha(), 1);
 }
 

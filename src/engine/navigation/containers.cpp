@@ -135,13 +135,13 @@ Modal* ModalContainer::Below(const Modal& modal) const {
   for (auto below = found; below != panels.begin();) {
     if (auto* covered = static_cast<Modal*>((--below)->Get())) return covered;
   }
-  return nullptr;
+  return Covers ? Covers->Top() : nullptr;
 }
 
 Tween ModalContainer::Animate(Modal& modal, bool isEntering) {
   // One window shows at a time: the one beneath fades out as this one comes, and back as it goes.
   Ref<Modal> covered = Top() == &modal ? Below(modal) : nullptr;
-  Ref<Dimmer> coveredShade = covered ? Ref(BackdropOf(*covered).Get<Dimmer>()) : Ref<Dimmer>();
+  Ref<Dimmer> coveredShade = covered ? Ref(covered->Container().BackdropOf(*covered).Get<Dimmer>()) : Ref<Dimmer>();
   const auto show = [&modal, shade = Ref(BackdropOf(modal).Get<Dimmer>()), covered, coveredShade](float shown) {
     shade->SetAlpha(modal.BackdropAlpha * shown);
     if (covered && coveredShade) {

@@ -54,6 +54,8 @@ class ModalContainer : public PanelContainer {
 
   // With the key of a modal that has left the stack and been destroyed.
   Listeners<const std::string&> Popped;
+  // A stack beneath this one, whose top modal is hidden while this one shows any.
+  Ref<ModalContainer> Covers;
 
   Modal* Top() const { return Count() ? static_cast<Modal*>(Panels().back().Get()) : nullptr; }
   bool IsInTransition() const { return _transition != nullptr; }
@@ -68,7 +70,7 @@ class ModalContainer : public PanelContainer {
  private:
   void AddBackdrop(Modal& modal);
   Node& BackdropOf(const Modal& modal) const;
-  // The modal shown beneath it, or null.
+  // The modal shown beneath it, in this stack or the one it covers, or null.
   Modal* Below(const Modal& modal) const;
   Tween Animate(Modal& modal, bool isEntering);
 

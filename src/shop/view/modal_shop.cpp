@@ -40,6 +40,8 @@ void ModalShop::Bind(Binder& bind) {
 void ModalShop::Initialize(const Arguments& args) {
   InitializeTabs(Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id()));
   ModalMultiTabs::Initialize(args);
+  // The festival has no goods of its own to sell, so its tab stays out of reach rather than show an empty list.
+  if (EVENTS < std::ssize(_categoryTabs) && currentCategory != EVENTS) _categoryTabs[EVENTS]->SetActive(false);
   if (!CurrentTab() || args.Size() < 2) return;
   const ListCell* cell = SelectItem(args.Get<int>(1));
   if (cell && currentCategory == BUILDING && !TutorialManager::IsShowing()) hintQuestUi->SetAnchor(cell->GetNode());

@@ -1,5 +1,6 @@
 #include "quests/view/tutorial/tutorial_hand.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "ui/view.h"
 
@@ -13,6 +14,10 @@ constexpr float DragSeconds = 1.5f;
 constexpr float TurnedDegrees = 115;
 constexpr float PressedScale = 0.88f;
 constexpr Vec2 LiftedOffset{16, -26};
+// World units. A picture narrower than this is one that the hand, which hangs down and to the right of its
+// fingertip, would hide: the fingertip goes to its lower right edge instead, this far inside its box.
+constexpr float SmallTargetWidth = 1.6f;
+constexpr Vec2 EdgeInset{0.2f, 0.3f};
 
 }  // namespace
 
@@ -43,6 +48,9 @@ void AnimatedHand::DisableHand() {
 
 void TutorialHand::PointAt(Rect& target, bool isUp) {
   _start = _end = target;
+  // The hand hangs down and to the right of its fingertip when up, and to the left when turned: the fingertip goes
+  // to that edge of the target, so that the hand leaves the rest of it in sight.
+  _touched = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.28f, 0.5f);
   SetupHandDirection(isUp);
   PlayTouch();
 }
@@ -50,6 +58,7 @@ void TutorialHand::PointAt(Rect& target, bool isUp) {
 void TutorialHand::ShowDragHand(Rect& start, Rect& end, bool isUp) {
   _start = start;
   _end = end;
+  _touched = Vec2(0.5f);
   SetupHandDirection(isUp);
   GetNode().SetLocalScale(1);
   _animation.Kill();
@@ -73,7 +82,7 @@ void TutorialHand::SetupHandDirection(bool isUp) {
 
 void TutorialHand::LateUpdate() {
   if (!_start || !_end || !_start->GetNode().IsActive()) return MoveTo(std::nullopt);
-  MoveTo(glm::mix(_start->ScreenBounds().Center(), _end->ScreenBounds().Center(), _travel));
+  MoveTo(glm::mix(_start->ScreenBounds().At(_touched), _end->ScreenBounds().At(_touched), _travel));
 }
 
 void WorldTutorialHand::PointToTarget(Node& target, Vec2 offset) {
@@ -82,9 +91,18 @@ void WorldTutorialHand::PointToTarget(Node& target, Vec2 offset) {
   PlayTouch();
 }
 
+Vec2 WorldTutorialHand::Fingertip() const {
+  const auto* picture = _target->GetInChildren<SpriteRenderer>();
+  const auto local = picture && picture->GetSprite() ? picture->LocalBounds() : std::nullopt;
+  if (!local) return _target->Position() + _offset;
+  const Bounds box = picture->GetNode().WorldTransform().Apply(*local);
+  if (box.IsEmpty() || box.Size().x >= SmallTargetWidth) return _target->Position() + _offset;
+  return box.At({1 - EdgeInset.x, EdgeInset.y});
+}
+
 void WorldTutorialHand::LateUpdate() {
   if (!_isPlaying || !_target || !_target->IsActive()) return MoveTo(std::nullopt);
-  MoveTo(ViewCamera::Main().WorldToScreen(_target->Position() + _offset));
+  MoveTo(ViewCamera::Main().WorldToScreen(Fingertip()));
 }
 
 }  // namespace Game::Scripts::Tutorial

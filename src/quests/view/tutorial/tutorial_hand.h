@@ -37,15 +37,19 @@ class TutorialHand : public AnimatedHand {
   Ref<Rect> _start, _end;
   // From 0 at the start to 1 at the end.
   float _travel = 0;
+  // Where in the target's box the fingertip rests.
+  Vec2 _touched{0.5f};
 };
 
 class WorldTutorialHand : public AnimatedHand {
  public:
-  // The offset is in world units.
+  // The offset is in world units. A small picture is pointed at from its lower right edge, so that the hand does not
+  // hide it.
   void PointToTarget(Node& target, Vec2 offset);
 
  private:
   void LateUpdate() override;
+  Vec2 Fingertip() const;
 
   Ref<Node> _target;
   Vec2 _offset{0};
