@@ -135,7 +135,7 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
     Run(25);
     EXPECT_EQ(documents(), damaged);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The save is damaged")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The game cannot go on")));
 
     Crash();
     for (const auto& [collection, document] : original) replace(collection, document);
