@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "foundation/json/json_service.h"
 #include "foundation/prelude.h"
 #include "support/runtime_fixture.h"
@@ -60,6 +62,20 @@ TEST_F(FieldsTest, OnlyNestedCloudRecordsMendOldTimesAndEmptyAbsentFields) {
   EXPECT_TRUE(farm.Sheds.at({3, -2})->Paid.empty());
 
   EXPECT_EQ(JsonService::Deserialize<Shed>("{}").Paid.size(), 2u);
+}
+
+// What the JSON library itself writes, down to the escapes, the numbers and the mended UTF-8.
+TEST_F(FieldsTest, TextIsWrittenAsTheJsonLibraryWritesIt) {
+  using Json = nlohmann::ordered_json;
+  for (const std::string text :
+       {R"({"z":1,"a":[true,false,null],"":{},"n":[]})", R"([-9223372036854775808,0,7])",
+        R"([0.1,1e+300,-2.5e-08,3.0,1.7976931348623157e308])", R"(["tab\tquote\"slash\\ctl\u0001","ข้าว 焼き","/"])"}) {
+    EXPECT_EQ(JsonService::ToText(JsonService::Parse(text)), Json::parse(text).dump()) << text;
+  }
+  const std::string broken = "a\xff\xc3";
+  const auto infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(JsonService::ToText(Value::Array{Value(broken), Value(std::nan("")), Value(infinity)}),
+            "[" + Json(broken).dump(-1, ' ', false, Json::error_handler_t::replace) + ",null,null]");
 }
 
 TEST_F(FieldsTest, DamagedTextIsAnError) {

@@ -51,6 +51,28 @@ TEST(Toolkit, GzipReadsTheGzipProgramAndItself) {
   }
 }
 
+TEST(Toolkit, PiecesAreCompressedAgainOnlyWhereTheTextChanged) {
+  std::string large;
+  for (int i = 0; i < 20000; ++i) large += "[" + std::to_string(i * 7919 % 10007) + "," + std::to_string(i) + "],";
+  PieceCompressor compressor;
+  for (const std::string& text : {std::string(), std::string("hay"), large}) {
+    EXPECT_EQ(CompressService::Decompress(compressor.Compress(text)), text);
+  }
+  const size_t pieces = compressor.CompressedPieces();
+  EXPECT_GT(pieces, 8);
+
+  // A change near the start moves every later byte, yet the cuts after it stay where they were.
+  std::string changed = large;
+  changed.insert(100, "[1,2],");
+  changed.erase(changed.size() / 2, 9);
+  EXPECT_EQ(CompressService::Decompress(compressor.Compress(changed)), changed);
+  EXPECT_LE(compressor.CompressedPieces(), 4);
+  EXPECT_EQ(CompressService::Decompress(compressor.Compress(changed)), changed);
+  EXPECT_EQ(compressor.CompressedPieces(), 0);
+  // Its pieces compress nearly as well as the whole.
+  EXPECT_LT(compressor.Compress(large).size(), CompressService::Compress(large).size() * 11 / 10);
+}
+
 TEST(Toolkit, DamagedInputIsAnError) {
   for (const auto* text : {"abc", "ab=c", "a===", "ab!d", "abc ", "YQ==YQ=="}) {
     EXPECT_THROW(FromBase64(text), ToolkitError) << text;

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   std::string clock = "2026-03-02T09:00:00Z";
   std::filesystem::path shots = "shots";
   uint64_t seed = 1;
+  bool isOnDisplay = false;
   CLI::App command("Plays a scenario of Hearth Journal without a display.");
   command.option_defaults()->always_capture_default();
   command.add_option("script", script, "The scenario, or - to answer standard input line by line")->required();
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   command.add_option("--clock", clock, "The date and time at the start");
   command.add_option("--language", options.Language, "The device's language");
   command.add_option("--shots", shots, "Where pictures go");
+  command.add_flag("--window", isOnDisplay, "Shows each frame in a window on the display, as the game does");
   CLI11_PARSE(command, argc, argv);
 
   try {
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     Log::SetConsoleLevel(options.IsDevelopment ? LogLevel::Info : LogLevel::Off);
     Scenario::Runner runner(options, shots);
     if (runner.Game.Refusal()) fmt::print(stderr, "hearth-scenario: {}\n", runner.Game.Refusal()->what());
+    if (isOnDisplay) runner.OpenOnDisplay();
     return (script == "-" ? runner.PlayByHand(std::cin) : runner.PlayFile(script)) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-scenario: {}\n", error.what());

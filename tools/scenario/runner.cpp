@@ -103,6 +103,10 @@ void Runner::Step(int frames) {
   for (; frames > 0; --frames) {
     Scene::Step();
     Game.AfterFrames();
+    if (_isOnDisplay) {
+      _window->PollEvents();
+      if (_window->Show()) ++DrawnFrames;
+    }
     FrameEnded.Invoke();
     CheckErrors();
   }
@@ -120,6 +124,11 @@ void Runner::Until(const Check& check, double patience) {
 std::filesystem::path Runner::OutputPath(const std::string& name) const {
   std::filesystem::create_directories(_shots);
   return _shots / name;
+}
+
+void Runner::OpenOnDisplay() {
+  _window = std::make_unique<Window>(Application::Title, Window::Mode::OnDisplay);
+  _isOnDisplay = true;
 }
 
 Window& Runner::GetWindow() {

@@ -38,6 +38,8 @@ class Runner {
 
   Application Game;
   bool IsPaused = false;
+  // Of those shown in the window on the display, those that drew a picture.
+  int DrawnFrames = 0;
   Engine::Listeners<> LineBegun;
   Engine::Listeners<> FrameEnded;
 
@@ -60,8 +62,11 @@ class Runner {
   void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }
   // A file in the folder of the pictures, which is made if need be.
   std::filesystem::path OutputPath(const std::string& name) const;
-  // Off the screen, and opened on first use.
+  // Off the screen, and opened on first use, unless OpenOnDisplay has opened one on the display. Such a window shows
+  // every frame once it has run, as the game's does.
   Engine::Window& GetWindow();
+  void OpenOnDisplay();
+  bool IsOnDisplay() const { return _isOnDisplay; }
   // Returns the picture's path.
   std::filesystem::path Shoot(const std::string& name);
 
@@ -76,6 +81,7 @@ class Runner {
   Engine::LogCapture _log;
   std::vector<std::string> _allowedErrors;
   std::unique_ptr<Engine::Window> _window;
+  bool _isOnDisplay = false;
 };
 
 }  // namespace Hearth::Scenario

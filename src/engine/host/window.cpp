@@ -4,13 +4,30 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
+#include "engine/time/clocks.h"
 
 namespace Hearth::Engine {
 namespace {
+
+// Seconds of play after which a page that no picture has drawn gives its memory back. It is loaded again when it is
+// next drawn.
+constexpr double UnseenPageLife = 30;
+constexpr double UnloadingInterval = 1;
+
+static_assert(sizeof(DrawList::Vertex) == 5 * sizeof(float) && std::is_trivially_copyable_v<DrawList::Vertex>,
+              "vertices are compared as bytes");
+
+bool HasSameVertices(const DrawList& a, const DrawList& b) {
+  return a.Vertices().size() == b.Vertices().size() &&
+         std::memcmp(a.Vertices().data(), b.Vertices().data(), a.Vertices().size() * sizeof(DrawList::Vertex)) == 0;
+}
 
 Bitmap LoadPage(const DrawList::Batch& batch) {
   auto path = batch.Page->Path;
@@ -134,12 +151,32 @@ void Window::Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Show() {
+bool Window::Show() {
+  DrawScene(_list);
+  if (IsShown()) return false;
   Paint();
   SDL_RenderPresent(_renderer);
+  std::swap(_list, _shown);
+  _shownBackground = ViewCamera::Main().Background;
+  _isShownStale = false;
+  return true;
+}
+
+// The same triangles of the same pages, none of which has changed its pixels since.
+bool Window::IsShown() const {
+  if (_isShownStale || _shownBackground != ViewCamera::Main().Background || _list.Batches() != _shown.Batches() ||
+      _list.Indices() != _shown.Indices() || !HasSameVertices(_list, _shown)) {
+    return false;
+  }
+  return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {
+    const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
+    return upload != _uploads.end() && upload->second.Handle && upload->second.Version == batch.Page->Version;
+  });
 }
 
 Bitmap Window::Capture() {
+  DrawScene(_list);
+  _isShownStale = true;
   Paint();
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
@@ -151,7 +188,6 @@ Bitmap Window::Capture() {
 }
 
 void Window::Paint() {
-  DrawScene(_list);
   const float scale = Screen::PixelScale();
   const float height = Screen::PixelSize().y;
   _pixelPositions.clear();
@@ -172,11 +208,13 @@ void Window::Paint() {
                           sizeof(int));
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
+  UnloadUnseenPages();
 }
 
 SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
+  upload.LastDrawn = FrameClock::Time();
   if (upload.Handle && upload.Version == page.Version) return upload.Handle;
   const Bitmap loaded = page.IsPacked() ? LoadPage(batch) : Bitmap();
   const Bitmap& bitmap = page.IsPacked() ? loaded : page.Pixels;
@@ -185,11 +223,25 @@ SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height);
     if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
-    _textureBytes += bitmap.Pixels.size() * sizeof(Pixel);
+    upload.Bytes = bitmap.Pixels.size() * sizeof(Pixel);
+    _textureBytes += upload.Bytes;
   }
   SDL_UpdateTexture(upload.Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
   upload.Version = page.Version;
   return upload.Handle;
+}
+
+void Window::UnloadUnseenPages() {
+  const double now = FrameClock::Time();
+  if (now - _lastUnloading < UnloadingInterval) return;
+  _lastUnloading = now;
+  std::erase_if(_uploads, [&](const auto& entry) {
+    const Upload& upload = entry.second;
+    if (now - upload.LastDrawn < UnseenPageLife) return false;
+    if (upload.Handle) SDL_DestroyTexture(upload.Handle);
+    _textureBytes -= upload.Bytes;
+    return true;
+  });
 }
 
 void OpenInBrowser(const std::string& url) {

@@ -57,21 +57,28 @@ class Window {
   // With whether the window has the focus now.
   Listeners<bool> FocusChanged;
 
-  // Both draw the scene as it stands.
-  void Show();
+  // Both draw the scene as it stands. Show leaves the window as it is when the picture would be the one it shows,
+  // and returns whether it drew.
+  bool Show();
   Bitmap Capture();
-  // Of the pages that have been drawn so far.
+  // Of the pages uploaded now.
   size_t TextureBytes() const { return _textureBytes; }
 
  private:
   struct Upload {
     SDL_Texture* Handle = nullptr;
     int Version = 0;
+    size_t Bytes = 0;
+    // FrameClock's.
+    double LastDrawn = 0;
   };
 
   void Close();
+  // Of `_list`, which DrawScene has filled.
   void Paint();
+  bool IsShown() const;
   SDL_Texture* TextureFor(const DrawList::Batch& batch);
+  void UnloadUnseenPages();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void Place(const WindowPlacement& placement);
@@ -82,10 +89,15 @@ class Window {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   DrawList _list;
+  // What the window shows, unless `_isShownStale`.
+  DrawList _shown;
+  Color _shownBackground;
+  bool _isShownStale = true;
   std::vector<Vec2> _pixelPositions;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
   size_t _textureBytes = 0;
+  double _lastUnloading = 0;
   // The system's finger for each pointer id in use.
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;

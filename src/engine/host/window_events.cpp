@@ -81,6 +81,11 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindowEvent(int kind) {
+  // The system may have lost what the window showed, or the picture no longer fits it.
+  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+    _isShownStale = true;
+  }
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);

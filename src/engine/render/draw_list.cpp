@@ -30,6 +30,8 @@ std::array<float, 4> Cuts(float first, float second, float length) {
 
 }  // namespace
 
+std::array<uint8_t, 4> DrawList::TintOf(Color color) { return ToBytes(color); }
+
 void DrawList::ClipTo(const Bounds& box) {
   const Bounds onScreen = Current.Transform.Apply(box);
   Current.Clip = Current.Clip ? Current.Clip->Intersection(onScreen) : onScreen;
@@ -175,16 +177,34 @@ void DrawList::DrawDimmer(const Bounds& box, Vec2 center, float radius, float so
 void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices) {
   if (indices.empty()) return;
   const int first = Reserve(*sprite.Page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
-  // The ground sends thousands of vertices a frame, in runs of one tint.
   const Affine place = Current.Transform;
   const Bounds uv = sprite.Uv;
-  Color color = vertices.front().Tint;
-  auto tint = ToBytes(Shade(color));
-  _vertices.resize(_vertices.size() + vertices.size());
-  std::ranges::transform(vertices, _vertices.end() - std::ssize(vertices), [&](const MeshVertex& vertex) {
-    if (vertex.Tint != color) tint = ToBytes(Shade(color = vertex.Tint));
-    return Vertex{place.Apply(vertex.Position), tint, uv.At(vertex.Uv)};
-  });
+  _vertices.reserve(_vertices.size() + vertices.size());
+  for (const MeshVertex& vertex : vertices) {
+    _vertices.push_back({place.Apply(vertex.Position), ToBytes(Shade(vertex.Tint)), uv.At(vertex.Uv)});
+  }
+  const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
+  std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+}
+
+void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (indices.empty()) return;
+  const int first = Reserve(page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
+  const Affine place = Current.Transform;
+  _vertices.reserve(_vertices.size() + vertices.size());
+  if (Current.Tint == Color::White() && !Current.IsGrey) {
+    for (const Vertex& vertex : vertices) _vertices.push_back({place.Apply(vertex.Position), vertex.Tint, vertex.Uv});
+  } else {
+    // Kept vertices come in runs of one tint.
+    std::array<uint8_t, 4> from{}, to = ToBytes(Shade({0, 0, 0, 0}));
+    for (const Vertex& vertex : vertices) {
+      if (vertex.Tint != from) {
+        from = vertex.Tint;
+        to = ToBytes(Shade({from[0] / 255.0f, from[1] / 255.0f, from[2] / 255.0f, from[3] / 255.0f}));
+      }
+      _vertices.push_back({place.Apply(vertex.Position), to, vertex.Uv});
+    }
+  }
   const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
   std::for_each(added, _indices.end(), [first](int& index) { index += first; });
 }

@@ -56,6 +56,7 @@ class DrawList {
     std::array<uint8_t, 4> Tint;
     Vec2 Uv;
   };
+  static std::array<uint8_t, 4> TintOf(Color color);
 
   // One draw call. Its indices count from its first vertex.
   struct Batch {
@@ -65,6 +66,8 @@ class DrawList {
     std::optional<Bounds> Clip;
     size_t FirstVertex = 0, VertexCount = 0;
     size_t FirstIndex = 0, IndexCount = 0;
+
+    bool operator==(const Batch&) const = default;
   };
 
   State Current;
@@ -90,6 +93,9 @@ class DrawList {
   void DrawDimmer(const Bounds& box, Vec2 center, float radius, float softness, Color color);
   // Three indices to a triangle.
   void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices);
+  // Vertices made once and kept: positions in the current transform's space, coordinates on the page, and tints as
+  // the list holds them. The current tint and grey apply as they do to everything else.
+  void DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices);
   void DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize = false);
 
   // Moves each batch back into an earlier one of the same state wherever nothing drawn in between overlaps it, so that

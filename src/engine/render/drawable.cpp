@@ -115,7 +115,11 @@ void DrawSet::Refresh(Member& member) {
 void DrawSet::Draw(DrawList& list, const Affine& worldView) {
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
-  for (Member& member : _members) {
+  // Drawables lie all over the heap: asking for them a few members ahead hides the wait for memory.
+  constexpr size_t Ahead = 16;
+  for (size_t i = 0; i < _members.size(); ++i) {
+    if (i + Ahead < _members.size()) __builtin_prefetch(_members[i + Ahead].Owner);
+    Member& member = _members[i];
     if (member.IsStale) Refresh(member);
     if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
     const Drawable& drawable = *member.Owner;
@@ -127,8 +131,9 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
-  for (const Sorted& sorted : _visible) {
-    Drawable& member = *sorted.Member;
+  for (size_t i = 0; i < _visible.size(); ++i) {
+    if (i + Ahead < _visible.size()) __builtin_prefetch(_visible[i + Ahead].Member);
+    Drawable& member = *_visible[i].Member;
     const DrawList::Scope scope(list);
     list.View = member.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = member.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace Com::Orvan::Vode::Adapter::JsonConverter {
@@ -11,31 +15,6 @@ using Json = nlohmann::ordered_json;
 
 // Far beyond any record, and far short of the stack.
 constexpr int MaxDepth = 64;
-
-Json ToJson(const Value& value) {
-  switch (value.GetKind()) {
-    case Value::Kind::Null: return nullptr;
-    case Value::Kind::Integer: return value.AsInteger();
-    case Value::Kind::Double: return value.AsDouble();
-    case Value::Kind::Flag: return value.AsFlag();
-    case Value::Kind::Text: return value.AsText();
-    case Value::Kind::Timestamp: return Hearth::Engine::ToIso8601(value.AsTimestamp());
-    case Value::Kind::Map: {
-      Json object = Json::object();
-      // Growing would copy every member, since their keys are constant, and an island holds thousands.
-      object.get_ref<Json::object_t&>().reserve(value.AsMap().size());
-      for (const auto& [key, content] : value.AsMap()) object[key] = ToJson(content);
-      return object;
-    }
-    case Value::Kind::Array: {
-      Json::array_t array;
-      array.reserve(value.AsArray().size());
-      for (const Value& element : value.AsArray()) array.push_back(ToJson(element));
-      return array;
-    }
-  }
-  return nullptr;
-}
 
 Value FromJson(const Json& json) {
   if (json.is_object()) {
@@ -57,10 +36,71 @@ Value FromJson(const Json& json) {
   return nullptr;
 }
 
+// Compact JSON written straight from the value, byte for byte what the library would write of it: an island holds
+// thousands of members, and building the library's tree first took most of a save pass.
+class Writer {
+ public:
+  void Write(const Value& value) {
+    switch (value.GetKind()) {
+      case Value::Kind::Null: _text += "null"; return;
+      case Value::Kind::Integer: return WriteInteger(value.AsInteger());
+      case Value::Kind::Double: _text += Json(value.AsDouble()).dump(); return;
+      case Value::Kind::Flag: _text += value.AsFlag() ? "true" : "false"; return;
+      case Value::Kind::Text: return WriteText(value.AsText());
+      case Value::Kind::Timestamp: return WriteText(Hearth::Engine::ToIso8601(value.AsTimestamp()));
+      case Value::Kind::Map: {
+        _text += '{';
+        for (bool isFirst = true; const auto& [key, content] : value.AsMap()) {
+          if (!std::exchange(isFirst, false)) _text += ',';
+          WriteText(key);
+          _text += ':';
+          Write(content);
+        }
+        _text += '}';
+        return;
+      }
+      case Value::Kind::Array: {
+        _text += '[';
+        for (bool isFirst = true; const Value& element : value.AsArray()) {
+          if (!std::exchange(isFirst, false)) _text += ',';
+          Write(element);
+        }
+        _text += ']';
+        return;
+      }
+    }
+  }
+
+  std::string Take() { return std::move(_text); }
+
+ private:
+  void WriteInteger(int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    _text.append(digits, end);
+  }
+
+  // Plain printable ASCII needs no escape; anything else, the library escapes and mends.
+  void WriteText(std::string_view text) {
+    const auto isPlain = [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; };
+    if (!std::ranges::all_of(text, isPlain)) {
+      _text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+    }
+    _text += '"';
+    _text += text;
+    _text += '"';
+  }
+
+  std::string _text;
+};
+
 }  // namespace
 
 std::string JsonService::ToText(const Value& value) {
-  return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+  Writer writer;
+  writer.Write(value);
+  return writer.Take();
 }
 
 Value JsonService::Parse(std::string_view text) {

@@ -12,7 +12,8 @@ using Adapter::JsonConverter::JsonService;
 using ::Orvan::Core::Toolkit::CompressService;
 
 MapSerializer::Texts MapSerializer::Serialize(const Islands& maps) {
-  std::vector<int>& queue = Singleton::Of<MapSerializer>()._queueMapIds;
+  auto& serializer = Singleton::Of<MapSerializer>();
+  std::vector<int>& queue = serializer._queueMapIds;
   Texts texts;
   for (const auto& [mapId, island] : maps) {
     if (MapUtils::IsMapDeleted(mapId)) continue;
@@ -20,7 +21,7 @@ MapSerializer::Texts MapSerializer::Serialize(const Islands& maps) {
       // The island that the player is on is written in every pass, and is mostly as it was.
       std::string text = JsonService::Serialize(*island);
       if (island->CompressedData.empty() || text != island->CompressedText) {
-        island->CompressedData = CompressService::Compress(text);
+        island->CompressedData = serializer._compressors[mapId].Compress(text);
         island->CompressedText = std::move(text);
       }
     }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "foundation/toolkit/compress_service.h"
 #include "world/domain/player_map_object.h"
 
 namespace Com::Orvan::Vode::Map {
@@ -22,6 +24,8 @@ class MapSerializer {
 
  private:
   std::vector<int> _queueMapIds;
+  // By island: the pieces of its last text, so that a pass compresses only what changed.
+  std::unordered_map<int, ::Orvan::Core::Toolkit::PieceCompressor> _compressors;
 };
 
 }  // namespace Com::Orvan::Vode::Map

@@ -93,7 +93,9 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
     // Patches are kept for as long as the island is shown, so they hold no spare room.
     meshes[i].Vertices.reserve(contour.Vertices.size());
     for (const auto& [fraction, alpha] : contour.Vertices) {
-      meshes[i].Vertices.push_back({corner + fraction * PatchSize, fraction, coat.Tint.WithAlpha(coat.Tint.A * alpha)});
+      meshes[i].Vertices.push_back({corner + fraction * PatchSize,
+                                    DrawList::TintOf(coat.Tint.WithAlpha(coat.Tint.A * alpha)),
+                                    coat.Texture->Uv.At(fraction)});
     }
     meshes[i].Indices = std::move(contour.Indices);
     meshes[i].Indices.shrink_to_fit();
@@ -114,7 +116,7 @@ void IslandGround::Draw(DrawList& list) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
     for (const auto* patch : patches) {
       const Mesh& mesh = (*patch)[i];
-      if (!mesh.Indices.empty()) list.DrawMesh(*_coats[i].Texture, mesh.Vertices, mesh.Indices);
+      list.DrawVertices(*_coats[i].Texture->Page, mesh.Vertices, mesh.Indices);
     }
   }
 }

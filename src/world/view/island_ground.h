@@ -39,8 +39,9 @@ class IslandGround : public Drawable {
     bool IsSurf = false;
   };
 
+  // Made once, as the list takes them, so that a frame only places them.
   struct Mesh {
-    std::vector<MeshVertex> Vertices;
+    std::vector<DrawList::Vertex> Vertices;
     std::vector<int> Indices;
   };
 

@@ -59,6 +59,36 @@ SDL_Texture* BareLoop::TextureFor(const DrawList::Batch& batch) {
   return texture;
 }
 
+OneScreen::OneScreen()
+    : _window(SDL_CreateWindow("", 0, 0, RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y), 0)),
+      _renderer(SDL_CreateRenderer(_window, -1, 0)) {
+  if (!_renderer) throw std::runtime_error(SDL_GetError());
+  Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
+  for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+    const auto shade = static_cast<uint8_t>(i * 7 % 251);
+    picture.Pixels[i] = {shade, static_cast<uint8_t>(255 - shade), 128, 255};
+  }
+  _picture =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
+  if (!_picture) throw std::runtime_error(SDL_GetError());
+  SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(_picture, nullptr, picture.Pixels.data(), picture.Width * sizeof(Pixel));
+}
+
+OneScreen::~OneScreen() {
+  SDL_DestroyRenderer(_renderer);
+  SDL_DestroyWindow(_window);
+}
+
+double OneScreen::FrameMs() {
+  return CpuMsOf([&] {
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _picture, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+    FinishDrawing();
+  });
+}
+
 void FinishDrawing() {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   if (!window) return;

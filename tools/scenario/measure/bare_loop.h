@@ -34,6 +34,23 @@ class BareLoop {
   std::map<std::pair<const Engine::Texture*, bool>, SDL_Texture*> _textures;
 };
 
+// A window that shows one opaque picture over all of it: the least that a frame can cost.
+class OneScreen {
+ public:
+  OneScreen();
+  OneScreen(const OneScreen&) = delete;
+  OneScreen& operator=(const OneScreen&) = delete;
+  ~OneScreen();
+
+  // Processor time to draw and present it once.
+  double FrameMs();
+
+ private:
+  SDL_Window* _window;
+  SDL_Renderer* _renderer;
+  SDL_Texture* _picture = nullptr;
+};
+
 // Returns when the window that was last drawn to has been rasterised, which a driver may otherwise put off.
 void FinishDrawing();
 

@@ -1,4 +1,6 @@
 // `measure WHAT` prints figures as "name value". scripts/bench sets them beside their limits.
+#include <thread>
+
 #include "../commands.h"
 #include "bare_loop.h"
 #include "engine/camera/touch_camera.h"
@@ -79,46 +81,48 @@ void MeasureFrames(Runner& runner, Words&) {
     drawCalls.push_back(list.Batches().size());
     if (frame < PanFrames && frame % SampleEvery == 0) overdraws.push_back(Overdraw(list));
   }
-  PrintFigure("frame_cpu_ms_median", Median(times));
-  PrintFigure("frame_cpu_ms_p99", Percentile(times, 0.99));
+  PrintFigure("frame_undrawn_cpu_ms_median", Median(times));
+  PrintFigure("frame_undrawn_cpu_ms_p99", Percentile(times, 0.99));
   PrintFigure("draw_calls", std::ranges::max(drawCalls));
   PrintFigure("overdraw", std::ranges::max(overdraws));
 }
 
-// Three more obstacles for each object of the island, far out at sea and under one node.
-Node& AddCrowd() {
-  constexpr int Copies = 3, RowLength = 100;
-  constexpr Cell OutAtSea{200, 200};
+// More obstacles, `copies` for each object of the island, under one node. They stand among the island's own, in the
+// same cells, so that the pan sees as many more of them as there are copies.
+Node& AddCrowd(int copies) {
   MapManager& map = *MapManager::Instance();
   const auto kinds = Map::CurrentIsland::State()->MapObjects.Values();
   const size_t objects = map.ObstaclesInMap.GetAllObjects().size() + map.BuildingsInMap.GetAllObjects().size() +
                          map.FogsOnTop.GetAllObjects().size() + map.FogsInBetween.GetAllObjects().size();
   Node& crowd = map.GetNode().AddChild("crowd");
-  for (int i = 0; i < static_cast<int>(Copies * objects); ++i) {
+  for (int i = 0; i < static_cast<int>(copies * objects); ++i) {
     const auto& [type, place] = kinds.at(i % kinds.size());
-    map.mapGenerator->GenObstacleInMap(type, OutAtSea + Cell{i % RowLength, i / RowLength})->GetNode().SetParent(crowd);
+    map.mapGenerator->GenObstacleInMap(type, place)->GetNode().SetParent(crowd);
   }
   return crowd;
 }
 
 // Rounds with and without the crowd take turns, so that a busy machine slows both alike.
 void MeasureCrowd(Runner& runner, Words&) {
-  constexpr int Rounds = 8;
-  Node& crowd = AddCrowd();
-  DrawList list;
-  std::vector<double> plain, crowded;
-  for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
-    crowd.SetActive(frame / PanFrames % 2 == 1);
-    (crowd.IsActive() ? crowded : plain).push_back(PanFrameMs(runner, frame, list));
+  constexpr int Rounds = 4;
+  for (const auto& [copies, name] : {std::pair{3, "frame_4x_objects_ratio"}, {15, "frame_16x_objects_ratio"}}) {
+    Node& crowd = AddCrowd(copies);
+    DrawList list;
+    std::vector<double> plain, crowded;
+    for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
+      crowd.SetActive(frame / PanFrames % 2 == 1);
+      (crowd.IsActive() ? crowded : plain).push_back(PanFrameMs(runner, frame, list));
+    }
+    PrintFigure(name, Median(crowded) / Median(plain));
+    crowd.Destroy();
   }
-  PrintFigure("frame_4x_objects_ratio", Median(crowded) / Median(plain));
 }
 
 void MeasureWholeFrames(Runner& runner, Words&) {
   Window& window = runner.GetWindow();
   BareLoop bare;
   DrawList list;
-  std::vector<double> ratios;
+  std::vector<double> wholes, ratios;
   for (int frame = 0; frame < PanFrames; frame += SampleEvery) {
     PanTo(frame);
     const double whole = CpuMsOf([&] {
@@ -127,29 +131,86 @@ void MeasureWholeFrames(Runner& runner, Words&) {
       FinishDrawing();
     });
     DrawScene(list);
+    wholes.push_back(whole);
     ratios.push_back(whole / bare.FrameMs(list));
   }
-  PrintFigure("frame_vs_bare_sdl", Median(ratios));
+  fmt::print("frame_vs_bare_sdl {:.4g} drawn_frame_ms={:.4g}\n", Median(ratios), Median(wholes));
+}
+
+// Drawn in the window on the display, rasterised, with the processor time of all threads. A bare window that shows one
+// opaque picture takes turns with the game's, so that a busy machine slows both alike.
+void MeasureWindowFrames(Runner& runner, Words&) {
+  if (!runner.IsOnDisplay()) throw Failure("needs the window on the display that --window opens");
+  OneScreen oneScreen;
+  std::vector<double> frames, bare;
+  for (int frame = 0; frame < PanFrames; ++frame) {
+    PanTo(frame);
+    frames.push_back(CpuMsOf([&] {
+      runner.Step();
+      FinishDrawing();
+    }));
+    if (frame % SampleEvery == 0) bare.push_back(oneScreen.FrameMs());
+  }
+  PrintFigure("window_frame_cpu_ms", Median(frames));
+  PrintFigure("window_frame_vs_one_screen", Median(frames) / Median(bare));
+}
+
+// Processor cores that the game keeps busy over a spell on the wall, paced as the game's own loop.
+void MeasureStill(Runner& runner, Words& words) {
+  if (!runner.IsOnDisplay()) throw Failure("needs the window on the display that --window opens");
+  using Clock = std::chrono::steady_clock;
+  const auto spell = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(words.Seconds()));
+  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / FrameClock::StepsPerSecond;
+  const double cpuStart = CpuMs(), wallStart = WallMs();
+  const int drawnBefore = runner.DrawnFrames;
+  int frames = 0;
+  const auto end = Clock::now() + spell;
+  for (auto due = Clock::now(); due < end; due += step, ++frames) {
+    std::this_thread::sleep_until(due);
+    runner.Step();
+  }
+  fmt::print("window_still_cores {:.4g} drew_{}_of_{}_frames\n", (CpuMs() - cpuStart) / (WallMs() - wallStart),
+             runner.DrawnFrames - drawnBefore, frames);
 }
 
 // On the wall, since a pass waits for the disk.
-void MeasureSaves(Runner& runner, Words&) {
-  constexpr int Passes = 21;
-  const auto timedPass = [&](int pass) {
-    // Changes, or the database would be spared its writes.
-    runner.Execute(fmt::format("set money 2 {}", pass));
-    runner.Wait(1);
-    Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
-    const auto start = std::chrono::steady_clock::now();
-    Singleton::Of<SnapshotService>().ForceSave().Forget();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
+double TimedPass(Runner& runner, int pass) {
+  // Changes, or the database would be spared its writes.
+  runner.Execute(fmt::format("set money 2 {}", pass));
+  runner.Wait(1);
+  Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
+  const auto start = std::chrono::steady_clock::now();
+  Singleton::Of<SnapshotService>().ForceSave().Forget();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+constexpr int Passes = 21;
+
+double SavePassMs(Runner& runner) {
   std::vector<double> times;
-  for (int pass = 0; pass < Passes; ++pass) times.push_back(timedPass(pass));
-  PrintFigure("save_pass_ms", Median(times));
+  for (int pass = 0; pass < Passes; ++pass) times.push_back(TimedPass(runner, pass));
+  return Median(times);
+}
+
+void MeasureSaves(Runner& runner, Words&) {
+  PrintFigure("save_pass_ms", SavePassMs(runner));
   // A backup is due again once its interval has passed.
   WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
-  PrintFigure("save_backup_pass_ms", timedPass(Passes));
+  PrintFigure("save_backup_pass_ms", TimedPass(runner, Passes));
+}
+
+// Fifteen more of each object, in the saved island only, beyond its edge: the island is left so.
+void MeasureCrowdedSaves(Runner& runner, Words&) {
+  constexpr int Copies = 15, RowLength = 200;
+  constexpr Cell BeyondTheEdge{1000, 1000};
+  auto& island = *Map::CurrentIsland::State();
+  const auto kinds = island.MapObjects.Values();
+  const size_t objects =
+      island.MapObjects.size() + island.Buildings.size() + island.FogOnTop.size() + island.FogInBetween.size();
+  for (int i = 0; i < static_cast<int>(Copies * objects); ++i) {
+    island.AddMapObject(kinds.at(i % kinds.size()).Type, BeyondTheEdge + Cell{i % RowLength, i / RowLength});
+  }
+  PrintFigure("save_pass_16x_ms", SavePassMs(runner));
 }
 
 // Times every frame from now on, together with the command that led to it, and reports each modal's opening.
@@ -194,7 +255,9 @@ void WatchModals(Runner& runner, Words&) {
   runner.Commands["shot"] = [](Words& words) { words.Rest(); };
 }
 
-void MeasureMemory(Runner&, Words&) { PrintFigure("peak_rss_mib", PeakResidentMiB()); }
+void MeasureMemory(Runner& runner, Words&) {
+  PrintFigure(runner.IsOnDisplay() ? "window_peak_rss_mib" : "peak_rss_mib", PeakResidentMiB());
+}
 
 void MeasureTextures(Runner& runner, Words&) {
   runner.GetWindow().Show();
@@ -211,7 +274,10 @@ void AddMeasureCommands(Runner& runner) {
                                             {"frames", MeasureFrames},
                                             {"crowd", MeasureCrowd},
                                             {"whole-frames", MeasureWholeFrames},
+                                            {"window-frames", MeasureWindowFrames},
+                                            {"still", MeasureStill},
                                             {"saves", MeasureSaves},
+                                            {"crowded-saves", MeasureCrowdedSaves},
                                             {"modals", WatchModals},
                                             {"memory", MeasureMemory},
                                             {"textures", MeasureTextures}})(runner, words);

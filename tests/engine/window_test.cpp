@@ -1,0 +1,57 @@
+#include "engine/host/window.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/clocks.h"
+#include "scene_support/scene_fixture.h"
+
+namespace Hearth::Engine {
+namespace {
+
+using WindowTest = Testing::SceneFixture;
+
+TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedAndGivesBackPagesLongUnseen) {
+  Window window("", Window::Mode::OffScreen);
+  const Sprite& avatar = Sprites::Get("atlas_avatar/avatar_1");
+  const Sprite& cloud = Sprites::Get("kit/cloud");
+  ASSERT_NE(avatar.Page, cloud.Page);
+  auto& renderer = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+
+  EXPECT_TRUE(window.Show());
+  EXPECT_FALSE(window.Show());
+  const size_t avatarPage = window.TextureBytes();
+  EXPECT_GT(avatarPage, 0);
+  renderer.GetNode().SetLocalPosition({3, 0});
+  EXPECT_TRUE(window.Show()) << "it moved";
+  EXPECT_FALSE(window.Show());
+  renderer.Color.A = 0.5f;
+  EXPECT_TRUE(window.Show()) << "it faded";
+  ViewCamera::Main().Background = Color::White();
+  EXPECT_TRUE(window.Show()) << "the background changed";
+  EXPECT_FALSE(window.Show());
+
+  // The page of pixels that text is drawn from changes without a move.
+  auto& white = const_cast<Texture&>(*Sprites::White().Page);
+  renderer.SetSprite(&Sprites::White());
+  EXPECT_TRUE(window.Show());
+  const size_t whitePage = window.TextureBytes() - avatarPage;
+  ++white.Version;
+  EXPECT_TRUE(window.Show()) << "its page changed";
+  EXPECT_FALSE(window.Show());
+
+  renderer.SetSprite(&cloud);
+  EXPECT_TRUE(window.Show());
+  const size_t allPages = window.TextureBytes();
+  for (int step = 0; step < 29 * FrameClock::StepsPerSecond; ++step) Scene::Step();
+  renderer.GetNode().SetLocalPosition({4, 0});
+  EXPECT_TRUE(window.Show());
+  EXPECT_EQ(window.TextureBytes(), allPages) << "not yet unseen for long enough";
+  for (int step = 0; step < 2 * FrameClock::StepsPerSecond; ++step) Scene::Step();
+  renderer.GetNode().SetLocalPosition({5, 0});
+  EXPECT_TRUE(window.Show());
+  EXPECT_EQ(window.TextureBytes(), allPages - avatarPage - whitePage) << "the pages unseen have been given back";
+  renderer.SetSprite(&avatar);
+  EXPECT_EQ(window.Capture().Width, RoundToInt(Screen::PixelSize().x));
+  EXPECT_EQ(window.TextureBytes(), allPages - whitePage) << "and one is loaded again when it is drawn";
+}
+
+}  // namespace
+}  // namespace Hearth::Engine
