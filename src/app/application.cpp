@@ -35,6 +35,12 @@ void Application::OpenFolder() {
     _services = std::make_unique<Platform::LocalServices>(_options.DataDirectory);
   } catch (const Platform::StartRefusal& refusal) {
     _refusal = refusal;
+    if (refusal.Why == Platform::StartRefusal::Reason::InUse) return;
+    try {
+      _refusedFolder.emplace(_options.DataDirectory);
+    } catch (const Platform::ServiceError&) {
+      // A folder that cannot even be locked has nothing to put back into.
+    }
   }
 }
 
@@ -80,6 +86,7 @@ void Application::Reopen(const std::function<void()>& whileClosed) {
   Quit();
   _services.reset();
   _refusal.reset();
+  _refusedFolder.reset();
   if (whileClosed) whileClosed();
   OpenFolder();
   Start();
@@ -99,8 +106,10 @@ void Application::AfterFrames() {
   _services.reset();
   const Platform::Backups backups(_options.DataDirectory);
   try {
+    if (!_refusedFolder) _refusedFolder.emplace(_options.DataDirectory);
     backups.Restore(backups.Newest().value());
     _refusal.reset();
+    _refusedFolder.reset();
     OpenFolder();
   } catch (const Platform::ServiceError& failure) {
     // The refusal stays, and so does what the restore found.

@@ -59,6 +59,8 @@ class Application {
 
   LaunchOptions _options;
   std::unique_ptr<Platform::LocalServices> _services;
+  // Held while a refusal is shown, so that no other game opens the folder that a backup may be put back into.
+  std::optional<Platform::GameLock> _refusedFolder;
   std::optional<Platform::StartRefusal> _refusal;
   bool _isRunning = false;
   bool _isBackupChosen = false;

@@ -48,6 +48,16 @@ WriteBatch Decode(const std::string& text) {
   return batch;
 }
 
+// Until then a commit lives only in the journal, and is lost with it. The commit itself has held, so a disk that
+// refuses the checkpoint fails nothing.
+void Checkpoint(Database& database) {
+  try {
+    database.Checkpoint();
+  } catch (const ServiceError& failure) {
+    Engine::Log::Warning("{}", failure.what());
+  }
+}
+
 std::string_view RouteOf(std::string_view url) {
   const std::size_t slash = url.find('/', std::string_view("http://").size());
   return slash == std::string_view::npos ? std::string_view() : url.substr(slash + 1);
@@ -96,13 +106,7 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   } else {
     _services.Documents.Commit(batch);
   }
-  // Until then the pass lives only in the journal, and is lost with it. The commit itself has held, so a disk that
-  // refuses the checkpoint fails no pass.
-  try {
-    written.Checkpoint();
-  } catch (const ServiceError& failure) {
-    Engine::Log::Warning("{}", failure.what());
-  }
+  Checkpoint(written);
   folder.Copies.AfterPass(folder.Online, folder.OnDevice, Engine::WallClock::Now());
 }
 
@@ -125,6 +129,7 @@ void LocalDocumentStore::SendPendingBatches() {
       continue;
     }
     _services.Documents.Commit(*batch);
+    Checkpoint(_services.Folder.Online);
     device.Execute("DELETE FROM pending_batches WHERE number = ?", {*number});
   }
 }

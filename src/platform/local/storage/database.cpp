@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -94,8 +95,10 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       MakePrivate(_path);
       Open(schema);
       _connection.reset();
-      // Another game that made it at the same time wins, and this one opens that.
+      // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
+      // without replacing, a link refuses a taken name as well.
       if (renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EINVAL) link(_path.c_str(), final.c_str());
         std::filesystem::remove(_path);
       }
       _path = final;
