@@ -135,18 +135,31 @@ void MeasureWholeFrames(Runner& runner, Words&) {
 // On the wall, since a pass waits for the disk.
 void MeasureSaves(Runner& runner, Words&) {
   constexpr int Passes = 21;
+  using Clock = std::chrono::steady_clock;
+  const auto msSince = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  Platform::Database& online = runner.Game.Services().Folder.Online;
+  std::vector<double> checkpoints;
   const auto timedPass = [&](int pass) {
     // Changes, or the database would be spared its writes.
     runner.Execute(fmt::format("set money 2 {}", pass));
     runner.Wait(1);
     Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
-    const auto start = std::chrono::steady_clock::now();
+    // The game's passes are seconds apart, far more than the checkpoint of the last one takes.
+    online.WaitForCheckpoint();
+    const auto start = Clock::now();
     Singleton::Of<SnapshotService>().ForceSave().Forget();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double spent = msSince(start);
+    const auto checkpoint = Clock::now();
+    online.WaitForCheckpoint();
+    checkpoints.push_back(msSince(checkpoint));
+    return spent;
   };
   std::vector<double> times;
   for (int pass = 0; pass < Passes; ++pass) times.push_back(timedPass(pass));
   PrintFigure("save_pass_ms", Median(times));
+  PrintFigure("save_checkpoint_ms", Median(checkpoints));
   // A backup is due again once its interval has passed.
   WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
   PrintFigure("save_backup_pass_ms", timedPass(Passes));

@@ -10,7 +10,10 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "platform/service_error.h"
@@ -181,10 +184,81 @@ void Database::Transact(const std::function<void()>& changes) {
   });
 }
 
-// The journal is also cut back to nothing, so that each commit after it claims its space anew, and a full disk refuses
-// the commit rather than only the checkpoint.
+// With a connection of its own, as SQLite wants of a second thread. The journal is cut back to nothing, so that each
+// commit after it claims its space anew, and a full disk refuses the commit rather than only the checkpoint.
+class Database::Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path path) : _path(std::move(path)), _worker([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _worker.join();
+  }
+
+  void Ask() {
+    {
+      std::lock_guard lock(_mutex);
+      ++_asked;
+    }
+    _changed.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _done == _asked; });
+  }
+
+  std::optional<std::string> TakeFailure() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_failure, std::nullopt);
+  }
+
+ private:
+  void Run() {
+    std::optional<SQLite::Database> connection;
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [&] { return _isStopping || _done < _asked; });
+      if (_done == _asked) return;
+      const std::uint64_t asked = _asked;
+      lock.unlock();
+      std::optional<std::string> failure;
+      try {
+        if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
+        connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+      } catch (const SQLite::Exception& error) {
+        failure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
+      }
+      lock.lock();
+      _done = asked;
+      if (failure) _failure = std::move(failure);
+      _changed.notify_all();
+    }
+  }
+
+  const std::filesystem::path _path;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::uint64_t _asked = 0, _done = 0;
+  bool _isStopping = false;
+  std::optional<std::string> _failure;
+  // Last, so that it starts once the rest is ready.
+  std::thread _worker;
+};
+
 void Database::Checkpoint() {
-  Checked([&] { _connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"); });
+  if (_path == ":memory:") return;
+  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
+  const auto failure = _checkpointer->TakeFailure();
+  _checkpointer->Ask();
+  if (failure) throw ServiceError(*failure);
+}
+
+void Database::WaitForCheckpoint() {
+  if (_checkpointer) _checkpointer->Wait();
 }
 
 void Database::CopyTo(const std::filesystem::path& copy) {

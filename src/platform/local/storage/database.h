@@ -47,8 +47,12 @@ class Database {
   // Holds the write lock from the start, so what `changes` reads cannot change under it. An exception undoes it all.
   void Transact(const std::function<void()>& changes);
 
-  // Moves what the journal holds into the file itself, so that the file alone has every commit.
+  // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
+  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk; a failure of the last one is
+  // a ServiceError of the next call.
   void Checkpoint();
+  // Until the checkpoints asked for have ended.
+  void WaitForCheckpoint();
   // A whole copy, consistent even while others write, made with a mode of 0600.
   void CopyTo(const std::filesystem::path& copy);
 
@@ -60,8 +64,12 @@ class Database {
   template <class Action>
   auto Checked(Action action);
 
+  class Checkpointer;
+
   std::filesystem::path _path;
   std::unique_ptr<SQLite::Database> _connection;
+  // Made on first use, and ended before the connection.
+  std::unique_ptr<Checkpointer> _checkpointer;
 };
 
 // Makes the file if need be, readable and writable by its owner only, and takes those rights from everyone else.
