@@ -112,6 +112,7 @@ TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
 TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
   Save("a", 1);
   Save("a", 2);
+  _services->Folder.Online.WaitForCheckpoint();
   const fs::path killed = Directory() / "killed";
   fs::create_directories(killed);
   fs::copy_file(PathOf("online.db"), killed / "online.db");
