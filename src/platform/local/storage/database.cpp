@@ -229,6 +229,12 @@ class Database::Checkpointer {
       try {
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
         connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
+        // which changes nothing, spares the next pass that wait.
+        SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
+        const int version = connection->execAndGet("PRAGMA user_version").getInt();
+        connection->exec(fmt::format("PRAGMA user_version = {}", version));
+        transaction.commit();
       } catch (const SQLite::Exception& error) {
         failure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
       }
