@@ -267,15 +267,18 @@ void Database::WaitForCheckpoint() {
   if (_checkpointer) _checkpointer->Wait();
 }
 
-void Database::CopyTo(const std::filesystem::path& copy) {
-  const auto draft = WithSuffix(copy, ".part");
+void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const auto draft = WithSuffix(to, ".part");
   std::filesystem::remove(draft);
   MakePrivate(draft);
-  Checked([&] {
+  try {
+    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
     SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(target, *_connection).executeStep();
-  });
-  std::filesystem::rename(draft, copy);
+    SQLite::Backup(target, source).executeStep();
+  } catch (const SQLite::Exception& failure) {
+    throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
+  }
+  std::filesystem::rename(draft, to);
 }
 
 }  // namespace Hearth::Platform

@@ -53,8 +53,9 @@ class Database {
   void Checkpoint();
   // Until the checkpoints asked for have ended.
   void WaitForCheckpoint();
-  // A whole copy, consistent even while others write, made with a mode of 0600.
-  void CopyTo(const std::filesystem::path& copy);
+  // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
+  // connections of its own, so it may run on any thread.
+  static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 
   const std::filesystem::path& Path() const { return _path; }
 
