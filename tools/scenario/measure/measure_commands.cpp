@@ -141,28 +141,34 @@ void MeasureSaves(Runner& runner, Words&) {
   };
   Platform::Database& online = runner.Game.Services().Folder.Online;
   std::vector<double> checkpoints;
-  const auto timedPass = [&](int pass) {
+  double backup = 0;
+  const auto timedPass = [&](int pass, bool isBackupDue) {
     // Changes, or the database would be spared its writes.
     runner.Execute(fmt::format("set money 2 {}", pass));
     runner.Wait(1);
     Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
     // The game's passes are seconds apart, far more than the checkpoint of the last one takes.
     online.WaitForCheckpoint();
+    // A backup is due again once its interval has passed.
+    if (isBackupDue) WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
     const auto start = Clock::now();
     Singleton::Of<SnapshotService>().ForceSave().Forget();
     const double spent = msSince(start);
+    // The copy of a backup, if the pass made one, beside the frames.
+    const auto copy = Clock::now();
+    runner.Game.Services().Folder.Copies.Wait();
+    backup = msSince(copy);
     const auto checkpoint = Clock::now();
     online.WaitForCheckpoint();
     checkpoints.push_back(msSince(checkpoint));
     return spent;
   };
   std::vector<double> times;
-  for (int pass = 0; pass < Passes; ++pass) times.push_back(timedPass(pass));
+  for (int pass = 0; pass < Passes; ++pass) times.push_back(timedPass(pass, false));
   PrintFigure("save_pass_ms", Median(times));
   PrintFigure("save_checkpoint_ms", Median(checkpoints));
-  // A backup is due again once its interval has passed.
-  WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
-  PrintFigure("save_backup_pass_ms", timedPass(Passes));
+  PrintFigure("save_backup_pass_ms", timedPass(Passes, true));
+  PrintFigure("save_backup_ms", backup);
 }
 
 // Times every frame from now on, together with the command that led to it, and reports each modal's opening.
