@@ -54,6 +54,8 @@ void Application::Start() {
   Singleton::Of<GameConfig>().isDevelopment = _options.IsDevelopment;
   Locale::SetDeviceLanguage(_options.Language);
   if (_refusal) return ShowRefusal();
+  // One left from before this run is not this run's.
+  Platform::TakeStartRefusal();
   _services->OpenUrl = OpenUrl;
   _services->Provide();
   RegisterViews();
