@@ -37,6 +37,12 @@ void Application::OpenFolder() {
     _services = std::make_unique<Platform::LocalServices>(_options.DataDirectory);
   } catch (const Platform::StartRefusal& refusal) {
     _refusal = refusal;
+    if (refusal.Why == Platform::StartRefusal::Reason::InUse) return;
+    try {
+      _refusedFolder.emplace(_options.DataDirectory);
+    } catch (const Platform::ServiceError&) {
+      // A folder that cannot even be locked has nothing to put back into.
+    }
   }
 }
 
@@ -50,6 +56,8 @@ void Application::Start() {
   Singleton::Of<GameConfig>().isDevelopment = _options.IsDevelopment;
   Locale::SetDeviceLanguage(_options.Language);
   if (_refusal) return ShowRefusal();
+  // One left from before this run is not this run's.
+  Platform::TakeStartRefusal();
   _services->OpenUrl = OpenUrl;
   _services->Provide();
   RegisterViews();
@@ -82,6 +90,7 @@ void Application::Reopen(const std::function<void()>& whileClosed) {
   Quit();
   _services.reset();
   _refusal.reset();
+  _refusedFolder.reset();
   if (whileClosed) whileClosed();
   OpenFolder();
   Start();
@@ -108,8 +117,10 @@ void Application::AfterFrames() {
   _services.reset();
   const Platform::Backups backups(_options.DataDirectory);
   try {
+    if (!_refusedFolder) _refusedFolder.emplace(_options.DataDirectory);
     backups.Restore(backups.Newest().value());
     _refusal.reset();
+    _refusedFolder.reset();
     OpenFolder();
   } catch (const Platform::ServiceError& failure) {
     // The refusal stays, and so does what the restore found.

@@ -61,6 +61,8 @@ class Application {
 
   LaunchOptions _options;
   std::unique_ptr<Platform::LocalServices> _services;
+  // Held while a refusal is shown, so that no other game opens the folder that a backup may be put back into.
+  std::optional<Platform::GameLock> _refusedFolder;
   std::optional<Platform::StartRefusal> _refusal;
   // The refusal was found by the running game, not when the folder opened: a start after a stop looks again.
   bool _isRefusedWhileRunning = false;

@@ -112,6 +112,7 @@ TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
 TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
   Save("a", 1);
   Save("a", 2);
+  _services->Folder.Online.WaitForCheckpoint();
   const fs::path killed = Directory() / "killed";
   fs::create_directories(killed);
   fs::copy_file(PathOf("online.db"), killed / "online.db");
@@ -146,6 +147,7 @@ TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
 
 TEST_F(Storage, ADamagedOrLostSaveIsPutBackFromTheNewestBackupAndKept) {
   Save("a", 1);
+  _services->Folder.Copies.Wait();
   Save("a", 2);
   ASSERT_EQ(_services->Folder.Copies.List().size(), 1u);
   Close();
@@ -173,6 +175,7 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   const DateTime times[] = {StartTime, StartTime + 1min, StartTime + 11min, StartTime - 2h, StartTime + 30min};
   std::vector<bool> made;
   for (const DateTime time : times) made.push_back(backups.AfterPass(folder.Online, folder.OnDevice, time));
+  backups.Wait();
   EXPECT_THAT(made, ElementsAre(true, false, true, true, true));
   std::vector<std::string> kept;
   for (const BackupCopy& copy : backups.List()) kept.push_back(copy.Folder.filename().string().substr(0, 2));

@@ -48,6 +48,16 @@ WriteBatch Decode(const std::string& text) {
   return batch;
 }
 
+// Until then a commit lives only in the journal, and is lost with it. The commit itself has held, so a disk that
+// refuses the checkpoint fails nothing.
+void Checkpoint(Database& database) {
+  try {
+    database.Checkpoint();
+  } catch (const ServiceError& failure) {
+    Engine::Log::Warning("{}", failure.what());
+  }
+}
+
 std::string_view RouteOf(std::string_view url) {
   const std::size_t slash = url.find('/', std::string_view("http://").size());
   return slash == std::string_view::npos ? std::string_view() : url.substr(slash + 1);
@@ -96,37 +106,39 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   } else {
     _services.Documents.Commit(batch);
   }
-  // Until then the pass lives only in the journal, and is lost with it. The commit itself has held, so a disk that
-  // refuses the checkpoint fails no pass.
-  try {
-    written.Checkpoint();
-  } catch (const ServiceError& failure) {
-    Engine::Log::Warning("{}", failure.what());
-  }
+  Checkpoint(written);
   folder.Copies.AfterPass(folder.Online, folder.OnDevice, Engine::WallClock::Now());
 }
 
-// A crash between the two steps applies that one batch again, which changes nothing. A batch that cannot be read is
-// set aside, kept whole, so that the ones after it still arrive.
+// A crash between the two steps applies those batches again, in order, which changes nothing. A batch that cannot be
+// read is set aside, kept whole, so that the ones after it still arrive. device.db lets go of the others only once
+// online.db holds them in its file, not just in its journal.
 void LocalDocumentStore::SendPendingBatches() {
   Database& device = _services.Folder.OnDevice;
-  while (const auto number = device.SelectOne("SELECT number FROM pending_batches ORDER BY number LIMIT 1")) {
-    const std::string body = device.SelectOne("SELECT body FROM pending_batches WHERE number = ?", {*number}).value();
+  Database& online = _services.Folder.Online;
+  std::vector<std::string> sent;
+  for (const auto& row : device.Select("SELECT number, body FROM pending_batches ORDER BY number")) {
+    const std::string& number = row[0];
+    const std::string& body = row[1];
     std::optional<WriteBatch> batch;
     try {
       batch = Decode(body);
     } catch (const ValueError& failure) {
-      Engine::Log::Warning("The offline write {} cannot be read, and is set aside in set_aside_batches: {}", *number,
+      Engine::Log::Warning("The offline write {} cannot be read, and is set aside in set_aside_batches: {}", number,
                            failure.what());
       device.Transact([&] {
-        device.Execute("REPLACE INTO set_aside_batches VALUES(?, ?, ?)", {std::stoll(*number), body, failure.what()});
-        device.Execute("DELETE FROM pending_batches WHERE number = ?", {*number});
+        device.Execute("REPLACE INTO set_aside_batches VALUES(?, ?, ?)", {std::stoll(number), body, failure.what()});
+        device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
       });
       continue;
     }
     _services.Documents.Commit(*batch);
-    device.Execute("DELETE FROM pending_batches WHERE number = ?", {*number});
+    sent.push_back(number);
   }
+  if (sent.empty()) return;
+  Checkpoint(online);
+  online.WaitForCheckpoint();
+  for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
 }
 
 Task<> LocalRemoteConfig::Fetch(int cacheSeconds) {

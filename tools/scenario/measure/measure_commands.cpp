@@ -173,30 +173,59 @@ void MeasureStill(Runner& runner, Words& words) {
              runner.DrawnFrames - drawnBefore, frames);
 }
 
-// On the wall, since a pass waits for the disk.
-double TimedPass(Runner& runner, int pass) {
-  // Changes, or the database would be spared its writes.
-  runner.Execute(fmt::format("set money 2 {}", pass));
-  runner.Wait(1);
-  Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
-  const auto start = std::chrono::steady_clock::now();
-  Singleton::Of<SnapshotService>().ForceSave().Forget();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+// On the wall, since a pass waits for the disk. Each pass begins once the last one's checkpoint has ended, as the
+// game's passes, seconds apart, do.
+class PassTimer {
+ public:
+  explicit PassTimer(Runner& runner) : _runner(runner), _online(runner.Game.Services().Folder.Online) {}
+
+  // A pass after a change, or the database would be spared its writes.
+  double Pass(int pass, bool isBackupDue = false) {
+    _runner.Execute(fmt::format("set money 2 {}", pass));
+    _runner.Wait(1);
+    Map::CurrentIsland::State()->UpdateCharacterPosition(1, {pass, 0});
+    _online.WaitForCheckpoint();
+    // A backup is due again once its interval has passed.
+    if (isBackupDue) WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
+    const auto start = Clock::now();
+    Singleton::Of<SnapshotService>().ForceSave().Forget();
+    const double spent = MsSince(start);
+    // The copy of a backup, if the pass made one, beside the frames.
+    const auto copy = Clock::now();
+    _runner.Game.Services().Folder.Copies.Wait();
+    Backup = MsSince(copy);
+    const auto checkpoint = Clock::now();
+    _online.WaitForCheckpoint();
+    Checkpoints.push_back(MsSince(checkpoint));
+    return spent;
+  }
+  double MedianOf(int passes) {
+    std::vector<double> times;
+    for (int pass = 0; pass < passes; ++pass) times.push_back(Pass(pass));
+    return Median(times);
+  }
+
+  std::vector<double> Checkpoints;
+  double Backup = 0;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+
+  Runner& _runner;
+  Platform::Database& _online;
+};
 
 constexpr int Passes = 21;
 
-double SavePassMs(Runner& runner) {
-  std::vector<double> times;
-  for (int pass = 0; pass < Passes; ++pass) times.push_back(TimedPass(runner, pass));
-  return Median(times);
-}
-
 void MeasureSaves(Runner& runner, Words&) {
-  PrintFigure("save_pass_ms", SavePassMs(runner));
-  // A backup is due again once its interval has passed.
-  WallClock::Advance(std::chrono::duration_cast<TimeSpan>(Platform::Backups::Interval));
-  PrintFigure("save_backup_pass_ms", TimedPass(runner, Passes));
+  PassTimer timer(runner);
+  PrintFigure("save_pass_ms", timer.MedianOf(Passes));
+  PrintFigure("save_checkpoint_ms", Median(timer.Checkpoints));
+  PrintFigure("save_backup_pass_ms", timer.Pass(Passes, true));
+  PrintFigure("save_backup_ms", timer.Backup);
 }
 
 // Fifteen more of each object, in the saved island only, beyond its edge: the island is left so.
@@ -210,7 +239,7 @@ void MeasureCrowdedSaves(Runner& runner, Words&) {
   for (int i = 0; i < static_cast<int>(Copies * objects); ++i) {
     island.AddMapObject(kinds.at(i % kinds.size()).Type, BeyondTheEdge + Cell{i % RowLength, i / RowLength});
   }
-  PrintFigure("save_pass_16x_ms", SavePassMs(runner));
+  PrintFigure("save_pass_16x_ms", PassTimer(runner).MedianOf(Passes));
 }
 
 // Times every frame from now on, together with the command that led to it, and reports each modal's opening.

@@ -53,10 +53,25 @@ std::optional<BackupCopy> Backups::Newest() const {
   return copies.front();
 }
 
-bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now) {
+bool Backups::AfterPass(const Database& online, const Database& device, Engine::DateTime now) {
   if (_directory.empty()) return false;
+  {
+    std::lock_guard lock(_mutex);
+    // The save itself went well; a full disk may still refuse the copy.
+    if (_failure) Engine::Log::Warning("No backup was made: {}", *std::exchange(_failure, std::nullopt));
+  }
   if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
   _lastCopy = now;
+  Wait();
+  _copying = std::thread([this, online = online.Path(), device = device.Path(), now] { Copy(online, device, now); });
+  return true;
+}
+
+void Backups::Wait() {
+  if (_copying.joinable()) _copying.join();
+}
+
+void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now) {
   const fs::path folder = _directory / "backups";
   const std::vector<BackupCopy> before = List();
   const long long number = before.empty() ? 1 : ParseName(before.front().Folder.filename().string())->first + 1;
@@ -68,17 +83,16 @@ bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now
     fs::remove_all(draft);
     fs::create_directory(draft);
     chmod(draft.c_str(), S_IRWXU);
-    online.CopyTo(draft / Files[0]);
-    device.CopyTo(draft / Files[1]);
+    Database::Copy(online, draft / Files[0]);
+    Database::Copy(device, draft / Files[1]);
     fs::rename(draft, copy);
   } catch (const std::exception& failure) {
-    // The save itself went well; a full disk may still refuse the copy.
-    Engine::Log::Warning("No backup was made: {}", failure.what());
-    return false;
+    std::lock_guard lock(_mutex);
+    _failure = failure.what();
+    return;
   }
   std::error_code ignored;
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
-  return true;
 }
 
 void Backups::Restore(const BackupCopy& copy) const {

@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "platform/service_error.h"
@@ -94,8 +98,10 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       MakePrivate(_path);
       Open(schema);
       _connection.reset();
-      // Another game that made it at the same time wins, and this one opens that.
+      // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
+      // without replacing, a link refuses a taken name as well.
       if (renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EINVAL) link(_path.c_str(), final.c_str());
         std::filesystem::remove(_path);
       }
       _path = final;
@@ -178,21 +184,101 @@ void Database::Transact(const std::function<void()>& changes) {
   });
 }
 
-// The journal is also cut back to nothing, so that each commit after it claims its space anew, and a full disk refuses
-// the commit rather than only the checkpoint.
+// With a connection of its own, as SQLite wants of a second thread. The journal is cut back to nothing, so that each
+// commit after it claims its space anew, and a full disk refuses the commit rather than only the checkpoint.
+class Database::Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path path) : _path(std::move(path)), _worker([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _changed.notify_all();
+    _worker.join();
+  }
+
+  void Ask() {
+    {
+      std::lock_guard lock(_mutex);
+      ++_asked;
+    }
+    _changed.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _done == _asked; });
+  }
+
+  std::optional<std::string> TakeFailure() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_failure, std::nullopt);
+  }
+
+ private:
+  void Run() {
+    std::optional<SQLite::Database> connection;
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [&] { return _isStopping || _done < _asked; });
+      if (_done == _asked) return;
+      const std::uint64_t asked = _asked;
+      lock.unlock();
+      std::optional<std::string> failure;
+      try {
+        if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
+        connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
+        // which changes nothing, spares the next pass that wait.
+        SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
+        const int version = connection->execAndGet("PRAGMA user_version").getInt();
+        connection->exec(fmt::format("PRAGMA user_version = {}", version));
+        transaction.commit();
+      } catch (const SQLite::Exception& error) {
+        failure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
+      }
+      lock.lock();
+      _done = asked;
+      if (failure) _failure = std::move(failure);
+      _changed.notify_all();
+    }
+  }
+
+  const std::filesystem::path _path;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::uint64_t _asked = 0, _done = 0;
+  bool _isStopping = false;
+  std::optional<std::string> _failure;
+  // Last, so that it starts once the rest is ready.
+  std::thread _worker;
+};
+
 void Database::Checkpoint() {
-  Checked([&] { _connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"); });
+  if (_path == ":memory:") return;
+  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
+  const auto failure = _checkpointer->TakeFailure();
+  _checkpointer->Ask();
+  if (failure) throw ServiceError(*failure);
 }
 
-void Database::CopyTo(const std::filesystem::path& copy) {
-  const auto draft = WithSuffix(copy, ".part");
+void Database::WaitForCheckpoint() {
+  if (_checkpointer) _checkpointer->Wait();
+}
+
+void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const auto draft = WithSuffix(to, ".part");
   std::filesystem::remove(draft);
   MakePrivate(draft);
-  Checked([&] {
+  try {
+    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
     SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(target, *_connection).executeStep();
-  });
-  std::filesystem::rename(draft, copy);
+    SQLite::Backup(target, source).executeStep();
+  } catch (const SQLite::Exception& failure) {
+    throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
+  }
+  std::filesystem::rename(draft, to);
 }
 
 }  // namespace Hearth::Platform

@@ -47,10 +47,15 @@ class Database {
   // Holds the write lock from the start, so what `changes` reads cannot change under it. An exception undoes it all.
   void Transact(const std::function<void()>& changes);
 
-  // Moves what the journal holds into the file itself, so that the file alone has every commit.
+  // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
+  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk; a failure of the last one is
+  // a ServiceError of the next call.
   void Checkpoint();
-  // A whole copy, consistent even while others write, made with a mode of 0600.
-  void CopyTo(const std::filesystem::path& copy);
+  // Until the checkpoints asked for have ended.
+  void WaitForCheckpoint();
+  // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
+  // connections of its own, so it may run on any thread.
+  static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 
   const std::filesystem::path& Path() const { return _path; }
 
@@ -60,8 +65,12 @@ class Database {
   template <class Action>
   auto Checked(Action action);
 
+  class Checkpointer;
+
   std::filesystem::path _path;
   std::unique_ptr<SQLite::Database> _connection;
+  // Made on first use, and ended before the connection.
+  std::unique_ptr<Checkpointer> _checkpointer;
 };
 
 // Makes the file if need be, readable and writable by its owner only, and takes those rights from everyone else.
