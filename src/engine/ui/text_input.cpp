@@ -64,6 +64,7 @@ void TextInput::OnCreate() {
 }
 
 void TextInput::OnDisable() {
+  if (_isFocused) Input::SetTextArea(std::nullopt);
   _isFocused = false;
   _composition.clear();
 }
@@ -80,6 +81,7 @@ std::string TextInput::Selected() const {
 
 void TextInput::SetFocused(bool isFocused) {
   if (!isFocused) {
+    if (_isFocused) Input::SetTextArea(std::nullopt);
     _composition.clear();
     _anchor = _caret;
     _label->SetText(_text);
@@ -93,6 +95,7 @@ void TextInput::Update() {
   if (_selection) _selection->SetActive(_isFocused && _caret != _anchor);
   if (_composed) _composed->SetActive(_isFocused && !_composition.empty());
   if (!_isFocused) return;
+  Input::SetTextArea(GetRect().ScreenBounds());
   Show();
   if (Input::WasPointerPressed() && !GetRect().ScreenBounds().Contains(Input::PointerPosition())) SetFocused(false);
 }
