@@ -32,15 +32,17 @@ std::string FirstCharacters(std::string_view text, int count) {
 
 size_t CharacterBefore(const std::string& text, size_t at) {
   if (at == 0) return 0;
-  while (--at > 0 && ContinuesCharacter(text[at])) {
-  }
+  do {
+    --at;
+  } while (at > 0 && ContinuesCharacter(text[at]));
   return at;
 }
 
 size_t CharacterAfter(const std::string& text, size_t at) {
   if (at >= text.size()) return text.size();
-  while (++at < text.size() && ContinuesCharacter(text[at])) {
-  }
+  do {
+    ++at;
+  } while (at < text.size() && ContinuesCharacter(text[at]));
   return at;
 }
 
