@@ -98,6 +98,8 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
     throw std::runtime_error("Cannot open a window: " + reason);
   }
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
+  // Until a text field takes the keyboard.
+  SDL_StopTextInput();
   FollowPlacement();
   if (mode == Mode::OnDisplay && placement) Place(*placement);
   HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);

@@ -83,6 +83,7 @@ class Window {
   void HandleWindowEvent(int kind);
   void Place(const WindowPlacement& placement);
   void FollowPlacement();
+  void FollowTextArea();
   void HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction);
   Vec2 MouseToScreen(int x, int y) const;
 
@@ -103,6 +104,8 @@ class Window {
   bool _isAskedToQuit = false;
   bool _isMinimised = false;
   bool _hasFocus = true;
+  // The text field's, as the input method was last told.
+  std::optional<Bounds> _textArea;
   // The last size and position that were neither fullscreen nor maximised.
   WindowPlacement _placement;
 };

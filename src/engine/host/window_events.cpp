@@ -43,7 +43,28 @@ Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen:
 }  // namespace
 
 void Window::PollEvents() {
+  FollowTextArea();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+// Typing goes through the input method only while a text field has the keyboard, and its candidates show beside the
+// field.
+void Window::FollowTextArea() {
+  const std::optional<Bounds>& area = Input::TextArea();
+  if (area == _textArea) return;
+  if (!area) {
+    SDL_StopTextInput();
+  } else {
+    // In the window's units, from the top left.
+    int width = 1, height = 1;
+    SDL_GetWindowSize(_window, &width, &height);
+    const Vec2 scale = Vec2(width, height) / Screen::Size();
+    SDL_Rect rect{RoundToInt(area->Min.x * scale.x), RoundToInt((Screen::Size().y - area->Max.y) * scale.y),
+                  RoundToInt(area->Size().x * scale.x), RoundToInt(area->Size().y * scale.y)};
+    if (!_textArea) SDL_StartTextInput();
+    SDL_SetTextInputRect(&rect);
+  }
+  _textArea = area;
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -8,11 +8,7 @@
 #include "engine/core/singleton.h"
 
 namespace Hearth::Engine {
-namespace {
-
-Input& Self() { return Singleton::Of<Input>(); }
-
-}  // namespace
+Input& Input::Self() { return Singleton::Of<Input>(); }
 
 Listeners<const PointerEvent&>& Input::Pointer() { return Self()._pointer; }
 Listeners<const WheelEvent&>& Input::Wheel() { return Self()._wheel; }

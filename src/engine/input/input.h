@@ -2,12 +2,14 @@
 // any Update. Positions are in screen units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/listeners.h"
 #include "engine/core/math.h"
+#include "engine/scene/geometry.h"
 
 namespace Hearth::Engine {
 
@@ -77,6 +79,11 @@ class Input {
   static void Consume(Key key);
   static int PointerCount();
 
+  // Where the text field that has the keyboard lies, so that an input method shows its candidates beside it. None
+  // while no field has it, and then keys are keys and no input method takes them.
+  static void SetTextArea(std::optional<Bounds> area) { Self()._textArea = area; }
+  static const std::optional<Bounds>& TextArea() { return Self()._textArea; }
+
   static void Queue(InputEvent event);
   // Scene::Step calls it.
   static void Deliver();
@@ -84,6 +91,7 @@ class Input {
  private:
   void Deliver(const PointerEvent& event);
   void Deliver(const WheelEvent& event) { _wheel.Invoke(event); }
+  static Input& Self();
   void Deliver(Key key);
   void Deliver(const TextEvent& event) { _textTyped.Invoke(event.Text); }
   void Deliver(const CompositionEvent& event) { _textComposed.Invoke(event.Text); }
@@ -97,6 +105,7 @@ class Input {
   std::vector<int> _pointersDown;
   std::vector<Key> _keysPressed;
   Vec2 _position{0};
+  std::optional<Bounds> _textArea;
   bool _wasPressed = false;
   bool _wasReleased = false;
 };

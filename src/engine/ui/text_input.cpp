@@ -32,15 +32,17 @@ std::string FirstCharacters(std::string_view text, int count) {
 
 size_t CharacterBefore(const std::string& text, size_t at) {
   if (at == 0) return 0;
-  while (--at > 0 && ContinuesCharacter(text[at])) {
-  }
+  do {
+    --at;
+  } while (at > 0 && ContinuesCharacter(text[at]));
   return at;
 }
 
 size_t CharacterAfter(const std::string& text, size_t at) {
   if (at >= text.size()) return text.size();
-  while (++at < text.size() && ContinuesCharacter(text[at])) {
-  }
+  do {
+    ++at;
+  } while (at < text.size() && ContinuesCharacter(text[at]));
   return at;
 }
 
@@ -64,6 +66,7 @@ void TextInput::OnCreate() {
 }
 
 void TextInput::OnDisable() {
+  if (_isFocused) Input::SetTextArea(std::nullopt);
   _isFocused = false;
   _composition.clear();
 }
@@ -80,6 +83,7 @@ std::string TextInput::Selected() const {
 
 void TextInput::SetFocused(bool isFocused) {
   if (!isFocused) {
+    if (_isFocused) Input::SetTextArea(std::nullopt);
     _composition.clear();
     _anchor = _caret;
     _label->SetText(_text);
@@ -93,6 +97,7 @@ void TextInput::Update() {
   if (_selection) _selection->SetActive(_isFocused && _caret != _anchor);
   if (_composed) _composed->SetActive(_isFocused && !_composition.empty());
   if (!_isFocused) return;
+  Input::SetTextArea(GetRect().ScreenBounds());
   Show();
   if (Input::WasPointerPressed() && !GetRect().ScreenBounds().Contains(Input::PointerPosition())) SetFocused(false);
 }
