@@ -10,7 +10,7 @@ void PlayerItem::Describe(Fields& field) {
   field(Type, "type", "0");
   field(Number, "number", "1");
   if (field.IsReading() && Counts::ToHeld(Number) != Number) {
-    Log::Warning("A saved stack of item {}, {}, is more than the game holds", Type, Number);
+    Log::Warning("A saved stack of item {}, {}, is outside what the game holds", Type, Number);
     Number = Counts::ToHeld(Number);
   }
 }

@@ -10,7 +10,7 @@ void PlayerMoney::Describe(Fields& field) {
   field(Number, "number", "1");
   field(RegenTime, "regen_time", "2");
   if (field.IsReading() && Counts::ToHeld(Number) != Number) {
-    Log::Warning("A saved balance of money {}, {}, is more than the game holds", Type, Number);
+    Log::Warning("A saved balance of money {}, {}, is outside what the game holds", Type, Number);
     Number = Counts::ToHeld(Number);
   }
 }
