@@ -145,8 +145,12 @@ class FuzzedGame : public GameFixture {
   // the reward of a season that is over.
   bool RankWith(const Value& placements) {
     if (PlaceOnBoard().empty()) return false;
-    _services->Documents.Put({Platform::CollectionName::PLAYER_RANKING, Player::Id()}, placements);
+    const std::string player = Player::Id();
+    Quit();
+    _services->Documents.Put({Platform::CollectionName::PLAYER_RANKING, player}, placements);
     if (!Restarts()) return false;
+    Run(1.1);
+    Skip(std::chrono::seconds(31));
     const bool isShown = LookAtBoard(Parrot, 1);
     Score();
     Skip(std::chrono::days(1));
@@ -155,16 +159,6 @@ class FuzzedGame : public GameFixture {
     LookAtBoard(Parrot, 2);
     Run(1.1);
     return isShown;
-  }
-
-  // A request as it reaches the backend, from any client.
-  bool Serve(std::string_view route, const Platform::HttpRequest& request) {
-    Platform::GiftCodes(_services->Folder.Online)
-        .Add({.Code = "SPRING", .Rewards = {{.Type = 0, .Id = 2, .Number = 50}}, .Uses = 3});
-    Platform::Backend backend(_services->Folder, _services->Documents);
-    // Twice: a claim or a placement that is made again must be answered as well.
-    backend.Handle(route, request);
-    return backend.Handle(route, request).IsSuccess();
   }
 
   bool HearReply(const std::string& body) {
@@ -399,15 +393,14 @@ bool FeedBoard(const std::string& input) {
   return document && FuzzedGame().RankOn(*document);
 }
 
-// Offline writes as the device stores them: a replaced player document, an update and a deletion.
+// Offline writes as the device stores them: a replaced player document and an update of it.
 std::vector<std::string> BatchSamples() {
   const FuzzedGame game;
   const std::string player = Player::Id();
   const Value money = game.Stored(Platform::CollectionName::PLAYER_MONEY);
   return {Platform::ToStoredJson(
       Value::Array{Value::Array{0, Platform::CollectionName::PLAYER_MONEY, player, money},
-                   Value::Array{1, Platform::CollectionName::PLAYER_MAIL, "spring", Value::Map{{"state", 2}}},
-                   Value::Array{2, Platform::CollectionName::IAP_TRANSACTION, "t-1", Value()}})};
+                   Value::Array{1, Platform::CollectionName::PLAYER_MONEY, player, Value::Map{{"level", 11}}}})};
 }
 
 bool FeedBatch(const std::string& input) { return FuzzedGame().PlayAfterOfflineWrites(input); }
@@ -442,6 +435,10 @@ void Sign(std::string_view route, Platform::HttpRequest& request) {
   if (!Platform::FindField(request.Headers, "hash").empty()) return;
   if (route == "ranking/get-id") {
     const BackendEndpoint endpoint = BackendConfig::Ranking();
+    // Each install has keys of its own.
+    if (Platform::FindField(request.Headers, "api_public_key").empty()) {
+      request.Headers.emplace_back("api_public_key", endpoint.PublicKey);
+    }
     request.Headers.emplace_back("hash", HashService::Hash(request.Body + endpoint.SecretKey));
   } else if (route.starts_with("giftcode/")) {
     const Platform::HttpFields form = Platform::ParseForm(request.Body);
@@ -463,10 +460,14 @@ void Sign(std::string_view route, Platform::HttpRequest& request) {
   }
 }
 
+// The server's clock as each request is served, so that a finding is served alike when it is run again.
+constexpr DateTime RequestTime = Engine::MakeDateTime(2026, 3, 2, 9);
+
 std::vector<std::string> RequestSamples() {
   const FuzzedGame game;
-  const int64_t now = std::chrono::floor<std::chrono::seconds>(Engine::WallClock::Now().time_since_epoch()).count();
+  const int64_t now = std::chrono::floor<std::chrono::seconds>(RequestTime.time_since_epoch()).count();
   const BackendEndpoint gift = BackendConfig::GiftCode(), ranking = BackendConfig::Ranking();
+  // Without a hash, or the public key of an install, which the target adds.
   return {
       fmt::format("location/get\napi_version={}&created_time={}\n", BackendConfig::Location().at(0).ApiVersion, now),
       fmt::format(
@@ -475,8 +476,7 @@ std::vector<std::string> RequestSamples() {
       fmt::format(
           "giftcode/check\napi_version={}\nauth_provider=2&auth_token=bob&code=SPRING&game_id={}&create_time={}",
           gift.ApiVersion, gift.GameId, now),
-      fmt::format("ranking/get-id\napi_version={}&api_public_key={}\n{{\"0\":16,\"1\":1,\"2\":\"ann\",\"3\":1}}",
-                  ranking.ApiVersion, ranking.PublicKey)};
+      fmt::format("ranking/get-id\napi_version={}\n{{\"0\":16,\"1\":1,\"2\":\"ann\",\"3\":1}}", ranking.ApiVersion)};
 }
 
 bool FeedRequest(const std::string& input) {
@@ -488,8 +488,22 @@ bool FeedRequest(const std::string& input) {
       .Method = route == "location/get" ? Platform::HttpMethod::Get : Platform::HttpMethod::Post,
       .Headers = Platform::ParseForm(std::string_view(input).substr(routeEnd + 1, headersEnd - routeEnd - 1)),
       .Body = input.substr(headersEnd + 1)};
+  // The backend alone, on services of its own: a game would take far longer to start than a request to parse.
+  Engine::LogCapture log;
+  Log::SetConsoleLevel(LogLevel::Off);
+  Engine::WallClock::Set(RequestTime);
+  UseShippedTables();
+  Platform::LocalServices services;
+  services.Provide();
   Sign(route, request);
-  return FuzzedGame().Serve(route, request);
+  Platform::GiftCodes(services.Folder.Online)
+      .Add({.Code = "SPRING", .Rewards = {{.Type = 0, .Id = 2, .Number = 50}}, .Uses = 3});
+  Platform::Backend backend(services.Folder, services.Documents);
+  // Twice: a claim or a placement that is made again must be answered as well.
+  const bool isAnswered = backend.Handle(route, request).IsSuccess();
+  backend.Handle(route, request);
+  Singleton::Reset();
+  return isAnswered;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::optional<std::vector<Resource>> GrantableRewards(const std::string& code, c
   try {
     auto rewards = Adapter::JsonConverter::JsonService::Deserialize<std::vector<Resource>>(giftCodeData);
     if (RewardService::ValidateOutsideReward(rewards) == LogicCode::SUCCESS) return rewards;
-  } catch (const ValueError& failure) {
+  } catch (const std::exception& failure) {
     Log::Error("The rewards of the gift code {} cannot be read: {}", code, failure.what());
     return std::nullopt;
   }
