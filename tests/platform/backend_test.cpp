@@ -138,13 +138,13 @@ TEST_P(BackendCalls, LocationAnswersOnlyARequestThatIsRightlySigned) {
   const Value location = JsonService::Parse(Locate(endpoint).Body);
   EXPECT_EQ(location.At("CountryCode"), Value("US"));
   EXPECT_GT(DateTime(TimeSpan(location.At("CurrentTimeInMillisecond").AsInteger())), MakeDateTime(2020, 1, 1));
+  // A game whose clock is wrong asks for the time all the same.
+  EXPECT_TRUE(Locate(endpoint, {}, std::chrono::years(3)).IsSuccess());
 
   const std::pair<HttpResponse, int> refusals[] = {
       {Locate(With(endpoint, &BackendEndpoint::ApiVersion, 99)), 20},
       {Locate(With(endpoint, &BackendEndpoint::SecretKey, "")), 22},
       {Locate(endpoint, "9223372036854775807"), 5},
-      {Locate(endpoint, {}, 11min), 5},
-      {Locate(endpoint, {}, -11min), 5},
       {Send({.Url = BackendUrl(endpoint.Host, endpoint.Port, "nowhere")}), 3}};
   for (const auto& [reply, code] : refusals) {
     EXPECT_FALSE(reply.IsSuccess()) << reply.Body;

@@ -106,7 +106,7 @@ Value Backend::GetLocation(const HttpRequest& request) const {
   const std::int64_t createdTime = ParseNumber(FindField(request.Headers, "created_time"));
   RequireHash(FindField(request.Headers, "hash"),
               std::to_string(createdTime + endpoint->ApiVersion) + endpoint->SecretKey);
-  RequireFresh(createdTime);
+  // Not held to the window: its answer is how a game whose clock is wrong learns the time, and changes nothing.
 
   const CountrySettings& country = _folder.Settings.Services.Country;
   if (!ServerContent::HasRevenueTiers(country.Code)) {

@@ -45,7 +45,9 @@ Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInb
   const OrvanGiftCode::GiftCodeService client(
       {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
   const std::string playerId = Player::Id();
-  const OrvanGiftCode::GiftCodeOutbound outbound(DefaultAuthProvider, playerId, request.Code);
+  OrvanGiftCode::GiftCodeOutbound outbound(DefaultAuthProvider, playerId, request.Code);
+  // The backend takes a request of its own time only, which a device whose clock is wrong learns from the server.
+  outbound.CreateTime = std::chrono::floor<std::chrono::seconds>(TimeManager::Time().time_since_epoch()).count();
 
   // A code whose rewards the game would refuse is left for the operator to mend, unspent.
   const auto check = co_await client.CheckGiftCode(outbound);
