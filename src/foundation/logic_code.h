@@ -174,6 +174,7 @@ struct LogicCode {
   static constexpr int PUZZLE_MILESTONE_ALREADY_CLAIMED = 471;
   static constexpr int PUZZLE_MILESTONE_NOT_REACHED = 472;
   static constexpr int PUZZLE_NOT_COMPLETED = 473;
+  static constexpr int PUZZLE_ALREADY_COMPLETED = 474;
 
   // Purchases
   static constexpr int PURCHASE_FAILED = 500;

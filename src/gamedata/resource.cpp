@@ -1,8 +1,37 @@
 #include "gamedata/resource.h"
 
+#include <algorithm>
+
 #include "foundation/json/fields.h"
 
 namespace Com::Orvan::Vode {
+
+namespace Counts {
+namespace {
+
+int64_t Saturated(bool isOverflow, int64_t result, bool isNegative) {
+  if (isOverflow) return isNegative ? -LARGEST : LARGEST;
+  return std::clamp(result, -LARGEST, LARGEST);
+}
+
+}  // namespace
+
+int64_t Add(int64_t count, int64_t more) {
+  int64_t sum = 0;
+  return Saturated(__builtin_add_overflow(count, more, &sum), sum, more < 0);
+}
+
+int64_t Subtract(int64_t count, int64_t less) {
+  int64_t difference = 0;
+  return Saturated(__builtin_sub_overflow(count, less, &difference), difference, less > 0);
+}
+
+int64_t Multiply(int64_t count, int64_t factor) {
+  int64_t product = 0;
+  return Saturated(__builtin_mul_overflow(count, factor, &product), product, (count < 0) != (factor < 0));
+}
+
+}  // namespace Counts
 
 std::string Resource::GetUniqueTag() const { return fmt::format("{0}_{1}", resourceType, resourceId); }
 
@@ -27,7 +56,7 @@ bool IsContain(std::span<const Resource> resources, int type, int resourceId) {
 
 int64_t CountItem(std::span<const Resource> rewards) {
   int64_t sum = 0;
-  for (const Resource& reward : rewards) sum += reward.resourceNumber;
+  for (const Resource& reward : rewards) sum = Counts::Add(sum, reward.resourceNumber);
   return sum;
 }
 
@@ -35,7 +64,7 @@ std::vector<Resource> Combine(std::span<const Resource> resources) {
   std::vector<Resource> combined;
   for (const Resource& resource : resources) {
     if (const auto same = std::ranges::find(combined, resource); same != combined.end()) {
-      same->resourceNumber += resource.resourceNumber;
+      same->resourceNumber = Counts::Add(same->resourceNumber, resource.resourceNumber);
     } else {
       combined.push_back(resource);
     }

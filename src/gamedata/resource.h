@@ -42,6 +42,21 @@ inline constexpr int EVENT_ATLANTIS = 10018;
 inline constexpr int MAX_MONEY_TYPE = 21212;
 }  // namespace MoneyType
 
+// What one count (a balance, a stack, a total) can hold. Counts saturate here instead of overflowing, so that a sum of
+// many of them, or a count times a table's factor, still fits in 64 bits.
+namespace Counts {
+inline constexpr int64_t LARGEST = 1'000'000'000'000'000;
+// The most that one reward from outside the game's tables (a gift code, a mail) may give of one thing.
+inline constexpr int64_t LARGEST_REWARD = 1'000'000'000'000;
+
+// Within -LARGEST and LARGEST, whatever the operands.
+int64_t Add(int64_t count, int64_t more);
+int64_t Subtract(int64_t count, int64_t less);
+int64_t Multiply(int64_t count, int64_t factor);
+// Within 0 and LARGEST: what a loaded count may be.
+constexpr int64_t ToHeld(int64_t count) { return count < 0 ? 0 : count > LARGEST ? LARGEST : count; }
+}  // namespace Counts
+
 // Equality, hash and order ignore the number.
 struct Resource {
   int resourceType = ResourceType::MONEY;

@@ -26,6 +26,8 @@ struct StoreProduct {
   std::string Receipt;
   std::string OriginalTransactionId;
   bool IsRestored = false;
+  // The account that paid, as the game named it when it began the purchase. Empty for a purchase of an older game.
+  std::string PlayerId;
 };
 
 enum class PurchaseFailureReason {
@@ -62,7 +64,8 @@ class Store {
   virtual void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) = 0;
   virtual const std::vector<StoreProduct>& Products() const = 0;
   // Answered exactly once, by ProcessPurchase or OnPurchaseFailed. A ServiceError before Initialize.
-  virtual void InitiatePurchase(const std::string& productId) = 0;
+  // The paid product carries `playerId`, whoever is playing by the time that it is delivered.
+  virtual void InitiatePurchase(const std::string& productId, const std::string& playerId) = 0;
   // Ends a paid purchase that ProcessPurchase left pending.
   virtual void FinishTransaction(const StoreProduct& product) = 0;
 };

@@ -2,6 +2,7 @@
 #include "platform/documents/collection_name.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/segments/player_segment.h"
+#include "startup/domain/messages.h"
 
 namespace Hearth::Testing {
 
@@ -111,6 +112,37 @@ TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {
   EXPECT_FALSE(_isLoading);
   Run(2);
   ExpectFirstPurchaseGrantedOnce();
+}
+
+TEST_F(PurchasesTest, APurchaseIsGrantedOnceToWhoPaidWheneverTheyNextPlay) {
+  using namespace Login;
+  const auto switchTo = [](int method) {
+    return Send<SwitchAccountOutbound>(SwitchAccountInbound{.PreviousAuthMethod = method}).ResultCode;
+  };
+  const std::string payer = Player::Id();
+  _services->Switches.SetDelay(Service::DocumentReads, 1);
+  StartBuying("vode_10001");
+  while (CountPending() == 0) Scheduler::Step();
+  _services->Switches.NextAccount = Platform::AccountChoice::OtherPlayer;
+  // The provider's account is another player's, whom the switch loads.
+  Send<LoginOutbound>(LoginInbound{.AuthMethod = AuthMethod::BINDING_GOOGLE});
+  ASSERT_EQ(switchTo(AuthMethod::BINDING_GOOGLE), LogicCode::SUCCESS);
+  ASSERT_NE(Player::Id(), payer);
+  _services->Switches.SetDelay(Service::DocumentReads, 0);
+  Run(5);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  CrashAndReturn();
+  Run(5);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  EXPECT_THAT(Logged(), testing::IsEmpty());
+  EXPECT_EQ(CountPending(), 1);
+
+  ASSERT_EQ(switchTo(AuthMethod::SWITCH_GUEST_ACCOUNT), LogicCode::SUCCESS);
+  ASSERT_EQ(Player::Id(), payer);
+  Run(2);
+  ExpectFirstPurchaseGrantedOnce();
+  const auto logs = _services->Documents.Find({Platform::CollectionName::IAP_TRANSACTION});
+  EXPECT_EQ(logs.at(0).Data.At("player_id"), Platform::Value(payer));
 }
 
 TEST_F(PurchasesTest, PacksAreBookedUnderTheirBaseProductOrTheirSelection) {

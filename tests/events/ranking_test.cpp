@@ -152,5 +152,25 @@ TEST_F(RankingTest, AnUnreadableBoardIsNotFoundAndPaysNothing) {
   EXPECT_TRUE(Player::Money().RankingRewards.empty());
 }
 
+TEST_F(RankingTest, DamagedPlacementsAreAnsweredAsNoneAndPayNothing) {
+  using Map = Platform::Value::Map;
+  EarnPlace();
+  const std::string id = Player::Id();
+  const Platform::Value damages[] = {
+      Map{{"playerId", id}, {"rankingIdMap", Map{{"16_1", Map{{"rankingIdtedTime", 3}}}}}},
+      Map{{"playerId", id}, {"rankingIdMap", 3}},
+  };
+  for (const Platform::Value& damaged : damages) {
+    _services->Documents.Put({"player_ranking", id}, damaged);
+    Restart();
+    EXPECT_NE(Board(Parrot, 1).ResultCode, LogicCode::SUCCESS);
+    Skip(24h + 1s);
+    EXPECT_NE(AskForReward().ResultCode, LogicCode::SUCCESS);
+    EXPECT_FALSE(TakeErrors().empty());
+    Skip(-24h - 1s);
+  }
+  EXPECT_TRUE(Player::Money().RankingRewards.empty());
+}
+
 }  // namespace
 }  // namespace Hearth::Testing

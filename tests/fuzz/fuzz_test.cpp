@@ -38,6 +38,11 @@ void Fuzz(const std::string& name, int roundsPerSample) {
 
 TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 3); }
 
+TEST(FuzzTest, AnyDocumentMayBeMissing) {
+  const FuzzTarget& saves = FuzzTargets().at("saves");
+  for (const std::string& sample : saves.Samples()) saves.Feed(sample.substr(0, sample.find('\n') + 1));
+}
+
 TEST(FuzzTest, ABuildingAtTheEndOfTheNumbersIsRefused) {
   const auto feed = FuzzTargets().at("islands").Feed;
   std::string island = FuzzTargets().at("islands").Samples().front();
@@ -57,6 +62,10 @@ TEST(FuzzTest, BackendReplies) { Fuzz("replies", 12); }
 TEST(FuzzTest, Mails) { Fuzz("mails", 12); }
 TEST(FuzzTest, EventSchedules) { Fuzz("schedules", 12); }
 TEST(FuzzTest, RankingBoards) { Fuzz("boards", 12); }
+TEST(FuzzTest, BackendRequests) { Fuzz("requests", 50); }
+TEST(FuzzTest, OfflineWrites) { Fuzz("batches", 12); }
+TEST(FuzzTest, Settings) { Fuzz("settings", 12); }
+TEST(FuzzTest, PlayersPlacements) { Fuzz("placements", 12); }
 
 }  // namespace
 }  // namespace Hearth::Testing

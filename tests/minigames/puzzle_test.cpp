@@ -77,6 +77,7 @@ TEST_F(PuzzleTest, ANewSeasonEmptiesTheCellsOnceAndKeepsTheCompletion) {
   Earn(1);
   Claim(10);
   EXPECT_EQ(Complete(), LogicCode::SUCCESS);
+  EXPECT_EQ(Complete(), LogicCode::PUZZLE_ALREADY_COMPLETED);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
 
   Skip(48h);
@@ -86,6 +87,10 @@ TEST_F(PuzzleTest, ANewSeasonEmptiesTheCellsOnceAndKeepsTheCompletion) {
   EXPECT_EQ(Record().OpenedCount(), 10);
   EXPECT_TRUE(Record().IsUnlocked());
   EXPECT_EQ(Claim(10), LogicCode::SUCCESS);
+  // A full grid in a later season pays nothing more either.
+  Earn(22);
+  EXPECT_EQ(Complete(), LogicCode::PUZZLE_ALREADY_COMPLETED);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
 }
 
 }  // namespace

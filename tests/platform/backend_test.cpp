@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
@@ -61,6 +63,7 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   BackendCalls() {
     Reopen();
     Testing::UseShippedTables();
+    IsServersClockReal = GetParam() == Transport::Loopback;
     if (GetParam() == Transport::InProcess) return;
     const BackendHost host{"127.0.0.1", _server.emplace(Directory()).Port};
     ServiceSettings& settings = _services->Folder.Settings.Services;
@@ -70,29 +73,40 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   static HttpResponse Send(const HttpRequest& request) { return Await(Singleton::Of<HttpClient>().Send(request)); }
   static int64_t CodeOf(const HttpResponse& reply) { return JsonService::Parse(reply.Body).At("code").AsInteger(); }
 
-  static HttpResponse Locate(const BackendEndpoint& to, const std::string& createdTime = "1000") {
+  // In Unix seconds, as requests are signed, by the server's clock: the machine's, unless it is in this process.
+  static int64_t Second(TimeSpan fromNow = {}) {
+    const DateTime now =
+        IsServersClockReal ? std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()) : WallClock::Now();
+    return std::chrono::floor<std::chrono::seconds>((now + fromNow).time_since_epoch()).count();
+  }
+  static inline bool IsServersClockReal = false;
+
+  static HttpResponse Locate(const BackendEndpoint& to, std::optional<std::string> createdTime = {},
+                             TimeSpan age = {}) {
+    const int64_t second = Second(-age);
     return Send({.Url = BackendUrl(to.Host, to.Port, "location/get"),
                  .Headers = {{"api_version", std::to_string(to.ApiVersion)},
-                             {"created_time", createdTime},
-                             {"hash", HashService::Hash(std::to_string(1000 + to.ApiVersion) + to.SecretKey)}}});
+                             {"created_time", createdTime.value_or(std::to_string(second))},
+                             {"hash", HashService::Hash(std::to_string(second + to.ApiVersion) + to.SecretKey)}}});
   }
 
   static HttpResponse Redeem(const char* route, const std::string& player, const std::string& code,
-                             const BackendEndpoint& to = BackendConfig::GiftCode()) {
+                             const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
     HttpRequest request{.Url = BackendUrl(to.Host, to.Port, route),
                         .Headers = {{"api_version", std::to_string(to.ApiVersion)}}};
-    const std::string signature = fmt::format("2{}{}{}77", player, NormaliseGiftCode(code), to.GameId);
+    const int64_t second = Second(-age);
+    const std::string signature = fmt::format("2{}{}{}{}", player, NormaliseGiftCode(code), to.GameId, second);
     request.SetForm({{"auth_provider", "2"},
                      {"auth_token", player},
                      {"code", code},
                      {"game_id", std::to_string(to.GameId)},
-                     {"create_time", "77"},
+                     {"create_time", std::to_string(second)},
                      {"hash", HashService::Hash(signature + to.SecretKey)}});
     return Send(request);
   }
   static int64_t Claim(const std::string& player, const std::string& code,
-                       const BackendEndpoint& to = BackendConfig::GiftCode()) {
-    return CodeOf(Redeem("giftcode/claim", player, code, to));
+                       const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
+    return CodeOf(Redeem("giftcode/claim", player, code, to, age));
   }
 
   static HttpResponse Place(const std::string& body, const BackendEndpoint& to = BackendConfig::Ranking()) {
@@ -124,6 +138,8 @@ TEST_P(BackendCalls, LocationAnswersOnlyARequestThatIsRightlySigned) {
   const Value location = JsonService::Parse(Locate(endpoint).Body);
   EXPECT_EQ(location.At("CountryCode"), Value("US"));
   EXPECT_GT(DateTime(TimeSpan(location.At("CurrentTimeInMillisecond").AsInteger())), MakeDateTime(2020, 1, 1));
+  // A game whose clock is wrong asks for the time all the same.
+  EXPECT_TRUE(Locate(endpoint, {}, std::chrono::years(3)).IsSuccess());
 
   const std::pair<HttpResponse, int> refusals[] = {
       {Locate(With(endpoint, &BackendEndpoint::ApiVersion, 99)), 20},
@@ -131,8 +147,8 @@ TEST_P(BackendCalls, LocationAnswersOnlyARequestThatIsRightlySigned) {
       {Locate(endpoint, "9223372036854775807"), 5},
       {Send({.Url = BackendUrl(endpoint.Host, endpoint.Port, "nowhere")}), 3}};
   for (const auto& [reply, code] : refusals) {
-    EXPECT_FALSE(reply.IsSuccess());
-    EXPECT_EQ(CodeOf(reply), code);
+    EXPECT_FALSE(reply.IsSuccess()) << reply.Body;
+    EXPECT_EQ(CodeOf(reply), code) << reply.Body;
   }
 }
 
@@ -144,6 +160,11 @@ TEST_P(BackendCalls, OnlyARightlySignedClaimConsumesAGiftCode) {
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::SecretKey, "guess")), 22);
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::GameId, 99)), 40);
   EXPECT_EQ(Claim("", "HAY&BALE 1"), 5);
+  // Rightly signed, but long ago or far ahead: one that was overheard.
+  for (const TimeSpan age : {TimeSpan(11min), TimeSpan(-11min), TimeSpan(std::chrono::years(30))}) {
+    EXPECT_EQ(Claim("ann", "HAY&BALE 1", endpoint, age), 5);
+  }
+  EXPECT_EQ(CodeOf(Redeem("giftcode/check", "ann", "hay&bale 1", endpoint, 9min)), 0);
 
   EXPECT_EQ(Redeem("giftcode/claim", "ann", " hay&bale 1 ").Body,
             R"({"code":0,"data":"[{\"0\":0,\"1\":2,\"2\":50}]"})");
@@ -186,8 +207,39 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
 }
 
+TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {
+  if (GetParam() == Transport::InProcess) GTEST_SKIP() << "only a server has connections";
+  std::vector<int> idle;
+  for (int i = 0; i < 64; ++i) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(_server->Port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    constexpr std::string_view Unfinished = "GET /location/get HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ASSERT_EQ(write(socket, Unfinished.data(), Unfinished.size()), std::ssize(Unfinished));
+    idle.push_back(socket);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  for (const int socket : idle) close(socket);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
+
+TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
+  const std::pair<const char*, const char*> hosts[] = {{"127.0.0.1", "http"},
+                                                       {"127.3.2.1", "http"},
+                                                       {"localhost", "http"},
+                                                       {"::1", "http"},
+                                                       {"backend.example.com", "https"},
+                                                       {"127.0.0.1.example.com", "https"},
+                                                       {"10.0.0.7", "https"}};
+  for (const auto& [host, scheme] : hosts) {
+    EXPECT_EQ(BackendUrl(host, 8470, "giftcode/claim"), fmt::format("{}://{}:8470/giftcode/claim", scheme, host));
+  }
+}
 
 using SharedBackend = Testing::ServicesFixture;
 

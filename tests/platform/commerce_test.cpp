@@ -21,9 +21,9 @@ class Purchases : public Testing::ServicesFixture, public StoreListener, public 
     Singleton::Of<Store>().Initialize(*this, {{"vode_1", "store.gems"}});
     Scheduler::Step();
   }
-  std::vector<std::string> Buy(const std::string& productId) {
+  std::vector<std::string> Buy(const std::string& productId, const std::string& playerId = "ann") {
     _answers.clear();
-    Singleton::Of<Store>().InitiatePurchase(productId);
+    Singleton::Of<Store>().InitiatePurchase(productId, playerId);
     EXPECT_TRUE(_answers.empty());
     Scheduler::Run(0.1);
     return _answers;
@@ -75,12 +75,13 @@ TEST_F(Purchases, EachGetsExactlyOneAnswer) {
 TEST_F(Purchases, AnUnfinishedOneIsDeliveredAgainAtTheNextStartOnly) {
   Start();
   _processing = PurchaseProcessing::Pending;
-  Buy("vode_1");
+  Buy("vode_1", "bob");
   _processing = PurchaseProcessing::Complete;
   Start();
   Start();
   ASSERT_EQ(_paid.size(), 2);
   EXPECT_EQ(_paid[0].Receipt, _paid[1].Receipt);
+  EXPECT_EQ(_paid[1].PlayerId, "bob");
 }
 
 using AdvertService = Testing::ServicesFixture;

@@ -164,7 +164,7 @@ struct ScriptedHosts : Platform::HttpClient {
   };
 
   Task<HttpResponse> Send(Platform::HttpRequest request) override {
-    const Host host = request.Url == "http://first:1/location/get" ? First : Second;
+    const Host host = request.Url == "https://first:1/location/get" ? First : Second;
     co_await Delay(host.Seconds);
     if (!host.Reply) throw Platform::ServiceError("refused");
     co_return *host.Reply;

@@ -8,6 +8,7 @@
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/resources/reward_service.h"
+#include "services/domain/tracking/player_tracking.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {
@@ -121,6 +122,46 @@ TEST_F(ResourcesTest, WhatIsMissingIsPricedUnlessItsSlotIsSettled) {
 
   OwnBuilding(DiningTable + 21, {0, 0});
   EXPECT_EQ(PlayerResourceUtils::GetResourceNumber(ResourceType::BUILDING_IN_MAP, DiningTable), 1);
+}
+
+TEST(Counts, SaturateInsteadOfOverflowing) {
+  constexpr int64_t Most = Counts::LARGEST, Huge = std::numeric_limits<int64_t>::max();
+  constexpr int64_t Least = std::numeric_limits<int64_t>::min();
+  const std::tuple<int64_t, int64_t, int64_t, int64_t> cases[] = {
+      // count, operand, sum, product
+      {3, 4, 7, 12},
+      {Huge, 1, Most, Most},
+      {Most, Most, Most, Most},
+      {Huge, Huge, Most, Most},
+      {-Most, -1, -Most, Most},
+      {Least, -1, -Most, Most},
+      {Huge, -Huge, 0, -Most},
+  };
+  for (const auto& [count, operand, sum, product] : cases) {
+    EXPECT_EQ(Counts::Add(count, operand), sum) << count << " + " << operand;
+    EXPECT_EQ(Counts::Multiply(count, operand), product) << count << " * " << operand;
+  }
+  EXPECT_EQ(Counts::Subtract(-Most, Least), Most);
+  EXPECT_EQ(Counts::Subtract(0, Huge), -Most);
+}
+
+TEST_F(ResourcesTest, BalancesAndStacksStopAtWhatTheGameHolds) {
+  Player::Money().Money.try_emplace(MoneyType::GEM, PlayerMoney{.Type = MoneyType::GEM}).first.value().Number =
+      std::numeric_limits<int64_t>::max();
+  for (const int item : {Wood, Stone}) Player::Item().Item.Replace(item, {item, std::numeric_limits<int64_t>::max()});
+  Restart();
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), Counts::LARGEST);
+  EXPECT_EQ(ItemsOf(Wood), Counts::LARGEST);
+  EXPECT_EQ(Player::Item().GetInventoryCapacity(), Counts::LARGEST);
+
+  Rewards().AddWithoutValidate(Gems(160), EarnSource::IAPProductBuy);
+  Rewards().AddWithoutValidate(Item(Wood, 1), EarnSource::IAPProductBuy);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), Counts::LARGEST);
+  EXPECT_EQ(ItemsOf(Wood), Counts::LARGEST);
+  for (int i = 0; i < 2; ++i) Player::Tracking().IncreaseEarnedMoney(MoneyType::GEM, Counts::LARGEST);
+  EXPECT_EQ(Player::Tracking().GetEarnedMoney(MoneyType::GEM), Counts::LARGEST);
+  ASSERT_EQ(Costs().Remove(Gems(1), SpendSource::FoodEat), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), Counts::LARGEST - 1);
 }
 
 TEST_F(ResourcesTest, AFeatureNeedsBothItsLevelAndItsQuest) {

@@ -4,6 +4,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
+#include "platform/local/server/gift_codes.h"
 #include "platform/local/server/system_mail.h"
 #include "player/domain/messages.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -150,6 +151,21 @@ TEST_F(MailTest, AnotherPlayerCannotClaimTheFormersMail) {
   EXPECT_EQ(Send<MailGetOutbound>(MailGetInbound()).Mails.at(0)->ReceivePlayerId, Player::Id());
 }
 
+TEST_F(MailTest, ARewardBeyondTheCapIsRefusedBySendingAndByClaiming) {
+  std::ostringstream output;
+  EXPECT_EQ(RunAdmin({"mail", "compensation", "--reward", "money:2:1000000000001"}, output, output, &*_services), 2);
+  EXPECT_THAT(output.str(), testing::HasSubstr("gives more than 1000000000000"));
+
+  // One written behind the tool's back is kept, unclaimed.
+  Platform::SystemMail huge{.Id = "huge", .Rewards = {{.Type = 0, .Id = 2, .Number = INT64_MAX}}};
+  _services->Documents.Put({Platform::CollectionName::SYSTEM_MAIL, huge.Id}, huge.ToDocument());
+  const std::string id = Fetch().at(0)->Id;
+  EXPECT_EQ(Claim(id), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  EXPECT_NE(Mailbox().GetMail(id)->State, MailState::REWARD_CLAIMED);
+}
+
 class GiftCodeTest : public OperatorTest {
  protected:
   GiftCodeTest() { GivenTable<Csv::ApiGiftCodeConfig>("apiHost,apiPort,apiVersion,gameId\n127.0.0.1,8470,1,1"); }
@@ -166,6 +182,36 @@ TEST_F(GiftCodeTest, ACodePaysOnceInAnyLetterCaseAndEveryFailureLooksAlike) {
   EXPECT_EQ(Redeem(" spring "), LogicCode::SUCCESS);
   EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+}
+
+TEST_F(GiftCodeTest, AClaimReachesTheCloudWithItsRewardAtOnce) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  const std::string player = Player::Id();
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  Crash();
+  Start();
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  const auto claims = _services->Documents.Find({Platform::CollectionName::GIFT_CODE_CLAIM});
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(claims[0].Data.At("player_id"), Platform::Value(player));
+  EXPECT_EQ(claims[0].Data.At("code"), Platform::Value("SPRING"));
+}
+
+TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
+  const std::vector<Platform::Grant> unknown[] = {
+      {{.Type = 1, .Id = 99999999, .Number = 3}},
+      {{.Type = 0, .Id = 2, .Number = 5}, {.Type = 3, .Id = 1, .Number = 1}},
+      {{.Type = 0, .Id = 2, .Number = INT64_MAX}},
+      {{.Type = 0, .Id = 2, .Number = -4}}};
+  Platform::GiftCodes codes(_services->Folder.Online);
+  for (size_t i = 0; i < std::size(unknown); ++i) {
+    const std::string code = fmt::format("BAD{}", i);
+    codes.Add({.Code = code, .Rewards = unknown[i]});
+    EXPECT_EQ(Redeem(code), LogicCode::INVALID_INPUT_DATA) << code;
+    EXPECT_EQ(codes.Check(code, Player::Id()).Code, Platform::BackendCode::Success) << code << " was spent";
+  }
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
 }
 
 TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {

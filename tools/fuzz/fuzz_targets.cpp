@@ -2,21 +2,30 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <fstream>
 
 #include "engine/core/content.h"
 #include "engine/tilemap/tiled_map.h"
+#include "engine/time/clocks.h"
 #include "events/domain/messages.h"
 #include "events/domain/ranking/ranking_id_service.h"
+#include "events/domain/ranking/ranking_records.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/compress_service.h"
+#include "foundation/toolkit/hash_service.h"
+#include "gamedata/backend_config.h"
 #include "platform/documents/collection_name.h"
 #include "platform/http/http_client.h"
+#include "platform/local/server/backend.h"
+#include "platform/local/server/gift_codes.h"
 #include "platform/local/server/system_mail.h"
+#include "platform/local/storage/settings_file.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 #include "player/domain/resources/cost_service.h"
+#include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
@@ -48,6 +57,8 @@ class FuzzedGame : public GameFixture {
  public:
   FuzzedGame() {
     Log::SetConsoleLevel(LogLevel::Off);
+    // The rivals on a board gain with time, as they do for a player.
+    _services->Documents.IsSimulating = true;
     UseShippedTables();
     Start();
     SetLevel(10);
@@ -60,6 +71,8 @@ class FuzzedGame : public GameFixture {
   }
   ~FuzzedGame() override { TakeErrors(); }
 
+  using GameFixture::Stored;
+
   // Each is a collection's name, a line break and the document.
   std::vector<std::string> Documents() const {
     std::vector<std::string> documents;
@@ -69,23 +82,83 @@ class FuzzedGame : public GameFixture {
     return documents;
   }
 
+  // An empty document is one that is missing.
   bool PlayFrom(const std::string& collection, const std::string& document) {
-    const int replaced = _services->Folder.Online.Execute(
-        "UPDATE documents SET body = ? WHERE collection = ? AND id = ?", {document, collection, Player::Id()});
+    const int replaced =
+        document.empty()
+            ? _services->Folder.Online.Execute("DELETE FROM documents WHERE collection = ? AND id = ?",
+                                               {collection, Player::Id()})
+            : _services->Folder.Online.Execute("UPDATE documents SET body = ? WHERE collection = ? AND id = ?",
+                                               {document, collection, Player::Id()});
     if (replaced == 0) return false;
-    Crash();
-    Boot();
-    try {
-      if (LogIn() != LogicCode::SUCCESS) return false;
-    } catch (const ContentError&) {
-      // The save names an island that does not exist.
-      return false;
-    }
+    if (!Restarts()) return false;
     Run(1.1);
+    // What the loaded player holds is added to, taken from and saved.
+    Singleton::Of<RewardService>().AddWithoutValidate(
+        {Gems(30), Exp(5), Resource::Item(Wood, 2), Resource::Money(MoneyType::PUZZLE_UNOPENED_PIECE, 3)},
+        EarnSource::MiniGamePlay);
+    Singleton::Of<CostService>().Remove(Resource::Item(Wood, 1), SpendSource::ObstacleExploit);
+    Singleton::Of<SnapshotService>().ForceSave().Forget();
     Skip(std::chrono::days(1));
     Run(1.1);
     Quit();
+    return Restarts();
+  }
+
+  // The offline writes that the device keeps for the cloud, one of them as given.
+  bool PlayAfterOfflineWrites(const std::string& batch) {
+    _services->Folder.OnDevice.Execute("INSERT INTO pending_batches(body) VALUES(?)", {batch});
+    if (!Restarts()) return false;
+    Run(1.1);
+    Quit();
+    return Restarts();
+  }
+
+  // An operator's settings.json, with which the game starts again. Its hosts are dropped: the game would try them.
+  bool PlayWithSettings(const std::string& text) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("hearth-fuzz-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "settings.json", std::ios::binary) << text;
+    std::optional<Platform::SettingsFile> settings;
+    try {
+      settings = Platform::SettingsFile::Open(folder / "settings.json");
+    } catch (const Platform::ServiceError&) {
+    }
+    std::filesystem::remove_all(folder);
+    if (!settings) return false;
+    for (auto* backend : {&settings->Services.Location, &settings->Services.GiftCode, &settings->Services.Ranking}) {
+      backend->Hosts.clear();
+    }
+    _services->Folder.Settings = *settings;
+    if (!Restarts()) return false;
+    Send<GiftCode::GiftCodeClaimOutbound>(GiftCode::GiftCodeClaimInbound{.Code = "A"});
+    Await(Singleton::Of<LocationManager>().Fetch());
+    Score();
+    Run(1.1);
     return true;
+  }
+
+  // The backend's placements of this player, as the cloud holds them.
+  Value Placements() const { return Stored(Platform::CollectionName::PLAYER_RANKING); }
+
+  // The player's own placements as the backend left them: the player looks at the board, scores on it, and asks for
+  // the reward of a season that is over.
+  bool RankWith(const Value& placements) {
+    if (PlaceOnBoard().empty()) return false;
+    const std::string player = Player::Id();
+    Quit();
+    _services->Documents.Put({Platform::CollectionName::PLAYER_RANKING, player}, placements);
+    if (!Restarts()) return false;
+    Run(1.1);
+    Skip(std::chrono::seconds(31));
+    const bool isShown = LookAtBoard(Parrot, 1);
+    Score();
+    Skip(std::chrono::days(1));
+    Send<Ranking::RankingRewardGetOutbound>(Ranking::RankingRewardGetInbound{});
+    ScheduleEvent(Parrot, 2, Now(), Now() + std::chrono::hours(24));
+    LookAtBoard(Parrot, 2);
+    Run(1.1);
+    return isShown;
   }
 
   bool HearReply(const std::string& body) {
@@ -157,7 +230,12 @@ class FuzzedGame : public GameFixture {
   bool Restarts() {
     Crash();
     Boot();
-    return LogIn() == LogicCode::SUCCESS;
+    try {
+      return LogIn() == LogicCode::SUCCESS;
+    } catch (const ContentError&) {
+      // The save names an island that does not exist.
+      return false;
+    }
   }
 
   // Enough gems for the lowest place on a board, spent and uploaded.
@@ -197,7 +275,7 @@ bool FeedSave(const std::string& input) {
   const size_t lineEnd = input.find('\n');
   if (lineEnd == input.npos) return false;
   const std::string document = input.substr(lineEnd + 1);
-  return Parses<Platform::ServiceError>(Platform::FromStoredJson, document) &&
+  return (document.empty() || Parses<Platform::ServiceError>(Platform::FromStoredJson, document)) &&
          FuzzedGame().PlayFrom(input.substr(0, lineEnd), document);
 }
 
@@ -315,6 +393,119 @@ bool FeedBoard(const std::string& input) {
   return document && FuzzedGame().RankOn(*document);
 }
 
+// Offline writes as the device stores them: a replaced player document and an update of it.
+std::vector<std::string> BatchSamples() {
+  const FuzzedGame game;
+  const std::string player = Player::Id();
+  const Value money = game.Stored(Platform::CollectionName::PLAYER_MONEY);
+  return {Platform::ToStoredJson(
+      Value::Array{Value::Array{0, Platform::CollectionName::PLAYER_MONEY, player, money},
+                   Value::Array{1, Platform::CollectionName::PLAYER_MONEY, player, Value::Map{{"level", 11}}}})};
+}
+
+bool FeedBatch(const std::string& input) { return FuzzedGame().PlayAfterOfflineWrites(input); }
+
+std::vector<std::string> SettingsSamples() {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("hearth-fuzz-{}", getpid());
+  std::filesystem::create_directories(folder);
+  Platform::SettingsFile::Open(folder / "settings.json");
+  std::ifstream file(folder / "settings.json", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(folder);
+  return {text};
+}
+
+bool FeedSettings(const std::string& input) { return FuzzedGame().PlayWithSettings(input); }
+
+std::vector<std::string> PlacementSamples() {
+  FuzzedGame game;
+  game.PlaceOnBoard();
+  return {Platform::ToStoredJson(game.Placements())};
+}
+
+bool FeedPlacements(const std::string& input) {
+  const auto document = StoredRecord(input);
+  return document && FuzzedGame().RankWith(*document);
+}
+
+// A request is its route, a line break, its headers as a form, a line break and its body. One that has no hash is
+// signed as the game signs it, so that the parts beyond the signature are reached.
+void Sign(std::string_view route, Platform::HttpRequest& request) {
+  using Orvan::Core::Toolkit::HashService;
+  if (!Platform::FindField(request.Headers, "hash").empty()) return;
+  if (route == "ranking/get-id") {
+    const BackendEndpoint endpoint = BackendConfig::Ranking();
+    // Each install has keys of its own.
+    if (Platform::FindField(request.Headers, "api_public_key").empty()) {
+      request.Headers.emplace_back("api_public_key", endpoint.PublicKey);
+    }
+    request.Headers.emplace_back("hash", HashService::Hash(request.Body + endpoint.SecretKey));
+  } else if (route.starts_with("giftcode/")) {
+    const Platform::HttpFields form = Platform::ParseForm(request.Body);
+    if (!Platform::FindField(form, "hash").empty()) return;
+    const auto field = [&form](const char* name) { return Platform::FindField(form, name); };
+    const std::string signedText = field("auth_provider") + field("auth_token") +
+                                   Platform::NormaliseGiftCode(field("code")) + field("game_id") +
+                                   field("create_time") + BackendConfig::GiftCode().SecretKey;
+    request.Body += "&hash=" + HashService::Hash(signedText);
+  } else {
+    const std::vector<BackendEndpoint> endpoints = BackendConfig::Location();
+    int64_t createdTime = 0;
+    const std::string created = Platform::FindField(request.Headers, "created_time");
+    std::from_chars(created.data(), created.data() + created.size(), createdTime);
+    if (!endpoints.empty() && createdTime >= 0 && createdTime < (int64_t{1} << 62)) {
+      request.Headers.emplace_back(
+          "hash", HashService::Hash(std::to_string(createdTime + endpoints[0].ApiVersion) + endpoints[0].SecretKey));
+    }
+  }
+}
+
+// The server's clock as each request is served, so that a finding is served alike when it is run again.
+constexpr DateTime RequestTime = Engine::MakeDateTime(2026, 3, 2, 9);
+
+std::vector<std::string> RequestSamples() {
+  const FuzzedGame game;
+  const int64_t now = std::chrono::floor<std::chrono::seconds>(RequestTime.time_since_epoch()).count();
+  const BackendEndpoint gift = BackendConfig::GiftCode(), ranking = BackendConfig::Ranking();
+  // Without a hash, or the public key of an install, which the target adds.
+  return {
+      fmt::format("location/get\napi_version={}&created_time={}\n", BackendConfig::Location().at(0).ApiVersion, now),
+      fmt::format(
+          "giftcode/claim\napi_version={}\nauth_provider=2&auth_token=ann&code=spring&game_id={}&create_time={}",
+          gift.ApiVersion, gift.GameId, now),
+      fmt::format(
+          "giftcode/check\napi_version={}\nauth_provider=2&auth_token=bob&code=SPRING&game_id={}&create_time={}",
+          gift.ApiVersion, gift.GameId, now),
+      fmt::format("ranking/get-id\napi_version={}\n{{\"0\":16,\"1\":1,\"2\":\"ann\",\"3\":1}}", ranking.ApiVersion)};
+}
+
+bool FeedRequest(const std::string& input) {
+  const size_t routeEnd = input.find('\n');
+  const size_t headersEnd = routeEnd == input.npos ? input.npos : input.find('\n', routeEnd + 1);
+  if (headersEnd == input.npos) return false;
+  const std::string route = input.substr(0, routeEnd);
+  Platform::HttpRequest request{
+      .Method = route == "location/get" ? Platform::HttpMethod::Get : Platform::HttpMethod::Post,
+      .Headers = Platform::ParseForm(std::string_view(input).substr(routeEnd + 1, headersEnd - routeEnd - 1)),
+      .Body = input.substr(headersEnd + 1)};
+  // The backend alone, on services of its own: a game would take far longer to start than a request to parse.
+  Engine::LogCapture log;
+  Log::SetConsoleLevel(LogLevel::Off);
+  Engine::WallClock::Set(RequestTime);
+  UseShippedTables();
+  Platform::LocalServices services;
+  services.Provide();
+  Sign(route, request);
+  Platform::GiftCodes(services.Folder.Online)
+      .Add({.Code = "SPRING", .Rewards = {{.Type = 0, .Id = 2, .Number = 50}}, .Uses = 3});
+  Platform::Backend backend(services.Folder, services.Documents);
+  // Twice: a claim or a placement that is made again must be answered as well.
+  const bool isAnswered = backend.Handle(route, request).IsSuccess();
+  backend.Handle(route, request);
+  Singleton::Reset();
+  return isAnswered;
+}
+
 }  // namespace
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
@@ -323,7 +514,11 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
                                                          {"mails", {MailSamples, FeedMail}},
                                                          {"replies", {ReplySamples, FeedReply}},
                                                          {"schedules", {ScheduleSamples, FeedSchedule}},
-                                                         {"boards", {BoardSamples, FeedBoard}}};
+                                                         {"boards", {BoardSamples, FeedBoard}},
+                                                         {"requests", {RequestSamples, FeedRequest}},
+                                                         {"batches", {BatchSamples, FeedBatch}},
+                                                         {"settings", {SettingsSamples, FeedSettings}},
+                                                         {"placements", {PlacementSamples, FeedPlacements}}};
   return Targets;
 }
 

@@ -20,5 +20,6 @@ inline constexpr auto SERVER_ADMIN = "server_admin";
 inline constexpr auto SERVER_RANKING = "server_ranking";
 inline constexpr auto SYSTEM_MAIL = "system_mail";
 inline constexpr auto IAP_TRANSACTION = "iap_transaction";
+inline constexpr auto GIFT_CODE_CLAIM = "gift_code_claim";
 
 }  // namespace Hearth::Platform::CollectionName

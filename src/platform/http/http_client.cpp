@@ -1,5 +1,6 @@
 #include "platform/http/http_client.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -45,8 +46,16 @@ void HttpRequest::SetForm(const HttpFields& fields) {
   }
 }
 
+bool IsLoopback(std::string_view host) {
+  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+  // A name such as 127.0.0.1.example.com is not.
+  in_addr address{};
+  return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == 127;
+}
+
 std::string BackendUrl(std::string_view host, int port, std::string_view route) {
-  return fmt::format("http://{0}:{1}/{2}", host, port, route);
+  // Requests carry player ids and gift codes: only a server on this machine is spoken to in the clear.
+  return fmt::format("{0}://{1}:{2}/{3}", IsLoopback(host) ? "http" : "https", host, port, route);
 }
 
 HttpFields ParseForm(std::string_view body) {

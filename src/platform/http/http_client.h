@@ -40,6 +40,9 @@ class HttpClient {
   virtual Engine::Task<HttpResponse> Send(HttpRequest request) = 0;
 };
 
+// A name or address of this machine.
+bool IsLoopback(std::string_view host);
+// Over https, but to a loopback host.
 std::string BackendUrl(std::string_view host, int port, std::string_view route);
 
 // The reverse of SetForm. A broken escape is kept as it stands.

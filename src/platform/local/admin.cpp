@@ -9,6 +9,7 @@
 #include "engine/core/singleton.h"
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
+#include "gamedata/resource.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_services.h"
@@ -57,6 +58,10 @@ Grant ParseGrant(const std::string& argument) {
     Grant grant{.Type = type};
     if (TakeText(rest, prefix) && TakeNumber(rest, grant.Id) && TakeText(rest, ":") && TakeNumber(rest, grant.Number) &&
         rest.empty() && grant.Id >= 0 && grant.Number > 0) {
+      if (grant.Number > Com::Orvan::Vode::Counts::LARGEST_REWARD) {
+        throw CLI::ValidationError(
+            "--reward", fmt::format("\"{}\" gives more than {}", argument, Com::Orvan::Vode::Counts::LARGEST_REWARD));
+      }
       return grant;
     }
   }

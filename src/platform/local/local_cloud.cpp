@@ -59,7 +59,8 @@ void Checkpoint(Database& database) {
 }
 
 std::string_view RouteOf(std::string_view url) {
-  const std::size_t slash = url.find('/', std::string_view("http://").size());
+  const std::size_t scheme = url.find("://");
+  const std::size_t slash = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
   return slash == std::string_view::npos ? std::string_view() : url.substr(slash + 1);
 }
 

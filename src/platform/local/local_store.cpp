@@ -32,9 +32,9 @@ void LocalStore::Initialize(StoreListener& listener, std::vector<ProductDefiniti
   Connect(&listener, std::move(catalogue)).Forget();
 }
 
-void LocalStore::InitiatePurchase(const std::string& productId) {
+void LocalStore::InitiatePurchase(const std::string& productId, const std::string& playerId) {
   if (!_listener) throw ServiceError("The store has not been initialised");
-  Purchase(productId).Forget();
+  Purchase(productId, playerId).Forget();
 }
 
 void LocalStore::FinishTransaction(const StoreProduct& product) {
@@ -45,6 +45,7 @@ void LocalStore::FinishTransaction(const StoreProduct& product) {
 Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue) {
   try {
     co_await _services.Switches.Reach(Service::Store);
+    AddPayerColumn();
   } catch (const ServiceError& failure) {
     listener->OnInitializeFailed(failure.what());
     co_return;
@@ -64,7 +65,14 @@ Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinitio
   }
 }
 
-Task<> LocalStore::Purchase(std::string productId) {
+// A folder of an older game keeps its transactions without their payer; theirs stays empty.
+void LocalStore::AddPayerColumn() {
+  Database& online = _services.Folder.Online;
+  if (online.SelectOne("SELECT 1 FROM pragma_table_info('store_transactions') WHERE name = 'player_id'")) return;
+  online.Execute("ALTER TABLE store_transactions ADD COLUMN player_id TEXT NOT NULL DEFAULT ''");
+}
+
+Task<> LocalStore::Purchase(std::string productId, std::string playerId) {
   const StoreProduct* listed = FindProduct(productId);
   const StoreProduct product = listed ? *listed : StoreProduct{.Id = productId};
   std::optional<PurchaseFailureReason> failure;
@@ -74,8 +82,8 @@ Task<> LocalStore::Purchase(std::string productId) {
     failure = listed ? co_await AskPlayer(product) : PurchaseFailureReason::ProductUnavailable;
     if (!failure) {
       number = *_services.Folder.Online.SelectOne(
-          "INSERT INTO store_transactions(product_id, paid_time) VALUES(?, ?) RETURNING number",
-          {productId, Engine::WallClock::Now().time_since_epoch().count()});
+          "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
+          {productId, Engine::WallClock::Now().time_since_epoch().count(), playerId});
     }
   } catch (const ServiceError&) {
     failure = PurchaseFailureReason::PurchasingUnavailable;
@@ -105,13 +113,17 @@ Task<std::optional<PurchaseFailureReason>> LocalStore::AskPlayer(StoreProduct pr
 void LocalStore::Deliver(const std::string& transactionNumber) {
   Database& online = _services.Folder.Online;
   const Database::Row row =
-      online.Select("SELECT product_id, paid_time FROM store_transactions WHERE number = ?", {transactionNumber}).at(0);
+      online
+          .Select("SELECT product_id, paid_time, player_id FROM store_transactions WHERE number = ?",
+                  {transactionNumber})
+          .at(0);
   const StoreProduct* listed = FindProduct(row[0]);
   if (!listed) return;
 
   StoreProduct product = *listed;
   product.TransactionId = fmt::format("test-{}-{}", row[1], transactionNumber);
   product.Receipt = ReceiptFor(product, std::stoll(row[1]));
+  product.PlayerId = row[2];
   Engine::Log::Guard([&] {
     if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete) FinishTransaction(product);
   });

@@ -15,13 +15,14 @@ class LocalStore final : public Store {
 
   void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) override;
   const std::vector<StoreProduct>& Products() const override { return _products; }
-  void InitiatePurchase(const std::string& productId) override;
+  void InitiatePurchase(const std::string& productId, const std::string& playerId) override;
   void FinishTransaction(const StoreProduct& product) override;
 
  private:
   Engine::Task<> Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue);
-  Engine::Task<> Purchase(std::string productId);
+  Engine::Task<> Purchase(std::string productId, std::string playerId);
   Engine::Task<std::optional<PurchaseFailureReason>> AskPlayer(StoreProduct product);
+  void AddPayerColumn();
   void Deliver(const std::string& transactionNumber);
   const StoreProduct* FindProduct(const std::string& productId) const;
 

@@ -95,7 +95,13 @@ Task<std::string> RankingIdService::LookUp(Shared<State> state, int eventType, i
 Task<> RankingIdService::GetOrCreateRankingFromFirestore(Shared<State> state) {
   const auto snapshot =
       co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(CollectionName::PLAYER_RANKING, Player::Id());
-  if (snapshot.Exists) state->PlayerRanking = ConvertTo<PlayerRanking>(snapshot);
+  if (!snapshot.Exists) co_return;
+  // The backend writes the placements; ones that cannot be read are taken as none, as an unreadable board is.
+  try {
+    state->PlayerRanking = ConvertTo<PlayerRanking>(snapshot);
+  } catch (const Platform::ValueError& failure) {
+    Log::Error("The player's ranking placements are unreadable: {}", failure.what());
+  }
 }
 
 Task<std::string> RankingIdService::GetRankingIdFromServer(int eventType, int64_t eventSeason, std::string playerId) {

@@ -60,6 +60,8 @@ Task<std::optional<ServerRanking>> RankingGetService::FetchRanking(RankingGetInb
 }
 
 Task<std::optional<ServerRanking>> RankingGetService::FetchRankingFromFirestore(std::string rankingId) {
+  // A placement without an id names no board.
+  if (rankingId.empty()) co_return std::nullopt;
   const auto snapshot =
       co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(CollectionName::SERVER_RANKING, rankingId);
   if (!snapshot.Exists) co_return std::nullopt;

@@ -82,6 +82,8 @@ PuzzleCompleteOutbound PuzzleService::CompletePuzzle(const PuzzleCompleteInbound
   PuzzleCompleteOutbound result{.Id = request.PuzzleId};
   const auto puzzle = PuzzleUtils::FindRecord(request.PuzzleId);
   if (!puzzle) return result.WithCode(LogicCode::PUZZLE_NOT_FOUND);
+  // The completion pays once for the life of the account, whoever asks again.
+  if (puzzle->IsCompleted()) return result.WithCode(LogicCode::PUZZLE_ALREADY_COMPLETED);
   if (puzzle->OpenedCount() < MoneyConstant::PUZZLE_MAX_PIECE) return result.WithCode(LogicCode::PUZZLE_NOT_COMPLETED);
   const auto* row = VodeLoader::GetCsv<Csv::PuzzleConfig>().data.Find(puzzle->Id);
   if (!row) return result.WithCode(LogicCode::PUZZLE_NOT_FOUND);

@@ -31,6 +31,8 @@ constexpr int StatusBadRequest = 400;
 constexpr int StatusNotFound = 404;
 constexpr int StatusServerError = 500;
 constexpr std::size_t BoardIdDigits = 16;
+// How far the time of a signed request may be from the server's, either way.
+constexpr std::int64_t FreshSeconds = 10 * 60;
 
 struct Refusal {
   BackendCode Code;
@@ -62,6 +64,12 @@ void RequireHash(const std::string& given, const std::string& signedText) {
   const std::string expected = HashService::Hash(signedText);
   Require(given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0,
           BackendCode::InvalidHash);
+}
+
+// A signed request names the second at which it was made; an old one that was overheard is not taken again.
+void RequireFresh(std::int64_t createdSecond) {
+  const std::int64_t now = std::chrono::floor<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();
+  Require(createdSecond >= now - FreshSeconds && createdSecond <= now + FreshSeconds, BackendCode::InvalidInput);
 }
 
 int IntAt(const Value& map, std::string_view key) {
@@ -98,6 +106,7 @@ Value Backend::GetLocation(const HttpRequest& request) const {
   const std::int64_t createdTime = ParseNumber(FindField(request.Headers, "created_time"));
   RequireHash(FindField(request.Headers, "hash"),
               std::to_string(createdTime + endpoint->ApiVersion) + endpoint->SecretKey);
+  // Not held to the window: its answer is how a game whose clock is wrong learns the time, and changes nothing.
 
   const CountrySettings& country = _folder.Settings.Services.Country;
   if (!ServerContent::HasRevenueTiers(country.Code)) {
@@ -127,6 +136,7 @@ Value Backend::RedeemGiftCode(const HttpRequest& request, bool isClaim) {
   Require(gameId == endpoint.GameId, BackendCode::GameNotFound);
   RequireHash(FindField(form, "hash"),
               fmt::format("{}{}{}{}{}{}", provider, playerId, code, gameId, createTime, endpoint.SecretKey));
+  RequireFresh(createTime);
 
   GiftCodes codes(_folder.Online);
   const GiftAnswer answer = isClaim ? codes.Claim(code, playerId) : codes.Check(code, playerId);

@@ -13,6 +13,8 @@ namespace Hearth::Platform {
 void ServeBackend(Backend& backend, int port, const std::function<void(int)>& onListening) {
   constexpr auto Loopback = "127.0.0.1";
   constexpr std::size_t MaxRequestBytes = 64 * 1024;
+  constexpr auto ReadTimeout = std::chrono::milliseconds(1000);
+  constexpr std::size_t Workers = 128;
 
   // The server has a pool of threads, and the backend was written for one.
   std::mutex turn;
@@ -28,6 +30,12 @@ void ServeBackend(Backend& backend, int port, const std::function<void(int)>& on
 
   httplib::Server server;
   server.set_payload_max_length(MaxRequestBytes);
+  // A client that connects and says nothing, or dawdles over its headers, holds a worker only briefly, and there are
+  // enough workers that a crowd of them does not keep a real request waiting.
+  server.set_read_timeout(ReadTimeout);
+  server.set_write_timeout(ReadTimeout);
+  server.set_keep_alive_timeout(1);
+  server.new_task_queue = [] { return new httplib::ThreadPool(Workers); };
   // The library's default would let two servers share a port unnoticed.
   server.set_socket_options([](socket_t socket) {
     const int yes = 1;

@@ -12,20 +12,20 @@ bool ItemUtils::IsFood(int type) { return VodeLoader::GetCsv<Csv::FoodData>().da
 
 int64_t ItemUtils::GetNumberItem(const Resource& resource) {
   if (!resource.IsItem() || IsFood(resource.resourceId)) return 0;
-  return resource.resourceNumber *
-         VodeLoader::GetCsv<Csv::ItemData>().data.GetOrDefault(resource.resourceId).inventorySlot;
+  return Counts::Multiply(resource.resourceNumber,
+                          VodeLoader::GetCsv<Csv::ItemData>().data.GetOrDefault(resource.resourceId).inventorySlot);
 }
 
 int64_t ItemUtils::GetNumberItem(const std::vector<Resource>& resources) {
   int64_t slots = 0;
-  for (const Resource& resource : resources) slots += GetNumberItem(resource);
+  for (const Resource& resource : resources) slots = Counts::Add(slots, GetNumberItem(resource));
   return slots;
 }
 
 int64_t ItemUtils::GetNumberFood(const std::vector<Resource>& resources) {
   int64_t number = 0;
   for (const Resource& resource : resources) {
-    if (IsFood(resource.resourceId)) number += resource.resourceNumber;
+    if (IsFood(resource.resourceId)) number = Counts::Add(number, resource.resourceNumber);
   }
   return number;
 }

@@ -9,6 +9,10 @@ void PlayerMoney::Describe(Fields& field) {
   field.Required(Type, "type", "0");
   field.Required(Number, "number", "1");
   field(RegenTime, "regen_time", "2");
+  if (field.IsReading() && Counts::ToHeld(Number) != Number) {
+    Log::Warning("A saved balance of money {}, {}, is outside what the game holds", Type, Number);
+    Number = Counts::ToHeld(Number);
+  }
 }
 
 void PlayerMoneyInventory::Describe(Fields& field) {
@@ -31,13 +35,16 @@ void PlayerMoneyInventory::Describe(Fields& field) {
 }
 
 void PlayerMoneyInventory::SetMoney(int type, int64_t number) {
-  if (number >= 0) GetOrCreate(type, TimeManager::Time()).Number = number;
+  if (number >= 0) GetOrCreate(type, TimeManager::Time()).Number = Counts::ToHeld(number);
 }
 
-void PlayerMoneyInventory::AddResource(int type, int64_t number) { GetOrCreate(type, ZeroDateTime).Number += number; }
+void PlayerMoneyInventory::AddResource(int type, int64_t number) {
+  PlayerMoney& balance = GetOrCreate(type, ZeroDateTime);
+  balance.Number = Counts::Add(balance.Number, number);
+}
 
 void PlayerMoneyInventory::RemoveResource(int type, int64_t number) {
-  if (PlayerMoney* balance = Money.Find(type)) balance->Number -= number;
+  if (PlayerMoney* balance = Money.Find(type)) balance->Number = Counts::Subtract(balance->Number, number);
 }
 
 DateTime PlayerMoneyInventory::GetOrCreateRegenTime(int type) {

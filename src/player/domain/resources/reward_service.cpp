@@ -2,6 +2,7 @@
 
 #include "buildings/domain/player_building_inventory.h"
 #include "foundation/signals.h"
+#include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_limits.h"
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/money_services.h"
@@ -61,6 +62,27 @@ int RewardService::ValidateReward(const std::vector<Resource>& rewards, EarnSour
   const int64_t foods = ItemUtils::GetNumberFood(rewards);
   if (const int code = Singleton::Of<ItemResourceService>().ValidateNumberFoodAdd(foods)) return code;
   return ValidateStorage(ItemUtils::GetNumberItem(rewards), source);
+}
+
+int RewardService::ValidateOutsideReward(const std::vector<Resource>& rewards) {
+  const auto isGrantable = [](const Resource& reward) {
+    if (reward.resourceNumber <= 0 || reward.resourceNumber > Counts::LARGEST_REWARD) return false;
+    switch (reward.resourceType) {
+      case ResourceType::MONEY:
+        return reward.resourceId >= MoneyType::MIN_MONEY_TYPE && reward.resourceId <= MoneyType::MAX_MONEY_TYPE;
+      case ResourceType::ITEM: return VodeLoader::GetCsv<Csv::ItemData>().data.contains(reward.resourceId);
+      case ResourceType::AVATAR:
+      case ResourceType::FRAME:
+      case ResourceType::DECORATION: return true;
+      default: return false;
+    }
+  };
+  for (const Resource& reward : rewards) {
+    if (isGrantable(reward)) continue;
+    Log::Error("The game cannot grant {} of resource {}", reward.resourceNumber, reward.GetUniqueTag());
+    return LogicCode::INVALID_INPUT_DATA;
+  }
+  return LogicCode::SUCCESS;
 }
 
 int RewardService::Add(Resource reward, EarnSource source, const SourceId& sourceId) {

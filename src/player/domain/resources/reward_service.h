@@ -14,6 +14,9 @@ class RewardService {
   // These return a LogicCode. Only a list is held to the dining table's slots.
   int ValidateReward(const Resource& reward, EarnSource source) const;
   int ValidateReward(const std::vector<Resource>& rewards, EarnSource source) const;
+  // For rewards that come from outside the tables, as gift codes and mails do: INVALID_INPUT_DATA unless each is a
+  // kind, id and number that the game can grant. Room is not looked at.
+  static int ValidateOutsideReward(const std::vector<Resource>& rewards);
   int Add(Resource reward, EarnSource source, const SourceId& sourceId = {});
   int Add(std::vector<Resource> rewards, EarnSource source, const SourceId& sourceId = {});
   int Add(std::vector<Resource> rewards, EarnSource source, const SourceIds& sourceIds);

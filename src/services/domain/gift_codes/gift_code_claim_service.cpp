@@ -1,41 +1,84 @@
 #include "services/domain/gift_codes/gift_code_claim_service.h"
 
 #include "foundation/json/json_service.h"
+#include "foundation/toolkit/uuid.h"
 #include "gamedata/backend_config.h"
+#include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/saving/snapshot_service.h"
+#include "player/domain/time/time_manager.h"
 #include "services/domain/gift_codes/gift_code_service.h"
 
 namespace Com::Orvan::Vode::GiftCode {
 
+namespace {
+
 // The backend knows players by their id alone, however they signed in.
 constexpr auto DefaultAuthProvider = OrvanGiftCode::AuthProvider::GOOGLE;
-// Well below what would overflow a balance.
-constexpr int64_t LargestReward = 1'000'000'000'000;
+
+// Empty when the backend's rewards are not something that the game can grant.
+std::optional<std::vector<Resource>> GrantableRewards(const std::string& code, const std::string& giftCodeData) {
+  try {
+    auto rewards = Adapter::JsonConverter::JsonService::Deserialize<std::vector<Resource>>(giftCodeData);
+    if (RewardService::ValidateOutsideReward(rewards) == LogicCode::SUCCESS) return rewards;
+  } catch (const std::exception& failure) {
+    Log::Error("The rewards of the gift code {} cannot be read: {}", code, failure.what());
+    return std::nullopt;
+  }
+  Log::Error("The gift code {} gives what the game cannot grant", code);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void GiftCodeClaimLog::Describe(Fields& field) {
+  field(Id, "_id");
+  field(PlayerId, "player_id");
+  field(Code, "code");
+  field(Rewards, "rewards");
+  field(ClaimTime, "claim_time");
+}
 
 Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInbound request) {
   const BackendEndpoint backend = BackendConfig::GiftCode();
   const OrvanGiftCode::GiftCodeService client(
       {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
-  const auto reply = co_await client.ClaimGiftCode({DefaultAuthProvider, Player::Id(), request.Code});
-  co_return OnClaimGiftCode(request.Code, reply.Code, reply.Data);
+  const std::string playerId = Player::Id();
+  OrvanGiftCode::GiftCodeOutbound outbound(DefaultAuthProvider, playerId, request.Code);
+  // The backend takes a request of its own time only, which a device whose clock is wrong learns from the server.
+  outbound.CreateTime = std::chrono::floor<std::chrono::seconds>(TimeManager::Time().time_since_epoch()).count();
+
+  // A code whose rewards the game would refuse is left for the operator to mend, unspent.
+  const auto check = co_await client.CheckGiftCode(outbound);
+  if (check.Code != OrvanGiftCode::LogicCode::SUCCESS || !GrantableRewards(request.Code, check.Data)) {
+    co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  }
+  const auto reply = co_await client.ClaimGiftCode(outbound);
+  if (reply.Code != OrvanGiftCode::LogicCode::SUCCESS)
+    co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  const auto rewards = GrantableRewards(request.Code, reply.Data);
+  if (!rewards) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  if (playerId != Player::Id()) {
+    Log::Error("The gift code {} was spent by {}, who is no longer playing, and gave them nothing", request.Code,
+               playerId);
+    co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  }
+  co_return Grant(request.Code, *rewards);
 }
 
-GiftCodeClaimOutbound GiftCodeClaimService::OnClaimGiftCode(const std::string& code, int logicCode,
-                                                            const std::string& giftCodeData) {
-  if (logicCode != OrvanGiftCode::LogicCode::SUCCESS)
-    return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
-  try {
-    const auto rewards = Adapter::JsonConverter::JsonService::Deserialize<std::vector<Resource>>(giftCodeData);
-    for (const Resource& reward : rewards) {
-      if (reward.resourceNumber > LargestReward) throw std::range_error("a number is too large");
-    }
-    Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
-    return {.Rewards = rewards};
-  } catch (const std::exception& failure) {
-    Log::Error("A gift code's rewards cannot be granted: {}", failure.what());
-    return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
-  }
+GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const std::vector<Resource>& rewards) {
+  Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
+  // The backend has spent the code, so its reward and the record of the claim go to the cloud at once, together.
+  const GiftCodeClaimLog log{.Id = ::Orvan::Core::Toolkit::NewUuid(),
+                             .PlayerId = Player::Id(),
+                             .Code = code,
+                             .Rewards = rewards,
+                             .ClaimTime = TimeManager::Time()};
+  Platform::WriteBatch batch;
+  Singleton::Of<NimbrelFirestore>().SaveDocument(batch, CollectionName::GIFT_CODE_CLAIM, log.Id, log);
+  Singleton::Of<SnapshotService>().SaveWith(std::move(batch)).Forget();
+  return {.Rewards = rewards};
 }
 
 GiftCodeHandler::GiftCodeHandler() {

@@ -13,13 +13,25 @@ struct GiftCodeClaimOutbound : Outbound<GiftCodeClaimOutbound> {
   std::vector<Resource> Rewards;
 };
 
+// The record of a claim, saved in the same batch as the reward that it gave.
+struct GiftCodeClaimLog {
+  void Describe(Fields& field);
+
+  std::string Id;
+  std::string PlayerId;
+  std::string Code;
+  std::vector<Resource> Rewards;
+  DateTime ClaimTime = ZeroDateTime;
+};
+
 class GiftCodeClaimService {
  public:
-  // Every failure is INVALID_INPUT_DATA. The rewards need no room, since the code is spent by then.
+  // Every failure is INVALID_INPUT_DATA. The code is checked first, and spent only when the game can grant each of its
+  // rewards; they need no room, since the code is spent by then.
   Task<GiftCodeClaimOutbound> ClaimGiftCode(GiftCodeClaimInbound request);
 
  private:
-  GiftCodeClaimOutbound OnClaimGiftCode(const std::string& code, int logicCode, const std::string& giftCodeData);
+  GiftCodeClaimOutbound Grant(const std::string& code, const std::vector<Resource>& rewards);
 };
 
 class GiftCodeHandler {

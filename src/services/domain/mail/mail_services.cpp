@@ -144,6 +144,8 @@ MailClaimOutbound MailManageService::ClaimMailReward(const MailClaimInbound& req
   if (const int code = CheckUnclaimed(mail)) return Refuse<MailClaimOutbound>(code);
   const Mail& content = mail->Mail;
   if (const int code = CheckRequirements(content)) return Refuse<MailClaimOutbound>(code);
+  // An operator's mail is not held to the tables; it stays unclaimed until it is mended.
+  if (const int code = RewardService::ValidateOutsideReward(content.Rewards)) return Refuse<MailClaimOutbound>(code);
   if (const int code =
           Singleton::Of<RewardService>().Add(content.Rewards, content.TrackingSource, content.TrackingSourceId)) {
     return Refuse<MailClaimOutbound>(code);

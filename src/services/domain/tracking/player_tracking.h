@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gamedata/resource.h"
 #include "player/domain/base_player_component.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
@@ -58,8 +59,12 @@ class PlayerTracking : public BasePlayerComponent {
 
   int64_t GetEarnedMoney(int moneyType) const { return EarnedMoney.GetOrDefault(moneyType); }
   int64_t GetSpentMoney(int moneyType) const { return SpentMoney.GetOrDefault(moneyType); }
-  void IncreaseEarnedMoney(int moneyType, int64_t amount) { EarnedMoney[moneyType] += amount; }
-  void IncreaseSpentMoney(int moneyType, int64_t amount) { SpentMoney[moneyType] += amount; }
+  void IncreaseEarnedMoney(int moneyType, int64_t amount) {
+    EarnedMoney[moneyType] = Counts::Add(EarnedMoney[moneyType], amount);
+  }
+  void IncreaseSpentMoney(int moneyType, int64_t amount) {
+    SpentMoney[moneyType] = Counts::Add(SpentMoney[moneyType], amount);
+  }
 
   void CalculateOnlineTime();
   // Counts today as a day played, unless it has been counted or is the first. Returns whether it did.

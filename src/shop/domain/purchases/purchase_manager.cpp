@@ -1,6 +1,7 @@
 #include "shop/domain/purchases/purchase_manager.h"
 
 #include "platform/service_error.h"
+#include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/analytics/milestones.h"
 #include "shop/domain/purchases/purchase_log_service.h"
@@ -50,9 +51,17 @@ Task<> PurchaseProcessor::OnPurchaseSuccess(StoreProduct product) {
     co_return;
   }
 
-  // A player who is being replaced would take the grant with them.
+  // A player who is being replaced would take the grant with them, and one who did not pay must not. The payer may
+  // come back in this run; if not, the store delivers the purchase again at the next start.
   auto& saving = Singleton::Of<SnapshotService>();
-  while (!saving.CanSave()) co_await NextFrame();
+  const auto isPayerPlaying = [&] { return product.PlayerId.empty() || product.PlayerId == Player::Id(); };
+  bool isLogged = false;
+  while (!saving.CanSave() || !isPayerPlaying()) {
+    if (saving.CanSave() && !std::exchange(isLogged, true)) {
+      Log::Warning("The purchase {} waits for {}, who paid for it", product.TransactionId, product.PlayerId);
+    }
+    co_await NextFrame();
+  }
   Singleton::Of<Manager::AppsFlyerManager>().ValidateAndSendIAPEvent(product);
   Singleton::Of<Manager::ByteBrewManager>().SendIAPEvent(product);
   VodeMessenger::PublishInbound(IAPPurchaseInbound{.Product = product});
@@ -112,7 +121,7 @@ void PurchaseManager::Purchase(const Csv::IAPProduct::Entry& product) {
 
   ShowLoadingForAWhile().Forget();
   try {
-    _controller->InitiatePurchase(product.vodeProductId);
+    _controller->InitiatePurchase(product.vodeProductId, Player::Id());
     _processor.IsPurchaseAtLeastOnce = true;
   } catch (const Platform::ServiceError& failure) {
     Log::Exception(failure);
