@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
