@@ -25,7 +25,8 @@ std::string Damage(std::string text, std::mt19937& chance) {
   return text;
 }
 
-void Fuzz(const std::string& name, int roundsPerSample) {
+// How many damaged samples the target refused.
+int Refusals(const std::string& name, int roundsPerSample) {
   const FuzzTarget& target = FuzzTargets().at(name);
   std::mt19937 chance(1);
   int refusals = 0;
@@ -33,8 +34,10 @@ void Fuzz(const std::string& name, int roundsPerSample) {
     EXPECT_TRUE(target.Feed(sample)) << sample;
     for (int round = 0; round < roundsPerSample; ++round) refusals += !target.Feed(Damage(sample, chance));
   }
-  EXPECT_GT(refusals, 0);
+  return refusals;
 }
+
+void Fuzz(const std::string& name, int roundsPerSample) { EXPECT_GT(Refusals(name, roundsPerSample), 0); }
 
 TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 3); }
 
@@ -63,7 +66,8 @@ TEST(FuzzTest, Mails) { Fuzz("mails", 12); }
 TEST(FuzzTest, EventSchedules) { Fuzz("schedules", 12); }
 TEST(FuzzTest, RankingBoards) { Fuzz("boards", 12); }
 TEST(FuzzTest, BackendRequests) { Fuzz("requests", 50); }
-TEST(FuzzTest, OfflineWrites) { Fuzz("batches", 12); }
+// A damaged offline write is set aside, and the game still starts.
+TEST(FuzzTest, OfflineWrites) { EXPECT_EQ(Refusals("batches", 12), 0); }
 TEST(FuzzTest, Settings) { Fuzz("settings", 12); }
 TEST(FuzzTest, PlayersPlacements) { Fuzz("placements", 12); }
 

@@ -165,6 +165,17 @@ TEST_F(LoginTest, ASwitchSavesTheAccountItLeavesAndMixesNothing) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 77);
 }
 
+// The player left a moment ago had its slow-changing components written, but the new one has none of them yet.
+TEST_F(LoginTest, ANewAccountsFirstPassWritesEveryComponentSoACrashLeavesAWholeSave) {
+  Bind(BINDING_GOOGLE, AccountChoice::OtherPlayer);
+  ASSERT_EQ(Switch(), LogicCode::SUCCESS);
+  const std::string other = Player::Id();
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(Player::Id(), other);
+}
+
 TEST_F(LoginTest, ASwitchThatFailsKeepsThePlayerAndTheSignIn) {
   const std::string other = CreateOtherPlayer();
   const std::string guest = Player::Id();

@@ -38,9 +38,15 @@ class ComponentService final : public SaveLoadService {
   void AddToBatch(Platform::WriteBatch& batch, bool isPaced) override {
     if (!_isCloudDirty) return;
     const DateTime now = TimeManager::ClockTime();
-    if (ChangesAllTheTime && isPaced && !IsIntervalOver(_lastSave, now, SyncConstant::SAVE_TRACKING_INTERVAL)) return;
+    // A player's first pass takes every component, so that no save holds some and lacks others.
+    const bool isFirstForPlayer = _lastSavedFor != Player::Id();
+    if (ChangesAllTheTime && isPaced && !isFirstForPlayer &&
+        !IsIntervalOver(_lastSave, now, SyncConstant::SAVE_TRACKING_INTERVAL)) {
+      return;
+    }
     _isCloudDirty = false;
     _lastSave = now;
+    _lastSavedFor = Player::Id();
     if constexpr (IsAccount) {
       const std::string digest = DigestOf(Current());
       if (std::exchange(Current().Hash, digest) == digest) return;
@@ -50,6 +56,7 @@ class ComponentService final : public SaveLoadService {
 
   void OnCommitFailed() override {
     _isCloudDirty = true;
+    _lastSavedFor.clear();
     if constexpr (IsAccount) Current().Hash.clear();
   }
 
@@ -106,6 +113,8 @@ class ComponentService final : public SaveLoadService {
 
   SavedComponent<Component> _saved;
   DateTime _lastSave = ZeroDateTime;
+  // Whose documents the last pass wrote.
+  std::string _lastSavedFor;
 };
 
 }  // namespace
