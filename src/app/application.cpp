@@ -40,14 +40,17 @@ void Application::OpenFolder() {
     if (refusal.Why == Platform::StartRefusal::Reason::InUse) return;
     try {
       _refusedFolder.emplace(_options.DataDirectory);
-    } catch (const Platform::ServiceError&) {
+    } catch (const Platform::ServiceError& failure) {
       // A folder that cannot even be locked has nothing to put back into.
+      Engine::Log::Warning("{}", failure.what());
     }
   }
 }
 
 Platform::LocalServices& Application::Services() {
-  if (!_services) throw Platform::ServiceError(fmt::format("The game did not start: {}", _refusal->what()));
+  if (!_services) {
+    throw Platform::ServiceError(fmt::format("The game did not start: {}", _refusal ? _refusal->what() : "no folder"));
+  }
   return *_services;
 }
 
@@ -76,12 +79,14 @@ void Application::ShowRefusal() {
   chosen == locales.end() ? LocalizationUtils::AutoDetectLocale() : LocalizationUtils::ChangeLocale(*chosen);
 
   using Reason = Platform::StartRefusal::Reason;
+  if (!_refusal) return;
+  const Platform::StartRefusal& refusal = *_refusal;
   std::optional<Engine::DateTime> backupTime;
-  if (_refusal->Why == Reason::Damaged || _refusal->Why == Reason::DamagedSave) {
+  if (refusal.Why == Reason::Damaged || refusal.Why == Reason::DamagedSave) {
     if (const auto newest = Platform::Backups(_options.DataDirectory).Newest()) backupTime = newest->Time;
   }
   auto& screen = Templates::Instantiate<ScreenStartRefusal>(ScreenStartRefusal::Address, Scene::Root());
-  screen.Show(*_refusal, backupTime);
+  screen.Show(refusal, backupTime);
   screen.OnClose = [] { Engine::RequestQuit(); };
   screen.OnOpenBackup = [this] { _isBackupChosen = true; };
 }
@@ -118,7 +123,9 @@ void Application::AfterFrames() {
   const Platform::Backups backups(_options.DataDirectory);
   try {
     if (!_refusedFolder) _refusedFolder.emplace(_options.DataDirectory);
-    backups.Restore(backups.Newest().value());
+    const auto newest = backups.Newest();
+    if (!newest) throw Platform::ServiceError("There is no backup to put back");
+    backups.Restore(*newest);
     _refusal.reset();
     _refusedFolder.reset();
     OpenFolder();

@@ -32,18 +32,16 @@ constexpr const char* Files[] = {"online.db", "device.db"};
 }  // namespace
 
 std::vector<BackupCopy> Backups::List() const {
-  std::vector<std::pair<long long, BackupCopy>> found;
+  std::vector<BackupCopy> copies;
   std::error_code error;
   if (_directory.empty()) return {};
   for (const auto& entry : fs::directory_iterator(_directory / "backups", error)) {
     const auto parsed = ParseName(entry.path().filename().string());
     if (parsed && std::ranges::all_of(Files, [&](const char* file) { return fs::exists(entry.path() / file); })) {
-      found.push_back({parsed->first, {entry.path(), parsed->second}});
+      copies.push_back({entry.path(), parsed->first, parsed->second});
     }
   }
-  std::ranges::sort(found, std::greater<>(), [](const auto& copy) { return copy.first; });
-  std::vector<BackupCopy> copies;
-  for (auto& [number, copy] : found) copies.push_back(std::move(copy));
+  std::ranges::sort(copies, std::greater<>(), &BackupCopy::Number);
   return copies;
 }
 
@@ -58,7 +56,9 @@ bool Backups::AfterPass(const Database& online, const Database& device, Engine::
   {
     std::lock_guard lock(_mutex);
     // The save itself went well; a full disk may still refuse the copy.
-    if (_failure) Engine::Log::Warning("No backup was made: {}", *std::exchange(_failure, std::nullopt));
+    if (const auto failure = std::exchange(_failure, std::nullopt)) {
+      Engine::Log::Warning("No backup was made: {}", *failure);
+    }
   }
   if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
   _lastCopy = now;
@@ -74,7 +74,7 @@ void Backups::Wait() {
 void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now) {
   const fs::path folder = _directory / "backups";
   const std::vector<BackupCopy> before = List();
-  const long long number = before.empty() ? 1 : ParseName(before.front().Folder.filename().string())->first + 1;
+  const long long number = before.empty() ? 1 : before.front().Number + 1;
   const fs::path copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
   const fs::path draft = folder / "next";
   try {

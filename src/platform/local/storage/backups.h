@@ -17,6 +17,8 @@ class Database;
 
 struct BackupCopy {
   std::filesystem::path Folder;
+  // The later, the higher.
+  long long Number = 0;
   // When it was made, by the game's clock.
   Engine::DateTime Time;
 };

@@ -58,7 +58,7 @@ const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable}};
 }
 
 // Readable by its owner only. A folder of an older version's, which was open to all, is closed too.
-const std::filesystem::path& EnsureDirectory(const std::filesystem::path& directory) {
+std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   if (directory.empty()) return directory;
   std::error_code error;
   const bool isMade = std::filesystem::create_directories(directory, error);
@@ -68,7 +68,7 @@ const std::filesystem::path& EnsureDirectory(const std::filesystem::path& direct
 }
 
 // The guest id lives on in online.db, so an empty device.db holds nothing to keep but is set aside all the same.
-const std::filesystem::path& SetAsideIfEmpty(const std::filesystem::path& path) {
+std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
   std::error_code error;
   if (path.empty() || std::filesystem::file_size(path, error) != 0 || error) return path;
   int free = 1;
@@ -81,7 +81,7 @@ const std::filesystem::path& SetAsideIfEmpty(const std::filesystem::path& path) 
 }
 
 // A folder with backups but no save has lost it, and is no new folder.
-const std::filesystem::path& ExpectSave(const std::filesystem::path& path, const Backups& backups) {
+std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backups& backups) {
   if (!path.empty() && !std::filesystem::exists(path) && backups.Newest()) {
     Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
   }
@@ -116,9 +116,11 @@ std::optional<std::string> RememberedLanguage(const std::filesystem::path& direc
     SQLite::Database device((directory / "device.db").string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(device, "SELECT value FROM preferences WHERE key = 'language'");
     if (query.executeStep()) return query.getColumn(0).getString();
+    return std::nullopt;
   } catch (const SQLite::Exception&) {
+    // The refusal says what is wrong with the file; the language falls back on the device's.
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 GameLock::GameLock(const std::filesystem::path& directory) {
