@@ -49,6 +49,11 @@ int Words::Int() {
   return static_cast<int>(number);
 }
 
+int Words::Id(Named kind) {
+  if (!AtEnd() && Engine::ParseNumber<int64_t>(_words[_next])) return Int();
+  return FindNamed(kind, Next(fmt::format("the {}", KindName(kind))));
+}
+
 float Words::Number() { return Parse<float>(Next("a number")); }
 
 double Words::Seconds() {
