@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -170,6 +171,25 @@ int FindNamed(Named kind, std::string_view written) {
                               fmt::join(found->second, ", ")));
   }
   return found->second.front();
+}
+
+int FindNamed(std::string_view written) {
+  const std::string name = Simplify(written);
+  std::vector<std::string> meanings, near;
+  int id = 0;
+  for (size_t kind = 0; kind < Kinds; ++kind) {
+    std::ranges::copy(Near(static_cast<Named>(kind), name), std::back_inserter(near));
+    const auto found = TheCatalog()[kind].find(name);
+    if (found == TheCatalog()[kind].end()) continue;
+    for (const int one : found->second)
+      meanings.push_back(fmt::format("{} {}", KindName(static_cast<Named>(kind)), id = one));
+  }
+  if (meanings.size() > 1) throw Failure(fmt::format("\"{}\" names {}; write the id", name, fmt::join(meanings, ", ")));
+  if (meanings.empty()) {
+    throw Failure(fmt::format("nothing is named \"{}\"{}", name,
+                              near.empty() ? "" : fmt::format("; perhaps {}", fmt::join(near, ", "))));
+  }
+  return id;
 }
 
 }  // namespace Hearth::Scenario

@@ -18,5 +18,7 @@ std::string Simplify(std::string_view text);
 // The id that the name stands for. Throws Failure, naming the candidates, when no such thing has that name or
 // several do.
 int FindNamed(Named kind, std::string_view name);
+// The same, for a thing of any of those kinds.
+int FindNamed(std::string_view name);
 
 }  // namespace Hearth::Scenario

@@ -161,7 +161,7 @@ void AddIslandCommands(Runner& runner) {
     const int questType = words.Int();
     Csv::QuestData::EntryTarget target{.targetNumber = 1};
     for (int* requirement : {&target.requirement1, &target.requirement2, &target.requirement3}) {
-      if (!words.AtEnd()) *requirement = words.Int();
+      if (!words.AtEnd()) *requirement = words.Id();
     }
     FindUtils::FindTargetByEntryTarget(questType, target);
   };

@@ -42,6 +42,8 @@ class Words {
   int Int();
   // An id, or the name of that kind of thing.
   int Id(Named kind);
+  // An id, or the name of a thing of any kind.
+  int Id();
   float Number();
   // "2.5s", "200ms", "10m", "3h" or "2d".
   double Seconds();
