@@ -225,6 +225,29 @@ TEST_F(ProgramsTest, ADamagedSaveIsToldInTheWindowAndItsBackupPutBack) {
   EXPECT_THAT(_output, HasSubstr(path + ": the file is empty"));
 }
 
+// A script may name items, buildings, obstacles and quests as the content does, and still write ids; a requirement
+// of `find` may be any of them.
+TEST_F(ProgramsTest, AScenarioNamesThingsAsTheContentDoes) {
+  Write("lines",
+        "set tutorial done\nuntil ready\n"
+        "set item log 3\nexpect item 31001003 == 3\nexpect item \"Berry compote\" == 0\n"
+        "expect quest a-place-to-stand done\n"
+        "set building -3 19 sawmill-site\nexpect building -3 19 21202001\n"
+        "set upgraded -3 19 weavers-hut-2\nexpect building -3 19 21204020\n"
+        "set obstacle 4 22 rock\nlook 4 22\ntap cell 4 22\nuntil selected type 30005002\n"
+        "expect item lgo == 0\nexpect item dynamite-bundle == 0\nexpect item sawmill == 0\n"
+        "expect building -3 19 sawmill-9\nfind 5 bamboo\n");
+  EXPECT_EQ(Shell("hearth-scenario - <lines"), 1);
+  const auto lines = Engine::SplitWords(_output, "\n");
+  ASSERT_EQ(lines.size(), 19) << _output;
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.begin() + 14, [](const auto& line) { return line == "ok"; })) << _output;
+  EXPECT_EQ(lines[14], "failed: no item is named \"lgo\"; perhaps egg, log");
+  EXPECT_EQ(lines[15], "failed: \"dynamite-bundle\" names 2 items: 34001002, 34001004; write the id");
+  EXPECT_EQ(lines[16], "failed: no item is named \"sawmill\"; \"sawmill\" is a building");
+  EXPECT_EQ(lines[17], "failed: no building is named \"sawmill-9\"; perhaps sawmill, sawmill-2, sawmill-3");
+  EXPECT_EQ(lines[18], "failed: \"bamboo\" names item 31001013, obstacle 30002004; write the id");
+}
+
 // The folder is taken before any window opens, so a second game opens one window only, to say so, and keeps it open.
 TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   Write("play.sh", R"sh(

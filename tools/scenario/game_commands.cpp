@@ -61,7 +61,7 @@ void AddConditions(Runner& runner) {
     return CompareForPlayer(fmt::format("money {}", id), [id] { return Player::Money().GetMoney(id); }, words);
   };
   conditions["item"] = [](Words& words) {
-    const int id = words.Int();
+    const int id = words.Id(Named::Item);
     return CompareForPlayer(fmt::format("item {}", id), [id] { return Player::Item().GetItem(id); }, words);
   };
   conditions["level"] = [](Words& words) {
@@ -85,7 +85,7 @@ void DismissPopups(Runner& runner) {
 
 // In place of the first open task, so that a script does not depend on the draw.
 void SetDailyTask(Words& words) {
-  const int questId = words.Int();
+  const int questId = words.Id(Named::Quest);
   for (const auto& [tier, pool] : VodeLoader::GetCsv<Csv::DailyTaskQuestData>().data) {
     const auto* row = pool.questEntries.Find(questId);
     if (!row) continue;
@@ -99,7 +99,7 @@ void SetDailyTask(Words& words) {
 }
 
 void Earn(Words& words) {
-  const Resource reward{ResourceType::ITEM, words.Int(), words.Integer()};
+  const Resource reward{ResourceType::ITEM, words.Id(Named::Item), words.Integer()};
   Singleton::Of<RewardService>().AddWithoutValidate(reward, EarnSource::Cheat);
 }
 
@@ -119,7 +119,7 @@ void AddSetters(Runner& runner) {
     }
   };
   setters["item"] = [](Words& words) {
-    VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = words.Int(), .ItemNumber = words.Integer()});
+    VodeMessenger::PublishInbound(CheatItemInbound{.ItemType = words.Id(Named::Item), .ItemNumber = words.Integer()});
   };
   setters["developer"] = [](Words& words) {
     Singleton::Of<GameConfig>().isDevelopment = words.OneOf<bool>({{"on", true}, {"off", false}});
@@ -133,7 +133,7 @@ void AddSetters(Runner& runner) {
       throw Failure("the player has too little");
   };
   setters["decoration"] = [](Words& words) {
-    VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = words.Int(), .Number = words.Int()});
+    VodeMessenger::PublishInbound(CheatBuildingInbound{.Type = words.Id(Named::Building), .Number = words.Int()});
   };
 }
 

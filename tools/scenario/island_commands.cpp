@@ -66,7 +66,7 @@ Check ReadCameraCheck(Words& words) {
 // A cell, or else `type` and an id.
 Check ReadSelectedCheck(Words& words) {
   const bool byType = words.Accept("type");
-  return [type = byType ? words.Int() : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
+  return [type = byType ? words.Id(Named::Obstacle) : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
     for (const auto& [cell, obstacle] : Island().ObstaclesInMap.GetAllObjects()) {
       if (obstacle->ObstacleState != Obstacles::ObstacleState::Selected) continue;
       return Unless(type ? obstacle->Id == type : cell == wanted, fmt::format("{} at {} is", obstacle->Id, cell));
@@ -76,7 +76,7 @@ Check ReadSelectedCheck(Words& words) {
 }
 
 Check ReadBuildingCheck(Words& words) {
-  return [cell = ReadCell(words), id = words.Int()]() -> Reason {
+  return [cell = ReadCell(words), id = words.Id(Named::Building)]() -> Reason {
     const auto building = Island().BuildingsInMap.GetObject(cell);
     if (!building) return "there is none";
     return Unless(building->Id == id, fmt::format("it is {}", building->Id));
@@ -124,14 +124,14 @@ void AddSetters(Runner& runner) {
   };
   runner.Setters["obstacle"] = [](Words& words) {
     const Cell cell = ReadCell(words);
-    const int type = words.Int();
+    const int type = words.Id(Named::Obstacle);
     Map::CurrentIsland::State()->AddMapObject(type, cell);
     Map::GraphExtension::ExportAddedObstacle({type, cell});
     Island().mapGenerator->GenObstacleInMap(type, cell);
   };
   runner.Setters["building"] = [](Words& words) {
     const Cell cell = ReadCell(words);
-    const int type = words.Int();
+    const int type = words.Id(Named::Building);
     const auto record = MakeShared<Building::PlayerBuildingInMap>(type, cell);
     if (Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id())) {
       Player::Building().AddBuildingToHome(cell, record);
@@ -145,7 +145,7 @@ void AddSetters(Runner& runner) {
     const Cell cell = ReadCell(words);
     const auto building = Building::PlayerBuildingExtension::GetBuilding(cell);
     if (!building) throw Failure("no building is anchored there");
-    building->OnConstructCompleted(words.Int());
+    building->OnConstructCompleted(words.Id(Named::Building));
     Map::GraphExtension::ExportAddedBuilding(building->Type, cell);
     Island().mapGenerator->ReplaceBuildingInMap(building->Type, cell);
     Singleton::Of<Map::FogService>().OpenFog(cell, true);
@@ -161,7 +161,7 @@ void AddIslandCommands(Runner& runner) {
     const int questType = words.Int();
     Csv::QuestData::EntryTarget target{.targetNumber = 1};
     for (int* requirement : {&target.requirement1, &target.requirement2, &target.requirement3}) {
-      if (!words.AtEnd()) *requirement = words.Int();
+      if (!words.AtEnd()) *requirement = words.Id();
     }
     FindUtils::FindTargetByEntryTarget(questType, target);
   };

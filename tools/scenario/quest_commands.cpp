@@ -66,7 +66,7 @@ void AddQuestCommands(Runner& runner) {
     SkipTutorial(runner);
   };
   runner.Setters["quest"] = [](Words& words) {
-    const int questId = words.Int();
+    const int questId = words.Id(Named::Quest);
     words.OneOf<bool>({{"done", true}});
     if (!VodeLoader::GetCsv<Csv::QuestData>().data.contains(questId)) throw Failure("there is no such quest");
     if (const auto quest = Player::Quest().Quests.GetOrDefault(questId)) {
@@ -82,7 +82,7 @@ void AddQuestCommands(Runner& runner) {
   };
   runner.Conditions["quest"] = [](Words& words) -> Check {
     using enum QuestState;
-    const int questId = words.Int();
+    const int questId = words.Id(Named::Quest);
     const auto wanted = words.OneOf<QuestState>({{"locked", LOCKED},
                                                  {"unseen", CONVERSATION_NOT_SEEN},
                                                  {"doing", DOING},

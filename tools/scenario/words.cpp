@@ -49,6 +49,16 @@ int Words::Int() {
   return static_cast<int>(number);
 }
 
+int Words::Id(Named kind) {
+  if (!AtEnd() && Engine::ParseNumber<int64_t>(_words[_next])) return Int();
+  return FindNamed(kind, Next(fmt::format("the {}", KindName(kind))));
+}
+
+int Words::Id() {
+  if (!AtEnd() && Engine::ParseNumber<int64_t>(_words[_next])) return Int();
+  return FindNamed(Next("an id or a name"));
+}
+
 float Words::Number() { return Parse<float>(Next("a number")); }
 
 double Words::Seconds() {

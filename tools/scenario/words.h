@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content_names.h"
+
 namespace Hearth::Scenario {
 
 // A line that is malformed or does not hold.
@@ -38,6 +40,10 @@ class Words {
   int64_t Integer();
   // An id, a cell's coordinate or a count, which must fit an int.
   int Int();
+  // An id, or the name of that kind of thing.
+  int Id(Named kind);
+  // An id, or the name of a thing of any kind.
+  int Id();
   float Number();
   // "2.5s", "200ms", "10m", "3h" or "2d".
   double Seconds();
