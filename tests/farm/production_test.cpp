@@ -4,6 +4,7 @@
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
 #include "services/domain/tracking/player_tracking.h"
+#include "world/domain/map_service.h"
 
 namespace Hearth::Testing {
 
@@ -167,6 +168,12 @@ TEST_F(ProductionTest, AMealBegunBelowTheLimitIsEatenWhole) {
   EXPECT_EQ(Eat({Bread, Bread}), 0);
   EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 79);
   EXPECT_EQ(Eat({Bread}), LogicCode::FOOD_ENERGY_LIMIT_REACHED);
+}
+
+TEST_F(ProductionTest, TheHomeIslandStartsItsAnimals) {
+  EXPECT_FALSE(AnimalUtils::FindAnimal(Hen));
+  Singleton::Of<Map::MapService>().InitHomeMap();
+  EXPECT_TRUE(AnimalUtils::FindAnimal(Hen));
 }
 
 TEST_F(ProductionTest, AnAnimalIsFedOnceACooldown) {

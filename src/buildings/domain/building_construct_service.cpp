@@ -41,7 +41,7 @@ BuildingConstructOutbound BuildingConstructService::Construct(const BuildingCons
   Map::GraphExtension::ExportAddedObstacle({type, position});
 
   FirebaseBuildingTracker::LogBuilding(type, mapId, FirebaseBuildingTracker::Construct);
-  Singleton::Of<Tracking::TrackingService>().IncreaseBuilding(*building);
+  Singleton::Of<Tracking::TrackingService>().IncreaseBuilding(building->Type);
   Singleton::Of<SnapshotService>().Save();
   return result;
 }

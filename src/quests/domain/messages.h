@@ -45,3 +45,12 @@ struct TutorialStepSetInbound : IVodeInbound {
 struct TutorialStepSetOutbound : Outbound<TutorialStepSetOutbound> {};
 
 }  // namespace Com::Orvan::Vode::Tutorial
+
+namespace Com::Orvan::Vode::Cheat {
+
+// Completes a quest at once, from the cheat window.
+struct CheatCompleteQuestInBound : IVodeInbound {
+  int QuestId = 0;
+};
+
+}  // namespace Com::Orvan::Vode::Cheat

@@ -2,8 +2,8 @@
 
 #include "events/domain/daily_tasks/daily_task_service.h"
 #include "quests/domain/gameplay_result.h"
+#include "quests/domain/messages.h"
 #include "quests/domain/quest_update_service.h"
-#include "startup/domain/messages.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -81,8 +81,4 @@ struct CheatBuildingInbound : IVodeInbound {
   int Number = 0;
 };
 
-struct CheatCompleteQuestInBound : IVodeInbound {
-  int QuestId = 0;
-};
-
 }  // namespace Com::Orvan::Vode::Cheat

@@ -9,7 +9,6 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
-#include "production/domain/animals/animal_service.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/player_map.h"
 #include "world/domain/scriptable_map_data.h"
@@ -36,8 +35,11 @@ Shared<PlayerMapObject> MapService::AddMap(int mapId, const ScriptableMapData& d
 
 void MapService::InitHomeMap() {
   NimbrelCrashlytics::Record("[MAP] Init Home Map");
-  if (Player::Map().Maps.contains(MapConstant::HOME_MAP_ID)) Singleton::Of<Animal::AnimalService>().InitAnimal();
+  if (!Player::Map().Maps.contains(MapConstant::HOME_MAP_ID)) return;
+  for (const auto& action : _onHomeMapInit) action();
 }
+
+void MapService::OnHomeMapInit(std::function<void()> action) { _onHomeMapInit.push_back(std::move(action)); }
 
 void MapService::LoadMap(int mapId) {
   Player::Map().MapSelectedId = mapId;

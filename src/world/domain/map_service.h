@@ -1,6 +1,7 @@
 // The rules of whole islands: making their state, choosing one, removing old ones, and regrowth.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "world/domain/player_map_object.h"
@@ -14,7 +15,9 @@ class MapService {
   // The island's state, made from its layout if the player has none yet.
   Shared<PlayerMapObject> InitMap(int mapId);
   Shared<PlayerMapObject> AddMap(int mapId, const ScriptableMapData& data);
+  // Runs, if the player has a home island, what the features that live on it registered through OnHomeMapInit.
   void InitHomeMap();
+  void OnHomeMapInit(std::function<void()> action);
   // Selects the island and saves.
   void LoadMap(int mapId);
 
@@ -26,6 +29,9 @@ class MapService {
 
   // Grows at most one object of each regrowing type on the loaded island, and returns them for the view to show.
   std::vector<MapObject> RegenMapObject(int mapId);
+
+ private:
+  std::vector<std::function<void()>> _onHomeMapInit;
 };
 
 class CharacterService {

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "foundation/prelude.h"
+#include "gamedata/merchant_types.h"
 #include "gamedata/resource.h"
 
 namespace Com::Orvan::Vode::Merchant {
-
-namespace MerchantType {
-inline constexpr int MERCHANT_SHIP = 0;
-inline constexpr int MERCHANT_BUTLER = 1;
-}  // namespace MerchantType
 
 // Without a building, visiting, and away.
 enum class MerchantState { LOCKED = 0, OPENED = 1, CLOSED = 2 };

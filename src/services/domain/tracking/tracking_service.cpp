@@ -1,6 +1,5 @@
 #include "services/domain/tracking/tracking_service.h"
 
-#include "buildings/domain/player_building_in_map.h"
 #include "foundation/signals.h"
 #include "gamedata/building_ids.h"
 #include "player/domain/player.h"
@@ -37,8 +36,8 @@ void TrackingService::IncreaseMoneySpent(const Resource& cost) {
   Player::Tracking().IncreaseSpentMoney(cost.resourceId, cost.resourceNumber);
 }
 
-void TrackingService::IncreaseBuilding(const Building::PlayerBuildingInMap& building) {
-  if (BuildingUtils::IsField(building.Type) || BuildingUtils::IsDecoratorBuilding(building.Type)) return;
+void TrackingService::IncreaseBuilding(int buildingType) {
+  if (BuildingUtils::IsField(buildingType) || BuildingUtils::IsDecoratorBuilding(buildingType)) return;
   ++Player::Tracking().NumberBuilding;
 }
 

@@ -4,12 +4,6 @@
 #include "gamedata/resource.h"
 #include "player/domain/time/time_update_service.h"
 
-namespace Com::Orvan::Vode::Building {
-
-class PlayerBuildingInMap;
-
-}
-
 namespace Com::Orvan::Vode::Tracking {
 
 class TrackingService : public IUpdateTime {
@@ -20,7 +14,7 @@ class TrackingService : public IUpdateTime {
   void IncreaseMoneyEarned(const Resource& reward);
   void IncreaseMoneySpent(const Resource& cost);
   // Fields and decorations do not count.
-  void IncreaseBuilding(const Building::PlayerBuildingInMap& building);
+  void IncreaseBuilding(int buildingType);
   void IncreaseBuildingQuestEventTrackingCount();
   Task<> UpdateAtFixedInterval() override;
 };
