@@ -1,6 +1,8 @@
 // hearth-pack: turns the text sources under content/ into what the game loads.
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 #include "checks/checks.h"
@@ -12,6 +14,8 @@
 
 int main(int argc, char** argv) {
   using namespace Hearth::Pack;
+  // The synthesiser writes only files, yet would look for the sound server, and leave its cookie in the home folder.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Folders folders;
   std::pair<std::string, fs::path> sheet, island, icons;
   bool skipsChecks = false;
