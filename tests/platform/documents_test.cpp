@@ -142,14 +142,6 @@ class Folder : public Testing::ServicesFixture {
     std::ifstream stream(Directory() / file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
   }
-  std::string Refusal() {
-    try {
-      LocalServices second(Directory());
-    } catch (const ServiceError& failure) {
-      return failure.what();
-    }
-    return "opened";
-  }
 };
 
 TEST_F(Folder, KeepsPrivateKeysOfItsOwnAndThePreferences) {

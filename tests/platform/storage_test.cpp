@@ -47,16 +47,6 @@ class Storage : public Testing::ServicesFixture {
     if (!document.Exists) return std::nullopt;
     return document.Data.At("n").AsInteger();
   }
-
-  // Why a second start on the folder is refused, or "opened".
-  std::string Refusal() {
-    try {
-      LocalServices second(Directory());
-    } catch (const ServiceError& failure) {
-      return failure.what();
-    }
-    return "opened";
-  }
 };
 
 TEST_F(Storage, AnEmptySaveIsRefusedUntouchedAndNotTakenForANewOne) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/service_error.h"
+
 namespace Hearth::Testing {
 
 ServicesFixture::ServicesFixture() { _services.emplace().Provide(); }
@@ -28,6 +30,15 @@ void ServicesFixture::Reopen() {
 void ServicesFixture::Close() {
   Engine::Singleton::Reset();
   _services.reset();
+}
+
+std::string ServicesFixture::Refusal() {
+  try {
+    Platform::LocalServices second(Directory());
+  } catch (const Platform::ServiceError& failure) {
+    return failure.what();
+  }
+  return "opened";
 }
 
 }  // namespace Hearth::Testing

@@ -21,6 +21,8 @@ class ServicesFixture : public RuntimeFixture {
   // Ends the run and opens Directory() anew, as the next start of the program would.
   void Reopen();
   void Close();
+  // Why a second start on the folder is refused, or "opened".
+  std::string Refusal();
 
   // Steps frames until the task has ended, however long a real network takes.
   template <class T>
