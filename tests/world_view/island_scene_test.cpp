@@ -5,6 +5,8 @@
 #include "engine/scene/templates.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
+#include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
@@ -17,6 +19,7 @@
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
+#include "world/view/map_generator.h"
 #include "world/view/map_object_organizer.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
@@ -96,6 +99,26 @@ TEST_F(IslandSceneTest, ADynamiteOnTheMapSignalsItsBlastBeforeItLeavesAndShakesA
   listen.On(Signals::ShakeByDynamite, [&] { heard.emplace_back("shake", onMap()); });
 
   Island().ObstaclesInMap.GetObject(At)->TriggerCollectObstacleMaterials();
+  EXPECT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair<std::string, bool>{"blast", true},
+                                          std::pair<std::string, bool>{"shake", false}));
+}
+
+TEST_F(IslandSceneTest, ADynamiteFromTheShopSignalsItsBlastBeforeItLeavesAndShakesAfter) {
+  Show(SketchIsland({"....", "....", "...."}));
+  VodeMessenger::Publish(Signals::SelectBuildingItemUi, {34001001, Vode::Building::ConstructionSource::DynamiteInShop});
+  Scene::Step();
+  const Ref<Obstacles::DynamiteInShop> dynamite(Island().GetNode().GetInChildren<Obstacles::DynamiteInShop>());
+  ASSERT_TRUE(dynamite);
+  std::vector<std::pair<std::string, bool>> heard;
+  const auto onMap = [&] { return dynamite && !dynamite->IsDestroyed(); };
+  SubscriptionBag listen;
+  listen.On(Signals::ExploitDynamiteSuccess, [&] { heard.emplace_back("blast", onMap()); });
+  listen.On(Signals::ShakeByDynamite, [&] { heard.emplace_back("shake", onMap()); });
+
+  Vode::Item::DynamiteShopBuyOutbound bought;
+  bought.ExplodeResult = MakeShared<Vode::Item::DynamiteExplodeResult>();
+  VodeMessenger::PublishOutbound(bought);
   EXPECT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
   EXPECT_THAT(heard, testing::ElementsAre(std::pair<std::string, bool>{"blast", true},
                                           std::pair<std::string, bool>{"shake", false}));
