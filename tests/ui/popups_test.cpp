@@ -148,6 +148,27 @@ TEST_F(PopupsTest, TheRewardBubbleFollowsTapsAndOutlivesItsGift) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(PopupsTest, TheMilestoneBubbleOpensAboveItsGiftUnlessItsTwoRowsWouldLeaveTheTop) {
+  auto& frame = *Add("event_milestone_reward_panel").Get<EventMilestoneRewardView>();
+  Node& gift = Add("card");
+  const auto opensBelow = [&](float y, std::optional<std::vector<Resource>> choices) {
+    gift.Get<Rect>()->SetScreenPosition({960, y});
+    frame.TriggerPanel(gift, {Gems(1)}, std::move(choices));
+    Scene::Run(0.4);
+    EXPECT_TRUE(frame.IsShowing());
+    const bool isBelow = frame.GetNode().Find("arrow_up")->IsActive();
+    EXPECT_NE(isBelow, frame.GetNode().Find("arrow_down")->IsActive());
+    frame.DisablePanel().Forget();
+    Scene::Run(0.4);
+    return isBelow;
+  };
+  const std::vector<Resource> choices{Gems(2), Gems(3)};
+  EXPECT_FALSE(opensBelow(500, std::nullopt));
+  EXPECT_FALSE(opensBelow(700, std::nullopt));
+  EXPECT_FALSE(opensBelow(500, choices));
+  EXPECT_TRUE(opensBelow(700, choices));
+}
+
 TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
   Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In ");

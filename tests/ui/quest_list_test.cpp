@@ -1,4 +1,5 @@
 #include "player/domain/messages.h"
+#include "quests/domain/tutorial_service.h"
 #include "quests/quest_fixture.h"
 #include "ui/shell_fixture.h"
 
@@ -45,6 +46,24 @@ TEST_F(QuestListTest, ARefusedClaimDoesNotStallTheStory) {
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].ResultCode, LogicCode::QUEST_REWARD_NOT_FOUND);
   EXPECT_THAT(conversations, ElementsAre(SecondQuest));
+}
+
+class TutorialClaimTest : public QuestListTest {
+ protected:
+  TutorialClaimTest() { GivenTable<Csv::QuestRewardData>("questId,reward_1\n100100100,gem 1"); }
+};
+
+TEST_F(TutorialClaimTest, AClaimedQuestsFrameClosesTwoSecondsAfterItOpens) {
+  Vode::Tutorial::TutorialStatus::Current().IsShowing = true;
+  const Ref<Node> frame(&Find("quest_frame"));
+  EarnGems(5);
+  for (int step = 0; step < 600 && !frame->IsActive(); ++step) Scene::Step();
+  ASSERT_TRUE(frame->IsActive());
+  Scene::Run(1.9);
+  EXPECT_TRUE(frame->IsActive());
+  Scene::Run(0.45);
+  EXPECT_FALSE(frame->IsActive());
+  EXPECT_TRUE(Held(FirstQuest).State == QuestState::DONE);
 }
 
 }  // namespace

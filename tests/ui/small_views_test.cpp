@@ -1,6 +1,11 @@
+#include "gamedata/tables/item_tables.h"
 #include "minigames/view/games/mini_game_2048_controller.h"
 #include "offers/view/purchase_items.h"
+#include "player/view/storage/money_exchange_item_view.h"
 #include "shell_fixture.h"
+#include "shop/domain/purchases/messages.h"
+#include "ui/main_screen/resource_counters.h"
+#include "ui/main_screen/scroll_pack_view.h"
 
 namespace Game::Scripts {
 namespace {
@@ -28,6 +33,69 @@ TEST_F(SmallViewsTest, AMergedValueRisesFadesAndGoesAwayAfterASecond) {
   EXPECT_LT(node.Get<Rect>()->Alpha(), 1);
   Scene::Run(0.6);
   EXPECT_FALSE(text);
+}
+
+// Whether the last unit goes through the button or is spent elsewhere while the button is held.
+TEST_F(SmallViewsTest, AHeldExchangeThatRunsOutLetsTheListScrollAgain) {
+  constexpr int Stone = 31001005;
+  Hearth::Testing::GivenTable<Csv::ItemExchangePriceData>("itemType,reward\n31001005,exp 1");
+  for (const bool isSpentElsewhere : {false, true}) {
+    SCOPED_TRACE(isSpentElsewhere ? "spent elsewhere" : "given away");
+    SetItem(Stone, isSpentElsewhere ? 50 : 2);
+    auto& cell = *Add(MoneyExchangeItemView::Address).Get<MoneyExchangeItemView>();
+    std::optional<bool> isScrollOff;
+    cell.DisableScroll = [&](bool isDisable) { isScrollOff = isDisable; };
+    cell.Init();
+    cell.OnShow(
+        0, [](int, ListCell*) {}, [](int) { return true; }, {.itemType = Stone, .canExchange = true, .reward = 1});
+    Node& button = *cell.GetNode().Find("button_exchange");
+    ASSERT_TRUE(button.IsActive());
+
+    const Vec2 point = button.Get<Rect>()->ScreenBounds().Center();
+    Input::Queue(PointerEvent{PointerPhase::Down, point});
+    Scene::Run(0.05);
+    EXPECT_EQ(isScrollOff, true);
+    if (isSpentElsewhere) SetItem(Stone, 0);
+    Scene::Run(1);
+    EXPECT_EQ(Player::Item().GetItem(Stone), 0);
+    EXPECT_EQ(isScrollOff, false);
+    Input::Queue(PointerEvent{PointerPhase::Up, point});
+    Settle();
+    EXPECT_EQ(isScrollOff, false);
+    cell.GetNode().Destroy();
+    Settle();
+  }
+}
+
+TEST_F(SmallViewsTest, ACounterTakesItsStartWhenTheLoaderHasFinishedNotAsItsCoverLifts) {
+  Templates::AddSource("gem_counter.xml", R"(<templates><template address="gem_counter">
+    <Rect with="TextResourceShower" money="2"><Label name="amount" size="200 40"/></Rect>
+  </template></templates>)");
+  SetMoney(MoneyType::GEM, 5);
+  Add("gem_counter");
+  SetMoney(MoneyType::GEM, 7);
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, false);
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("7"))));
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, true);
+  EXPECT_THAT(Texts(), testing::Contains("7"));
+}
+
+TEST_F(SmallViewsTest, TheOfferStripTakesNoEventPacksThatItDidNotAskFor) {
+  Templates::AddSource("pack_strip.xml", R"(<templates><template address="pack_strip">
+    <ScrollView with="ScrollPackView" direction="horizontal" size="0 190"><Rect name="content" layout="row"/></ScrollView>
+  </template></templates>)");
+  auto& strip = *Add("pack_strip").Get<UI::ScrollPackView>();
+  strip.Initialize();
+  strip.Reload();
+  const auto hasEventPack = [&] {
+    const Node* button = strip.GetNode().Find("pack_event_pack_test");
+    return button && button->IsActive();
+  };
+  Vode::Purchase::IAPEventPackGetOutbound answer;
+  answer.Packs.Replace(1, {Csv::IAPEventPack::Entry{.vodeProductId = "event_pack_test", .group = 1}});
+  VodeMessenger::PublishOutbound(answer);
+  Settle();
+  EXPECT_FALSE(hasEventPack());
 }
 
 }  // namespace

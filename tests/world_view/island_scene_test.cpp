@@ -5,7 +5,12 @@
 #include "engine/scene/templates.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
+#include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite.h"
+#include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacle_highlight.h"
+#include "player/domain/messages.h"
 #include "quests/domain/messages.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
@@ -14,6 +19,7 @@
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
+#include "world/view/map_generator.h"
 #include "world/view/map_object_organizer.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
@@ -36,6 +42,86 @@ TEST_F(IslandSceneTest, EverythingThatTheTablesNameCanBeMade) {
   for (const int type : types) {
     EXPECT_NO_THROW(Templates::Instantiate(AddressOfMapObject(type), Island().GetNode()).Destroy()) << type;
   }
+}
+
+TEST_F(IslandSceneTest, ADeselectedPriceDimsButNotItsAdvertAndEnergyRegenerationLightsItAgain) {
+  Show(SketchIsland({".#", ".."}));
+  auto& hint = *Island().pickItemController->GetNode().GetInChildren<Obstacles::HintObstacle>();
+  hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}));
+  const auto alpha = [&](std::string_view part) { return hint.GetNode().Find(part)->Get<Rect>()->Alpha(); };
+  const auto regenerate = [](int moneyType, int resultCode) {
+    Vode::Money::MoneyRegenOutbound result;
+    result.MoneyType = moneyType;
+    result.ResultCode = resultCode;
+    VodeMessenger::PublishOutbound(result);
+  };
+
+  hint.Deselect();
+  for (const auto part : {"blue", "red", "free", "cost"}) EXPECT_FLOAT_EQ(alpha(part), 0.6f) << part;
+  for (const auto part : {"bubble", "video", "advert_notice"}) EXPECT_FLOAT_EQ(alpha(part), 1) << part;
+  regenerate(MoneyType::ENERGY, 1);
+  regenerate(MoneyType::GEM, 0);
+  EXPECT_FLOAT_EQ(alpha("blue"), 0.6f);
+  regenerate(MoneyType::ENERGY, 0);
+  for (const auto part : {"blue", "red", "free", "cost"}) EXPECT_FLOAT_EQ(alpha(part), 1) << part;
+}
+
+TEST_F(IslandSceneTest, ABlastOutlineRequestForWhatIsNoDynamiteLeavesTheEarlierOutlines) {
+  Show(SketchIsland({"##.##", "#...#", "##.##"}));
+  auto& picking = *Island().pickItemController;
+  const auto outlines = [&] {
+    return std::ranges::count_if(Island().GetNode().GetAllInChildren<Obstacles::ObstacleHighlight>(),
+                                 [](const auto* outline) { return outline->GetNode().IsActive(); });
+  };
+  constexpr int SmallDynamite = 34001001;
+  picking.DynamiteHighLightObstacles(SmallDynamite, {2, 1});
+  const auto lit = outlines();
+  EXPECT_GT(lit, 0);
+  for (const int notDynamite : {SketchRock, 34001999, 34002999}) {
+    picking.DynamiteHighLightObstacles(notDynamite, {2, 1});
+    EXPECT_EQ(outlines(), lit) << notDynamite;
+  }
+  picking.ClearHighLightObstacles(false);
+  EXPECT_EQ(outlines(), 0);
+}
+
+TEST_F(IslandSceneTest, ADynamiteOnTheMapSignalsItsBlastBeforeItLeavesAndShakesAfter) {
+  constexpr int OldDynamite = 34002001;
+  constexpr Cell At{2, 1};
+  auto island = SketchIsland({"##.##", "#...#", "##.##"});
+  island.mapObjects.push_back({OldDynamite, At});
+  Show(std::move(island));
+  SetMoney(MoneyType::GEM, 100);
+  std::vector<std::pair<std::string, bool>> heard;
+  const auto onMap = [&] { return static_cast<bool>(Island().ObstaclesInMap.GetObject(At)); };
+  SubscriptionBag listen;
+  listen.On(Signals::ExploitDynamiteSuccess, [&] { heard.emplace_back("blast", onMap()); });
+  listen.On(Signals::ShakeByDynamite, [&] { heard.emplace_back("shake", onMap()); });
+
+  Island().ObstaclesInMap.GetObject(At)->TriggerCollectObstacleMaterials();
+  EXPECT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair<std::string, bool>{"blast", true},
+                                          std::pair<std::string, bool>{"shake", false}));
+}
+
+TEST_F(IslandSceneTest, ADynamiteFromTheShopSignalsItsBlastBeforeItLeavesAndShakesAfter) {
+  Show(SketchIsland({"....", "....", "...."}));
+  VodeMessenger::Publish(Signals::SelectBuildingItemUi, {34001001, Vode::Building::ConstructionSource::DynamiteInShop});
+  Scene::Step();
+  const Ref<Obstacles::DynamiteInShop> dynamite(Island().GetNode().GetInChildren<Obstacles::DynamiteInShop>());
+  ASSERT_TRUE(dynamite);
+  std::vector<std::pair<std::string, bool>> heard;
+  const auto onMap = [&] { return dynamite && !dynamite->IsDestroyed(); };
+  SubscriptionBag listen;
+  listen.On(Signals::ExploitDynamiteSuccess, [&] { heard.emplace_back("blast", onMap()); });
+  listen.On(Signals::ShakeByDynamite, [&] { heard.emplace_back("shake", onMap()); });
+
+  Vode::Item::DynamiteShopBuyOutbound bought;
+  bought.ExplodeResult = MakeShared<Vode::Item::DynamiteExplodeResult>();
+  VodeMessenger::PublishOutbound(bought);
+  EXPECT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair<std::string, bool>{"blast", true},
+                                          std::pair<std::string, bool>{"shake", false}));
 }
 
 TEST_F(IslandSceneTest, OneObjectThatCannotBeShownSparesTheRest) {
