@@ -24,9 +24,9 @@
 #include "services/domain/profile/profile_handler.h"
 #include "services/domain/review/review_handler.h"
 #include "services/domain/tracking/tracking_service.h"
-#include "shop/domain/adverts/ads_services.h"
-#include "shop/domain/purchases/purchase_services.h"
-#include "startup/domain/login_service.h"
+#include "shop/domain/adverts/ads_handler.h"
+#include "shop/domain/purchases/purchase_handler.h"
+#include "startup/domain/login_handler.h"
 #include "startup/domain/resource_cheat_handler.h"
 
 namespace Com::Orvan::Vode {
