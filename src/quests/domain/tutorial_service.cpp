@@ -7,20 +7,10 @@
 
 namespace Com::Orvan::Vode::Tutorial {
 
-namespace {
-
-TutorialStepSetOutbound SetStep(const TutorialStepSetInbound& request) {
-  return TutorialStepSetOutbound().WithCode(Singleton::Of<TutorialService>().SaveStep(request.Step));
-}
-
-}  // namespace
-
 int TutorialService::SaveStep(int step) {
   Player::Tracking().Step = step;
   Singleton::Of<SnapshotService>().Save();
   return LogicCode::SUCCESS;
 }
-
-TutorialHandler::TutorialHandler() { VodeMessenger::Answer(SetStep); }
 
 }  // namespace Com::Orvan::Vode::Tutorial

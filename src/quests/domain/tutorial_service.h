@@ -24,9 +24,4 @@ class TutorialService {
   int SaveStep(int step);
 };
 
-class TutorialHandler {
- public:
-  TutorialHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Tutorial

@@ -145,9 +145,4 @@ Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
   }
 }
 
-LoginHandler::LoginHandler() {
-  VodeMessenger::Answer(Singleton::Of<LoginService>(), &LoginService::Login);
-  VodeMessenger::Answer(Singleton::Of<LoginService>(), &LoginService::SwitchAccount);
-}
-
 }  // namespace Com::Orvan::Vode::Login

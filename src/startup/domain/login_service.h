@@ -31,9 +31,4 @@ class LoginService {
   std::optional<Task<LoginOutbound>> _switch;
 };
 
-class LoginHandler {
- public:
-  LoginHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Login

@@ -48,8 +48,4 @@ int DailyCheckInService::RotateNumberClaimedDay(int count) {
   return Rotate(count, VodeLoader::GetCsv<Csv::DailyCheckInMilestoneData>().highestDay);
 }
 
-DailyCheckInHandler::DailyCheckInHandler() {
-  VodeMessenger::Answer(Singleton::Of<DailyCheckInService>(), &DailyCheckInService::CheckInDaily);
-}
-
 }  // namespace Com::Orvan::Vode::DailyCheckIn

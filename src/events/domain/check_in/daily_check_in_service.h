@@ -20,9 +20,4 @@ class DailyCheckInService {
   static int RotateNumberClaimedDay(int count);
 };
 
-class DailyCheckInHandler {
- public:
-  DailyCheckInHandler();
-};
-
 }  // namespace Com::Orvan::Vode::DailyCheckIn

@@ -4,7 +4,6 @@
 #include "events/domain/ranking/ranking_points.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/messages.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player_auth.h"
 #include "player/domain/resources/reward_service.h"
@@ -93,20 +92,6 @@ Task<RankingRewardGetOutbound> RankingRewardService::GetReward(RankingRewardGetI
   // Another request may have been paid during the read.
   if (IsPaid(placement->RankingId)) co_return refuse(LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
   co_return PayFinalPosition(placement->RankingId, *board);
-}
-
-RankingHandler::RankingHandler() {
-  VodeMessenger::Answer(Singleton::Of<RankingGetService>(), &RankingGetService::GetRanking);
-  VodeMessenger::Answer(Singleton::Of<RankingRewardService>(), &RankingRewardService::GetReward);
-
-  auto& points = Singleton::Of<RankingPointService>();
-  VodeMessenger::SubscribeOutbound<CostSingleRemoveOutbound>([&points](const CostSingleRemoveOutbound& paid) {
-    if (paid.IsSuccess()) points.UpdatePoint(paid.Cost, paid.Source);
-  });
-  VodeMessenger::SubscribeOutbound<CostRemoveOutbound>([&points](const CostRemoveOutbound& paid) {
-    if (!paid.IsSuccess()) return;
-    for (const Resource& cost : paid.Costs) points.UpdatePoint(cost, paid.Source);
-  });
 }
 
 }  // namespace Com::Orvan::Vode::Ranking

@@ -33,9 +33,4 @@ class RankingRewardService {
   Task<RankingRewardGetOutbound> GetReward(RankingRewardGetInbound request);
 };
 
-class RankingHandler {
- public:
-  RankingHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Ranking

@@ -146,12 +146,4 @@ Outcome MiniGameService::GetGameResult(const MiniGameCompleteInbound& request) {
   return outcome;
 }
 
-MiniGameHandler::MiniGameHandler() {
-  auto& service = Singleton::Of<MiniGameService>();
-  VodeMessenger::Answer(service, &MiniGameService::PlayMiniGame);
-  VodeMessenger::Answer(service, &MiniGameService::WatchAdsTicket);
-  VodeMessenger::Answer(service, &MiniGameService::WatchAdsBonus);
-  VodeMessenger::Answer(service, &MiniGameService::CompleteMiniGame);
-}
-
 }  // namespace Com::Orvan::Vode::MiniGame

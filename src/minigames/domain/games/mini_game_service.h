@@ -38,9 +38,4 @@ class MiniGameService {
   std::optional<int> _paidGameType;
 };
 
-class MiniGameHandler {
- public:
-  MiniGameHandler();
-};
-
 }  // namespace Com::Orvan::Vode::MiniGame

@@ -1,12 +1,10 @@
 #include "player/domain/items/item_services.h"
 
 #include "gamedata/tables/item_tables.h"
-#include "obstacles/domain/dynamite_buy_service.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
-#include "production/domain/food/food_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/resource_basket.h"
 
@@ -67,15 +65,6 @@ ItemPackBuyOutbound ItemPackBuyService::Buy(const ItemPackBuyInbound& request) {
   island->Baskets.Replace(request.PlacePosition, basket);
   Singleton::Of<SnapshotService>().Save();
   return {.Basket = basket};
-}
-
-ItemHandler::ItemHandler() {
-  VodeMessenger::Answer(Singleton::Of<ItemExchangeService>(), &ItemExchangeService::Exchange);
-  VodeMessenger::Answer(Singleton::Of<ItemBuyService>(), &ItemBuyService::Buy);
-  VodeMessenger::Answer(Singleton::Of<FoodService>(), &FoodService::Eat);
-  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInShop);
-  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInInMap);
-  VodeMessenger::Answer(Singleton::Of<ItemPackBuyService>(), &ItemPackBuyService::Buy);
 }
 
 }  // namespace Com::Orvan::Vode::Item

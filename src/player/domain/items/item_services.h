@@ -22,9 +22,4 @@ class ItemPackBuyService {
   ItemPackBuyOutbound Buy(const ItemPackBuyInbound& request);
 };
 
-class ItemHandler {
- public:
-  ItemHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Item

@@ -1,6 +1,5 @@
 #include "player/domain/money/money_services.h"
 
-#include "buildings/domain/messages.h"
 #include "buildings/domain/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
@@ -19,16 +18,6 @@ namespace Com::Orvan::Vode::Money {
 namespace {
 
 void RestartEnergyInterval() { Player::Money().SetRegenTime(MoneyType::ENERGY, TimeManager::Time()); }
-
-template <class Result>
-void WatchEnergyCap() {
-  VodeMessenger::SubscribeOutbound<Result>([](const Result& result) {
-    if constexpr (requires { result.IsDone; }) {
-      if (!result.IsDone) return;
-    }
-    if (result.IsSuccess()) Singleton::Of<MoneyRegenService>().OnEnergyMaxAdd(result.Type);
-  });
-}
 
 }  // namespace
 
@@ -126,21 +115,6 @@ bool PlayerLevelService::AddExpToPlayer() {
     money.SetMoney(MoneyType::PLAYER_EXP, experience - next->expRequired);
   }
   return money.Level > oldLevel;
-}
-
-MoneyHandler::MoneyHandler() {
-  VodeMessenger::SubscribeInbound<MoneyRegenInbound>([](const MoneyRegenInbound& request) {
-    VodeMessenger::PublishOutbound(Singleton::Of<MoneyRegenService>().RegenMoney(request.MoneyType));
-  });
-  VodeMessenger::Answer(Singleton::Of<EnergyBuyService>(), &EnergyBuyService::Buy);
-  auto& puzzles = Singleton::Of<PuzzleService>();
-  VodeMessenger::Answer(puzzles, &PuzzleService::DisplayPuzzle);
-  VodeMessenger::Answer(puzzles, &PuzzleService::ClaimPuzzleMilestone);
-  VodeMessenger::Answer(puzzles, &PuzzleService::CompletePuzzle);
-  WatchEnergyCap<Building::BuildingConstructOutbound>();
-  WatchEnergyCap<Building::BuildingSpeedUpOutbound>();
-  WatchEnergyCap<Building::BuildingCompleteOutbound>();
-  WatchEnergyCap<Building::BuildingUpgradeOutbound>();
 }
 
 }  // namespace Com::Orvan::Vode::Money

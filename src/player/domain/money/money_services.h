@@ -36,9 +36,4 @@ class PlayerLevelService {
   bool AddExpToPlayer();
 };
 
-class MoneyHandler {
- public:
-  MoneyHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Money

@@ -6,7 +6,6 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/animals/animal_service.h"
-#include "world/domain/map_service.h"
 
 namespace Com::Orvan::Vode::Animal {
 
@@ -61,14 +60,6 @@ AnimalWatchAdsOutbound AnimalFeedService::WatchAds(const AnimalWatchAdsInbound& 
   animal->WatchAds();
   Singleton::Of<SnapshotService>().Save();
   return result;
-}
-
-AnimalHandler::AnimalHandler() {
-  auto& service = Singleton::Of<AnimalFeedService>();
-  VodeMessenger::Answer(service, &AnimalFeedService::FeedAnimal);
-  VodeMessenger::Answer(service, &AnimalFeedService::SpeedUpAnimal);
-  VodeMessenger::Answer(service, &AnimalFeedService::WatchAds);
-  Singleton::Of<Map::MapService>().OnHomeMapInit([] { Singleton::Of<AnimalService>().InitAnimal(); });
 }
 
 }  // namespace Com::Orvan::Vode::Animal

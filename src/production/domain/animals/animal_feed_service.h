@@ -13,9 +13,4 @@ class AnimalFeedService {
   AnimalWatchAdsOutbound WatchAds(const AnimalWatchAdsInbound& request);
 };
 
-class AnimalHandler {
- public:
-  AnimalHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Animal

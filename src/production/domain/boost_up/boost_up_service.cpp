@@ -49,8 +49,4 @@ int BoostUpService::Refresh() {
   return LogicCode::SUCCESS;
 }
 
-BoostUpHandler::BoostUpHandler() {
-  VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp);
-}
-
 }  // namespace Com::Orvan::Vode::BoostUp

@@ -13,9 +13,4 @@ class BoostUpService {
   int Refresh();
 };
 
-class BoostUpHandler {
- public:
-  BoostUpHandler();
-};
-
 }  // namespace Com::Orvan::Vode::BoostUp

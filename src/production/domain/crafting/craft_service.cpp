@@ -150,14 +150,4 @@ int CraftService::TryCleanUpQueue(Shared<Building::PlayerBuildingInMap> building
   return PublishIfSuccess(ClaimCraft({.Craft = free, .Position = position}));
 }
 
-CraftHandler::CraftHandler() {
-  auto& service = Singleton::Of<CraftService>();
-  VodeMessenger::Answer(service, &CraftService::StartCraft);
-  VodeMessenger::Answer(service, &CraftService::CancelCraft);
-  VodeMessenger::Answer(service, &CraftService::ClaimCraft);
-  VodeMessenger::Answer(service, &CraftService::SpeedUpCraft);
-  VodeMessenger::Answer(service, &CraftService::SpeedUpCraftForTutorial);
-  VodeMessenger::Answer(service, &CraftService::WatchAds);
-}
-
 }  // namespace Com::Orvan::Vode::Craft

@@ -23,9 +23,4 @@ class CraftService {
   int TryCleanUpQueue(Shared<Building::PlayerBuildingInMap> building);
 };
 
-class CraftHandler {
- public:
-  CraftHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Craft

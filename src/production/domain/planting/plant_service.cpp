@@ -95,11 +95,4 @@ PlantSpeedUpOutbound PlantService::SpeedUpPlant(const PlantSpeedUpInbound& reque
   return result;
 }
 
-PlantHandler::PlantHandler() {
-  auto& service = Singleton::Of<PlantService>();
-  VodeMessenger::Answer(service, &PlantService::StartPlant);
-  VodeMessenger::Answer(service, &PlantService::ClaimPlant);
-  VodeMessenger::Answer(service, &PlantService::SpeedUpPlant);
-}
-
 }  // namespace Com::Orvan::Vode::Plant

@@ -14,9 +14,4 @@ class PlantService {
   PlantSpeedUpOutbound SpeedUpPlant(const PlantSpeedUpInbound& request);
 };
 
-class PlantHandler {
- public:
-  PlantHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Plant

@@ -17,9 +17,4 @@ class CommunityService {
   CommunityJoinOutbound CommunityJoin(const CommunityJoinInbound& request);
 };
 
-class CommunityHandler {
- public:
-  CommunityHandler() { VodeMessenger::Answer(Singleton::Of<CommunityService>(), &CommunityService::CommunityJoin); }
-};
-
 }  // namespace Com::Orvan::Vode::Community

@@ -81,8 +81,4 @@ GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const
   return {.Rewards = rewards};
 }
 
-GiftCodeHandler::GiftCodeHandler() {
-  VodeMessenger::Answer(Singleton::Of<GiftCodeClaimService>(), &GiftCodeClaimService::ClaimGiftCode);
-}
-
 }  // namespace Com::Orvan::Vode::GiftCode

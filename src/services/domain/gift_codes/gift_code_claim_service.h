@@ -34,9 +34,4 @@ class GiftCodeClaimService {
   GiftCodeClaimOutbound Grant(const std::string& code, const std::vector<Resource>& rewards);
 };
 
-class GiftCodeHandler {
- public:
-  GiftCodeHandler();
-};
-
 }  // namespace Com::Orvan::Vode::GiftCode

@@ -44,10 +44,6 @@ int CheckRequirements(const Mail& mail) {
   return LogicCode::SUCCESS;
 }
 
-Task<> AnswerMailGet() {
-  if (const auto result = co_await Singleton::Of<MailService>().GetMail()) VodeMessenger::PublishOutbound(*result);
-}
-
 }  // namespace
 
 Task<std::vector<SystemMail>> MailFetchService::FetchSystemMail() {
@@ -155,12 +151,6 @@ MailClaimOutbound MailManageService::ClaimMailReward(const MailClaimInbound& req
   mail->ClaimTime = TimeManager::Time();
   Singleton::Of<MailService>().SaveMailState(mail);
   return {.ClaimedRewards = content.Rewards};
-}
-
-MailHandler::MailHandler() {
-  VodeMessenger::SubscribeInbound<MailGetInbound>(AnswerMailGet);
-  VodeMessenger::Answer(Singleton::Of<MailManageService>(), &MailManageService::ReadMail);
-  VodeMessenger::Answer(Singleton::Of<MailManageService>(), &MailManageService::ClaimMailReward);
 }
 
 }  // namespace Com::Orvan::Vode::VodeMail

@@ -70,9 +70,4 @@ class MailManageService {
   MailClaimOutbound ClaimMailReward(const MailClaimInbound& request);
 };
 
-class MailHandler {
- public:
-  MailHandler();
-};
-
 }  // namespace Com::Orvan::Vode::VodeMail

@@ -71,9 +71,4 @@ int ProfileService::ValidateName(const std::string& name) const {
   return length >= ShortestName && length <= LongestName ? LogicCode::SUCCESS : LogicCode::NAME_LENGTH_INVALID;
 }
 
-ProfileHandler::ProfileHandler() {
-  VodeMessenger::Answer(Singleton::Of<ProfileService>(), &ProfileService::ChangeAvatar);
-  VodeMessenger::Answer(Singleton::Of<ProfileService>(), &ProfileService::ChangeName);
-}
-
 }  // namespace Com::Orvan::Vode::Profile

@@ -47,9 +47,4 @@ class ProfileService {
   int ValidateName(const std::string& name) const;
 };
 
-class ProfileHandler {
- public:
-  ProfileHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Profile

@@ -2,13 +2,11 @@
 
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/messages.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
-#include "quests/domain/messages.h"
 
 namespace Com::Orvan::Vode::Review {
 
@@ -32,14 +30,6 @@ void ReviewService::Refresh(int logicCode) {
   if (TimeManager::Time() < review.OpenTime + Seconds(config.intervalOpenLater)) return;
   review.OpenTime = TimeManager::Time();
   VodeMessenger::Publish(Signals::TriggerReview, true);
-}
-
-ReviewHandler::ReviewHandler() {
-  auto& service = Singleton::Of<ReviewService>();
-  const auto refresh = [&service](const IVodeOutbound& result) { service.Refresh(result.ResultCode); };
-  VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(refresh);
-  VodeMessenger::SubscribeOutbound<Quest::QuestCompleteOutbound>(refresh);
-  VodeMessenger::Answer(service, &ReviewService::Review);
 }
 
 }  // namespace Com::Orvan::Vode::Review

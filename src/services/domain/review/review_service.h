@@ -20,9 +20,4 @@ class ReviewService {
   void Refresh(int logicCode);
 };
 
-class ReviewHandler {
- public:
-  ReviewHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Review

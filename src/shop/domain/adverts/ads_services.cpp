@@ -7,7 +7,6 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
-#include "shop/domain/adverts/ads_rewarded_manager.h"
 
 namespace Com::Orvan::Vode::Ads {
 
@@ -80,15 +79,6 @@ AdsDynamiteViewOutbound AdsDynamiteService::ViewAdsInShop(const AdsDynamiteViewI
   result.ExplodeResult = Singleton::Of<Item::DynamiteService>().ExplodeObstacle(request.PlacePosition, *dynamite);
   Singleton::Of<SnapshotService>().Save();
   return result;
-}
-
-AdsHandler::AdsHandler() {
-  VodeMessenger::Answer(Singleton::Of<AdsDailyService>(), &AdsDailyService::ViewAds);
-  VodeMessenger::Answer(Singleton::Of<AdsInShopService>(), &AdsInShopService::ViewAdsInShop);
-  VodeMessenger::Answer(Singleton::Of<AdsDynamiteService>(), &AdsDynamiteService::ViewAdsInShop);
-  VodeMessenger::Answer(Singleton::Of<AdsInShopService>(), &AdsInShopService::GetAdsFreeInShop);
-  // It counts each view, and so must subscribe before the offers, which test that count.
-  Singleton::Of<Manager::AdsRewardedManager>();
 }
 
 }  // namespace Com::Orvan::Vode::Ads

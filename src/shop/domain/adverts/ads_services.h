@@ -23,9 +23,4 @@ class AdsDynamiteService {
   AdsDynamiteViewOutbound ViewAdsInShop(const AdsDynamiteViewInbound& request);
 };
 
-class AdsHandler {
- public:
-  AdsHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Ads

@@ -1,16 +1,13 @@
 #include "shop/domain/purchases/purchase_services.h"
 
 #include "events/domain/schedule/event_time_service.h"
-#include "offers/domain/limited_offer_service.h"
 #include "offers/domain/piggy_bank_service.h"
-#include "player/domain/messages.h"
 #include "player/domain/player.h"
 #include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/tracking/player_tracking.h"
-#include "shop/domain/adverts/messages.h"
 #include "shop/domain/purchases/purchase_log_service.h"
 #include "shop/domain/purchases/purchase_utils.h"
 
@@ -34,13 +31,6 @@ bool IsOnSale(const Csv::IAPEventPack::Entry& pack, const Event::EventTime& even
   return PlayerRequirementUtils::IsQuestDone(pack.questRequirement.questId) &&
          Player::Tracking().GetNumberPurchased(group, event.StartTime) < pack.buyLimit &&
          (pack.timeInSecondToEnd <= 0 || timeLeft.count() <= pack.timeInSecondToEnd);
-}
-
-template <class... Notices>
-void UpdateOffersOn() {
-  (VodeMessenger::SubscribeOutbound<Notices>(
-       [](const Notices& notice) { Singleton::Of<LimitedOffer::LimitedOfferService>().UpdateOffer(notice); }),
-   ...);
 }
 
 }  // namespace
@@ -141,22 +131,6 @@ std::optional<std::vector<Csv::IAPEventPack::Entry>> PurchaseEventService::GetPa
     if (!kept || pack.timeInSecondToEnd <= kept->timeInSecondToEnd) byGroup.Replace(pack.group, pack);
   }
   return byGroup.Values();
-}
-
-PurchaseHandler::PurchaseHandler() {
-  VodeMessenger::Answer(Singleton::Of<PurchaseService>(), &PurchaseService::Purchase);
-  VodeMessenger::Answer(Singleton::Of<PurchaseEventService>(), &PurchaseEventService::GetOpenPack);
-
-  auto& piggy = Singleton::Of<PiggyBank::PiggyBankService>();
-  VodeMessenger::SubscribeOutbound<CostSingleRemoveOutbound>(
-      [&piggy](const CostSingleRemoveOutbound& paid) { piggy.UpdatePiggy(paid.ResultCode, {paid.Cost}); });
-  VodeMessenger::SubscribeOutbound<CostRemoveOutbound>(
-      [&piggy](const CostRemoveOutbound& paid) { piggy.UpdatePiggy(paid.ResultCode, paid.Costs); });
-  VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(
-      [&piggy](const PlayerLevelUpOutbound& levelUp) { piggy.UpdatePiggy(levelUp.ResultCode, {}); });
-
-  UpdateOffersOn<CostSingleRemoveOutbound, CostRemoveOutbound, RewardSingleAddOutbound, RewardAddOutbound,
-                 Ads::AdsRewardReceiveOutbound>();
 }
 
 }  // namespace Com::Orvan::Vode::Purchase

@@ -34,10 +34,4 @@ class PurchaseEventService {
   std::optional<std::vector<Csv::IAPEventPack::Entry>> GetPacksOnSale(std::optional<Resource> holding = {}) const;
 };
 
-// Also feeds payments, rewards and adverts to the piggy bank and the limited-time offers.
-class PurchaseHandler {
- public:
-  PurchaseHandler();
-};
-
 }  // namespace Com::Orvan::Vode::Purchase

@@ -1,0 +1,18 @@
+#include "player/domain/items/item_handler.h"
+
+#include "obstacles/domain/dynamite_buy_service.h"
+#include "player/domain/items/item_services.h"
+#include "production/domain/food/food_service.h"
+
+namespace Com::Orvan::Vode::Item {
+
+ItemHandler::ItemHandler() {
+  VodeMessenger::Answer(Singleton::Of<ItemExchangeService>(), &ItemExchangeService::Exchange);
+  VodeMessenger::Answer(Singleton::Of<ItemBuyService>(), &ItemBuyService::Buy);
+  VodeMessenger::Answer(Singleton::Of<FoodService>(), &FoodService::Eat);
+  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInShop);
+  VodeMessenger::Answer(Singleton::Of<DynamiteBuyService>(), &DynamiteBuyService::BuyDynamiteInInMap);
+  VodeMessenger::Answer(Singleton::Of<ItemPackBuyService>(), &ItemPackBuyService::Buy);
+}
+
+}  // namespace Com::Orvan::Vode::Item
