@@ -49,6 +49,7 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   _isTop = isTop;
   const Cloud cloud(cell, isTop);
   _sprite->Color = cloud.Tint;
+  _sprite->ShowOnly(std::nullopt);
   GetNode().SetPosition(worldPosition + cloud.Shift);
   GetNode().SetLocalScale(cloud.Size);
   LayerExtension::SetFogLayer(*_sprite, isTop, worldPosition.y - cloud.Forward);
@@ -56,19 +57,65 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
 }
 
 // Inside a bank the small clouds would only paint the same pixels again.
-void Fog::OnStart() {
-  if (!_isTop || IsBillow(TileMapPos)) return;
+bool Fog::IsShown() const {
+  if (!_isTop || IsBillow(TileMapPos)) return true;
   const auto& bank = MapManager::Instance()->FogsOnTop.GetAllObjects();
-  const auto isFogged = [&](Cell step) { return bank.contains(TileMapPos + step); };
-  _sprite->SetEnabled(!std::ranges::all_of(Neighbourhood.Cells(), isFogged));
+  return !std::ranges::all_of(Neighbourhood.Cells(), [&](Cell step) { return bank.contains(TileMapPos + step); });
 }
 
+// The upper layer is drawn after all that stands on the ground, and within a layer the lower on the screen the later;
+// of two at the same height either may be first.
+bool Fog::IsDrawnOver(const Fog& other) const {
+  return _isTop != other._isTop ? _isTop : _sprite->SortingOrder > other._sprite->SortingOrder;
+}
+
+PlacedPicture Fog::Placed() const {
+  return {_sprite->GetSprite(), GetNode().Position(), GetNode().WorldTransform().X.x};
+}
+
+std::vector<Ref<Fog>> Fog::Near() const {
+  // Two clouds of the largest size overlap only within twice its box, which spans this many cells each way.
+  constexpr int Reach = 6;
+  const auto map = MapManager::Instance();
+  std::vector<Ref<Fog>> near;
+  for (int y = -Reach; y <= Reach; ++y) {
+    for (int x = -Reach; x <= Reach; ++x) {
+      for (const auto* bank : {&map->FogsOnTop, &map->FogsInBetween}) {
+        if (auto fog = bank->GetObject(TileMapPos + Cell(x, y)); fog && fog.Get() != this)
+          near.push_back(std::move(fog));
+      }
+    }
+  }
+  return near;
+}
+
+void Fog::Trim() {
+  if (!_sprite->GetSprite()) return;
+  std::vector<PlacedPicture> over;
+  for (const auto& fog : Near()) {
+    if (fog->IsDrawnOver(*this) && fog->IsShown()) over.push_back(fog->Placed());
+  }
+  _sprite->ShowOnly(UncoveredParts(Placed(), over));
+}
+
+void Fog::OnStart() {
+  const bool isShown = IsShown();
+  _sprite->SetEnabled(isShown);
+  if (isShown) Trim();
+}
+
+// What it hid is drawn again, and as it fades it is drawn whole, since it no longer hides anything.
 void Fog::RemoveInMap() {
   const auto map = MapManager::Instance();
-  for (const Cell step : Neighbourhood.Cells()) {
-    if (const auto fog = map->FogsOnTop.GetObject(TileMapPos + step)) fog->_sprite->SetEnabled(true);
-  }
+  const std::vector<Ref<Fog>> near = Near();
   (_isTop ? map->FogsOnTop : map->FogsInBetween).RemoveObject(TileMapPos);
+  _sprite->ShowOnly(std::nullopt);
+  const Bounds box = Placed().Box();
+  for (const auto& fog : near) {
+    const bool isShown = fog->IsShown();
+    fog->_sprite->SetEnabled(isShown);
+    if (isShown && fog->Placed().Box().Overlaps(box)) fog->Trim();
+  }
   Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) { _sprite->Color.A = alpha; }).OnComplete([this, map] {
     map->mapGenerator->Return(Id, GetNode());
   });
