@@ -16,6 +16,9 @@ constexpr Color ShadedCloud = Color::Rgb(0xdce6f8);
 
 constexpr CellBounds Neighbourhood{{-1, -1}, {3, 3}};
 
+// The largest scale of a cloud's picture.
+constexpr float LargestCloud = 1.75f;
+
 // Evenly spread, and large enough to cover a bank of fog between them.
 bool IsBillow(Cell cell) { return cell.x % 2 == 0 && cell.y % 2 == 0; }
 
@@ -26,7 +29,7 @@ struct Cloud {
     const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
     const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
     const bool isBillow = isTop && IsBillow(cell);
-    Size = isBillow ? 1.5f + 0.25f * share(8) : 1 + 0.15f * share(8);
+    Size = isBillow ? LargestCloud - 0.25f + 0.25f * share(8) : 1 + 0.15f * share(8);
     Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.7f * share(12) : 0.5f + 0.5f * share(12));
     Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
     Forward = isBillow ? 1.5f * share(20) : 0;
@@ -74,12 +77,17 @@ PlacedPicture Fog::Placed() const {
 }
 
 std::vector<Ref<Fog>> Fog::Near() const {
-  // Two clouds of the largest size overlap only within twice its box, which spans this many cells each way.
-  constexpr int Reach = 6;
+  // Two clouds overlap only where their boxes, at most the largest cloud's, do: within twice its reach each way,
+  // which in cells is a diamond, x - y across and x + y up the screen.
+  const Bounds largest = _sprite->GetSprite()->WorldBounds();
+  const Vec2 reach = 2 * LargestCloud * glm::max(glm::abs(largest.Min), glm::abs(largest.Max)) / (CellSize / 2.0f);
+  // A cell more each way for the shift of a cloud off its cell.
+  const int across = static_cast<int>(reach.x) + 1, up = static_cast<int>(reach.y) + 1, box = (across + up) / 2 + 1;
   const auto map = MapManager::Instance();
   std::vector<Ref<Fog>> near;
-  for (int y = -Reach; y <= Reach; ++y) {
-    for (int x = -Reach; x <= Reach; ++x) {
+  for (int y = -box; y <= box; ++y) {
+    for (int x = -box; x <= box; ++x) {
+      if (std::abs(x - y) > across || std::abs(x + y) > up) continue;
       for (const auto* bank : {&map->FogsOnTop, &map->FogsInBetween}) {
         if (auto fog = bank->GetObject(TileMapPos + Cell(x, y)); fog && fog.Get() != this)
           near.push_back(std::move(fog));
