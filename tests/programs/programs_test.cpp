@@ -107,6 +107,42 @@ TEST_F(ProgramsTest, PackOutlinesARoundPictureWithAllOfItsInkInside) {
       }
     }
   }
+
+  // Inside its core the disc is opaque three pixels all round, and the core holds most of it.
+  EXPECT_EQ(index.Text(*std::ranges::find(index.Rows(), std::string("a/dot"),
+                                          [&](const auto& row) { return index.Text(row, "address"); }),
+                       "core"),
+            "");
+  const auto coreWords = Engine::SplitWords(index.Text(disc, "core"));
+  std::vector<Vec2> core;
+  for (size_t i = 0; i + 1 < coreWords.size(); i += 2) {
+    core.emplace_back(std::stof(coreWords[i]), std::stof(coreWords[i + 1]));
+  }
+  ASSERT_GE(core.size(), 3);
+  float doubled = 0;
+  for (size_t i = 0; i < core.size(); ++i) {
+    const Vec2 a = core[i], b = core[(i + 1) % core.size()];
+    doubled += a.x * b.y - a.y * b.x;
+  }
+  EXPECT_GT(std::abs(doubled) / 2, 1000) << "of some 1800 pixels of ink";
+  const auto isInCore = [&](Vec2 point) {
+    bool hasLeft = false, hasRight = false;
+    for (size_t i = 0; i < core.size(); ++i) {
+      const Vec2 a = core[i], b = core[(i + 1) % core.size()];
+      const float side = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+      hasLeft |= side > 0, hasRight |= side < 0;
+    }
+    return !(hasLeft && hasRight);
+  };
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (page.At(left + x, top + y).A == 255) continue;
+      for (const Vec2 near : {Vec2(x - 2.9f, y - 2.9f), Vec2(x + 3.9f, y - 2.9f), Vec2(x - 2.9f, y + 3.9f),
+                              Vec2(x + 3.9f, y + 3.9f), Vec2(x + 0.5f, y + 0.5f)}) {
+        ASSERT_FALSE(isInCore(near)) << "the core comes within three pixels of " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(ProgramsTest, PackNamesTheFileAndLineOfAFault) {

@@ -2,6 +2,7 @@
 #include "buildings/view/building_visual.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/templates.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
@@ -161,6 +162,79 @@ TEST_F(IslandSceneTest, HeldBackFogLiftsTileByTileOnceItsCauseHasGone) {
   EXPECT_EQ(FogTileCount(), 4u);
   Scene::Run(1);
   for (const auto* fog : Scene::Root().GetAllInChildren<Obstacles::Fog>()) EXPECT_FALSE(fog->GetNode().IsActive());
+}
+
+// What shows at each of a grid of points on the screen: the tint and the page's coordinates of the last triangle
+// drawn there.
+std::vector<std::optional<std::pair<std::array<uint8_t, 4>, Vec2>>> TopsOnScreen(const DrawList& list) {
+  std::vector<std::optional<std::pair<std::array<uint8_t, 4>, Vec2>>> tops;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 70; ++x) {
+      const Vec2 point = (Vec2(x, y) + 0.37f) / Vec2(70, 40) * Screen::Size();
+      auto& top = tops.emplace_back();
+      for (const DrawList::Batch& batch : list.Batches()) {
+        for (size_t i = 0; i < batch.IndexCount; i += 3) {
+          const auto& a = list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + i]];
+          const auto& b = list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + i + 1]];
+          const auto& c = list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + i + 2]];
+          const float whole = glm::determinant(glm::mat2(b.Position - a.Position, c.Position - a.Position));
+          if (whole == 0) continue;
+          const float u = glm::determinant(glm::mat2(point - a.Position, c.Position - a.Position)) / whole;
+          const float v = glm::determinant(glm::mat2(b.Position - a.Position, point - a.Position)) / whole;
+          if (u < 0 || v < 0 || u + v > 1) continue;
+          top = std::pair(a.Tint, a.Uv + u * (b.Uv - a.Uv) + v * (c.Uv - a.Uv));
+        }
+      }
+    }
+  }
+  return tops;
+}
+
+float DrawnArea(const DrawList& list) {
+  float area = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const auto corner = [&](size_t i) {
+      return list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + i]].Position;
+    };
+    for (size_t i = 0; i < batch.IndexCount; i += 3) {
+      area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+    }
+  }
+  return area;
+}
+
+// Each cloud leaves out what the clouds over it hide, and the screen shows what it would if all were drawn whole, also
+// while a tile of the bank fades.
+TEST_F(IslandSceneTest, ABankOfFogDrawsWhatShowsOnly) {
+  Show(SketchIsland(std::vector(14, std::string(14, 'f'))));
+  Scene::Run(0.1);
+  const auto compare = [](std::string_view when) {
+    DrawList trimmed, whole;
+    DrawScene(trimmed);
+    for (auto* fog : Scene::Root().GetAllInChildren<Obstacles::Fog>()) {
+      fog->GetNode().Get<SpriteRenderer>()->ShowOnly(std::nullopt);
+    }
+    DrawScene(whole);
+    const auto shown = TopsOnScreen(trimmed), meant = TopsOnScreen(whole);
+    int clouds = 0;
+    for (size_t i = 0; i < meant.size(); ++i) {
+      ASSERT_EQ(shown[i].has_value(), meant[i].has_value()) << when << " at " << i;
+      if (!meant[i]) continue;
+      clouds += meant[i]->first != shown[i]->first || glm::distance(meant[i]->second, shown[i]->second) > 1e-4f;
+    }
+    EXPECT_EQ(clouds, 0) << when << ": points that show another cloud or another part of it";
+    const auto fogs = Scene::Root().GetAllInChildren<Obstacles::Fog>();
+    for (auto* fog : fogs) fog->GetNode().Get<SpriteRenderer>()->ShowOnly(Engine::ConvexParts{});
+    DrawList clear;
+    DrawScene(clear);
+    const float fogTrimmed = DrawnArea(trimmed) - DrawnArea(clear), fogWhole = DrawnArea(whole) - DrawnArea(clear);
+    EXPECT_LT(fogTrimmed, 0.6f * fogWhole) << when;
+    for (const auto& [cell, fog] : Island().FogsOnTop.GetAllObjects()) fog->Trim();
+  };
+  compare("the whole bank");
+  Island().FogsOnTop.GetObject({7, 7})->RemoveInMap();
+  Scene::Run(0.2);
+  compare("a tile fading");
 }
 
 TEST_F(IslandSceneTest, TheOrganizerGroupsAndNamesViewsWithoutMovingThem) {

@@ -156,6 +156,110 @@ std::string InkOutline(const Bitmap& page, int left, int top, int width, int hei
   return text;
 }
 
+// "x y x y ...", a polygon cut along the axes and the diagonals inside which the picture is wholly opaque, from the
+// top left, or nothing where it would be small. Every pixel within three of it is opaque, so that the half-size page,
+// which blends neighbours, is opaque there too. What is drawn under the picture may leave out what this covers.
+std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int height) {
+  constexpr int Reach = 3;
+  constexpr float SmallerThan = 0.2f;
+  const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+  // Opaque with every pixel within the reach along a row, then along a column too.
+  std::vector<char> alongRow(at(0, height)), solid(at(0, height));
+  const auto isInside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool all = true;
+      for (int dx = -Reach; dx <= Reach && all; ++dx)
+        all = isInside(x + dx, y) && page.At(left + x + dx, top + y).A == 255;
+      alongRow[at(x, y)] = all;
+    }
+  }
+  Vec2 sum(0);
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool all = true;
+      for (int dy = -Reach; dy <= Reach && all; ++dy) all = isInside(x, y + dy) && alongRow[at(x, y + dy)];
+      solid[at(x, y)] = all;
+      if (all) sum += Vec2(x, y), ++count;
+    }
+  }
+  if (count == 0) return {};
+  const auto isSolid = [&](int x, int y) { return isInside(x, y) && solid[at(x, y)]; };
+  // The pixels that are not solid but touch one: a convex polygon that holds a solid pixel and any other holds one of
+  // these too.
+  std::vector<Vec2> shore;
+  for (int y = -1; y <= height; ++y) {
+    for (int x = -1; x <= width; ++x) {
+      if (isSolid(x, y)) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1 && !touches; ++dy) {
+        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = isSolid(x + dx, y + dy);
+      }
+      if (touches) shore.emplace_back(x + 0.5f, y + 0.5f);
+    }
+  }
+  // The polygon is where the dot product with each direction is at most its limit. It grows as a regular octagon from
+  // the solid pixel nearest the middle while it holds no pixel of the shore, then each side moves out as far as it can.
+  const Vec2 middle = sum / static_cast<float>(count);
+  Vec2 seed(0);
+  float nearest = std::numeric_limits<float>::max();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 centre(x + 0.5f, y + 0.5f);
+      if (solid[at(x, y)] && glm::distance(centre, middle) < nearest)
+        nearest = glm::distance(centre, middle), seed = centre;
+    }
+  }
+  const std::array<Vec2, 8> directions = {Vec2(1, 0), Vec2(-1, 0),  Vec2(0, 1),  Vec2(0, -1),
+                                          Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)};
+  // Half a pixel's extent along a direction.
+  const auto half = [](Vec2 direction) { return (std::abs(direction.x) + std::abs(direction.y)) / 2; };
+  std::array<float, 8> limits;
+  const auto grow = [&](float by) {
+    for (size_t i = 0; i < directions.size(); ++i) {
+      limits[i] = glm::dot(seed, directions[i]) + half(directions[i]) + by * glm::length(directions[i]);
+    }
+  };
+  // A pixel lies outside a convex polygon exactly when one of the polygon's or the pixel's edges parts them, and the
+  // pixel's are along the axes, which are among the directions.
+  const auto isOutside = [&](Vec2 pixel, size_t except) {
+    for (size_t i = 0; i < directions.size(); ++i) {
+      if (i != except && glm::dot(pixel, directions[i]) - half(directions[i]) >= limits[i]) return true;
+    }
+    return false;
+  };
+  const auto isClear = [&] {
+    return std::ranges::all_of(shore, [&](Vec2 pixel) { return isOutside(pixel, directions.size()); });
+  };
+  int least = 0, most = std::max(width, height);
+  while (least < most) {
+    const int by = (least + most + 1) / 2;
+    grow(static_cast<float>(by));
+    if (isClear()) {
+      least = by;
+    } else {
+      most = by - 1;
+    }
+  }
+  grow(static_cast<float>(least));
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < directions.size(); ++i) {
+      float limit = std::numeric_limits<float>::max();
+      for (const Vec2 pixel : shore) {
+        if (!isOutside(pixel, i)) limit = std::min(limit, glm::dot(pixel, directions[i]) - half(directions[i]));
+      }
+      limits[i] = std::max(limits[i], limit);
+    }
+  }
+  Polygon core = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+  for (size_t i = 0; i < directions.size(); ++i) core = Cut(core, directions[i], limits[i]);
+  if (AreaOf(core) < SmallerThan * static_cast<float>(width * height)) return {};
+  std::string text;
+  for (const Vec2 corner : core) text += fmt::format("{}{:.1f} {:.1f}", text.empty() ? "" : " ", corner.x, corner.y);
+  return text;
+}
+
 // A page is named after the hash of what is on it, so one that exists is up to date.
 void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& written) {
   const fs::path folder = folders.Output / "atlases";
@@ -165,7 +269,7 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
         {.id = static_cast<int>(waiting.size()), .w = PaddedSize(picture->Width), .h = PaddedSize(picture->Height)});
   }
   std::string index =
-      "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom,outline\n";
+      "address,page,page_width,page_height,x,y,width,height,pivot_x,pivot_y,left,top,right,bottom,outline,core\n";
   while (!waiting.empty()) {
     const Page page = FillPage(waiting, group.MustFitOnePage);
     if (group.MustFitOnePage && !waiting.empty()) {
@@ -186,9 +290,10 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
     for (const stbrp_rect& place : page.Places) {
       const Picture& picture = *group.Pictures[place.id];
       const int left = place.x + Padding, top = place.y + Padding;
-      index += fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", picture.Address(), name, page.Width, page.Height, left,
-                           top, picture.Width, picture.Height, fmt::join(picture.Pivot, ","),
-                           fmt::join(picture.Slice, ","), InkOutline(pixels, left, top, picture.Width, picture.Height));
+      index += fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}\n", picture.Address(), name, page.Width, page.Height,
+                           left, top, picture.Width, picture.Height, fmt::join(picture.Pivot, ","),
+                           fmt::join(picture.Slice, ","), InkOutline(pixels, left, top, picture.Width, picture.Height),
+                           OpaqueCore(pixels, left, top, picture.Width, picture.Height));
     }
   }
   UpdateFile(*written.insert(folder / (group.Name + ".csv")).first, index);

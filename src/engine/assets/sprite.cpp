@@ -40,7 +40,8 @@ struct SpriteCatalog {
         .Size = size,
         .Pivot = {number("pivot_x"), size.y - number("pivot_y")},
         .Slice = {number("left"), number("top"), number("right"), number("bottom")},
-        .Outline = OutlineOf(index, row, size)};
+        .Outline = PolygonOf(index, row, "outline", size),
+        .Core = PolygonOf(index, row, "core", size)};
   }
 
   static std::vector<float> NumbersOf(const CsvFile& index, const CsvFile::Row& row, std::string_view column) {
@@ -54,10 +55,11 @@ struct SpriteCatalog {
   }
 
   // "x y x y ..." in pixels from the top left.
-  static std::vector<Vec2> OutlineOf(const CsvFile& index, const CsvFile::Row& row, Vec2 size) {
-    const auto numbers = NumbersOf(index, row, "outline");
+  static std::vector<Vec2> PolygonOf(const CsvFile& index, const CsvFile::Row& row, std::string_view column,
+                                     Vec2 size) {
+    const auto numbers = NumbersOf(index, row, column);
     if (numbers.size() % 2 != 0 || numbers.size() == 2 || numbers.size() == 4) {
-      index.Refuse(row, "an outline needs three corners or more");
+      index.Refuse(row, fmt::format("the {} needs three corners or more", column));
     }
     std::vector<Vec2> corners;
     for (size_t i = 0; i < numbers.size(); i += 2) {

@@ -30,6 +30,9 @@ struct Sprite {
   // A convex polygon outside which the picture is clear, from (0, 0) at its bottom left to (1, 1) at its top right, so
   // that drawing it leaves out empty corners. Empty where it would save little.
   std::vector<Vec2> Outline;
+  // A convex polygon, in the same coordinates, inside which the picture is wholly opaque, so that what lies under it
+  // need not be drawn. Empty where it would be small.
+  std::vector<Vec2> Core;
 
   bool IsSliced() const { return Slice.Left + Slice.Top + Slice.Right + Slice.Bottom > 0; }
   // The picture's box about its pivot.

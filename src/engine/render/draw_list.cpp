@@ -90,16 +90,30 @@ void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) 
   if (sprite.Outline.empty()) return DrawQuad(*sprite.Page, box, sprite.Uv, color, isHalfSize);
   const auto tint = ToBytes(Shade(color));
   if (tint[3] == 0) return;
-  const auto corners = static_cast<int>(sprite.Outline.size());
-  const int first = Reserve(*sprite.Page, isHalfSize, corners, 3 * (corners - 2));
-  // The corners are mapped as the box's are, so the outline's texture stays where the whole box would put it.
+  DrawPolygon(sprite, box, isHalfSize, sprite.Outline, tint);
+}
+
+void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
+                               Color color) {
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0) return;
+  const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
+  for (const auto& part : parts) DrawPolygon(sprite, box, isHalfSize, part, tint);
+}
+
+void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
+                           std::array<uint8_t, 4> tint) {
+  const auto count = static_cast<int>(corners.size());
+  if (count < 3) return;
+  const int first = Reserve(*sprite.Page, isHalfSize, count, 3 * (count - 2));
+  // The corners are mapped as the box's are, so the polygon's texture stays where the whole box would put it.
   const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
   const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
   const size_t vertex = _vertices.size(), index = _indices.size();
-  _vertices.resize(vertex + corners);
-  _indices.resize(index + 3 * (corners - 2));
-  for (int corner = 0; corner < corners; ++corner) {
-    const Vec2 at = sprite.Outline[corner];
+  _vertices.resize(vertex + count);
+  _indices.resize(index + 3 * (count - 2));
+  for (int corner = 0; corner < count; ++corner) {
+    const Vec2 at = corners[corner];
     _vertices[vertex + corner] = {place.Apply(at), tint, texture.Apply(at)};
     if (corner < 2) continue;
     int* triangle = &_indices[index + 3 * (corner - 2)];

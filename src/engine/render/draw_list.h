@@ -85,6 +85,9 @@ class DrawList {
 
   // Stretched over `box`; a box with Min and Max exchanged mirrors it.
   void DrawSprite(const Sprite& sprite, const Bounds& box, Color color = {});
+  // Only these convex parts of the picture, in the coordinates of its outline; none draws nothing.
+  void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
+                       Color color = {});
   // A pixel of border takes `borderScale` units, or less where the box is too small for the borders.
   void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1);
   void DrawFilled(const Sprite& sprite, const Bounds& box, FillFrom from, float amount, Color color = {});
@@ -110,6 +113,9 @@ class DrawList {
  private:
   // Returns the index, within the batch, of the first of the vertices that the caller then adds.
   int Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount);
+  // A convex polygon of a picture, in the coordinates of its outline, with the tint in bytes.
+  void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
+                   std::array<uint8_t, 4> tint);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
   Color Shade(Color color) const;
   void DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color);

@@ -31,7 +31,9 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (!_sprite) return;
   const Bounds box = _sprite->WorldBounds();
   list.Current.IsGrey |= IsGrey;
-  list.DrawSprite(*_sprite, {box.Min * Mirror(), box.Max * Mirror()}, Color);
+  const Bounds placed{box.Min * Mirror(), box.Max * Mirror()};
+  if (_parts) return list.DrawSpriteParts(*_sprite, placed, *_parts, Color);
+  list.DrawSprite(*_sprite, placed, Color);
 }
 
 }  // namespace Hearth::Engine

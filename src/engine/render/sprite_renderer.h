@@ -1,6 +1,9 @@
 // A picture in the world, with its pivot on its node.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/assets/sprite.h"
 #include "engine/render/drawable.h"
 
@@ -15,6 +18,9 @@ class SpriteRenderer : public Drawable {
   // Null draws nothing.
   const Engine::Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Engine::Sprite* sprite);
+  // Where set, only these convex parts of the picture are drawn, in the coordinates of its outline: what nothing drawn
+  // over it hides.
+  void ShowOnly(std::optional<std::vector<std::vector<Vec2>>> parts) { _parts = std::move(parts); }
 
   void Draw(DrawList& list) override;
   std::optional<Bounds> LocalBounds() const override;
@@ -26,6 +32,7 @@ class SpriteRenderer : public Drawable {
   Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
 
   const Engine::Sprite* _sprite = nullptr;
+  std::optional<std::vector<std::vector<Vec2>>> _parts;
   bool _flipX = false;
   bool _flipY = false;
 };

@@ -16,6 +16,9 @@ constexpr Color ShadedCloud = Color::Rgb(0xdce6f8);
 
 constexpr CellBounds Neighbourhood{{-1, -1}, {3, 3}};
 
+// The largest scale of a cloud's picture.
+constexpr float LargestCloud = 1.75f;
+
 // Evenly spread, and large enough to cover a bank of fog between them.
 bool IsBillow(Cell cell) { return cell.x % 2 == 0 && cell.y % 2 == 0; }
 
@@ -26,7 +29,7 @@ struct Cloud {
     const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
     const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
     const bool isBillow = isTop && IsBillow(cell);
-    Size = isBillow ? 1.5f + 0.25f * share(8) : 1 + 0.15f * share(8);
+    Size = isBillow ? LargestCloud - 0.25f + 0.25f * share(8) : 1 + 0.15f * share(8);
     Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.7f * share(12) : 0.5f + 0.5f * share(12));
     Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
     Forward = isBillow ? 1.5f * share(20) : 0;
@@ -49,6 +52,7 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   _isTop = isTop;
   const Cloud cloud(cell, isTop);
   _sprite->Color = cloud.Tint;
+  _sprite->ShowOnly(std::nullopt);
   GetNode().SetPosition(worldPosition + cloud.Shift);
   GetNode().SetLocalScale(cloud.Size);
   LayerExtension::SetFogLayer(*_sprite, isTop, worldPosition.y - cloud.Forward);
@@ -56,19 +60,70 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
 }
 
 // Inside a bank the small clouds would only paint the same pixels again.
-void Fog::OnStart() {
-  if (!_isTop || IsBillow(TileMapPos)) return;
+bool Fog::IsShown() const {
+  if (!_isTop || IsBillow(TileMapPos)) return true;
   const auto& bank = MapManager::Instance()->FogsOnTop.GetAllObjects();
-  const auto isFogged = [&](Cell step) { return bank.contains(TileMapPos + step); };
-  _sprite->SetEnabled(!std::ranges::all_of(Neighbourhood.Cells(), isFogged));
+  return !std::ranges::all_of(Neighbourhood.Cells(), [&](Cell step) { return bank.contains(TileMapPos + step); });
 }
 
+// The upper layer is drawn after all that stands on the ground, and within a layer the lower on the screen the later;
+// of two at the same height either may be first.
+bool Fog::IsDrawnOver(const Fog& other) const {
+  return _isTop != other._isTop ? _isTop : _sprite->SortingOrder > other._sprite->SortingOrder;
+}
+
+PlacedPicture Fog::Placed() const {
+  return {_sprite->GetSprite(), GetNode().Position(), GetNode().WorldTransform().X.x};
+}
+
+std::vector<Ref<Fog>> Fog::Near() const {
+  // Two clouds overlap only where their boxes, at most the largest cloud's, do: within twice its reach each way,
+  // which in cells is a diamond, x - y across and x + y up the screen.
+  const Bounds largest = _sprite->GetSprite()->WorldBounds();
+  const Vec2 reach = 2 * LargestCloud * glm::max(glm::abs(largest.Min), glm::abs(largest.Max)) / (CellSize / 2.0f);
+  // A cell more each way for the shift of a cloud off its cell.
+  const int across = static_cast<int>(reach.x) + 1, up = static_cast<int>(reach.y) + 1, box = (across + up) / 2 + 1;
+  const auto map = MapManager::Instance();
+  std::vector<Ref<Fog>> near;
+  for (int y = -box; y <= box; ++y) {
+    for (int x = -box; x <= box; ++x) {
+      if (std::abs(x - y) > across || std::abs(x + y) > up) continue;
+      for (const auto* bank : {&map->FogsOnTop, &map->FogsInBetween}) {
+        if (auto fog = bank->GetObject(TileMapPos + Cell(x, y)); fog && fog.Get() != this)
+          near.push_back(std::move(fog));
+      }
+    }
+  }
+  return near;
+}
+
+void Fog::Trim() {
+  if (!_sprite->GetSprite()) return;
+  std::vector<PlacedPicture> over;
+  for (const auto& fog : Near()) {
+    if (fog->IsDrawnOver(*this) && fog->IsShown()) over.push_back(fog->Placed());
+  }
+  _sprite->ShowOnly(UncoveredParts(Placed(), over));
+}
+
+void Fog::OnStart() {
+  const bool isShown = IsShown();
+  _sprite->SetEnabled(isShown);
+  if (isShown) Trim();
+}
+
+// What it hid is drawn again, and as it fades it is drawn whole, since it no longer hides anything.
 void Fog::RemoveInMap() {
   const auto map = MapManager::Instance();
-  for (const Cell step : Neighbourhood.Cells()) {
-    if (const auto fog = map->FogsOnTop.GetObject(TileMapPos + step)) fog->_sprite->SetEnabled(true);
-  }
+  const std::vector<Ref<Fog>> near = Near();
   (_isTop ? map->FogsOnTop : map->FogsInBetween).RemoveObject(TileMapPos);
+  _sprite->ShowOnly(std::nullopt);
+  const Bounds box = Placed().Box();
+  for (const auto& fog : near) {
+    const bool isShown = fog->IsShown();
+    fog->_sprite->SetEnabled(isShown);
+    if (isShown && fog->Placed().Box().Overlaps(box)) fog->Trim();
+  }
   Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) { _sprite->Color.A = alpha; }).OnComplete([this, map] {
     map->mapGenerator->Return(Id, GetNode());
   });

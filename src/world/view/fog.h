@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/render/cover.h"
 #include "engine/render/sprite_renderer.h"
 #include "world/domain/fog_service.h"
 #include "world/domain/messages.h"
@@ -22,11 +23,21 @@ class Fog : public Component {
   int Id = 0;
   Cell TileMapPos;
 
+  // Leaves out of its picture what the clouds drawn over it hide.
+  void Trim();
+
  protected:
   void Bind(Binder& bind) override;
   void OnStart() override;
 
  private:
+  // Whether it is drawn at all: inside a bank only the billows are.
+  bool IsShown() const;
+  bool IsDrawnOver(const Fog& other) const;
+  PlacedPicture Placed() const;
+  // Those near enough to hide some of it, or for it to hide some of theirs.
+  std::vector<Ref<Fog>> Near() const;
+
   Ref<SpriteRenderer> _sprite;
   bool _isTop = false;
 };
