@@ -197,6 +197,24 @@ TEST_F(GiftCodeTest, AClaimReachesTheCloudWithItsRewardAtOnce) {
   EXPECT_EQ(claims[0].Data.At("code"), Platform::Value("SPRING"));
 }
 
+// Else the code would be spent for a player who has left, and its reward given to nobody.
+TEST_F(GiftCodeTest, TheAccountCannotChangeWhileAClaimWaitsForTheBackend) {
+  using namespace Login;
+  using namespace Login::AuthMethod;
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  // The provider's account is another player's, which the binding finds and the switch would take over.
+  _services->Switches.NextAccount = Platform::AccountChoice::OtherPlayer;
+  Send<LoginOutbound>(LoginInbound{.AuthMethod = BINDING_GOOGLE});
+  const std::string player = Player::Id();
+  _services->Switches.SetDelay(Service::Backend, 5);
+  VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "SPRING"});
+  EXPECT_EQ(Send<SwitchAccountOutbound>(SwitchAccountInbound{.PreviousAuthMethod = BINDING_GOOGLE}).ResultCode,
+            LogicCode::FAILED);
+  Run(15);
+  EXPECT_EQ(Player::Id(), player);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+}
+
 TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
   const std::vector<Platform::Grant> unknown[] = {
       {{.Type = 1, .Id = 99999999, .Number = 3}},

@@ -6,6 +6,7 @@
 #include "player/domain/player_service.h"
 #include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "services/domain/gift_codes/gift_code_claim_service.h"
 #include "startup/domain/nimbrel_auth.h"
 
 namespace Com::Orvan::Vode::Login {
@@ -70,7 +71,9 @@ Task<LoginOutbound> LoginService::Login(LoginInbound request) {
 
 Task<SwitchAccountOutbound> LoginService::SwitchAccount(SwitchAccountInbound request) {
   const std::optional<int> method = LoginMethodOf(request.PreviousAuthMethod);
-  if (!method || (_switch && !_switch->IsCompleted())) co_return Refuse<SwitchAccountOutbound>(LogicCode::FAILED);
+  if (!method || (_switch && !_switch->IsCompleted()) || Singleton::Of<GiftCode::GiftCodeClaimService>().IsClaiming()) {
+    co_return Refuse<SwitchAccountOutbound>(LogicCode::FAILED);
+  }
 
   _switch = SwitchTo(*method);
   const LoginOutbound login = co_await *_switch;

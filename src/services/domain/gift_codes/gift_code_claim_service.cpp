@@ -41,6 +41,7 @@ void GiftCodeClaimLog::Describe(Fields& field) {
 }
 
 Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInbound request) {
+  const auto underWay = _claim;
   const BackendEndpoint backend = BackendConfig::GiftCode();
   const OrvanGiftCode::GiftCodeService client(
       {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
