@@ -43,7 +43,8 @@ std::optional<std::string> TextOf(const Node& node) {
 }
 
 // The views name some nodes after the id of what they show, so "item_berry-compote" stands for "item_31003026". What
-// follows the prefix stays as written when it is a number or names nothing of that kind.
+// follows the prefix stays as written when it is a number, or a single word that names nothing of that kind (as in
+// "quest_frame"); a name with a hyphen must name something, so that a misspelt one fails rather than finds nothing.
 std::string WithId(const std::string& name) {
   static constexpr std::pair<std::string_view, Named> Prefixes[] = {{"item_", Named::Item},
                                                                     {"quest_", Named::Quest},
@@ -57,6 +58,7 @@ std::string WithId(const std::string& name) {
     try {
       return fmt::format("{}{}", prefix, FindNamed(kind, written));
     } catch (const Failure&) {
+      if (written.find('-') != std::string_view::npos) throw;
       return name;
     }
   }
