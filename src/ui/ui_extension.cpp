@@ -1,14 +1,12 @@
 #include "ui/ui_extension.h"
 
-#include "engine/camera/touch_camera.h"
-#include "offers/view/pack_suggestions.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "ui/modals/popups.h"
+#include "ui/shell_links.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
-#include "world/view/map_manager.h"
 
 namespace Game::Scripts::UiExtension {
 namespace {
@@ -29,9 +27,7 @@ void SpendGem(const GemPayment& payment) {
 }
 
 void TriggerModalEarnGem(const GemPayment& payment, int64_t missing) {
-  if (PurchaseSuggestUtils::TriggerPackContainItem(payment.Cost(), payment.DisableBlurOnClose,
-                                                   payment.DisablePlayerInfo, true))
-    return;
+  if (ShellLinks::Get().OfferPackWith(payment.Cost(), payment.DisableBlurOnClose, payment.DisablePlayerInfo)) return;
   if (!TriggerModalWatchAds(payment.Cost(), payment.DisableBlurOnClose)) ToastUtils::Show(missing, MoneyType::GEM);
 }
 
@@ -53,9 +49,7 @@ Task<> Confirm(ModalConfirm::ModalConfirmData data) { return OpenModalAbove(Moda
 }  // namespace
 
 Task<> OpenModal(std::string key, Arguments args) {
-  const auto map = MapManager::Instance();
-  if (!map) return {};
-  map->touchCamera->IsDraggingSceneObject = true;
+  if (!ShellLinks::Get().HoldIslandTouch(true)) return {};
   return UiManager::Instance().OpenModal(std::move(key), std::move(args));
 }
 
@@ -74,9 +68,7 @@ Task<> PopThenPushModal(std::string key, Ref<Modal> hideModal, Arguments args) {
   co_await container->Push(std::move(key), std::move(args));
 }
 
-void OnWillPopExit() {
-  if (const auto map = MapManager::Instance()) map->touchCamera->IsDraggingSceneObject = false;
-}
+void OnWillPopExit() { ShellLinks::Get().HoldIslandTouch(false); }
 
 bool IsShowingModal() {
   const UiManager& ui = UiManager::Instance();

@@ -4,14 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/scene/single_behaviour.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
-#include "quests/view/tutorial/tutorial_manager.h"
-#include "startup/view/screen_utils.h"
 #include "ui/modals/back_key_handler.h"
 #include "ui/overlays/ripple_item_view.h"
+#include "ui/shell_links.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"
-#include "world/view/map_manager.h"
-#include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::Manager {
 
@@ -35,10 +32,10 @@ void UiManager::Init() {
   NimbrelCrashlytics::Record("[GAME] Init UI Manager");
   SpawnTutorialManager();
   NimbrelCrashlytics::Record("[GAME] Load Splash screen");
-  ScreenUtils::LoadScreenSplashArt();
+  ShellLinks::Get().OpenFirstScreen();
 }
 
-void UiManager::SpawnTutorialManager() { TutorialManager::Spawn(_root->GetNode()); }
+void UiManager::SpawnTutorialManager() { ShellLinks::Get().SpawnTutorial(_root->GetNode()); }
 
 void UiManager::Update() {
   if (Input::WasKeyPressed(Key::Back)) OnClickBackOrClose();
@@ -53,13 +50,14 @@ Task<> UiManager::OpenModal(std::string key, Arguments args) {
 }
 
 void UiManager::OnClickBackOrClose() {
-  if (TutorialManager::IsShowing() || EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
+  const ShellLinks& links = ShellLinks::Get();
+  if (links.IsTutorialShowing() || EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
   if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
     if (auto* handler = dynamic_cast<BackKeyHandler*>(modal)) return handler->OnBackKey();
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;
   }
-  if (const auto map = MapManager::Instance(); map && map->pickItemController->CancelDrag()) return;
+  if (links.CancelIslandDrag()) return;
   UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), RequestQuit).Forget();
 }
 

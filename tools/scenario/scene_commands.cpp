@@ -42,19 +42,42 @@ std::optional<std::string> TextOf(const Node& node) {
   return std::nullopt;
 }
 
+// The views name some nodes after the id of what they show, so "item_berry-compote" stands for "item_31003026". What
+// follows the prefix stays as written when it is a number, or a single word that names nothing of that kind (as in
+// "quest_frame"); a name with a hyphen must name something, so that a misspelt one fails rather than finds nothing.
+std::string WithId(const std::string& name) {
+  static constexpr std::pair<std::string_view, Named> Prefixes[] = {{"item_", Named::Item},
+                                                                    {"quest_", Named::Quest},
+                                                                    {"building_", Named::Building},
+                                                                    {"decoration_", Named::Building},
+                                                                    {"stored_", Named::Building}};
+  for (const auto& [prefix, kind] : Prefixes) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view written = std::string_view(name).substr(prefix.size());
+    if (written.empty() || ParseNumber<int64_t>(written)) return name;
+    try {
+      return fmt::format("{}{}", prefix, FindNamed(kind, written));
+    } catch (const Failure&) {
+      if (written.find('-') != std::string_view::npos) throw;
+      return name;
+    }
+  }
+  return name;
+}
+
 // In tree order. Each step of the path searches at any depth, and "cell[2]" is the third shown "cell".
 std::vector<Node*> FindShown(const std::string& path) {
   std::vector<Node*> found{&Scene::Root()};
   for (const std::string& step : SplitWords(path, "/")) {
-    const std::string name = step.substr(0, step.find('['));
+    const std::string written = step.substr(0, step.find('[')), name = WithId(written);
     for (const Node* parent : std::exchange(found, {})) {
       ForEachShown(*parent, [&](Node& node) {
         if (node.Name == name) found.push_back(&node);
         return true;
       });
     }
-    if (name == step) continue;
-    const auto index = ParseNumber<size_t>(step.substr(name.size() + 1, step.size() - name.size() - 2));
+    if (written == step) continue;
+    const auto index = ParseNumber<size_t>(step.substr(written.size() + 1, step.size() - written.size() - 2));
     found = index && *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>();
   }
   return found;

@@ -1,7 +1,7 @@
 #include "ui/lists/modal_multi_tabs.h"
 
+#include "ui/shell_links.h"
 #include "ui/view.h"
-#include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts {
 
@@ -37,7 +37,7 @@ void ScrollModal::ResetSelect() {
 
 Task<> ScrollModal::OnClickFind(Resource resource) {
   co_await Close();
-  FindUtils::FindTargetByResource(resource);
+  ShellLinks::Get().FindTarget(resource);
 }
 
 void ScrollModal::WillPopExit(const Arguments& popArgs) {

@@ -7,8 +7,6 @@
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
-#include "player/domain/resources/player_resource_utils.h"
-#include "player/domain/time/time_manager.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/view.h"
@@ -29,64 +27,6 @@ const Csv::PlayerLevelData::Entry* LevelAfter(int level) {
 }
 
 }  // namespace
-
-void TextResourceShower::Read(const Attributes& read) {
-  read(trackResource.resourceId, "money");
-  if (read(trackResource.resourceId, "item")) trackResource.resourceType = ResourceType::ITEM;
-}
-
-void TextResourceShower::Bind(Binder& bind) { bind(textResource, "amount"); }
-
-void TextResourceShower::Init() {
-  ListenToDataChanged();
-  _subscriptions.On<RewardAddOutbound>(this, &TextResourceShower::OnRewardAddHandler);
-  _subscriptions.On<CostRemoveOutbound>([this](const CostRemoveOutbound& result) {
-    for (const Resource& cost : result.Costs) RemoveSingleResource(cost);
-  });
-  _subscriptions.On<CostSingleRemoveOutbound>(
-      [this](const CostSingleRemoveOutbound& result) { RemoveSingleResource(result.Cost); });
-  _subscriptions.On(Signals::ForceUpdateTextResource, this, &TextResourceShower::OnForceUpdateHandler);
-  _subscriptions.On(Signals::LoadingStatusFinished, this, &TextResourceShower::OnLoadingFinished);
-  ListenToFlyingItem();
-}
-
-void TextResourceShower::ListenToDataChanged() {
-  if (trackResource.resourceType == ResourceType::MONEY) {
-    _subscriptions.On(Signals::DataMoneyUpdated, this, &TextResourceShower::OnDataMoneyUpdatedHandler);
-  } else if (trackResource.IsItem()) {
-    _subscriptions.On(Signals::DataItemUpdated, [this] { realValue = GetCurrentRealValue(); });
-  } else {
-    Log::Error("Missing track resource type {}", trackResource.resourceType);
-  }
-}
-
-void TextResourceShower::ListenToFlyingItem() {
-  _subscriptions.On(Signals::FlyingItemReached, this, &TextResourceShower::OnFlyingItemReached);
-}
-
-void TextResourceShower::ShowStartValue() {
-  GetStartValue();
-  ShowCapacity();
-}
-
-int64_t TextResourceShower::GetCurrentRealValue() const {
-  return PlayerResourceUtils::GetResourceNumber(trackResource);
-}
-
-void TextResourceShower::RemoveSingleResource(const Resource& cost) {
-  if (!IsMatchResource(cost)) return;
-  currentShowValue -= cost.resourceNumber;
-  ShowCapacity();
-}
-
-void TextResourceShower::OnFlyingItemReached(const Resource& resource) {
-  if (!IsMatchResource(resource)) return;
-  if (currentShowValue < realValue) ++currentShowValue;
-  ShowCapacity();
-}
-
-// Spending a reward whose icons are still in the air takes the count below zero for a moment.
-void TextResourceShower::ShowCapacity() { textResource->SetNumber(std::max<int64_t>(0, currentShowValue)); }
 
 void TextStorageShower::Init() {
   TextResourceShower::Init();
@@ -169,75 +109,5 @@ void PlayerLevelView::ShowCapacity() {
   if (!next) return textResource->SetKey("common/Max_level");
   textResource->SetText(TextUtils::GetTextLimitCap(currentShowValue, next->expRequired, 1));
 }
-
-void EnergyView::Bind(Binder& bind) {
-  TextResourceShower::Bind(bind);
-  bind(_textEnergyCountdown, "countdown");
-  bind.Optional(_energySlider, "bar");
-}
-
-void EnergyView::Init() {
-  TextResourceShower::Init();
-  _subscriptions.On<Money::MoneyRegenOutbound>(this, &EnergyView::OnMoneyRegenOutbound);
-  _subscriptions.On(Signals::CompletedBuilding, this, &EnergyView::ShowCapacity);
-  _subscriptions.On(Signals::ShowDiningTableCap, this, &EnergyView::ShowDiningTableCap);
-  const auto* regen = VodeLoader::GetCsv<Csv::MoneyRegenData>().data.Find(trackResource.resourceId);
-  _moneyRegenInterval = regen ? regen->moneyRegenInterval : 0;
-  _isShowDiningTableCap = false;
-  TimeUpdateService::Register(*this);
-  ShowStartValue();
-}
-
-void EnergyView::OnDisable() {
-  TextResourceShower::OnDisable();
-  TimeUpdateService::Unregister(*this);
-}
-
-Task<> EnergyView::UpdateAtFixedInterval() {
-  if (!IsActiveAndEnabled()) return {};
-  const TimeSpan regenDelta = TimeManager::Time() - Player::Money().GetOrCreateRegenTime(trackResource.resourceId);
-  if (regenDelta >= std::chrono::seconds(_moneyRegenInterval) && realValue < _maxCap) {
-    Money::MoneyRegenInbound request;
-    request.MoneyType = trackResource.resourceId;
-    VodeMessenger::PublishInbound(request);
-  }
-  realValue = GetCurrentRealValue();
-  UpdateCountDownTime();
-  return {};
-}
-
-void EnergyView::OnMoneyRegenOutbound(const Money::MoneyRegenOutbound& result) {
-  if (!result.IsSuccess() || result.MoneyType != trackResource.resourceId) return;
-  currentShowValue += result.AddedAmount;
-  ShowCapacity();
-}
-
-void EnergyView::ShowDiningTableCap(bool isShow) {
-  _isShowDiningTableCap = isShow;
-  ShowCapacity();
-}
-
-void EnergyView::ShowCapacity() {
-  if (_isShowDiningTableCap) {
-    realValue = GetCurrentRealValue();
-    textResource->SetText(TextUtils::GetTextLimitCap(realValue, Player::Building().GetFoodEnergyLimit(), 1));
-  } else {
-    const int64_t shown = std::max<int64_t>(0, currentShowValue);
-    _maxCap = Player::Building().GetEnergyLimit();
-    textResource->SetText(fmt::format("{}/{}", shown, _maxCap));
-    if (_energySlider) _energySlider->SetFill(Share(shown, _maxCap));
-  }
-  UpdateCountDownTime();
-}
-
-void EnergyView::UpdateCountDownTime() {
-  const bool isRegenerating = realValue < _maxCap;
-  _textEnergyCountdown->SetActive(isRegenerating);
-  if (!isRegenerating) return;
-  const DateTime start = Player::Money().GetOrCreateRegenTime(trackResource.resourceId);
-  _textEnergyCountdown->SetText(FormatCountDown(TimeManager::GetCountDownTime(start, _moneyRegenInterval)));
-}
-
-std::string EnergyView::FormatCountDown(int64_t seconds) const { return TimeManager::GetTimeForDisplay(seconds); }
 
 }  // namespace Game::Scripts::UI

@@ -1,7 +1,7 @@
 // An energy counter that always shows the limit up to which the player may eat, and counts down in plain seconds.
 #pragma once
 
-#include "ui/main_screen/resource_counters.h"
+#include "ui/widgets/text_resource_shower.h"
 
 namespace Game::Scripts::VodeDiningTable {
 
