@@ -1,5 +1,8 @@
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/item_tables.h"
+#include "player/domain/messages.h"
 #include "player/domain/player_daily_reward.h"
+#include "player/domain/resources/player_resource_utils.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "production/domain/boost_up/messages.h"
 #include "support/game_fixture.h"
@@ -50,6 +53,19 @@ TEST_F(BoostUpTest, OnlyItsMoneyAndTheListedSourcesAreDiscountedRoundingUp) {
     EXPECT_THAT(BoostUpUtils::GetCost(cost, source), IsResource(cost.WithNumber(price)));
   }
   EXPECT_EQ(BoostUpUtils::GetBoostUpRankingFactor(), 1);
+}
+
+TEST_F(BoostUpTest, TheGemKindLowersThePriceOfMissingItemsRoundingUp) {
+  GivenKind("2,gem 1,600,0,50,");
+  GivenTable<Csv::ItemBuyCostData>("itemType,reward\n31001001,gem 5");
+  const std::vector<Resource> wood = {Resource::Item(31001001, 3)};
+  Hold(Gems(20));
+  EXPECT_EQ(ResourceUtils::GetGemPrice(wood), 15);
+  Activate();
+  EXPECT_EQ(ResourceUtils::GetGemPrice(wood), 8);
+  const int64_t gems = MoneyOf(MoneyType::GEM);
+  EXPECT_EQ(Send<Item::ItemBuyOutbound>(Item::ItemBuyInbound{.BuyResources = wood}).ResultCode, 0);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), gems - 8);
 }
 
 TEST_F(BoostUpTest, TheChampionKindNeedsAnOpenEvent) {

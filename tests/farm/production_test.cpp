@@ -1,5 +1,7 @@
 #include "farm/farm_fixture.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/player_tables.h"
+#include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
@@ -173,6 +175,16 @@ TEST_F(ProductionTest, AMealBegunBelowTheLimitIsEatenWhole) {
 TEST_F(ProductionTest, TheHomeIslandStartsItsAnimals) {
   EXPECT_FALSE(AnimalUtils::FindAnimal(Hen));
   Singleton::Of<Map::MapService>().InitHomeMap();
+  EXPECT_TRUE(AnimalUtils::FindAnimal(Hen));
+}
+
+TEST_F(ProductionTest, ALevelUpBeforeTheHomeIslandStartsTheAnimals) {
+  GivenTable<Csv::PlayerLevelData>("level,expRequired,reward_1\n1,0,\n2,100,");
+  SetLevel(1);
+  Singleton::Of<RewardService>().Add(Exp(99), EarnSource::QuestCompleted);
+  EXPECT_FALSE(AnimalUtils::FindAnimal(Hen));
+  Singleton::Of<RewardService>().Add(Exp(1), EarnSource::QuestCompleted);
+  EXPECT_EQ(Player::Money().Level, 2);
   EXPECT_TRUE(AnimalUtils::FindAnimal(Hen));
 }
 

@@ -4,6 +4,7 @@
 #include "events/domain/schedule/event_service.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/time/time_manager.h"
+#include "services/domain/analytics/event_log.h"
 
 namespace Com::Orvan::Vode::Event {
 
@@ -37,6 +38,15 @@ bool EventTime::IsNextEvent() const {
 
 void EventTimeCollection::Describe(Fields& field) {
   field.Keyed(EventTimes, "event_list", Fields::None, std::mem_fn(&EventTime::Type));
+}
+
+EventTimeService::EventTimeService() {
+  Singleton::Of<Manager::OpenEventLookup>().Use([]() -> std::optional<Manager::OpenEventFacts> {
+    const auto open = Singleton::Of<EventTimeService>().GetOpenEvent(true);
+    if (!open) return std::nullopt;
+    return Manager::OpenEventFacts{
+        .Type = open->Type, .Season = open->Season, .StartTime = open->StartTime, .EndTime = open->EndTime};
+  });
 }
 
 std::optional<EventTime> EventTimeCollection::GetOpenEvent(bool isJoinEvent) const {

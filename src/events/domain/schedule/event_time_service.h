@@ -45,6 +45,9 @@ struct EventTimeCollection {
 
 class EventTimeService {
  public:
+  // Tells the resource events which event is open.
+  EventTimeService();
+
   // A missing document, like a failure, leaves the schedule as it was.
   Task<> LoadEvent();
   std::optional<EventTime> GetOpenEvent(bool isJoinEvent) const {

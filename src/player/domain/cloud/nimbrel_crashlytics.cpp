@@ -3,7 +3,7 @@
 #include "engine/time/clocks.h"
 #include "platform/analytics.h"
 #include "player/domain/cloud/nimbrel_core.h"
-#include "services/domain/analytics/trackers.h"
+#include "services/domain/analytics/event_log.h"
 #include "startup/domain/game_config.h"
 
 namespace Com::Orvan::Vode {

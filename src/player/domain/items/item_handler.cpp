@@ -1,6 +1,7 @@
 #include "player/domain/items/item_handler.h"
 
 #include "obstacles/domain/dynamite_buy_service.h"
+#include "player/domain/items/item_pack_buy_service.h"
 #include "player/domain/items/item_services.h"
 #include "production/domain/food/food_service.h"
 

@@ -4,9 +4,6 @@
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "production/domain/boost_up/boost_up_utils.h"
-#include "world/domain/current_island.h"
-#include "world/domain/resource_basket.h"
 
 namespace Com::Orvan::Vode::Item {
 
@@ -31,8 +28,8 @@ std::vector<Resource> ItemBuyService::CalculateCost(const std::vector<Resource>&
   std::vector<Resource> costs;
   for (const Resource& wanted : buyResources) {
     const Resource& unit = VodeLoader::GetCsv<Csv::ItemBuyCostData>().data.at(wanted.resourceId).GetOriginCost();
-    costs.push_back(
-        BoostUpUtils::GetCost(unit.WithNumber(unit.resourceNumber * wanted.resourceNumber), SpendSource::ItemBuy));
+    const Resource price = unit.WithNumber(unit.resourceNumber * wanted.resourceNumber);
+    costs.push_back(_discount ? _discount(price) : price);
   }
   return costs;
 }
@@ -50,21 +47,6 @@ ItemExchangeOutbound ItemExchangeService::Exchange(const ItemExchangeInbound& re
   Singleton::Of<RewardService>().AddWithoutValidate(reward, EarnSource::ItemExchange, request.ItemType);
   result.Reward = reward;
   return result;
-}
-
-ItemPackBuyOutbound ItemPackBuyService::Buy(const ItemPackBuyInbound& request) {
-  const auto* row = VodeLoader::GetCsv<Csv::ItemPackData>().data.Find(request.PackType);
-  if (!row) return Refuse<ItemPackBuyOutbound>(LogicCode::ITEM_PACK_TYPE_INVALID);
-  const auto island = Map::CurrentIsland::State();
-  if (island->Baskets.contains(request.PlacePosition))
-    return Refuse<ItemPackBuyOutbound>(LogicCode::BUILDING_OBSTACLE_FOUND);
-  if (const int code = Singleton::Of<CostService>().Remove(row->cost, SpendSource::ItemPackBuy, request.PackType)) {
-    return Refuse<ItemPackBuyOutbound>(code);
-  }
-  const auto basket = MakeShared<ResourceBasket>(request.PlacePosition, row->rewards);
-  island->Baskets.Replace(request.PlacePosition, basket);
-  Singleton::Of<SnapshotService>().Save();
-  return {.Basket = basket};
 }
 
 }  // namespace Com::Orvan::Vode::Item

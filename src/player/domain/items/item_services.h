@@ -1,5 +1,7 @@
-// Buying missing items with gems, exchanging items, and buying a pack that is laid on the island as a basket.
+// Buying missing items with gems, and exchanging items for money.
 #pragma once
+
+#include <functional>
 
 #include "player/domain/messages.h"
 
@@ -10,16 +12,16 @@ class ItemBuyService {
   ItemBuyOutbound Buy(const ItemBuyInbound& request);
   // One gem cost for each entry, after the day's discount. Every entry must have a price.
   std::vector<Resource> CalculateCost(const std::vector<Resource>& buyResources) const;
+  // The day's discount on the price of one entry; without one the full price is asked.
+  void UseDiscount(std::function<Resource(const Resource& price)> discount) { _discount = std::move(discount); }
+
+ private:
+  std::function<Resource(const Resource&)> _discount;
 };
 
 class ItemExchangeService {
  public:
   ItemExchangeOutbound Exchange(const ItemExchangeInbound& request);
-};
-
-class ItemPackBuyService {
- public:
-  ItemPackBuyOutbound Buy(const ItemPackBuyInbound& request);
 };
 
 }  // namespace Com::Orvan::Vode::Item

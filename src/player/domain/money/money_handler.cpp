@@ -25,6 +25,8 @@ MoneyHandler::MoneyHandler() {
     VodeMessenger::PublishOutbound(Singleton::Of<MoneyRegenService>().RegenMoney(request.MoneyType));
   });
   VodeMessenger::Answer(Singleton::Of<EnergyBuyService>(), &EnergyBuyService::Buy);
+  Singleton::Of<MoneyResourceService>().OnPuzzlePieces(
+      [](int64_t number) { Singleton::Of<PuzzleResourceService>().AddPuzzle(number); });
   auto& puzzles = Singleton::Of<PuzzleService>();
   VodeMessenger::Answer(puzzles, &PuzzleService::DisplayPuzzle);
   VodeMessenger::Answer(puzzles, &PuzzleService::ClaimPuzzleMilestone);

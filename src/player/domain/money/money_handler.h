@@ -1,4 +1,5 @@
-// Answers the money, energy and puzzle requests, and watches the buildings that raise the energy cap.
+// Answers the money, energy and puzzle requests, hands the album the puzzle pieces that are earned, and watches the
+// buildings that raise the energy cap.
 #pragma once
 
 namespace Com::Orvan::Vode::Money {

@@ -4,13 +4,11 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
-#include "minigames/domain/album/puzzle_services.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
-#include "production/domain/animals/animal_service.h"
 #include "services/domain/tracking/tracking_service.h"
 
 namespace Com::Orvan::Vode::Money {
@@ -23,8 +21,8 @@ void RestartEnergyInterval() { Player::Money().SetRegenTime(MoneyType::ENERGY, T
 
 void MoneyResourceService::Add(const Resource& reward) {
   Singleton::Of<MoneyRegenService>().RegenMoney(reward.resourceId);
-  if (reward.resourceId == MoneyType::PUZZLE_UNOPENED_PIECE) {
-    Singleton::Of<PuzzleResourceService>().AddPuzzle(reward.resourceNumber);
+  if (reward.resourceId == MoneyType::PUZZLE_UNOPENED_PIECE && _addPieces) {
+    _addPieces(reward.resourceNumber);
   } else {
     Player::Money().AddResource(reward.resourceId, reward.resourceNumber);
   }
@@ -91,7 +89,7 @@ void PlayerLevelService::TryAddExpToPlayer() {
   if (!AddExpToPlayer()) return;
   // Read now, because a level's reward may hold experience and so level the player up further.
   notice.NewLevel = Player::Money().Level;
-  Singleton::Of<Animal::AnimalService>().InitAnimal();
+  for (const auto& callback : _onLevelUp) callback();
 
   std::vector<Resource> granted;
   for (int level = notice.OldLevel + 1; level <= notice.NewLevel; ++level) {

@@ -5,7 +5,7 @@
 #include "player/domain/money/money_services.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "services/domain/analytics/trackers.h"
+#include "services/domain/analytics/event_log.h"
 
 namespace Com::Orvan::Vode {
 

@@ -1,11 +1,15 @@
 #include "production/domain/boost_up/boost_up_handler.h"
 
+#include "player/domain/items/item_services.h"
 #include "production/domain/boost_up/boost_up_service.h"
+#include "production/domain/boost_up/boost_up_utils.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 
 BoostUpHandler::BoostUpHandler() {
   VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp);
+  Singleton::Of<Item::ItemBuyService>().UseDiscount(
+      [](const Resource& price) { return BoostUpUtils::GetCost(price, SpendSource::ItemBuy); });
 }
 
 }  // namespace Com::Orvan::Vode::BoostUp

@@ -1,4 +1,4 @@
-// Answers the request to start the day's boost-up.
+// Answers the request to start the day's boost-up, and gives the purchase of missing items the day's discount.
 #pragma once
 
 namespace Com::Orvan::Vode::BoostUp {

@@ -1,13 +1,11 @@
 #include "services/domain/analytics/trackers.h"
 
 #include "buildings/domain/player_building_inventory.h"
-#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
-#include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
@@ -24,32 +22,6 @@ using Platform::AnalyticsValue;
 namespace {
 
 constexpr auto AdvertCurrency = "USD";
-constexpr std::array<std::string_view, 5> NeverSent = {LOADING, ADS_REWARD, IAP_SHOP_OPENED, PURCHASE_CLICK, ADS_CLICK};
-
-AnalyticsParameters CreateFirebaseParams(const Resource& resource, const std::string& source,
-                                         const SourceId& sourceId) {
-  const auto open = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
-  const Event::EventTime event = open.value_or(Event::EventTime());
-  const auto ifOpen = [&open](int64_t value) { return open ? AnalyticsValue(value) : AnalyticsValue(""); };
-  return {
-      {"item_category", resource.resourceType},
-      {"item_name", FirebaseUtils::GetResourceName(resource.resourceType)},
-      {"item_id", resource.resourceId},
-      {"source", source},
-      {"source_id", sourceId.Text ? AnalyticsValue(*sourceId.Text) : AnalyticsValue()},
-      {"value", resource.resourceNumber},
-      {"remaining_value", PlayerResourceUtils::GetResourceNumber(resource)},
-      {"event_name", ifOpen(event.Type)},
-      {"event_id", ifOpen(event.Season)},
-      {"event_date_start", ifOpen(TimeExtension::TimeInSeconds(event.StartTime))},
-      {"event_date_end", ifOpen(TimeExtension::TimeInSeconds(event.EndTime))},
-  };
-}
-
-void LogResourceChangeEvent(const char* eventName, const Resource& resource, const std::string& source,
-                            const SourceId& sourceId) {
-  Log::Guard([&] { LogEvent(eventName, CreateFirebaseParams(resource, source, sourceId)); });
-}
 
 void CountBuildingOrQuest() {
   Log::Guard([] { Singleton::Of<Tracking::TrackingService>().IncreaseBuildingQuestEventTrackingCount(); });
@@ -86,31 +58,6 @@ void LogAdsLoad(const AdsLoadMessage& advert) {
 }
 
 }  // namespace
-
-void FirebaseUtils::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
-  if (std::ranges::count(NeverSent, eventName) > 0) return;
-  Log::Guard([&] { Singleton::Of<Platform::Analytics>().LogEvent(eventName, parameters); });
-}
-
-std::string FirebaseUtils::GetResourceName(int type) {
-  static constexpr std::array Names = {"money", "item",   "building_in_map", "building_in_storage",
-                                       "video", "avatar", "frame",           "decoration"};
-  return type >= 0 && type < std::ssize(Names) ? Names[type] : "";
-}
-
-void FirebaseResourceTracker::LogResourceEarnedEvent(const Resource& reward, EarnSource source,
-                                                     const SourceId& sourceId) {
-  LogResourceChangeEvent(EARN_RESOURCE, reward, NameOf(source), sourceId);
-}
-
-void FirebaseResourceTracker::LogResourceBuyEvent(const Resource& reward, EarnSource source, const SourceId& sourceId) {
-  LogResourceChangeEvent(BUY_RESOURCE, reward, NameOf(source), sourceId);
-}
-
-void FirebaseResourceTracker::LogResourceSpentEvent(const Resource& cost, SpendSource source,
-                                                    const SourceId& sourceId) {
-  LogResourceChangeEvent(SPEND_RESOURCE, cost, NameOf(source), sourceId);
-}
 
 void FirebaseBuildingTracker::LogBuilding(int buildingId, int mapId, const std::string& action) {
   LogEvent(BUILDING, {{"type", BuildingUtils::IsDecoratorBuilding(buildingId) ? "decoration" : "building"},
