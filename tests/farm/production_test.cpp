@@ -92,6 +92,30 @@ TEST_F(ProductionTest, AnAdvertsTimeIsSavedByTheNextPassWithoutAQuit) {
   EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Crafts.at(0)->StartTime, started - 120s);
 }
 
+// A job lives in its building, so each request that changes one names the player's buildings for saving.
+TEST_F(ProductionTest, EachRequestThatChangesAJobNamesTheBuildingsForSaving) {
+  Place(Sawmill, Yard);
+  SetItem(Timber, 6);
+  Hold(Gems(10));
+  const auto named = [](const auto& request) {
+    const NamedForSaving<PlayerBuildingInventory> marks;
+    request();
+    return static_cast<bool>(marks);
+  };
+  Job running, waiting;
+  EXPECT_TRUE(named([&] { running = StartPlank().Craft; })) << "start";
+  waiting = StartPlank().Craft;
+  EXPECT_TRUE(named([&] { EXPECT_EQ(Cancel(waiting), 0); })) << "cancel";
+  EXPECT_TRUE(named([&] {
+    Send<CraftingWatchAdsOutbound>(CraftingWatchAdsInbound{.Craft = running, .Position = Yard});
+  })) << "advert";
+  EXPECT_TRUE(named([&] {
+    EXPECT_EQ(CodeOf<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = running, .Position = Yard}), 0);
+  })) << "speed-up";
+  EXPECT_TRUE(named([&] { EXPECT_EQ(Claim(running), 0); })) << "claim";
+  EXPECT_FALSE(named([&] { EXPECT_EQ(Claim(running), LogicCode::CRAFTING_NOT_FOUND); })) << "a refused claim";
+}
+
 TEST_F(ProductionTest, FreeingAFullQueueSaysWhyItCouldNot) {
   const auto sawmill = Place(Sawmill, Yard);
   SetItem(Timber, 2);

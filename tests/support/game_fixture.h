@@ -11,6 +11,7 @@
 #include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"
@@ -56,6 +57,19 @@ class Heard : public std::vector<Message> {
 
  private:
   SubscriptionBag _subscriptions;
+};
+
+// Whether a rule has named the component for saving since this was made. Save(), which marks everything, names none.
+template <class Component>
+class NamedForSaving {
+ public:
+  NamedForSaving() : _before(Times()) {}
+  explicit operator bool() const { return Times() > _before; }
+
+ private:
+  static size_t Times() { return Singleton::Of<SnapshotService>().TimesNamed<Component>(); }
+
+  size_t _before;
 };
 
 class GameFixture : public ServicesFixture {

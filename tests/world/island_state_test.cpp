@@ -1,5 +1,6 @@
 #include "buildings/domain/player_building_in_map.h"
 #include "foundation/json/json_service.h"
+#include "foundation/toolkit/compress_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "support/game_fixture.h"
@@ -14,6 +15,7 @@ namespace Hearth::Testing {
 namespace {
 
 using Adapter::JsonConverter::JsonService;
+using ::Orvan::Core::Toolkit::CompressService;
 using namespace Map;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -124,6 +126,46 @@ TEST_F(IslandStateTest, TheIslandBeingPlayedIsWrittenAfreshOnlyWhenItHasChanged)
   EXPECT_EQ(MapSerializer::Deserialize({{HomeIsland, after}}).at(HomeIsland)->MapObjects.at({9, 9}).Type, SketchRock);
   island->RemoveMapObject({9, 9});
   EXPECT_EQ(written(), before);
+}
+
+// A pass writes again only the long lists that differ from what it last wrote, and still writes each change.
+TEST_F(IslandStateTest, AnIslandsSavedTextFollowsEveryChangeToAnyOfItsParts) {
+  const auto island = PlayerMapUtils::GetOrCreate(HomeIsland);
+  MapSerializer::AddMapToSave(HomeIsland);
+  const auto saved = [] {
+    return CompressService::Decompress(MapSerializer::Serialize(Player::Map().Maps).at(HomeIsland));
+  };
+  const auto fog = [](Cell cell) { return MapObject{SketchFog, cell}; };
+  const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+      {"an object added", [&] { island->AddMapObject(SketchRock, {9, 9}); }},
+      {"an object of another type in its cell", [&] { island->AddMapObject(SketchFog, {9, 9}); }},
+      {"fog on top added", [&] { island->FogOnTop.Replace({5, 5}, fog({5, 5})); }},
+      {"fog on top changed in place", [&] { island->FogOnTop.Find({5, 5})->Type = SketchRock; }},
+      {"fog in between added", [&] { island->FogInBetween.Replace({6, 6}, fog({6, 6})); }},
+      {"a villager moved", [&] { island->UpdateCharacterPosition(1, {3, 4}); }},
+      {"fog cleared", [&] { island->FogOnTop.erase({5, 5}), island->FogInBetween.erase({6, 6}); }},
+      {"an object removed", [&] { island->RemoveMapObject({9, 9}); }},
+  };
+  saved();
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_EQ(saved(), JsonService::Serialize(*island)) << change;
+  }
+}
+
+// Such as the next player's: what was written of the island before it stands for nothing of it.
+TEST_F(IslandStateTest, AnIslandThatTakesTheIdOfAnotherIsWrittenAsItStands) {
+  const auto island = PlayerMapUtils::GetOrCreate(HomeIsland);
+  MapSerializer::AddMapToSave(HomeIsland);
+  const auto saved = [] { return MapSerializer::Serialize(Player::Map().Maps).at(HomeIsland); };
+  const std::string bare = saved();
+  island->AddMapObject(SketchRock, {9, 9});
+  saved();
+
+  const auto replacement = MapSerializer::Deserialize({{HomeIsland, bare}}).at(HomeIsland);
+  Player::Map().Maps.Replace(HomeIsland, replacement);
+  replacement->AddMapObject(SketchRock, {9, 9});
+  EXPECT_EQ(CompressService::Decompress(saved()), JsonService::Serialize(*replacement));
 }
 
 TEST_F(IslandStateTest, EventIslandsAreListedBeforeHomeAndGoWithTheirEvent) {

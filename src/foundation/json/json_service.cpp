@@ -71,7 +71,14 @@ class Writer {
     }
   }
 
-  std::string Take() { return std::move(_text); }
+  // A text that was written earlier, as it stands.
+  void Append(std::string_view text) { _text += text; }
+  void WriteKey(std::string_view key) {
+    WriteText(key);
+    _text += ':';
+  }
+
+  std::string Take() { return std::exchange(_text, {}); }
 
  private:
   void WriteInteger(int64_t number) {
@@ -101,6 +108,30 @@ std::string JsonService::ToText(const Value& value) {
   Writer writer;
   writer.Write(value);
   return writer.Take();
+}
+
+std::vector<std::string> JsonService::ToTextAround(const Value& map, std::span<const std::string_view> names) {
+  if (map.GetKind() != Value::Kind::Map) throw std::logic_error("Only a map's members can be written apart");
+  std::vector<std::string> parts;
+  Writer writer;
+  writer.Append("{");
+  for (bool isFirst = true; const auto& [key, content] : map.AsMap()) {
+    if (!std::exchange(isFirst, false)) writer.Append(",");
+    writer.WriteKey(key);
+    if (parts.size() == names.size() || key != names[parts.size()]) {
+      writer.Write(content);
+      continue;
+    }
+    // Anything else in its place would be lost.
+    if (content.GetKind() != Value::Kind::Array || !content.AsArray().empty()) {
+      throw std::logic_error(fmt::format("The member \"{}\" is not an empty list", key));
+    }
+    parts.push_back(writer.Take());
+  }
+  writer.Append("}");
+  if (parts.size() != names.size()) throw std::logic_error("A member to be written apart is not in the map");
+  parts.push_back(writer.Take());
+  return parts;
 }
 
 Value JsonService::Parse(std::string_view text) {

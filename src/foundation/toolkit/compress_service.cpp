@@ -105,7 +105,9 @@ size_t PieceLength(std::string_view text) {
 
 }  // namespace
 
-std::string PieceCompressor::Compress(std::string_view text) {
+std::string PieceCompressor::Compress(std::string_view text) { return ToBase64(Members(text)); }
+
+std::string PieceCompressor::Members(std::string_view text) {
   std::unordered_map<std::string, std::string> members;
   std::string packed;
   _compressedPieces = 0;
@@ -122,7 +124,7 @@ std::string PieceCompressor::Compress(std::string_view text) {
     packed += entry->second;
   } while (!text.empty());
   _members = std::move(members);
-  return ToBase64(packed);
+  return packed;
 }
 
 std::string CompressService::Compress(CompressType type, std::string_view text) {

@@ -27,6 +27,9 @@ class CompressService {
 class PieceCompressor {
  public:
   std::string Compress(std::string_view text);
+  // The gzip members alone, before Base64: those of consecutive texts, joined and then encoded, read as the texts
+  // joined.
+  std::string Members(std::string_view text);
   // By the last call.
   size_t CompressedPieces() const { return _compressedPieces; }
 

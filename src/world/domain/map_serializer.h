@@ -1,6 +1,7 @@
 // The islands in the cloud document: one compressed text each, made again only for an island that may have changed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +24,28 @@ class MapSerializer {
   static void AddMapToSave(int mapId);
 
  private:
+  // A part of an island's text as it was last written: its text, and its gzip members once they were needed.
+  struct Part {
+    std::string Text;
+    std::string Members;
+    ::Orvan::Core::Toolkit::PieceCompressor Compressor;
+  };
+  // By island: its long lists of objects as they were last written, with their parts, and the parts around them.
+  struct Written {
+    std::array<std::vector<MapObject>, 3> Objects;
+    std::array<Part, 3> Lists;
+    std::array<Part, 4> Around;
+    // The island's compressed text, as made of these.
+    std::string Data;
+  };
+
+  // Whether any part changed since the last call.
+  static bool Update(PlayerMapObject& island, Written& written);
+  static std::string TextOf(const Written& written);
+  static std::string MembersOf(Written& written);
+
   std::vector<int> _queueMapIds;
-  // By island: the pieces of its last text, so that a pass compresses only what changed.
-  std::unordered_map<int, ::Orvan::Core::Toolkit::PieceCompressor> _compressors;
+  std::unordered_map<int, Written> _written;
 };
 
 }  // namespace Com::Orvan::Vode::Map

@@ -17,7 +17,7 @@ struct SnapshotService::Attachment {
   CompletionSource<> Saved;
 };
 
-SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()) {
+SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()), _timesNamed(_services.size()) {
   TimeUpdateService::Register(*this);
   VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) {
     if (isPause) ForceSave().Forget();
@@ -28,6 +28,16 @@ SnapshotService::~SnapshotService() = default;
 
 void SnapshotService::Save() {
   for (const auto& service : _services) service->Save();
+}
+
+size_t SnapshotService::IndexOf(const char* component) const {
+  size_t index = 0, found = _services.size();
+  ForEachSavedComponent([&]<class Component>(SavedComponent<Component>) {
+    if (&ComponentTag<Component> == component) found = index;
+    ++index;
+  });
+  if (found == _services.size()) throw std::logic_error("Only the player's components are saved");
+  return found;
 }
 
 Task<bool> SnapshotService::ForceSave() {

@@ -73,7 +73,7 @@ CraftStartOutbound CraftService::StartCraft(const CraftStartInbound& request) {
 
   building->RefreshCraft(Recipes());
   result.Craft = building->StartCrafting(request.CraftingId, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
@@ -86,7 +86,7 @@ CraftCancelOutbound CraftService::CancelCraft(const CraftCancelInbound& request)
     return result.WithCode(code);
 
   result.BuildingInMap->CancelCraft(result.Craft, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
@@ -101,7 +101,7 @@ CraftClaimOutbound CraftService::ClaimCraft(const CraftClaimInbound& request) {
     return result.WithCode(code);
 
   result.BuildingInMap->ClaimCraft(result.Craft, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
@@ -115,7 +115,7 @@ CraftSpeedUpOutbound CraftService::SpeedUpCraft(const CraftSpeedUpInbound& reque
     return result.WithCode(code);
 
   result.BuildingInMap->SpeedUpCraft(result.Craft, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
@@ -124,7 +124,7 @@ CraftTutorialSpeedUpOutbound CraftService::SpeedUpCraftForTutorial(const CraftTu
   if (!result.IsSuccess()) return result;
 
   result.BuildingInMap->SpeedUpCraft(result.Craft, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
@@ -134,7 +134,7 @@ CraftingWatchAdsOutbound CraftService::WatchAds(const CraftingWatchAdsInbound& r
   if (!result.IsSuccess()) return result;
 
   result.BuildingInMap->WatchAdsSpeedUpCraft(job, Recipes());
-  Singleton::Of<SnapshotService>().Save();
+  Singleton::Of<SnapshotService>().Save<Building::PlayerBuildingInventory, Map::PlayerMap>();
   return result;
 }
 
