@@ -2,8 +2,8 @@
 
 #include "engine/camera/touch_camera.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/modals/popups.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"

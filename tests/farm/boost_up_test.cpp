@@ -1,5 +1,5 @@
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "production/domain/boost_up/messages.h"
 #include "support/game_fixture.h"

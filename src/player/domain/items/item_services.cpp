@@ -6,7 +6,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "world/domain/current_island.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode::Item {
 
