@@ -2,7 +2,7 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "quests/domain/tutorial_service.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "shop/domain/adverts/messages.h"

@@ -1,7 +1,7 @@
 #include "ui/ui_extension.h"
 
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/modals/popups.h"
 #include "ui/shell_links.h"
 #include "ui/signals.h"

@@ -2,7 +2,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/pack_lookups.h"
-#include "offers/domain/player_piggy_bank.h"
+#include "offers/domain/state/player_piggy_bank.h"
 #include "player/domain/resources/cost_service.h"
 
 namespace Hearth::Testing {

@@ -1,7 +1,7 @@
 #include "commerce/store_fixture.h"
 #include "platform/documents/collection_name.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "services/domain/segments/player_segment.h"
+#include "services/domain/state/player_segment.h"
 #include "startup/domain/messages.h"
 
 namespace Hearth::Testing {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/player_daily_reward.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_manager.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "support/game_fixture.h"

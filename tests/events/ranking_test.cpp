@@ -1,7 +1,7 @@
 #include "event_fixture.h"
 #include "events/domain/ranking/ranking_id_service.h"
-#include "player/domain/player_auth.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "player/domain/state/player_auth.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -1,10 +1,10 @@
 #include "event_fixture.h"
 #include "events/domain/schedule/event_service.h"
-#include "minigames/domain/album/player_puzzle.h"
+#include "minigames/domain/state/player_puzzle.h"
 #include "player/domain/player_service.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "buildings/domain/messages.h"
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "obstacles/domain/messages.h"
 #include "production/domain/animals/messages.h"
 #include "production/domain/crafting/messages.h"

@@ -5,7 +5,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "world/domain/map_service.h"
 
 namespace Hearth::Testing {

@@ -3,7 +3,7 @@
 #include "farm/farm_fixture.h"
 #include "foundation/json/json_service.h"
 #include "production/domain/animals/animal_service.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Hearth::Testing {
 

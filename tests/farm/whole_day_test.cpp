@@ -3,7 +3,7 @@
 #include "foundation/json/json_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "quests/quest_fixture.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 

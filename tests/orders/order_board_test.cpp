@@ -2,7 +2,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -4,7 +4,7 @@
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/cloud/version_service.h"
-#include "player/domain/player_setting.h"
+#include "player/domain/state/player_setting.h"
 #include "startup/domain/application.h"
 #include "startup/domain/consent_flow.h"
 #include "support/services_fixture.h"

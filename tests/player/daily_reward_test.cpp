@@ -1,6 +1,6 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -1,13 +1,13 @@
 #include "buildings/domain/messages.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/messages.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/cost_service.h"
-#include "production/domain/crafting/player_building_craft.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "production/domain/state/player_building_craft.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -2,7 +2,7 @@
 #include "player/domain/items/item_split_service.h"
 #include "player/domain/messages.h"
 #include "support/game_fixture.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Hearth::Testing {
 

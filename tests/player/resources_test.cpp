@@ -1,4 +1,4 @@
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
@@ -8,7 +8,7 @@
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/resources/reward_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

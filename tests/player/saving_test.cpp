@@ -1,11 +1,11 @@
 #include "foundation/signals.h"
 #include "platform/device.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player_auth.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "quests/domain/messages.h"
-#include "quests/domain/player_quest_inventory.h"
 #include "quests/domain/quest_service.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -2,7 +2,7 @@
 #include "player/domain/messages.h"
 #include "player/domain/resources/reward_service.h"
 #include "quests/quest_fixture.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Hearth::Testing {
 

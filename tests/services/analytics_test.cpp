@@ -1,11 +1,11 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/state/player_auth.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/analytics/trackers.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -1,4 +1,4 @@
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "engine/time/clocks.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/item_tables.h"

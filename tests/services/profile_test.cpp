@@ -1,7 +1,7 @@
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/messages.h"
-#include "player/domain/player_auth.h"
+#include "player/domain/state/player_auth.h"
 #include "services/domain/community/community_service.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/domain/review/review_service.h"

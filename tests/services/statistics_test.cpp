@@ -1,8 +1,8 @@
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player_auth.h"
-#include "services/domain/segments/player_segment.h"
+#include "player/domain/state/player_auth.h"
 #include "services/domain/segments/segment_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_segment.h"
+#include "services/domain/state/player_tracking.h"
 #include "services/domain/tracking/tracking_service.h"
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
 #include "startup/domain/messages.h"

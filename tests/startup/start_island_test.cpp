@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/event_tables.h"
 #include "support/game_fixture.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/game_fixture.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
@@ -8,10 +8,10 @@
 #include "player/domain/cloud/nimbrel_core.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "startup/domain/messages.h"
 #include "startup/domain/vode_logic.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 

@@ -8,10 +8,10 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
-#include "player/domain/items/player_item_inventory.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"

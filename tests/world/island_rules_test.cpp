@@ -1,4 +1,4 @@
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "support/game_fixture.h"
@@ -10,7 +10,7 @@
 #include "world/domain/messages.h"
 #include "world/domain/placement_finders.h"
 #include "world/domain/position_finders.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 #include "world/domain/tile_rules.h"
 
 namespace Hearth::Testing {

@@ -1,4 +1,4 @@
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/compress_service.h"
 #include "gamedata/tables/event_tables.h"
@@ -9,7 +9,7 @@
 #include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "quests/domain/messages.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"

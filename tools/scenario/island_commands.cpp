@@ -1,6 +1,6 @@
 // What is on the island: the family, the fog, the weather and the camera.
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/prelude.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 
 namespace Hearth::Scenario {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/tables/map_tables.h"
-#include "world/domain/map_object.h"
+#include "world/domain/state/map_object.h"
 
 namespace Hearth::Scenario {
 

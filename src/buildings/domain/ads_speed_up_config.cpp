@@ -2,7 +2,7 @@
 
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 

@@ -2,7 +2,7 @@
 
 #include "buildings/domain/building_requirements.h"
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player.h"

@@ -1,7 +1,7 @@
 #include "buildings/domain/building_move_service.h"
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"

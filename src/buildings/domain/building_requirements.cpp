@@ -1,7 +1,7 @@
 #include "buildings/domain/building_requirements.h"
 
 #include "buildings/domain/messages.h"
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player_requirements.h"

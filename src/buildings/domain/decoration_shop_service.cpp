@@ -1,12 +1,12 @@
 #include "buildings/domain/decoration_shop_service.h"
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 

@@ -1,12 +1,12 @@
 #include "buildings/domain/player_building_extension.h"
 
 #include "buildings/domain/building_requirements.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 
 namespace Com::Orvan::Vode::Building {
 

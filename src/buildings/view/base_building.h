@@ -1,7 +1,7 @@
 // What every building on the island has: an id, a cell, a picture, and the camera moves and effects about it.
 #pragma once
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "world/view/selectable_object.h"
 
 namespace Hearth::Engine {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "events/domain/ranking/ranking_records.h"
+#include "events/domain/state/ranking_records.h"
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "minigames/domain/album/puzzle_services.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

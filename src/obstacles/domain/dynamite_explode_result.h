@@ -5,8 +5,8 @@
 
 #include "gamedata/resource.h"
 #include "player/domain/items/item_split_service.h"
-#include "world/domain/map_object.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/map_object.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode::Item {
 

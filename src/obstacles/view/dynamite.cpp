@@ -4,7 +4,7 @@
 #include "engine/text/text_renderer.h"
 #include "offers/view/pack_suggestions.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "shop/domain/adverts/messages.h"
 #include "shop/domain/purchases/purchase_utils.h"

@@ -6,7 +6,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "offers/view/pack_suggestions.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
 

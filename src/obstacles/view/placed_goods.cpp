@@ -7,7 +7,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "ui/assets/sprite_utils.h"
 #include "world/domain/current_island.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/map_generator.h"
 

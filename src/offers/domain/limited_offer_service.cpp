@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "offers/domain/pack_lookups.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "services/domain/segments/segment_service.h"
 
 namespace Com::Orvan::Vode::LimitedOffer {

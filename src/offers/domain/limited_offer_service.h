@@ -2,7 +2,7 @@
 // new offer goes out with the change that caused it.
 #pragma once
 
-#include "offers/domain/iap_limited_offer.h"
+#include "offers/domain/state/iap_limited_offer.h"
 #include "offers/domain/trigger_condition_service.h"
 
 namespace Com::Orvan::Vode::LimitedOffer {

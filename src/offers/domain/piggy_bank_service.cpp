@@ -2,7 +2,7 @@
 
 #include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
 

@@ -1,7 +1,7 @@
 // Creates the player's piggy bank and brings it up to date after a payment or a level-up.
 #pragma once
 
-#include "offers/domain/player_piggy_bank.h"
+#include "offers/domain/state/player_piggy_bank.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
 

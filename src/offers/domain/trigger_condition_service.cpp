@@ -1,10 +1,10 @@
 #include "offers/domain/trigger_condition_service.h"
 
-#include "buildings/domain/player_building_inventory.h"
-#include "player/domain/items/player_item_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {
 

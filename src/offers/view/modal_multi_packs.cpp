@@ -4,8 +4,8 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "offers/view/pack_item_view.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "services/domain/state/player_tracking.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

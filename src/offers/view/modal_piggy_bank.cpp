@@ -1,7 +1,7 @@
 #include "offers/view/modal_piggy_bank.h"
 
 #include "player/domain/player.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/view.h"
 #include "ui/widgets/text_timer_countdown.h"

@@ -2,7 +2,7 @@
 // bank at once, without looking at the player's.
 #pragma once
 
-#include "offers/domain/player_piggy_bank.h"
+#include "offers/domain/state/player_piggy_bank.h"
 #include "offers/view/offer_modal.h"
 
 namespace Game::Scripts {

@@ -2,7 +2,7 @@
 
 #include "offers/view/pack_item_view.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "ui/view.h"
 #include "ui/widgets/text_timer_countdown.h"
 

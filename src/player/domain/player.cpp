@@ -1,6 +1,6 @@
 #include "player/domain/player.h"
 
-#include "player/domain/player_auth.h"
+#include "player/domain/state/player_auth.h"
 
 namespace Com::Orvan::Vode {
 

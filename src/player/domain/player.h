@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
-#include "player/domain/player_setting.h"
+#include "player/domain/state/player_setting.h"
 
 namespace Com::Orvan::Vode {
 

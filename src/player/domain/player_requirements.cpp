@@ -6,9 +6,9 @@
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "player/domain/cloud/version_service.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 
 namespace Com::Orvan::Vode::PlayerRequirementUtils {
 

@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/messages.h"
-#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

@@ -1,7 +1,7 @@
 #include "production/view/beginner_hand.h"
 
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
 
 namespace Game::Scripts::BeginnerHand {

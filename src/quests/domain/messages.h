@@ -5,7 +5,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
-#include "quests/domain/base_quest.h"
+#include "quests/domain/state/base_quest.h"
 
 namespace Com::Orvan::Vode::Quest {
 

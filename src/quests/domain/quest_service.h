@@ -1,7 +1,7 @@
 // Keeps the player's quests in line with the quest table, one island at a time.
 #pragma once
 
-#include "quests/domain/base_quest.h"
+#include "quests/domain/state/base_quest.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -5,9 +5,9 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
 #include "quests/domain/gameplay_result.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "services/domain/analytics/trackers.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/player_resource_utils.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/gameplay_result.h"
 #include "world/domain/map_utils.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -2,7 +2,7 @@
 // and some types can also read their progress off the player's present state.
 #pragma once
 
-#include "quests/domain/base_quest.h"
+#include "quests/domain/state/base_quest.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "player/domain/player.h"
-#include "player/domain/player_auth.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "player/domain/state/player_auth.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "ui/view.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Game::Scripts::Quest {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "quests/domain/base_quest.h"
+#include "quests/domain/state/base_quest.h"
 #include "ui/ui_extension.h"
 #include "ui/view_fwd.h"
 

@@ -4,7 +4,7 @@
 #include "gamedata/item_ids.h"
 #include "player/domain/items/item_limits.h"
 #include "ui/assets/localization_utils.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Game::Scripts::Quest::QuestUtil {
 

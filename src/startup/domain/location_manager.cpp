@@ -7,7 +7,7 @@
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
 #include "player/domain/player.h"
-#include "player/domain/player_auth.h"
+#include "player/domain/state/player_auth.h"
 #include "player/domain/time/time_extension.h"
 
 namespace Com::Orvan::Vode {

@@ -2,10 +2,10 @@
 
 #include "platform/start_refusal.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/player_service.h"
 #include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_auth.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
 #include "startup/domain/nimbrel_auth.h"
 

@@ -1,13 +1,13 @@
 #include "startup/domain/resource_cheat_handler.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/money_services.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "startup/domain/messages.h"
 
 namespace Com::Orvan::Vode::Cheat {

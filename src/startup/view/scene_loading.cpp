@@ -7,7 +7,7 @@
 #include "startup/domain/start_island.h"
 #include "startup/view/screen_utils.h"
 #include "ui/assets/localization_utils.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 #include "world/view/characters/character.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/focus_camera_on_item.h"

@@ -15,7 +15,7 @@
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/main_screen/target_flying_item.h"
 #include "ui/view.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 #include "world/view/map_generator.h"
 
 namespace Game::Scripts::UI {

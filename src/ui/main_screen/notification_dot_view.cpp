@@ -2,12 +2,12 @@
 
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/quest_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/messages.h"
 #include "services/domain/mail/mail_services.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

@@ -2,11 +2,11 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "offers/domain/pack_lookups.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/player_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/overlays/loading_overlays.h"

@@ -9,7 +9,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
-#include "shop/domain/adverts/ads_allowances.h"
+#include "shop/domain/state/ads_allowances.h"
 #include "startup/view/screen_utils.h"
 #include "ui/main_screen/flying_rewards.h"
 #include "ui/main_screen/popup_scheduler.h"

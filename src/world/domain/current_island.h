@@ -4,8 +4,8 @@
 
 #include "engine/path/grid_graph.h"
 #include "engine/tilemap/tilemap.h"
-#include "world/domain/map_constant.h"
-#include "world/domain/player_map_object.h"
+#include "world/domain/state/map_constant.h"
+#include "world/domain/state/player_map_object.h"
 
 namespace Com::Orvan::Vode::Map {
 

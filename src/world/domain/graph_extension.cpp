@@ -1,6 +1,6 @@
 #include "world/domain/graph_extension.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/map_tables.h"
 #include "player/domain/player.h"
 #include "world/domain/current_island.h"

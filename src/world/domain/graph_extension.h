@@ -1,7 +1,7 @@
 // Keeps the loaded island's walk grid in step with what stands on it. Baskets and fog never change the grid.
 #pragma once
 
-#include "world/domain/map_object.h"
+#include "world/domain/state/map_object.h"
 
 namespace Com::Orvan::Vode::Map {
 

@@ -8,7 +8,7 @@
 #include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Map {
 namespace {

@@ -1,7 +1,7 @@
 // MapService's regrowth: cleared obstacles come back near the player's buildings and along the shore.
 #include <optional>
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "engine/core/random.h"
 #include "gamedata/tables/map_tables.h"
 #include "player/domain/player.h"

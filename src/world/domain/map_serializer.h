@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/toolkit/compress_service.h"
-#include "world/domain/player_map_object.h"
+#include "world/domain/state/player_map_object.h"
 
 namespace Com::Orvan::Vode::Map {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "world/domain/player_map_object.h"
+#include "world/domain/state/player_map_object.h"
 
 namespace Com::Orvan::Vode::Map {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/prelude.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::Map::MapUtils {
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/position_finders.h"
 

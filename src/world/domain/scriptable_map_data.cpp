@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "engine/core/content.h"
 #include "engine/tilemap/tiled_map.h"
 #include "world/domain/tile_rules.h"

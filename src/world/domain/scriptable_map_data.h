@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/tilemap/tilemap.h"
-#include "world/domain/player_map_object.h"
+#include "world/domain/state/player_map_object.h"
 
 namespace Com::Orvan::Vode::Map {
 

@@ -1,6 +1,6 @@
 #include "world/view/map_generator.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/binder.h"
@@ -17,7 +17,7 @@
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/messages.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 #include "world/view/fog.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"

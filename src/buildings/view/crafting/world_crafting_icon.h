@@ -5,7 +5,7 @@
 
 #include "buildings/view/building_action.h"
 #include "buildings/view/ticking.h"
-#include "production/domain/crafting/player_building_craft.h"
+#include "production/domain/state/player_building_craft.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts::Buildings {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/kinds/resource_bubbles.h"
 #include "gamedata/building_ids.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "world/view/map_generator.h"

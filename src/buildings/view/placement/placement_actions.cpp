@@ -10,15 +10,15 @@
 #include "gamedata/tables/shop_tables.h"
 #include "obstacles/domain/messages.h"
 #include "player/domain/messages.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/player_resource_utils.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
-#include "shop/domain/adverts/ads_allowances.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "shop/domain/adverts/messages.h"
+#include "shop/domain/state/ads_allowances.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "buildings/domain/messages.h"
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "buildings/view/upgrade/requirement_item_upgrade_view.h"
 #include "ui/modals/game_modal.h"
 #include "ui/widgets/pooled_views.h"

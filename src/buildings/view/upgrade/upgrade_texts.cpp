@@ -1,6 +1,6 @@
 #include "buildings/view/upgrade/upgrade_texts.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"

@@ -10,7 +10,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 namespace {

@@ -1,7 +1,7 @@
 // Draws daily tasks: first a tier for each, then a quest of that tier that the player can do and has not had today.
 #pragma once
 
-#include "events/domain/daily_tasks/player_daily_task.h"
+#include "events/domain/state/player_daily_task.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 

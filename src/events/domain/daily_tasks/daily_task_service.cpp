@@ -1,14 +1,15 @@
 #include "events/domain/daily_tasks/daily_task_service.h"
 
 #include "events/domain/daily_tasks/daily_task_generator.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/gameplay_result.h"
 
 namespace Com::Orvan::Vode::DailyTask {

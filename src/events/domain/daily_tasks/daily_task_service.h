@@ -1,8 +1,8 @@
 // The rules of the daily tasks: their renewal, and their progress, completion and milestones.
 #pragma once
 
-#include "events/domain/daily_tasks/player_daily_task.h"
 #include "events/domain/messages.h"
+#include "events/domain/state/player_daily_task.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 

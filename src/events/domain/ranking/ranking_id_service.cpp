@@ -6,9 +6,9 @@
 #include "gamedata/tables/event_tables.h"
 #include "platform/http/http_client.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/money/player_money_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {

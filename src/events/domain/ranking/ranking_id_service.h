@@ -2,7 +2,8 @@
 #pragma once
 
 #include "events/domain/ranking/player_cache.h"
-#include "events/domain/ranking/ranking_records.h"
+#include "events/domain/schedule/event_time_service.h"
+#include "events/domain/state/ranking_records.h"
 
 namespace Com::Orvan::Vode::Ranking {
 

@@ -7,10 +7,10 @@
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/money/player_money_inventory.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 

@@ -2,11 +2,12 @@
 
 #include "events/domain/ranking/ranking_id_service.h"
 #include "events/domain/ranking/ranking_points.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/money/player_money_inventory.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ranking {

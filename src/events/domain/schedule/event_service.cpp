@@ -4,16 +4,16 @@
 #include "events/domain/ranking/ranking_points.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/items/player_item_inventory.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/quest_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/messages.h"
-#include "world/domain/player_map.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Event {
 namespace {

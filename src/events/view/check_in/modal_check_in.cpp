@@ -3,7 +3,7 @@
 #include "engine/navigation/containers.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 #include "startup/domain/application.h"
 #include "ui/signals.h"

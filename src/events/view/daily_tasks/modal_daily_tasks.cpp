@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "quests/view/quest_util.h"
 #include "ui/signals.h"
 #include "ui/view.h"

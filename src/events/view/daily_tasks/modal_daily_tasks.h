@@ -1,7 +1,7 @@
 // The day's tasks, a slot each, under their bar of chests.
 #pragma once
 
-#include "events/domain/daily_tasks/player_daily_task.h"
+#include "events/domain/state/player_daily_task.h"
 #include "events/view/daily_tasks/ui_milestone_reward.h"
 #include "ui/modals/game_modal.h"
 #include "ui/widgets/reward_views.h"

@@ -1,9 +1,9 @@
 #include "events/view/daily_tasks/ui_milestone_reward.h"
 
 #include "engine/ui/scroll_view.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 

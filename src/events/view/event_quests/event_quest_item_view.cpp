@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/quest_util.h"
 #include "ui/modals/game_modal.h"
 #include "ui/view.h"

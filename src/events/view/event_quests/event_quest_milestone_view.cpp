@@ -1,9 +1,9 @@
 #include "events/view/event_quests/event_quest_milestone_view.h"
 
 #include "engine/ui/scroll_view.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "ui/overlays/resource_info_frame.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"

@@ -1,7 +1,7 @@
 #include "events/view/ranking/modal_ranking.h"
 
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
 #include "ui/widgets/text_timer_countdown.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/domain/messages.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "events/view/ranking/ranking_item_views.h"
 #include "ui/modals/game_modal.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/ui/recycling_list.h"
-#include "events/domain/ranking/ranking_records.h"
+#include "events/domain/state/ranking_records.h"
 #include "gamedata/tables/event_tables.h"
 #include "ui/view_fwd.h"
 

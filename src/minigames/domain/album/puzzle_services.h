@@ -3,7 +3,7 @@
 
 #include "gamedata/tables/minigame_tables.h"
 #include "minigames/domain/album/messages.h"
-#include "minigames/domain/album/player_puzzle.h"
+#include "minigames/domain/state/player_puzzle.h"
 
 namespace Com::Orvan::Vode::Money {
 

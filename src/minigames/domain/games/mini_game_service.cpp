@@ -4,11 +4,11 @@
 
 #include "gamedata/tables/minigame_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/trackers.h"
 

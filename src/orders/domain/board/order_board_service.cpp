@@ -3,12 +3,12 @@
 #include "buildings/domain/player_building_extension.h"
 #include "engine/core/random.h"
 #include "gamedata/tables/order_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::OrderBoard {
 

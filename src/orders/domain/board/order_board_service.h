@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/tables/order_tables.h"
-#include "orders/domain/board/player_order_board.h"
+#include "orders/domain/state/player_order_board.h"
 
 namespace Com::Orvan::Vode::OrderBoard {
 

@@ -6,12 +6,12 @@
 #include "orders/domain/merchants/merchant_service.h"
 #include "orders/domain/quick_delivery.h"
 #include "player/domain/messages.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "services/domain/analytics/trackers.h"
 

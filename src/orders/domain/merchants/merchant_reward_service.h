@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "orders/domain/merchants/player_merchant.h"
+#include "orders/domain/state/player_merchant.h"
 
 namespace Com::Orvan::Vode::Merchant {
 

@@ -4,14 +4,14 @@
 #include "engine/core/random.h"
 #include "gamedata/tables/order_tables.h"
 #include "orders/domain/merchants/merchant_reward_service.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/speed_up_cost.h"
-#include "world/domain/map_constant.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::Merchant {
 

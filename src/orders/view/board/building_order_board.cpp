@@ -4,9 +4,9 @@
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
 #include "orders/view/order_marker.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "gamedata/tables/order_tables.h"
-#include "orders/domain/board/player_order_board.h"
+#include "orders/domain/state/player_order_board.h"
 #include "player/domain/time/time_update_service.h"
 #include "ui/widgets/pooled_views.h"
 #include "ui/widgets/reward_views.h"

@@ -7,10 +7,10 @@
 #include "orders/domain/merchants/merchant_service.h"
 #include "orders/view/countdown.h"
 #include "orders/view/order_marker.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/player_resource_utils.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "production/domain/speed_up_cost.h"
 #include "ui/view.h"
 

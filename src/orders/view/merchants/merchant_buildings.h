@@ -3,7 +3,7 @@
 
 #include "buildings/view/building.h"
 #include "engine/tween/tween.h"
-#include "orders/domain/merchants/player_merchant.h"
+#include "orders/domain/state/player_merchant.h"
 #include "player/domain/time/time_update_service.h"
 #include "ui/view_fwd.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "orders/domain/merchants/player_merchant.h"
+#include "orders/domain/state/player_merchant.h"
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts::UI {

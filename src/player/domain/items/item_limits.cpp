@@ -1,10 +1,10 @@
 #include "player/domain/items/item_limits.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 
 namespace Com::Orvan::Vode {
 

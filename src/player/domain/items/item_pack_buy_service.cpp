@@ -4,7 +4,7 @@
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "world/domain/current_island.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode::Item {
 

@@ -1,13 +1,13 @@
 #include "player/domain/items/item_split_service.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_limits.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/position_finders.h"
-#include "world/domain/resource_basket.h"
+#include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode {
 

@@ -6,9 +6,9 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_limits.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
+#include "player/domain/state/player_item_inventory.h"
 
 namespace Com::Orvan::Vode {
 namespace {

@@ -1,13 +1,13 @@
 #include "player/domain/money/money_services.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/tracking/tracking_service.h"
 

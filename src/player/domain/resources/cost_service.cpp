@@ -1,10 +1,10 @@
 #include "player/domain/resources/cost_service.h"
 
 #include "foundation/signals.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/money/money_services.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "services/domain/analytics/event_log.h"
 
 namespace Com::Orvan::Vode {

@@ -1,12 +1,12 @@
 #include "player/domain/resources/player_resource_utils.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_services.h"
-#include "player/domain/items/player_item_inventory.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode {
 

@@ -1,17 +1,17 @@
 // The one list of the player's components, for the code that treats them all alike.
 #pragma once
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "platform/documents/collection_name.h"
-#include "player/domain/items/player_item_inventory.h"
-#include "player/domain/money/player_money_inventory.h"
-#include "player/domain/player_auth.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/saving/player_load_result.h"
-#include "quests/domain/player_quest_inventory.h"
-#include "services/domain/segments/player_segment.h"
-#include "services/domain/tracking/player_tracking.h"
-#include "world/domain/player_map.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/state/player_money_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
+#include "services/domain/state/player_segment.h"
+#include "services/domain/state/player_tracking.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode {
 

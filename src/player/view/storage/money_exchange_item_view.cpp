@@ -1,10 +1,10 @@
 #include "player/view/storage/money_exchange_item_view.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "player/domain/state/player_item_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
 #include "startup/domain/application.h"
 #include "ui/signals.h"

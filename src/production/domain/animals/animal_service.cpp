@@ -1,9 +1,9 @@
 #include "production/domain/animals/animal_service.h"
 
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "world/domain/player_map.h"
+#include "player/domain/state/player_money_inventory.h"
+#include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Animal {
 

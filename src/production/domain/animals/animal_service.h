@@ -1,7 +1,7 @@
 // Which animals the player has: they arrive with the player's levels.
 #pragma once
 
-#include "production/domain/animals/player_animal.h"
+#include "production/domain/state/player_animal.h"
 
 namespace Com::Orvan::Vode::Animal {
 

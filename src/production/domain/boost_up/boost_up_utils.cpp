@@ -2,8 +2,8 @@
 
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
+#include "player/domain/state/player_daily_reward.h"
 
 namespace Com::Orvan::Vode::BoostUp::BoostUpUtils {
 

@@ -1,15 +1,15 @@
 #include "production/domain/food/food_service.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "player/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Item {
 

@@ -1,8 +1,8 @@
 #include "production/view/animals/animal_hint.h"
 
 #include "engine/ui/canvas.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/animals/animal_service.h"
 #include "ui/view.h"

@@ -2,7 +2,7 @@
 
 #include "player/domain/messages.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/boost_up/messages.h"
 #include "ui/view.h"

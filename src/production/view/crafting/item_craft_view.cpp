@@ -1,11 +1,11 @@
 #include "production/view/crafting/item_craft_view.h"
 
 #include "player/domain/items/item_limits.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/messages.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/crafting_signals.h"
 #include "quests/view/tutorial/tutorial_manager.h"

@@ -1,6 +1,6 @@
 #include "quests/view/tutorial/crafting_sub_steps.h"
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "buildings/view/building.h"
 #include "production/domain/crafting/messages.h"
 #include "quests/view/tutorial/tutorial_overlay.h"

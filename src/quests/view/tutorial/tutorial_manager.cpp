@@ -4,11 +4,11 @@
 #include "obstacles/view/obstacle.h"
 #include "player/domain/player.h"
 #include "quests/domain/messages.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_hand.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "quests/view/tutorial/tutorial_steps.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Manager {

@@ -1,12 +1,12 @@
 #include "quests/view/tutorial/tutorial_steps.h"
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "buildings/view/building.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
-#include "quests/domain/player_quest_inventory.h"
+#include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/crafting_sub_steps.h"
 
 namespace Game::Scripts::Tutorial {

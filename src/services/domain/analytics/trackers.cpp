@@ -1,15 +1,15 @@
 #include "services/domain/analytics/trackers.h"
 
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_auth.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "services/domain/tracking/tracking_service.h"
 
 namespace Game::Scripts::Manager {

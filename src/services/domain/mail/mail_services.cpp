@@ -8,7 +8,7 @@
 #include "player/domain/saving/save_load_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/time/time_manager.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::VodeMail {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/documents/document_store.h"
-#include "services/domain/mail/player_mail.h"
+#include "services/domain/state/player_mail.h"
 
 namespace Com::Orvan::Vode::VodeMail {
 

@@ -1,15 +1,15 @@
 #include "services/domain/notifications/reminders.h"
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "orders/domain/merchants/merchant_service.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
 

@@ -1,11 +1,11 @@
 #include "services/domain/profile/profile_service.h"
 
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "player/domain/player_auth.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_auth.h"
+#include "player/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Profile {
 

@@ -2,10 +2,10 @@
 
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Review {

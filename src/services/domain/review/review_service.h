@@ -1,7 +1,7 @@
 // Asks for a rating after level-ups and quests, now and then, until the player has given five stars.
 #pragma once
 
-#include "services/domain/review/player_review.h"
+#include "services/domain/state/player_review.h"
 
 namespace Com::Orvan::Vode::Review {
 

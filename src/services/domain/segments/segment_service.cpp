@@ -1,9 +1,9 @@
 #include "services/domain/segments/segment_service.h"
 
 #include "player/domain/cloud/nimbrel_remote_config.h"
-#include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "player/domain/state/player_money_inventory.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {
 

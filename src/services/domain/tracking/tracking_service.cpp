@@ -4,7 +4,7 @@
 #include "gamedata/building_ids.h"
 #include "player/domain/player.h"
 #include "player/domain/time/time_manager.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {
 

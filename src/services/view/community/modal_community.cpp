@@ -6,7 +6,7 @@
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"

@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"
-#include "player/domain/player_auth.h"
+#include "player/domain/state/player_auth.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/view.h"

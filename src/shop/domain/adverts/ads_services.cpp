@@ -3,9 +3,9 @@
 #include "gamedata/tables/advert_tables.h"
 #include "obstacles/domain/dynamite_service.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ads {

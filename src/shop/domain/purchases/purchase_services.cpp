@@ -3,11 +3,11 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "offers/domain/piggy_bank_service.h"
 #include "player/domain/player.h"
-#include "player/domain/player_daily_reward.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_log_service.h"
 #include "shop/domain/purchases/purchase_utils.h"
 

@@ -1,11 +1,11 @@
 #include "shop/domain/purchases/purchase_utils.h"
 
-#include "offers/domain/player_piggy_bank.h"
+#include "offers/domain/state/player_piggy_bank.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
-#include "services/domain/segments/player_segment.h"
 #include "services/domain/segments/segment_service.h"
-#include "services/domain/tracking/player_tracking.h"
+#include "services/domain/state/player_segment.h"
+#include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Purchase::PurchaseUtils {
 

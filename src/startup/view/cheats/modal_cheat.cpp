@@ -8,7 +8,7 @@
 #include "player/domain/player.h"
 #include "player/domain/time/time_manager.h"
 #include "quests/domain/messages.h"
-#include "services/domain/segments/player_segment.h"
+#include "services/domain/state/player_segment.h"
 #include "startup/domain/messages.h"
 #include "ui/view.h"
 

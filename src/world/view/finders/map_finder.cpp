@@ -1,6 +1,6 @@
 #include "world/view/finders/map_finder.h"
 
-#include "buildings/domain/player_building_in_map.h"
+#include "buildings/domain/state/player_building_in_map.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/building_ids.h"
 #include "production/domain/crafting/messages.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "world/domain/map_object.h"
+#include "world/domain/state/map_object.h"
 #include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts::Buildings {

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "buildings/domain/player_building_extension.h"
-#include "buildings/domain/player_building_inventory.h"
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/item_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_limits.h"
-#include "player/domain/items/player_item_inventory.h"
 #include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

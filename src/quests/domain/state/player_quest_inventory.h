@@ -1,0 +1,22 @@
+// The player's quest component.
+#pragma once
+
+#include "player/domain/base_player_component.h"
+#include "quests/domain/state/base_quest.h"
+
+namespace Com::Orvan::Vode::Quest {
+
+class PlayerQuestInventory : public BasePlayerComponent {
+ public:
+  void Describe(Fields& field);
+
+  // Claimed, not merely finished.
+  bool IsQuestDone(int questId) const;
+  bool IsQuestUnlock(int questId) const;
+
+  OrderedMap<int, Shared<BaseQuest>> Quests;
+  // Finished quests that have been archived, with the time at which each was completed.
+  OrderedMap<int, DateTime> DeletedQuests;
+};
+
+}  // namespace Com::Orvan::Vode::Quest
