@@ -41,7 +41,7 @@ TEST_F(OffersTest, AConditionIsMetOnlyByItsOwnKindOfResult) {
   Player::Tracking().AdCount = 3;
   const CostRemoveOutbound paid;
   const RewardAddOutbound rewarded;
-  const Ads::AdsRewardReceiveOutbound flash{.Source = EarnSource::AdsFlash};
+  const auto flash = Tracking::TriggerNotice::AdvertWatched(EarnSource::AdsFlash);
   const struct {
     Tracking::TriggerNotice Notice;
     Csv::TriggerConditionData Condition;

@@ -31,8 +31,11 @@ PurchaseHandler::PurchaseHandler() {
   VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(
       [&piggy](const PlayerLevelUpOutbound& levelUp) { piggy.UpdatePiggy(levelUp.ResultCode, {}); });
 
-  UpdateOffersOn<CostSingleRemoveOutbound, CostRemoveOutbound, RewardSingleAddOutbound, RewardAddOutbound,
-                 Ads::AdsRewardReceiveOutbound>();
+  UpdateOffersOn<CostSingleRemoveOutbound, CostRemoveOutbound, RewardSingleAddOutbound, RewardAddOutbound>();
+  VodeMessenger::SubscribeOutbound<Ads::AdsRewardReceiveOutbound>([](const Ads::AdsRewardReceiveOutbound& advert) {
+    Singleton::Of<LimitedOffer::LimitedOfferService>().UpdateOffer(
+        Tracking::TriggerNotice::AdvertWatched(advert.Source));
+  });
 }
 
 }  // namespace Com::Orvan::Vode::Purchase
