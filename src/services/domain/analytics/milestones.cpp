@@ -7,9 +7,9 @@
 #include "player/domain/player.h"
 #include "player/domain/player_auth.h"
 #include "services/domain/analytics/advert_signals.h"
+#include "services/domain/analytics/consent_flow.h"
 #include "services/domain/analytics/trackers.h"
 #include "services/domain/tracking/player_tracking.h"
-#include "startup/domain/consent_flow.h"
 #include "startup/domain/game_config.h"
 
 namespace Game::Scripts::Manager {
