@@ -1,6 +1,5 @@
 #include "buildings/domain/decoration_shop_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/money/player_money_inventory.h"
@@ -8,6 +7,7 @@
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 
 namespace Com::Orvan::Vode::Building {

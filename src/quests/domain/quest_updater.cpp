@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "player/domain/money/player_money_inventory.h"
@@ -10,6 +9,7 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "quests/domain/gameplay_result.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/player_map.h"
 

@@ -1,6 +1,5 @@
 #include "services/domain/notifications/reminders.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/player_building_inventory.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
@@ -12,6 +11,7 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::LocalNotification {
 
