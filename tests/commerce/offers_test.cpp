@@ -1,9 +1,9 @@
 #include "commerce/store_fixture.h"
 #include "gamedata/tables/item_tables.h"
 #include "offers/domain/limited_offer_service.h"
-#include "offers/domain/pack_lookups.h"
 #include "offers/domain/player_piggy_bank.h"
 #include "player/domain/resources/cost_service.h"
+#include "shop/domain/purchases/pack_lookups.h"
 
 namespace Hearth::Testing {
 
