@@ -5,7 +5,6 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "orders/domain/merchants/merchant_service.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
@@ -52,7 +51,7 @@ OptionalDelay UntilCraftingIsComplete() {
 
 OptionalDelay UntilShipReturns() {
   using namespace Merchant;
-  Singleton::Of<MerchantService>().Refresh(MerchantType::MERCHANT_SHIP);
+  Singleton::Of<ReminderSources>().RefreshMerchantShip();
   const PlayerMerchant& ship = Player::Money().MerchantShip;
   const auto* config = VodeLoader::GetCsv<Csv::MerchantConfig>().data.Find(MerchantType::MERCHANT_SHIP);
   if (ship.State == MerchantState::LOCKED || !config) return std::nullopt;
