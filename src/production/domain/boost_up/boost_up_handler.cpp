@@ -1,10 +1,13 @@
 #include "production/domain/boost_up/boost_up_handler.h"
 
+#include "events/domain/ranking/ranking_points.h"
 #include "production/domain/boost_up/boost_up_service.h"
+#include "production/domain/boost_up/boost_up_utils.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 
 BoostUpHandler::BoostUpHandler() {
+  Singleton::Of<Ranking::RankingPointFactor>().Get = BoostUpUtils::GetBoostUpRankingFactor;
   VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp);
 }
 
