@@ -1,9 +1,9 @@
 #include "commerce/store_fixture.h"
 #include "gamedata/tables/item_tables.h"
 #include "offers/domain/limited_offer_service.h"
-#include "offers/domain/pack_lookups.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "player/domain/resources/cost_service.h"
+#include "shop/domain/purchases/pack_lookups.h"
 
 namespace Hearth::Testing {
 
@@ -41,7 +41,7 @@ TEST_F(OffersTest, AConditionIsMetOnlyByItsOwnKindOfResult) {
   Player::Tracking().AdCount = 3;
   const CostRemoveOutbound paid;
   const RewardAddOutbound rewarded;
-  const Ads::AdsRewardReceiveOutbound flash{.Source = EarnSource::AdsFlash};
+  const auto flash = Tracking::TriggerNotice::AdvertWatched(EarnSource::AdsFlash);
   const struct {
     Tracking::TriggerNotice Notice;
     Csv::TriggerConditionData Condition;

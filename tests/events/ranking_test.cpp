@@ -1,6 +1,8 @@
 #include "event_fixture.h"
 #include "events/domain/ranking/ranking_id_service.h"
+#include "gamedata/tables/building_tables.h"
 #include "player/domain/state/player_auth.h"
+#include "production/domain/boost_up/messages.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Hearth::Testing {
@@ -52,6 +54,15 @@ TEST_F(RankingTest, GemsAlwaysEarnPointsAndEnergyOnlyWhenClearing) {
   EXPECT_EQ(MoneyOf(ParrotPoint), 10);
   EXPECT_EQ(Uploaded("16_1"), -1);
   EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_POINT_NOT_ENOUGH);
+}
+
+TEST_F(RankingTest, ARunningChampionBoostUpRaisesThePointsRoundingUp) {
+  GivenTable<Csv::BoostUpData>(
+      "boostUpType,cost,durationInSecond,cooldownInSecond,percentAfterDiscount,levelRequirement\n3,,600,0,150,");
+  ASSERT_EQ(Send<BoostUp::BoostUpActiveOutbound>(BoostUp::BoostUpActiveInbound()).ResultCode, LogicCode::SUCCESS);
+  Spend(Gems(1));
+  Run(1);
+  EXPECT_EQ(MoneyOf(ParrotPoint), 5);
 }
 
 TEST_F(RankingTest, AScoreHeldBackByTheGateShowsAtOnceAndIsUploadedWhenItOpens) {

@@ -1,6 +1,6 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
-#include "offers/domain/pack_lookups.h"
+#include "shop/domain/purchases/pack_lookups.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

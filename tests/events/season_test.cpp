@@ -2,6 +2,7 @@
 #include "events/domain/schedule/event_service.h"
 #include "minigames/domain/state/player_puzzle.h"
 #include "player/domain/player_service.h"
+#include "quests/quest_fixture.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
 #include "world/domain/state/player_map.h"
@@ -83,6 +84,18 @@ TEST_F(SeasonTest, ThreeSeasonsEachResetOnceAndPayOnce) {
     EXPECT_EQ(AskForReward().ResultCode, LogicCode::RANKING_REWARD_ALREADY_RECEIVED);
     EXPECT_EQ(MoneyOf(MoneyType::MINI_GAME_TICKET), prizes += season.prize);
   }
+}
+
+TEST_F(SeasonTest, AnEventIslandsQuestsComeWithItsSeasonAndGoWhenNoneIsOpen) {
+  constexpr int ParrotQuest = 100300100;
+  GivenQuests("100300100,4,10003001,,1,0,2");
+  ScheduleEvent(Parrot, 1, Now() + 1h, Now() + 3h);
+  Skip(2h);
+  Join();
+  EXPECT_TRUE(Player::Quest().Quests.contains(ParrotQuest));
+  Skip(2h);
+  Restart();
+  EXPECT_FALSE(Player::Quest().Quests.contains(ParrotQuest));
 }
 
 TEST_F(SeasonTest, TheIslandOnScreenGoesOnlyOnceThePlayerHasLeft) {

@@ -1,4 +1,5 @@
 #include "buildings/domain/building_requirements.h"
+#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "farm/farm_fixture.h"
 #include "foundation/json/json_service.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "buildings/domain/messages.h"
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "obstacles/domain/messages.h"
 #include "production/domain/animals/messages.h"
@@ -11,6 +10,7 @@
 #include "production/domain/food/messages.h"
 #include "production/domain/planting/messages.h"
 #include "support/game_fixture.h"
+#include "world/domain/island_buildings.h"
 
 namespace Hearth::Testing {
 

@@ -5,8 +5,8 @@
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/cloud/version_service.h"
 #include "player/domain/state/player_setting.h"
+#include "services/domain/analytics/consent_flow.h"
 #include "startup/domain/application.h"
-#include "startup/domain/consent_flow.h"
 #include "support/services_fixture.h"
 
 namespace Com::Orvan::Vode {

@@ -1,7 +1,11 @@
 #include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/player_tables.h"
+#include "gamedata/tables/quest_tables.h"
 #include "player/domain/messages.h"
 #include "player/domain/resources/reward_service.h"
+#include "player/domain/state/player_money_inventory.h"
 #include "quests/quest_fixture.h"
+#include "services/domain/state/player_review.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Hearth::Testing {
@@ -64,6 +68,16 @@ TEST_F(StoryTest, AClaimUnlocksWhatFollowsAndAConversationStartsIt) {
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].QuestUpdateType, QuestUpdateType::QUEST_COMPLETED);
   EXPECT_EQ(changes[1].QuestUpdateType, QuestUpdateType::QUEST_UNLOCKED);
+}
+
+TEST_F(StoryTest, AClaimUnlocksTheCharactersThatItOwnsAndRefreshesTheReview) {
+  GivenTable<Csv::CharacterData>("characterId,strength,control_questId,own_questId\n5,1,100100100,100100100");
+  GivenTable<Csv::ReviewConfig>("intervalOpenLater,levelRequirement\n86400,1");
+  EarnGems(5);
+  ASSERT_EQ(Claim(FirstQuest).ResultCode, LogicCode::SUCCESS);
+  EXPECT_TRUE(Player::Money().OwnedCharacters[5]);
+  EXPECT_TRUE(Player::Money().ControllableCharacters[5]);
+  EXPECT_EQ(Player::Money().Review.State, Review::ReviewState::REVIEW_LATER);
 }
 
 TEST_F(StoryTest, TwoClaimsPayOnceEvenWhenOneInterruptsTheOther) {

@@ -17,6 +17,8 @@ using namespace GameNotificationType;
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Key;
+using testing::Not;
 using testing::Pair;
 
 class NotificationsTest : public GameFixture {
@@ -73,6 +75,12 @@ TEST_F(NotificationsTest, TheShipIsAnnouncedForItsNextVisit) {
   Player::Money().MerchantShip.State = Merchant::MerchantState::CLOSED;
   Player::Money().MerchantShip.CompletedTime = Now() - 1000s;
   EXPECT_THAT(ScheduledAfter(true), Contains(Pair(MERCHANT_COMING, 6199)));
+}
+
+TEST_F(NotificationsTest, TheShipIsBroughtUpToDateFirstSoThatOneWithoutItsDockIsNotAnnounced) {
+  Player::Money().MerchantShip.State = Merchant::MerchantState::CLOSED;
+  Player::Money().MerchantShip.CompletedTime = Now() - 1000s;
+  EXPECT_THAT(ScheduledAfter(true), Not(Contains(Key(MERCHANT_COMING))));
 }
 
 }  // namespace

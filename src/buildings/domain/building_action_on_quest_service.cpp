@@ -1,6 +1,5 @@
 #include "buildings/domain/building_action_on_quest_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
@@ -9,6 +8,7 @@
 #include "world/domain/current_island.h"
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/tile_rules.h"
 
 namespace Com::Orvan::Vode::Building {

@@ -1,7 +1,6 @@
 #include "buildings/domain/building_construct_service.h"
 
 #include "buildings/domain/building_requirements.h"
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
@@ -13,6 +12,7 @@
 #include "services/domain/tracking/tracking_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"
 

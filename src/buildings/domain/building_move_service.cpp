@@ -1,6 +1,5 @@
 #include "buildings/domain/building_move_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "player/domain/player.h"
@@ -8,6 +7,7 @@
 #include "services/domain/analytics/trackers.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"
 

@@ -1,9 +1,9 @@
 #include "buildings/domain/building_resource_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {
 

@@ -1,10 +1,10 @@
 #include "buildings/domain/building_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/scriptable_map_data.h"
 #include "world/domain/state/map_constant.h"
 

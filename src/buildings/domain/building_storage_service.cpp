@@ -1,6 +1,5 @@
 #include "buildings/domain/building_storage_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
@@ -9,6 +8,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {
 

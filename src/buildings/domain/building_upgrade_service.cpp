@@ -1,7 +1,6 @@
 #include "buildings/domain/building_upgrade_service.h"
 
 #include "buildings/domain/building_requirements.h"
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/player_resource_utils.h"
@@ -14,6 +13,7 @@
 #include "world/domain/current_island.h"
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {
 

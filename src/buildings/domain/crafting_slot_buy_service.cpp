@@ -1,11 +1,11 @@
 #include "buildings/domain/crafting_slot_buy_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {
 

@@ -1,6 +1,5 @@
 #include "buildings/domain/decoration_shop_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player.h"
@@ -8,6 +7,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 
 namespace Com::Orvan::Vode::Building {

@@ -1,6 +1,5 @@
 #include "buildings/view/building.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building_visual.h"
 #include "buildings/view/crafting/world_crafting_icon.h"
 #include "buildings/view/placement/building_drag_controller.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "ui/signals.h"
 #include "ui/view.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/view/map_generator.h"
 

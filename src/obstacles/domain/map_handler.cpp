@@ -2,7 +2,6 @@
 
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "player/domain/messages.h"
-#include "quests/domain/messages.h"
 #include "world/domain/map_service.h"
 
 namespace Com::Orvan::Vode::Map {
@@ -11,11 +10,10 @@ MapHandler::MapHandler() {
   VodeMessenger::Answer(Singleton::Of<ObstacleExploitService>(), &ObstacleExploitService::ExploitObstacle);
   VodeMessenger::Answer(Singleton::Of<BasketExploitService>(), &BasketExploitService::ExploitBasket);
 
-  const auto unlockCharacter = [](const IVodeOutbound& result) {
+  // A completed quest unlocks characters too; the quests' handler says so.
+  VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>([](const PlayerLevelUpOutbound& result) {
     Singleton::Of<CharacterService>().UnlockCharacter(result.ResultCode);
-  };
-  VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(unlockCharacter);
-  VodeMessenger::SubscribeOutbound<Quest::QuestCompleteOutbound>(unlockCharacter);
+  });
 }
 
 }  // namespace Com::Orvan::Vode::Map

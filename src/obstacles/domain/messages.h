@@ -61,3 +61,18 @@ struct DynamiteMapBuyOutbound : Outbound<DynamiteMapBuyOutbound> {
 };
 
 }  // namespace Com::Orvan::Vode::Item
+
+// The third way to a dynamite: an advert pays for it, and the shop's advert service answers.
+namespace Com::Orvan::Vode::Ads {
+
+struct AdsDynamiteViewInbound : IVodeInbound {
+  int Id = 0;
+  std::string PlacementId;
+  Cell PlacePosition;
+};
+struct AdsDynamiteViewOutbound : Outbound<AdsDynamiteViewOutbound> {
+  int Id = 0;
+  Shared<Item::DynamiteExplodeResult> ExplodeResult;
+};
+
+}  // namespace Com::Orvan::Vode::Ads

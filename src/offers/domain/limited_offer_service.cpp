@@ -1,7 +1,6 @@
 #include "offers/domain/limited_offer_service.h"
 
 #include "engine/core/random.h"
-#include "offers/domain/pack_lookups.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/state/player_daily_reward.h"
@@ -33,7 +32,7 @@ void LimitedOfferService::RefreshOffer() {
 
 void LimitedOfferService::UpdateOffer(const Tracking::TriggerNotice& notice) {
   RefreshOffer();
-  Purchase::PurchaseLimitedPackUtils::RemoveClosePacksInCache();
+  OnOffersClosed();
   const std::vector<IAPLimitedOffer> candidates = GenerateOffer(notice);
   if (candidates.empty()) return;
   const IAPLimitedOffer offer = Random::Pick(candidates);

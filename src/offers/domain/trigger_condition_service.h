@@ -4,7 +4,6 @@
 
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/messages.h"
-#include "shop/domain/adverts/messages.h"
 
 namespace Com::Orvan::Vode::Tracking {
 
@@ -15,12 +14,17 @@ struct TriggerNotice {
   TriggerNotice(const RewardSingleAddOutbound&) : TriggerType(TriggerConditionType::STORAGE_LACK) {}
   TriggerNotice(const RewardAddOutbound&) : TriggerType(TriggerConditionType::STORAGE_LACK) {}
   TriggerNotice(const Item::ItemExchangeOutbound&) : TriggerType(TriggerConditionType::ITEM_EXCHANGE) {}
-  TriggerNotice(const Ads::AdsRewardReceiveOutbound& advert)
-      : TriggerType(TriggerConditionType::ADS_VIEW), AdvertSource(advert.Source) {}
+  // An advert watched to its end, which the shop announces.
+  static TriggerNotice AdvertWatched(EarnSource source) {
+    return TriggerNotice(TriggerConditionType::ADS_VIEW, source);
+  }
 
   // The kind of condition that it can meet.
   int TriggerType;
   EarnSource AdvertSource{};
+
+ private:
+  TriggerNotice(int triggerType, EarnSource advertSource) : TriggerType(triggerType), AdvertSource(advertSource) {}
 };
 
 class TriggerConditionService {

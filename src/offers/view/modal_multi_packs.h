@@ -1,8 +1,8 @@
 // The modals that sell packs as the pages of a carousel. Whoever opens one has decided that its packs are on offer.
 #pragma once
 
-#include "offers/domain/pack_lookups.h"
 #include "offers/view/offer_modal.h"
+#include "shop/domain/purchases/pack_lookups.h"
 
 namespace Game::Scripts::UI {
 

@@ -1,7 +1,7 @@
 // Offers a pack to a player who has run short of something. Each returns whether it opened a modal.
 #pragma once
 
-#include "offers/domain/pack_lookups.h"
+#include "shop/domain/purchases/pack_lookups.h"
 
 namespace Com::Orvan::Vode::Purchase {
 

@@ -12,7 +12,6 @@
 #include "production/domain/crafting/messages.h"
 #include "production/domain/planting/messages.h"
 #include "production/domain/state/player_building_craft.h"
-#include "shop/domain/adverts/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/messages.h"
 

@@ -1,9 +1,13 @@
 #include "quests/domain/quest_handler.h"
 
 #include "events/domain/daily_tasks/daily_task_service.h"
+#include "events/domain/schedule/event_service.h"
 #include "quests/domain/gameplay_result.h"
 #include "quests/domain/messages.h"
+#include "quests/domain/quest_service.h"
 #include "quests/domain/quest_update_service.h"
+#include "services/domain/review/review_service.h"
+#include "world/domain/map_service.h"
 
 namespace Com::Orvan::Vode::Quest {
 
@@ -14,9 +18,19 @@ QuestHandler::QuestHandler() {
   VodeMessenger::SubscribeInbound<Cheat::CheatCompleteQuestInBound>(
       [&quests](const Cheat::CheatCompleteQuestInBound& request) { quests.CheatCompleteQuest(request.QuestId); });
 
+  auto& eventQuests = Singleton::Of<Event::EventQuests>();
+  eventQuests.InitQuestForEvent = [] { Singleton::Of<QuestEventService>().InitQuestForEvent(); };
+  eventQuests.RemoveEventQuest = [] { Singleton::Of<QuestEventService>().RemoveEventQuest(); };
+
   auto& dailyTasks = Singleton::Of<DailyTask::DailyTaskUpdateService>();
   VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::CompleteDailyTask);
   VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::ClaimMilestone);
+
+  // What a completed quest may unlock in the features below: characters on the island, and the request for a review.
+  VodeMessenger::SubscribeOutbound<QuestCompleteOutbound>([](const QuestCompleteOutbound& result) {
+    Singleton::Of<Map::CharacterService>().UnlockCharacter(result.ResultCode);
+    Singleton::Of<Review::ReviewService>().Refresh(result.ResultCode);
+  });
 
   GameplayResult::Subscribe([&quests, &dailyTasks](const GameplayResult& result) {
     quests.UpdateQuest(result);

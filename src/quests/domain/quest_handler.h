@@ -1,4 +1,5 @@
-// Answers the quest requests, and offers the results of play to the quests and the daily tasks.
+// Answers the quest requests, offers the results of play to the quests and the daily tasks, and tells the features
+// below what a completed quest unlocks and what a season does with its quests.
 #pragma once
 
 namespace Com::Orvan::Vode::Quest {

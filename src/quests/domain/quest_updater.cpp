@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "player/domain/player.h"
@@ -10,6 +9,7 @@
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/gameplay_result.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/player_map.h"
 

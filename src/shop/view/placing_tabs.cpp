@@ -1,6 +1,5 @@
 #include "shop/view/placing_tabs.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
@@ -9,6 +8,7 @@
 #include "player/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::UI {
 namespace {

@@ -1,7 +1,6 @@
 #include "ui/main_screen/popup_scheduler.h"
 
 #include "events/domain/schedule/event_time_service.h"
-#include "offers/domain/pack_lookups.h"
 #include "player/domain/player.h"
 #include "player/domain/player_service.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -9,6 +8,7 @@
 #include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "shop/domain/purchases/pack_lookups.h"
 #include "ui/overlays/loading_overlays.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "events/domain/messages.h"
-#include "offers/domain/pack_lookups.h"
 #include "player/domain/messages.h"
+#include "shop/domain/purchases/pack_lookups.h"
 #include "ui/main_screen/scroll_pack_view.h"
 
 namespace Game::Scripts::UI {

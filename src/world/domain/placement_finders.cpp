@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/position_finders.h"
 
 namespace Com::Orvan::Vode::Map {

@@ -1,10 +1,10 @@
 #include "buildings/domain/state/player_building_in_map.h"
 
-#include "buildings/domain/ads_speed_up_config.h"
 #include "foundation/json/fields.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Building {

@@ -1,9 +1,9 @@
 #include "buildings/domain/state/player_building_resource.h"
 
-#include "buildings/domain/ads_speed_up_config.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Building {

@@ -1,6 +1,5 @@
 #include "buildings/view/crafting/world_crafting_icon.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
@@ -9,6 +8,7 @@
 #include "production/domain/crafting/messages.h"
 #include "startup/domain/application.h"
 #include "ui/view.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::Buildings {
 

@@ -1,6 +1,5 @@
 #include "buildings/view/placement/placement_actions.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "gamedata/building_ids.h"
@@ -20,6 +19,7 @@
 #include "shop/domain/adverts/messages.h"
 #include "shop/domain/state/ads_allowances.h"
 #include "ui/view.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::Buildings {
 

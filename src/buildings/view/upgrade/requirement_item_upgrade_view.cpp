@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "buildings/domain/messages.h"
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/messages.h"
 #include "player/domain/resources/player_resource_utils.h"
@@ -12,6 +11,7 @@
 #include "startup/domain/application.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::Buildings {
 

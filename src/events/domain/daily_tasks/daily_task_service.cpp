@@ -10,7 +10,6 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "player/domain/state/player_money_inventory.h"
-#include "quests/domain/gameplay_result.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 namespace {
@@ -59,7 +58,8 @@ void DailyTaskService::GenerateDailyTask(int numberTaskToGen) {
 }
 
 void DailyTaskUpdateService::UpdateQuest(const Quest::GameplayResult& result) {
-  if (result.IsSuccess()) UpdateOpenTasks([&](Quest::BaseQuest& quest) { return quest.CalculateProgress(result); });
+  // A refusal moves no task: CalculateProgress answers NOTHING for it.
+  UpdateOpenTasks([&](Quest::BaseQuest& quest) { return quest.CalculateProgress(result); });
 }
 
 void DailyTaskUpdateService::UpdateQuest() { UpdateOpenTasks(std::mem_fn(&Quest::BaseQuest::InitProgress)); }

@@ -12,7 +12,6 @@
 #include "player/domain/state/player_auth.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
-#include "production/domain/boost_up/boost_up_utils.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {
@@ -45,7 +44,7 @@ std::optional<Resource> RankingUtils::GetPoint(const Resource& cost, int eventTy
   const auto* rate = row ? row->rates.Find(cost.resourceId) : nullptr;
   if (!rate) return std::nullopt;
   const auto points = static_cast<float>(cost.resourceNumber * rate->convertRate);
-  return Resource::Money(rate->moneyTypeDestination, CeilToInt(points * BoostUpUtils::GetBoostUpRankingFactor()));
+  return Resource::Money(rate->moneyTypeDestination, CeilToInt(points * Singleton::Of<RankingPointFactor>().Get()));
 }
 
 void RankingPointService::UpdatePoint(const Resource& cost, SpendSource source) {

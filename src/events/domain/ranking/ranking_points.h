@@ -1,6 +1,8 @@
 // How spending during an event earns points, and how the score reaches the season's board.
 #pragma once
 
+#include <functional>
+
 #include "events/domain/ranking/player_cache.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "events/domain/state/ranking_records.h"
@@ -9,6 +11,11 @@
 #include "player/domain/time/time_update_service.h"
 
 namespace Com::Orvan::Vode::Ranking {
+
+// What the running boost-up multiplies the points by. The boost-ups' handler sets it when the game starts.
+struct RankingPointFactor {
+  std::function<float()> Get = [] { return 1.0f; };
+};
 
 namespace RankingUtils {
 

@@ -8,7 +8,6 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/state/player_item_inventory.h"
 #include "player/domain/state/player_money_inventory.h"
-#include "quests/domain/quest_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
@@ -73,7 +72,7 @@ void EventService::Init() {
 
 void EventService::JoinEvent(const EventTime& event) {
   if (!StartSeason(event)) return;
-  Singleton::Of<Quest::QuestEventService>().InitQuestForEvent();
+  Singleton::Of<EventQuests>().InitQuestForEvent();
   Singleton::Of<Ranking::RankingUpdateService>().StartUpdate();
 }
 
@@ -91,7 +90,7 @@ bool EventService::StartSeason(const EventTime& event) {
 
 void EventService::ResetEventData() {
   RemoveIslands();
-  Singleton::Of<Quest::QuestEventService>().RemoveEventQuest();
+  Singleton::Of<EventQuests>().RemoveEventQuest();
   for (const auto& [id, puzzle] : Player::Money().Puzzles) puzzle->Reset();
 }
 

@@ -1,6 +1,8 @@
 // Gives each season a clean slate: what earlier ones left behind is cleared once, when the player first joins it.
 #pragma once
 
+#include <functional>
+
 #include "events/domain/schedule/event_time_service.h"
 
 namespace Com::Orvan::Vode::Map {
@@ -8,6 +10,13 @@ class PlayerMapObject;
 }
 
 namespace Com::Orvan::Vode::Event {
+
+// What the quests do for a season: set up those of its islands when the player first joins it, and drop them with the
+// event's data. The quests' handler sets both when the game starts.
+struct EventQuests {
+  std::function<void()> InitQuestForEvent = [] {};
+  std::function<void()> RemoveEventQuest = [] {};
+};
 
 class EventService {
  public:

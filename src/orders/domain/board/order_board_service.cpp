@@ -1,6 +1,5 @@
 #include "orders/domain/board/order_board_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "engine/core/random.h"
 #include "gamedata/tables/order_tables.h"
 #include "player/domain/player.h"
@@ -8,6 +7,7 @@
 #include "player/domain/state/player_daily_reward.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::OrderBoard {

@@ -14,6 +14,7 @@
 #include "player/domain/state/player_money_inventory.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "services/domain/analytics/trackers.h"
+#include "services/domain/notifications/reminders.h"
 
 namespace Com::Orvan::Vode::Merchant {
 
@@ -113,6 +114,9 @@ MerchantOrderDeleteOutbound MerchantOrderService::DeleteOrder(const MerchantOrde
 }
 
 MerchantHandler::MerchantHandler() {
+  Singleton::Of<Game::Scripts::LocalNotification::ReminderSources>().RefreshMerchantShip = [] {
+    Singleton::Of<MerchantService>().Refresh(MerchantType::MERCHANT_SHIP);
+  };
   const auto refreshAll = [](const IVodeOutbound& result) {
     Singleton::Of<MerchantService>().RefreshAll(result.ResultCode);
   };

@@ -1,6 +1,5 @@
 #include "orders/domain/merchants/merchant_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "engine/core/random.h"
 #include "gamedata/tables/order_tables.h"
 #include "orders/domain/merchants/merchant_reward_service.h"
@@ -11,6 +10,7 @@
 #include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/speed_up_cost.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::Merchant {

@@ -1,5 +1,6 @@
 #include "production/domain/boost_up/boost_up_handler.h"
 
+#include "events/domain/ranking/ranking_points.h"
 #include "player/domain/items/item_services.h"
 #include "production/domain/boost_up/boost_up_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
@@ -7,6 +8,7 @@
 namespace Com::Orvan::Vode::BoostUp {
 
 BoostUpHandler::BoostUpHandler() {
+  Singleton::Of<Ranking::RankingPointFactor>().Get = BoostUpUtils::GetBoostUpRankingFactor;
   VodeMessenger::Answer(Singleton::Of<BoostUpService>(), &BoostUpService::ActiveBoostUp);
   Singleton::Of<Item::ItemBuyService>().UseDiscount(
       [](const Resource& price) { return BoostUpUtils::GetCost(price, SpendSource::ItemBuy); });

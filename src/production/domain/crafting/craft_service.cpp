@@ -1,11 +1,11 @@
 #include "production/domain/crafting/craft_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "player/domain/resources/cost_service.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Craft {
 

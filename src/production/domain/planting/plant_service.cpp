@@ -1,6 +1,5 @@
 #include "production/domain/planting/plant_service.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/items/item_split_service.h"
@@ -8,6 +7,7 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/speed_up_cost.h"
+#include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Plant {
 

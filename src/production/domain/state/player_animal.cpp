@@ -1,9 +1,9 @@
 #include "production/domain/state/player_animal.h"
 
-#include "buildings/domain/ads_speed_up_config.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Animal {

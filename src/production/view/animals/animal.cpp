@@ -1,10 +1,10 @@
 #include "production/view/animals/animal.h"
 
-#include "buildings/domain/ads_speed_up_config.h"
 #include "foundation/signals.h"
 #include "obstacles/view/hint_quest.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_item_inventory.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/animals/messages.h"
 #include "production/view/animals/animal_hint.h"

@@ -1,7 +1,7 @@
 #include "production/view/crafting/crafting_slot.h"
 
-#include "buildings/domain/ads_speed_up_config.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "production/domain/crafting/messages.h"
 #include "production/view/beginner_hand.h"

@@ -1,6 +1,5 @@
 #include "production/view/crafting/modal_crafting.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/crafting_slot_layout.h"
@@ -9,6 +8,7 @@
 #include "ui/lists/page_dot_view.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 #include "world/view/finders/find_utils.h"
 #include "world/view/map_manager.h"
 

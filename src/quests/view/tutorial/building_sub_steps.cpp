@@ -1,10 +1,10 @@
 #include "quests/view/tutorial/building_sub_steps.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
 #include "gamedata/building_ids.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
+#include "world/domain/island_buildings.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Tutorial {

@@ -7,9 +7,9 @@
 #include "player/domain/state/player_auth.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "services/domain/analytics/advert_signals.h"
+#include "services/domain/analytics/consent_flow.h"
 #include "services/domain/analytics/trackers.h"
 #include "services/domain/state/player_tracking.h"
-#include "startup/domain/consent_flow.h"
 #include "startup/domain/game_config.h"
 
 namespace Game::Scripts::Manager {

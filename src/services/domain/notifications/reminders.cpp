@@ -1,17 +1,16 @@
 #include "services/domain/notifications/reminders.h"
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "orders/domain/merchants/merchant_service.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 
 namespace Game::Scripts::LocalNotification {
 
@@ -52,7 +51,7 @@ OptionalDelay UntilCraftingIsComplete() {
 
 OptionalDelay UntilShipReturns() {
   using namespace Merchant;
-  Singleton::Of<MerchantService>().Refresh(MerchantType::MERCHANT_SHIP);
+  Singleton::Of<ReminderSources>().RefreshMerchantShip();
   const PlayerMerchant& ship = Player::Money().MerchantShip;
   const auto* config = VodeLoader::GetCsv<Csv::MerchantConfig>().data.Find(MerchantType::MERCHANT_SHIP);
   if (ship.State == MerchantState::LOCKED || !config) return std::nullopt;

@@ -1,6 +1,7 @@
 // The six reasons to call the player back, each worked out from the state at the moment of leaving.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -33,5 +34,12 @@ struct Reminder {
 };
 
 std::span<const Reminder> AllReminders();
+
+// What the reminders ask of the features above them before they work out a delay. The merchants' handler sets it when
+// the game starts.
+struct ReminderSources {
+  // Brings the merchant ship's visit up to date with the clock.
+  std::function<void()> RefreshMerchantShip = [] {};
+};
 
 }  // namespace Game::Scripts::LocalNotification

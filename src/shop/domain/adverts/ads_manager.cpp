@@ -1,8 +1,8 @@
 #include "shop/domain/adverts/ads_manager.h"
 
 #include "foundation/signals.h"
+#include "services/domain/analytics/consent_flow.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
-#include "startup/domain/consent_flow.h"
 #include "startup/domain/game_config.h"
 #include "startup/domain/nimbrel_auth.h"
 

@@ -1,6 +1,7 @@
 // The rewards of the flash, resource-lack and shop adverts. Other placements are paid by their own features.
 #pragma once
 
+#include "obstacles/domain/messages.h"
 #include "shop/domain/adverts/messages.h"
 
 namespace Com::Orvan::Vode::Ads {

@@ -1,4 +1,5 @@
-// The requests for the rewards that adverts pay by themselves, and the notice of an advert watched to its end.
+// The requests for the rewards that adverts pay by themselves, and the notice of an advert watched to its end. The
+// dynamite that an advert pays for is asked for with the obstacles' messages.
 #pragma once
 
 #include <optional>
@@ -6,12 +7,6 @@
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
 #include "player/domain/resources/sources.h"
-
-namespace Com::Orvan::Vode::Item {
-
-struct DynamiteExplodeResult;
-
-}
 
 namespace Com::Orvan::Vode::Ads {
 
@@ -42,16 +37,6 @@ struct AdsFreeInShopGetInbound : IVodeInbound {
 struct AdsFreeInShopGetOutbound : Outbound<AdsFreeInShopGetOutbound> {
   int Id = 0;
   std::optional<Resource> Reward;
-};
-
-struct AdsDynamiteViewInbound : IVodeInbound {
-  int Id = 0;
-  std::string PlacementId;
-  Cell PlacePosition;
-};
-struct AdsDynamiteViewOutbound : Outbound<AdsDynamiteViewOutbound> {
-  int Id = 0;
-  Shared<Item::DynamiteExplodeResult> ExplodeResult;
 };
 
 struct AdsRewardReceiveOutbound : IVodeOutbound {

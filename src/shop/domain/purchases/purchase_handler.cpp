@@ -4,6 +4,7 @@
 #include "offers/domain/piggy_bank_service.h"
 #include "player/domain/messages.h"
 #include "shop/domain/adverts/messages.h"
+#include "shop/domain/purchases/pack_lookups.h"
 #include "shop/domain/purchases/purchase_services.h"
 
 namespace Com::Orvan::Vode::Purchase {
@@ -31,8 +32,12 @@ PurchaseHandler::PurchaseHandler() {
   VodeMessenger::SubscribeOutbound<PlayerLevelUpOutbound>(
       [&piggy](const PlayerLevelUpOutbound& levelUp) { piggy.UpdatePiggy(levelUp.ResultCode, {}); });
 
-  UpdateOffersOn<CostSingleRemoveOutbound, CostRemoveOutbound, RewardSingleAddOutbound, RewardAddOutbound,
-                 Ads::AdsRewardReceiveOutbound>();
+  Singleton::Of<LimitedOffer::LimitedOfferService>().OnOffersClosed = PurchaseLimitedPackUtils::RemoveClosePacksInCache;
+  UpdateOffersOn<CostSingleRemoveOutbound, CostRemoveOutbound, RewardSingleAddOutbound, RewardAddOutbound>();
+  VodeMessenger::SubscribeOutbound<Ads::AdsRewardReceiveOutbound>([](const Ads::AdsRewardReceiveOutbound& advert) {
+    Singleton::Of<LimitedOffer::LimitedOfferService>().UpdateOffer(
+        Tracking::TriggerNotice::AdvertWatched(advert.Source));
+  });
 }
 
 }  // namespace Com::Orvan::Vode::Purchase

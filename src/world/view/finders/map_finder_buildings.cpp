@@ -1,7 +1,6 @@
 // MapFinder's searches for buildings, workshops and fields.
 #include <algorithm>
 
-#include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "gamedata/building_ids.h"
@@ -12,6 +11,7 @@
 #include "player/domain/state/player_item_inventory.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
+#include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/finders/map_finder.h"

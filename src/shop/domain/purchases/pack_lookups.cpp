@@ -1,4 +1,4 @@
-#include "offers/domain/pack_lookups.h"
+#include "shop/domain/purchases/pack_lookups.h"
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"

@@ -1,4 +1,4 @@
-#include "startup/domain/consent_flow.h"
+#include "services/domain/analytics/consent_flow.h"
 
 #include "platform/adverts.h"
 #include "platform/device.h"

@@ -1,4 +1,4 @@
-#include "buildings/domain/ads_speed_up_config.h"
+#include "production/domain/ads_speed_up_config.h"
 
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
