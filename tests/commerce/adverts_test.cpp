@@ -5,6 +5,7 @@
 #include "gamedata/tables/production_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "obstacles/domain/dynamite_explode_result.h"
+#include "obstacles/domain/messages.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "production/domain/food/messages.h"
 #include "services/domain/analytics/advert_signals.h"
