@@ -1,7 +1,8 @@
-#include "buildings/view/placement/placement_actions.h"
 
 #include "buildings/domain/player_building_extension.h"
 #include "buildings/view/building.h"
+#include "buildings/view/placement/building_cancel_action.h"
+#include "buildings/view/placement/building_confirm_action.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
@@ -9,6 +10,7 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite_in_shop.h"
 #include "player/domain/messages.h"
 #include "player/domain/money/player_money_inventory.h"
 #include "player/domain/player.h"
@@ -143,20 +145,6 @@ Task<> BuildingCancelAction::OnClick() {
     VodeMessenger::PublishInbound(BuildingCancelMoveInbound{.Position = building->TileMapPos});
   } else {
     building->StopDragging();
-  }
-  return {};
-}
-
-void BuildingReturnAction::Initialize(Building& owner) {
-  BuildingAction::Initialize(owner);
-  Hide();
-}
-
-void BuildingReturnAction::Show() { SetActive(BuildingUtils::IsDecoratorBuilding(Id()) && building->IsOwned); }
-
-Task<> BuildingReturnAction::OnClick() {
-  if (BuildingUtils::IsDecoratorBuilding(Id())) {
-    VodeMessenger::PublishInbound(BuildingMoveToStorageInbound{.Position = building->TileMapPos});
   }
   return {};
 }

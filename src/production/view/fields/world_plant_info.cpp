@@ -24,21 +24,6 @@ bool IsGrowing(const Shared<Vode::Craft::PlayerBuildingCraft>& crop) {
 
 }  // namespace
 
-void SpeedupPlantBuildingAction::SetData(Field& field, const SpeedUpPrice& price) {
-  building = field;
-  _price = price.Price;
-  _originPrice = price.OriginPrice;
-}
-
-Task<> SpeedupPlantBuildingAction::OnClick() {
-  const Callback speedUp = [cell = building->TileMapPos] {
-    VodeMessenger::PublishInbound(PlantSpeedUpInbound{.Position = cell});
-  };
-  if (_price > 0) return UiExtension::OpenModalConfirmGem(_price, _originPrice, ConfirmSpendGem::SpeedUp, speedUp);
-  speedUp();
-  return {};
-}
-
 void WorldPlantInfo::Bind(Binder& bind) {
   bind(_plantIcon, "crop");
   bind(_anchor, "plant_panel");
