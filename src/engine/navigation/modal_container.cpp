@@ -1,16 +1,18 @@
-#include "engine/navigation/containers.h"
+#include "engine/navigation/modal_container.h"
 
 #include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 
 namespace Hearth::Engine {
+
 namespace {
 
 constexpr float PopFromScale = 0.8f;
+
 constexpr float SlideDistance = 240;
+
 constexpr Color BackdropColor = Color::Rgb(0x1c1208);
 
 // Shades what lies behind a modal and takes the touches that miss it.
@@ -25,58 +27,6 @@ class Backdrop : public PointerArea {
 };
 
 }  // namespace
-
-Panel* PanelContainer::Find(std::string_view key) const {
-  const auto found =
-      std::find_if(_panels.rbegin(), _panels.rend(), [key](const auto& panel) { return panel && panel->Key == key; });
-  return found == _panels.rend() ? nullptr : found->Get();
-}
-
-void PanelContainer::Admit(Panel& panel, const std::string& key, const Arguments& arguments) {
-  panel.Key = key;
-  _panels.emplace_back(panel);
-  Log::Guard([&] { panel.Initialize(arguments); });
-  Log::Guard([&] { panel.WillPushEnter(); });
-}
-
-void PanelContainer::Forget(const Panel& panel) {
-  std::erase_if(_panels, [&](const auto& known) { return !known || known.Get() == &panel; });
-}
-
-Panel& PanelContainer::ShowAtOnce(const std::string& key, const Arguments& arguments) {
-  auto& panel = Templates::Instantiate<Panel>(key, GetNode());
-  Admit(panel, key, arguments);
-  Log::Guard([&] { panel.DidPushEnter(); });
-  return panel;
-}
-
-void PanelContainer::HideAtOnce(Panel& panel) {
-  Log::Guard([&] { panel.WillPopExit({}); });
-  Forget(panel);
-  Log::Guard([&] { panel.DidPopExit(); });
-  panel.GetNode().Destroy();
-}
-
-Panel& ScreenContainer::Push(const std::string& key, const Arguments& arguments) {
-  const Ref<Panel> covered = Current();
-  Panel& screen = ShowAtOnce(key, arguments);
-  if (covered) covered->SetActive(false);
-  return screen;
-}
-
-void ScreenContainer::Pop() {
-  if (Panel* screen = Current()) HideAtOnce(*screen);
-  if (Panel* uncovered = Current()) uncovered->SetActive(true);
-}
-
-Panel& ActivityContainer::Show(const std::string& key, const Arguments& arguments) {
-  Panel* shown = Find(key);
-  return shown ? *shown : ShowAtOnce(key, arguments);
-}
-
-void ActivityContainer::Hide(std::string_view key) {
-  if (Panel* shown = Find(key)) HideAtOnce(*shown);
-}
 
 Task<> ModalContainer::Push(std::string key, Arguments arguments) {
   co_await WaitUntil([this] { return !IsInTransition(); });
