@@ -6,7 +6,7 @@
 #include "gamedata/tables/shop_tables.h"
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "player/domain/player_daily_reward.h"
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/segments/player_segment.h"
 #include "services/domain/tracking/player_tracking.h"

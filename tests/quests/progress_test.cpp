@@ -9,7 +9,7 @@
 #include "player/domain/messages.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/crafting/player_building_craft.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "quests/quest_fixture.h"
 #include "shop/domain/adverts/messages.h"
 #include "world/domain/messages.h"

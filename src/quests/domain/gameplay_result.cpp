@@ -11,7 +11,7 @@
 #include "player/domain/messages.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/crafting/player_building_craft.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "shop/domain/adverts/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/messages.h"

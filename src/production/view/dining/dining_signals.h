@@ -1,7 +1,7 @@
 // What the dining table's views tell each other: the food that a slot gives back, and the position of the modal's list.
 #pragma once
 
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 #include "ui/view_fwd.h"
 #include "ui/widgets/pooled_views.h"
 

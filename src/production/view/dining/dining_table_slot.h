@@ -1,7 +1,7 @@
 // A place on the dining table for one unit of food, with the button that takes it back.
 #pragma once
 
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 #include "ui/view_fwd.h"
 #include "ui/widgets/pooled_views.h"
 

@@ -1,7 +1,7 @@
 // Sowing, hurrying and harvesting fields. A field's crop is the one job in its building record's queue.
 #pragma once
 
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 
 namespace Com::Orvan::Vode::Plant {
 

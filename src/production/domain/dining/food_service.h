@@ -1,7 +1,7 @@
 // Eating food for energy.
 #pragma once
 
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 
 namespace Com::Orvan::Vode::Item {
 

@@ -1,4 +1,4 @@
-#include "production/domain/planting/plant_service.h"
+#include "production/domain/fields/plant_service.h"
 
 #include "buildings/domain/player_building_extension.h"
 #include "gamedata/building_ids.h"

@@ -1,4 +1,4 @@
-#include "production/domain/food/food_service.h"
+#include "production/domain/dining/food_service.h"
 
 #include "buildings/domain/player_building_inventory.h"
 #include "gamedata/tables/advert_tables.h"

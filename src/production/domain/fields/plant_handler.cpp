@@ -1,6 +1,6 @@
-#include "production/domain/planting/plant_handler.h"
+#include "production/domain/fields/plant_handler.h"
 
-#include "production/domain/planting/plant_service.h"
+#include "production/domain/fields/plant_service.h"
 
 namespace Com::Orvan::Vode::Plant {
 
