@@ -7,7 +7,7 @@
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "player/domain/state/player_daily_reward.h"
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/state/player_segment.h"
 #include "services/domain/state/player_tracking.h"

@@ -2,6 +2,7 @@
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/font_face.h"
 #include "engine/text/line_breaks.h"

@@ -7,8 +7,8 @@
 #include "obstacles/domain/messages.h"
 #include "production/domain/animals/messages.h"
 #include "production/domain/crafting/messages.h"
-#include "production/domain/food/messages.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/dining/messages.h"
+#include "production/domain/fields/messages.h"
 #include "support/game_fixture.h"
 #include "world/domain/island_buildings.h"
 

@@ -8,7 +8,7 @@
 #include "orders/domain/merchants/messages.h"
 #include "player/domain/messages.h"
 #include "production/domain/crafting/messages.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "production/domain/state/player_building_craft.h"
 #include "quests/quest_fixture.h"
 #include "shop/domain/adverts/messages.h"

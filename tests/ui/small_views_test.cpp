@@ -1,6 +1,6 @@
 #include "gamedata/tables/item_tables.h"
-#include "minigames/view/games/mini_game_2048_controller.h"
-#include "offers/view/purchase_items.h"
+#include "minigames/view/games/mg2048_text.h"
+#include "offers/view/pack_reward_item_view.h"
 #include "player/view/storage/money_exchange_item_view.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"

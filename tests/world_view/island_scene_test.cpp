@@ -7,7 +7,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "obstacles/domain/messages.h"
-#include "obstacles/view/dynamite.h"
+#include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"

@@ -1,7 +1,7 @@
-#include "quests/view/tutorial/tutorial_hand.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "obstacles/view/obstacle.h"
+#include "quests/view/tutorial/world_tutorial_hand.h"
 #include "ui/ui_manager.h"
 #include "world_view/island_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "commands.h"
 #include "engine/scene/scene.h"
 #include "gamedata/tables/minigame_tables.h"
-#include "minigames/view/games/mini_game_2048_controller.h"
+#include "minigames/view/games/mini_game2048_controller.h"
 #include "minigames/view/games/mini_game_flip_card_controller.h"
 #include "player/domain/resources/reward_service.h"
 

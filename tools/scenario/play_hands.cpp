@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "engine/ui/event_system.h"
 #include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/obstacle.h"
 #include "player/domain/player.h"
 #include "quests/view/tutorial/tutorial_manager.h"

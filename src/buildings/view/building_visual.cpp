@@ -29,11 +29,6 @@ void BuildingVisual::SetDragLayer() {
   for (const auto& part : _listPartObjectVisual) part->SetLayerName(LayerExtension::DraggingLayer);
 }
 
-void BuildingSpriteVisual::Bind(Binder& bind) {
-  BuildingVisual::Bind(bind);
-  bind(_sprite, "main");
-}
-
 Vec2 BuildingSkeletalVisual::Position() const {
   const Node* parent = GetNode().Parent();
   return parent ? parent->Position() : GetNode().Position();

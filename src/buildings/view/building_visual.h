@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/rig_renderer.h"
-#include "world/view/object_visual.h"
+#include "world/view/part_object_visual.h"
 
 namespace Game::Scripts::Buildings {
 
@@ -31,17 +31,6 @@ class BuildingVisual : public Component {
   Ref<Drawable> _main;
   std::vector<Ref<PartObjectVisual>> _listPartObjectVisual;
   std::string _defaultLayer;
-};
-
-class BuildingSpriteVisual : public BuildingVisual {
- public:
-  void SetMainSprite(const Sprite* sprite) override { _sprite->SetSprite(sprite); }
-
- protected:
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<SpriteRenderer> _sprite;
 };
 
 class BuildingSkeletalVisual : public BuildingVisual {

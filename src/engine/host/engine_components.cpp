@@ -7,6 +7,7 @@
 #include "engine/camera/touch_input.h"
 #include "engine/camera/touch_picking.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/text_renderer.h"

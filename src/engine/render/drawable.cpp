@@ -9,6 +9,7 @@
 #include "engine/core/singleton.h"
 #include "engine/core/words.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/view.h"
 #include "engine/scene/attributes.h"
 
@@ -139,27 +140,6 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
     list.Current.IsHalfSize = member.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(member.GetNode().WorldTransform());
     Log::Guard([&] { member.Draw(list); });
-  }
-}
-
-void SortingGroup::Draw(DrawList& list) {
-  list.Current.Tint = list.Current.Tint * Tint;
-  _members.Draw(list, Affine(list.View));
-}
-
-void SortingGroup::OnEnable() {
-  Drawable::OnEnable();
-  Regroup();
-}
-
-void SortingGroup::OnDisable() {
-  Drawable::OnDisable();
-  Regroup();
-}
-
-void SortingGroup::Regroup() {
-  for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>()) {
-    if (drawable->_set) drawable->Join();
   }
 }
 

@@ -96,25 +96,6 @@ class DrawSet {
   std::vector<Sorted> _visible;
 };
 
-// Sorts the drawables on and under its node among themselves, and takes one place for them all.
-class SortingGroup : public Drawable {
- public:
-  Color Tint;
-
-  void Draw(DrawList& list) override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  friend class Drawable;
-
-  void Regroup();
-
-  DrawSet _members;
-};
-
 // Replaces the list's contents with the whole scene as it stands.
 void DrawScene(DrawList& list);
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/drawable.h"
+#include "engine/render/sorting_group.h"
 
 namespace Hearth::Engine {
 

@@ -76,17 +76,4 @@ void Image::DrawSliced(DrawList& list, Bounds box) const {
   list.DrawSliced(*_sprite, box, Color, _borderScale);
 }
 
-void Dimmer::Read(const Attributes& read) {
-  read(Color, "color");
-  read(_softness, "softness");
-}
-
-void Dimmer::Draw(DrawList& list, const Bounds& box) {
-  if (HoleRadius > 0) {
-    list.DrawDimmer(box, HoleCenter, HoleRadius, _softness, Color);
-  } else {
-    list.DrawBox(box, Color);
-  }
-}
-
 }  // namespace Hearth::Engine

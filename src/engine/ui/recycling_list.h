@@ -9,22 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/list_cell.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Hearth::Engine {
 
 class RecyclingList;
-
-// The root component of a cell's template, whose size along the list must be fixed.
-class ListCell : public Widget {
- public:
-  int DataIndex = -1;
-
-  // The list was asked to redraw its cells.
-  virtual void RefreshCellView() {}
-  // After each move: 0 with the cell in the middle of the view, rising with the square of the distance to 1 at an end.
-  virtual void UpdateCurve(float /*rate*/) {}
-};
 
 // For a list whose cells differ in size or kind.
 class ListSource {

@@ -24,27 +24,4 @@ void MarkedBuilding::SetFreeState() {
   UpdateMark();
 }
 
-Task<> BuildingGameHouse::SelectWithTargetItem(int) {
-  UiExtension::OpenModal(ModalKeys::SelectGame).Forget();
-  return {};
-}
-
-bool BuildingGameHouse::IsWorthAVisit() const { return Player::Money().GetMoney(MoneyType::MINI_GAME_TICKET) > 0; }
-
-Task<> BuildingAlbum::SelectWithTargetItem(int) {
-  UiExtension::OpenModal(ModalKeys::AlbumGallery).Forget();
-  return {};
-}
-
-void BuildingAlbum::InitSubscriber() {
-  _subscriptions.On<Vode::Money::PuzzleCompleteOutbound>([this] { UpdateMark(); });
-  MarkedBuilding::InitSubscriber();
-}
-
-bool BuildingAlbum::IsWorthAVisit() const {
-  return Vode::Money::PuzzleUtils::GetOpenPuzzle() &&
-         std::ranges::any_of(Player::Money().Puzzles,
-                             [](const auto& held) { return held.second->IsAwaitingCompletion(); });
-}
-
 }  // namespace Game::Scripts::Buildings

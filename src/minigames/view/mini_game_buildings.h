@@ -1,5 +1,5 @@
-// The game house and the album on the home island. Each opens its modal in any state, and shows a mark over its roof
-// while something waits inside.
+// What the game house and the album on the home island share. Each opens its modal in any state, and shows a mark over
+// its roof while something waits inside.
 #pragma once
 
 #include "buildings/view/building.h"
@@ -18,23 +18,6 @@ class MarkedBuilding : public Building {
 
  private:
   Ref<Node> _mark;
-};
-
-class BuildingGameHouse : public MarkedBuilding {
- public:
-  Task<> SelectWithTargetItem(int itemId) override;
-
- private:
-  bool IsWorthAVisit() const override;
-};
-
-class BuildingAlbum : public MarkedBuilding {
- public:
-  Task<> SelectWithTargetItem(int itemId) override;
-
- private:
-  void InitSubscriber() override;
-  bool IsWorthAVisit() const override;
 };
 
 }  // namespace Game::Scripts::Buildings

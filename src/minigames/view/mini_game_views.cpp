@@ -1,14 +1,24 @@
 #include "minigames/view/mini_game_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "minigames/view/album/album_gallery_item_view.h"
+#include "minigames/view/album/album_milestone_item_view.h"
 #include "minigames/view/album/album_photo.h"
+#include "minigames/view/album/album_piece_item_view.h"
+#include "minigames/view/album/modal_album_gallery.h"
 #include "minigames/view/album/modal_album_piece.h"
-#include "minigames/view/games/mini_game_2048_controller.h"
+#include "minigames/view/building_album.h"
+#include "minigames/view/building_game_house.h"
+#include "minigames/view/games/match_card_item_view.h"
+#include "minigames/view/games/mg2048_text.h"
+#include "minigames/view/games/mini_game2048_controller.h"
 #include "minigames/view/games/mini_game_flip_card_controller.h"
-#include "minigames/view/games/mini_game_modals.h"
+#include "minigames/view/games/mini_game_flip_card_item.h"
+#include "minigames/view/games/mini_game_item_view.h"
 #include "minigames/view/games/modal_game_match_card.h"
+#include "minigames/view/games/modal_mini_game2048.h"
+#include "minigames/view/games/modal_mini_game_flip_card.h"
 #include "minigames/view/games/modal_select_game.h"
-#include "minigames/view/mini_game_buildings.h"
 
 namespace Game::Scripts {
 

@@ -1,8 +1,9 @@
-#include "obstacles/view/dynamite.h"
 
 #include "buildings/view/spend_money_view.h"
 #include "engine/text/text_renderer.h"
 #include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite_in_shop.h"
+#include "obstacles/view/dynamite_on_map.h"
 #include "offers/view/pack_suggestions.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_daily_reward.h"
@@ -31,19 +32,6 @@ void Explode(const Shared<Item::DynamiteExplodeResult>& blast, Vec2 position, Le
 }
 
 }  // namespace
-
-void DynamiteCountdown::Bind(Binder& bind) { bind(_textCountDown); }
-
-Task<> DynamiteCountdown::Run() {
-  SetActive(true);
-  for (int seconds = COUNT_DOWN; seconds > 0; --seconds) {
-    _textCountDown->Text = std::to_string(seconds);
-    Pop(GetNode()).Forget();
-    co_await Delay(1);
-    if (IsDestroyed()) throw Cancelled();
-  }
-  SetActive(false);
-}
 
 void DynamiteOnMap::Bind(Binder& bind) {
   Obstacle::Bind(bind);
@@ -133,31 +121,6 @@ Task<> DynamiteInShop::OnDynamiteBuyOutbound(Shared<Item::DynamiteExplodeResult>
 
   for (const Cell cell : blast->Obstacles.Keys()) Singleton::Of<Manager::MapFogManager>().StartFogOpen(cell).Forget();
   Explode(blast, GetNode().Position(), [this] { RemoveInMap(); });
-}
-
-void HintBombArea::SetHintArea() {
-  if (_buildingArea) {
-    _buildingArea->SetAreaStateDefaultValidWhenInit();
-  } else {
-    _buildingArea = CreateArea({0, 0});
-  }
-  IsAllAreasValid = true;
-}
-
-void HintBombArea::UpdateAreasPosition(Cell dragCell) {
-  if (_buildingArea) _buildingArea->UpdateDragPosition(dragCell);
-}
-
-void HintBombArea::UpdateAreasState(Cell dragCell, Verdict onResult) {
-  if (!_buildingArea) return;
-  _buildingArea->UpdateAreaState(dragCell);
-  IsAllAreasValid = _buildingArea->IsBuildable;
-  if (onResult) onResult(IsAllAreasValid);
-}
-
-void HintBombArea::ReleaseBuildingAreas() {
-  std::vector areas{std::exchange(_buildingArea, nullptr)};
-  ReturnAreas(areas);
 }
 
 }  // namespace Game::Scripts::Obstacles

@@ -204,9 +204,4 @@ void Obstacle::Focus(float duration) {
   focus->FocusCameraOnTarget(GetNode().Position() + Vec2(0, 1));
 }
 
-void ObstacleBlockInteractable::OnSelected(bool, const Ref<Character::Character>&) {
-  ShowScaleEffect();
-  ToastUtils::Show(LocalizationUtils::ObstacleName(Id));
-}
-
 }  // namespace Game::Scripts::Obstacles

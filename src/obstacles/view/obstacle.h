@@ -104,25 +104,6 @@ class Obstacle : public Component, public ISelectAbleObject {
   std::optional<Map::ObstacleExploitOutbound> _obstacleExploitOutbound;
 };
 
-// Cannot be cleared; a tap tells its name.
-class ObstacleBlockInteractable : public Obstacle {
- public:
-  void OnSelected(bool canReach, const Ref<Character::Character>& character) override;
-
- protected:
-  void InitData() override {}
-};
-
-class ObstacleNonInteractable : public Obstacle {
- public:
-  // It has no use for a tap, so it leaves that to whatever it half hides.
-  float MapDepth() const override { return std::numeric_limits<float>::max(); }
-  void OnSelected(bool, const Ref<Character::Character>&) override {}
-
- protected:
-  void InitData() override {}
-};
-
 }  // namespace Game::Scripts::Obstacles
 
 namespace Com::Orvan::Vode::ObstacleUtils {

@@ -3,11 +3,17 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "obstacles/view/basket.h"
-#include "obstacles/view/dynamite.h"
+#include "obstacles/view/dynamite_countdown.h"
+#include "obstacles/view/dynamite_in_shop.h"
+#include "obstacles/view/dynamite_on_map.h"
+#include "obstacles/view/hint_bomb_area.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/hint_quest.h"
+#include "obstacles/view/item_pack.h"
 #include "obstacles/view/modal_chest_hint.h"
+#include "obstacles/view/obstacle_block_interactable.h"
 #include "obstacles/view/obstacle_highlight.h"
+#include "obstacles/view/obstacle_non_interactable.h"
 
 namespace Game::Scripts {
 

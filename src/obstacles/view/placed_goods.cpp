@@ -44,34 +44,4 @@ void PlacedGoods::SetDown() {
   ReleaseUISystem();
 }
 
-void ItemPack::Initialize(int id, Cell cell, bool isOwned, Source constructionSource) {
-  if (const auto* item = VodeLoader::GetCsv<Csv::ItemData>().data.Find(id)) {
-    buildingVisual->SetMainSprite(SpriteUtils::GetBasketSprite(item->basketType));
-  }
-  PlacedGoods::Initialize(id, cell, isOwned, constructionSource);
-}
-
-// The new basket would replace one that lies there.
-bool ItemPack::IsBuildable(Cell cell) const {
-  return PlacedGoods::IsBuildable(cell) && !Map::CurrentIsland::State()->Baskets.Find(cell);
-}
-
-void ItemPack::InitSubscriber() {
-  _subscriptions.On<Item::ItemPackBuyOutbound>(this, &ItemPack::OnItemPackBuyOutbound);
-}
-
-void ItemPack::OnConfirmBuilding() {
-  if (const auto* pack = VodeLoader::GetCsv<Csv::ItemPackData>().data.Find(Id)) {
-    Buildings::SpendMoneyView::Show(pack->cost, GetNode().Position());
-  }
-}
-
-void ItemPack::OnItemPackBuyOutbound(const Item::ItemPackBuyOutbound& result) {
-  if (!result.IsSuccess()) return;
-  SetDown();
-  MapManager::Instance()->mapGenerator->GenObstacleInMap(result.Basket->GetBasketType(), result.Basket->Position);
-  OnConfirmBuilding();
-  RemoveInMap();
-}
-
 }  // namespace Game::Scripts::Obstacles

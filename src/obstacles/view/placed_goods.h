@@ -22,16 +22,4 @@ class PlacedGoods : public Buildings::Building {
   void SetDown();
 };
 
-// Turns into a basket. Its id is that of the item in it.
-class ItemPack : public PlacedGoods {
- public:
-  void Initialize(int id, Cell cell, bool isOwned, Source constructionSource) override;
-  bool IsBuildable(Cell cell) const override;
-  void OnConfirmBuilding() override;
-
- private:
-  void InitSubscriber() override;
-  void OnItemPackBuyOutbound(const Item::ItemPackBuyOutbound& result);
-};
-
 }  // namespace Game::Scripts::Obstacles

@@ -64,44 +64,4 @@ void ModalMultiPacks::OnPurchasedSuccess(const Purchase::IAPPurchaseOutbound& pu
   OfferModal::OnPurchasedSuccess(purchase);
 }
 
-void ModalStarterPack::SetupPage(const std::string& packId) {
-  AddPage(packId).ShowTitle(LocalizationUtils::GetGameUI("Title_" + packId));
-}
-
-void ModalStarterPack::WillPopExit(const Arguments& popArgs) {
-  for (const std::string& packId : packIds) Player::DailyReward().NotBoughtIAPOncePack(packId);
-  ModalMultiPacks::WillPopExit(popArgs);
-}
-
-void ModalEventPack::SetupPage(const std::string& packId) {
-  const auto& packs = VodeLoader::GetCsv<Csv::IAPEventPack>();
-  const auto* pack = packs.data.Find(packId);
-  if (!pack) return;
-  PackItemView& page = AddPage(packId);
-  const auto event = Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(true);
-  if (!event) return;
-  const int bought = Player::Tracking().GetNumberPurchased(packs.GetProductByGroup(pack->group), event->StartTime);
-  page.ShowLimit(pack->buyLimit - bought, pack->buyLimit);
-  page.ShowCountdown(event->EndTime);
-}
-
-void ModalLimitedPack::SetupPage(const std::string& packId) {
-  const auto& table = VodeLoader::GetCsv<Csv::IAPLimitedOfferData>();
-  const Purchase::IAPLimitedOffer* offer = Player::DailyReward().GetLimitedOfferByProduct(packId);
-  const auto* group = offer ? table.data.Find(offer->Group) : nullptr;
-  if (!group) return;
-  PackItemView& page = AddPage(packId);
-  const auto* entry = table.offerMappings.Find(packId);
-  if (!entry) return;
-  const int groupBought = Player::DailyReward().IAPLimitedOfferBuyCounts.GetOrDefault(offer->Group);
-  page.ShowLimit(std::min(group->groupBuyLimit - groupBought, entry->buyLimit - offer->BuyCount), entry->buyLimit);
-  page.ShowCountdown(offer->CloseTime, [this] { OnEndOffer(); });
-}
-
-void ModalLimitedPack::OnEndOffer() {
-  if (std::exchange(_isEndOffer, true)) return;
-  VodeMessenger::Publish(Signals::ReloadPackButton, true);
-  CloseAsExpired();
-}
-
 }  // namespace Game::Scripts::UI

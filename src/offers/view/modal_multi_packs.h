@@ -35,31 +35,4 @@ class ModalMultiPacks : public OfferModal {
   std::vector<Ref<Toggle>> pageToggles;
 };
 
-// Closing it declines the packs that were not bought.
-class ModalStarterPack : public ModalMultiPacks {
- public:
-  void WillPopExit(const Arguments& popArgs) override;
-
- private:
-  void SetupPage(const std::string& packId) override;
-};
-
-class ModalEventPack : public ModalMultiPacks {
- public:
-  // It leaves the main screen as it is.
-  void WillPushEnter() override { LogShowFirstPack(); }
-
- private:
-  void SetupPage(const std::string& packId) override;
-};
-
-// Closes when the first of its offers ends.
-class ModalLimitedPack : public ModalMultiPacks {
- private:
-  void SetupPage(const std::string& packId) override;
-  void OnEndOffer();
-
-  bool _isEndOffer = false;
-};
-
 }  // namespace Game::Scripts::UI

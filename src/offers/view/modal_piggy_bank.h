@@ -3,6 +3,7 @@
 #pragma once
 
 #include "offers/domain/state/player_piggy_bank.h"
+#include "offers/view/buy_button.h"
 #include "offers/view/offer_modal.h"
 
 namespace Game::Scripts {

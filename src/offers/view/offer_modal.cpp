@@ -6,22 +6,6 @@
 
 namespace Game::Scripts::UI {
 
-void BuyButton::Bind(Binder& bind) {
-  bind(_button);
-  bind(_textPrice, "label");
-}
-
-void BuyButton::OnCreate() { AddListener(_button, this, &BuyButton::OnClick); }
-
-void BuyButton::Sell(const Csv::IAPProduct::Entry* product) {
-  _product = product;
-  _textPrice->SetText(product ? PurchaseExtension::GetLocalizedPriceString(*product) : "");
-}
-
-void BuyButton::OnClick() {
-  if (_product && (!MayBuy || MayBuy())) Singleton::Of<PurchaseManager>().Purchase(*_product);
-}
-
 void OfferModal::OnCreate() { _subscriptions.On<IAPPurchaseOutbound>(this, &OfferModal::OnPurchase); }
 
 void OfferModal::OnPurchase(const IAPPurchaseOutbound& purchase) {

@@ -1,7 +1,8 @@
 #include "offers/view/pack_item_view.h"
 
+#include "offers/view/buy_button.h"
+#include "offers/view/list_purchase_items.h"
 #include "offers/view/offer_modal.h"
-#include "offers/view/purchase_items.h"
 #include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/view.h"

@@ -1,6 +1,8 @@
 #include "offers/view/service_sheets.h"
 
 #include "engine/input/input.h"
+#include "offers/view/advert_sheet.h"
+#include "offers/view/test_store_sheet.h"
 #include "platform/adverts.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
@@ -8,8 +10,6 @@
 namespace Game::Scripts::UI {
 
 namespace {
-
-constexpr float AdvertSeconds = 3;
 
 template <class Sheet>
 Sheet& Show(const std::string& key) {
@@ -44,31 +44,6 @@ void ServiceSheet::Answer(bool answer) {
   UiManager::Instance().HideTopModals(false);
   UiManager::Instance().Activities().Hide(Key);
   _answer.SetResult(answer);
-}
-
-void TestStoreSheet::Bind(Binder& bind) {
-  ServiceSheet::Bind(bind);
-  bind(_buttonPay, "button_pay");
-  bind(_textProduct, "product");
-  bind(_textPrice, "price");
-}
-
-Task<bool> TestStoreSheet::Confirm(const Platform::StoreProduct& product) {
-  _textProduct->SetText(product.StoreId);
-  _textPrice->SetText(product.LocalizedPriceText);
-  AddListener(_buttonPay, this, [this] { Answer(true); });
-  return AwaitAnswer();
-}
-
-void AdvertSheet::Bind(Binder& bind) {
-  ServiceSheet::Bind(bind);
-  bind(_progress, "progress");
-}
-
-Task<bool> AdvertSheet::Play() {
-  Tween::Fill(*_progress, 1, AdvertSeconds).Eased(Ease::Linear);
-  After(AdvertSeconds, [this] { Answer(true); });
-  return AwaitAnswer();
 }
 
 void ProvideServiceSheets() {

@@ -1,4 +1,4 @@
-// Stand-ins for what a real store and advert network would put on the screen. They are overlays, above everything.
+// What the stand-ins for a real store and advert network share. They are overlays, above everything.
 #pragma once
 
 #include "engine/navigation/panel.h"
@@ -18,28 +18,6 @@ class ServiceSheet : public Panel {
  private:
   CompletionSource<bool> _answer;
   Ref<Button> _buttonCancel;
-};
-
-class TestStoreSheet : public ServiceSheet {
- public:
-  Task<bool> Confirm(const Platform::StoreProduct& product);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Button> _buttonPay;
-  Ref<Label> _textProduct, _textPrice;
-};
-
-class AdvertSheet : public ServiceSheet {
- public:
-  // True when it has run to its end.
-  Task<bool> Play();
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Slider> _progress;
 };
 
 // Gives both to the local services.

@@ -1,6 +1,7 @@
-// The modals that sell one product.
+// What the modals that sell one product once share.
 #pragma once
 
+#include "offers/view/buy_button.h"
 #include "offers/view/offer_modal.h"
 
 namespace Game::Scripts::UI {
@@ -31,45 +32,6 @@ class ModalOneTimeOffer : public OfferModal {
   Ref<PackItemView> _pack;
   Ref<Node> _buttonClose;
   Ref<Label> _textCooldown;
-};
-
-class ModalGemOneTime : public ModalOneTimeOffer {
- public:
-  ModalGemOneTime();
-  void Initialize(const Arguments& args) override;
-};
-
-class ModalEnergyOneTime : public ModalOneTimeOffer {
- public:
-  ModalEnergyOneTime();
-};
-
-class ModalRemoveAds : public OfferModal {
- public:
-  void Initialize(const Arguments& args) override;
-
- private:
-  void Bind(Binder& bind) override;
-  bool Sells(const std::string& productId) const override;
-  void ShowAdvertsNeeded();
-
-  Ref<BuyButton> _buttonBuy;
-  Ref<Label> _textDesc;
-  Ref<ListPurchaseItems> _listPurchaseItems;
-};
-
-// Any pack, by its id. Its rewards fly to the counters in place of the reward popup.
-class ModalPack : public OfferModal {
- public:
-  void Initialize(const Arguments& args) override;
-
- private:
-  void Bind(Binder& bind) override;
-  bool Sells(const std::string& productId) const override { return productId == packId; }
-  void OnPurchasedSuccess(const Purchase::IAPPurchaseOutbound& purchase) override;
-
-  std::string packId;
-  Ref<PackItemView> _pack;
 };
 
 }  // namespace Game::Scripts::UI

@@ -2,22 +2,10 @@
 #pragma once
 
 #include "player/domain/saving/player_load_result.h"
+#include "player/view/save_summary_view.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts {
-
-// One of the two copies.
-class SaveSummaryView : public Widget {
- public:
-  // A side without a copy shows dashes.
-  void UpdateUI(const Shared<PlayerMoneyInventory>& money);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> _textLevel, _textExp, _textEnergy;
-  Ref<Slider> _slider;
-};
 
 class ModalConflict : public GameModal {
  public:

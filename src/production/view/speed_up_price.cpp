@@ -12,18 +12,4 @@ SpeedUpPrice::SpeedUpPrice(DateTime startTime, int seconds, SpendSource source)
     : Price(SpeedUpCost::GetBoostUpCost(startTime, seconds, source).resourceNumber),
       OriginPrice(SpeedUpCost::GetOriginCost(startTime, seconds).resourceNumber) {}
 
-void SpeedUpPriceTag::Bind(Binder& bind) {
-  bind(_iconAds, "icon_ads");
-  bind(_iconGem, "icon_gem");
-  bind(_txtPrice, "price");
-  bind(_boostUpIcon, "boost_up");
-}
-
-void SpeedUpPriceTag::Show(const SpeedUpPrice& price, bool isCanWatchAds) {
-  _boostUpIcon->SetupUI(price.OriginPrice, price.Price);
-  _iconGem->SetActive(price.Price > 0);
-  _iconAds->SetActive(price.Price > 0 && isCanWatchAds);
-  _txtPrice->SetText(TextUtils::GetTextRequire(Player::Money().GetMoney(MoneyType::GEM), price.Price));
-}
-
 }  // namespace Game::Scripts

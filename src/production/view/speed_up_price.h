@@ -14,17 +14,4 @@ struct SpeedUpPrice {
   int64_t Price, OriginPrice;
 };
 
-class SpeedUpPriceTag : public Widget {
- public:
-  // A wait that is free to skip shows neither icon.
-  void Show(const SpeedUpPrice& price, bool isCanWatchAds = false);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Node> _iconAds, _iconGem;
-  Ref<Label> _txtPrice;
-  Ref<BoostUpIcon> _boostUpIcon;
-};
-
 }  // namespace Game::Scripts

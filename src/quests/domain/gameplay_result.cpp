@@ -10,7 +10,7 @@
 #include "orders/domain/merchants/messages.h"
 #include "player/domain/messages.h"
 #include "production/domain/crafting/messages.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "production/domain/state/player_building_craft.h"
 #include "world/domain/current_island.h"
 #include "world/domain/messages.h"

@@ -5,6 +5,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_auth.h"
 #include "quests/domain/state/player_quest_inventory.h"
+#include "quests/view/diary_cell_view.h"
 #include "ui/view.h"
 #include "world/domain/state/map_constant.h"
 

@@ -17,16 +17,6 @@ struct DiaryCellData {
   std::vector<int> listTextId;
 };
 
-class DiaryCellView : public ListCell {
- public:
-  void SetData(const DiaryCellData& cellData);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> textDay, textDiary;
-};
-
 class DiaryView : public Widget, public ListSource {
  public:
   // The earliest day first; there is always a day 0.

@@ -1,5 +1,7 @@
 #include "quests/view/expand_quest_view.h"
 
+#include "quests/domain/state/base_quest.h"
+#include "quests/view/cell_quest_target.h"
 #include "quests/view/quest_util.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"

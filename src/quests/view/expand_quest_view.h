@@ -1,10 +1,13 @@
 // The frame that pops out beside a quest's cell, with its title and its targets.
 #pragma once
 
-#include "quests/view/quest_cells.h"
+#include "quests/domain/state/base_quest.h"
+#include "quests/view/cell_quest_target.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts::Quest {
+
+using Vode::Quest::BaseQuest;
 
 // The first quest after the tutorial, on which a hand still shows the way.
 inline constexpr int HINT_QUEST_ID = 100101700;

@@ -1,5 +1,6 @@
-#include "quests/view/quest_cells.h"
 
+#include "quests/view/cell_quest_target.h"
+#include "quests/view/cell_quest_view.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Quest {

@@ -6,6 +6,7 @@
 #include "player/domain/player.h"
 #include "quests/domain/quest_update_service.h"
 #include "quests/domain/state/player_quest_inventory.h"
+#include "quests/view/cell_quest_view.h"
 #include "quests/view/expand_quest_view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/signals.h"

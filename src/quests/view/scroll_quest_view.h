@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "quests/domain/messages.h"
-#include "quests/view/quest_cells.h"
+#include "quests/view/cell_quest_view.h"
 
 namespace Game::Scripts::Quest {
 

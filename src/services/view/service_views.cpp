@@ -3,10 +3,13 @@
 #include "engine/ui/ui_components.h"
 #include "services/view/community/modal_community.h"
 #include "services/view/community/modal_rating.h"
+#include "services/view/mail/mail_cell_view.h"
 #include "services/view/mail/modal_mail.h"
 #include "services/view/profile/cell_avatar_selection.h"
+#include "services/view/profile/modal_badges.h"
 #include "services/view/profile/modal_change_avatar.h"
 #include "services/view/profile/modal_profile.h"
+#include "services/view/settings/button_language_option.h"
 #include "services/view/settings/modal_select_language.h"
 #include "services/view/settings/modal_setting.h"
 

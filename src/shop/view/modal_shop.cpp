@@ -3,8 +3,17 @@
 #include "engine/ui/ui_components.h"
 #include "player/domain/cloud/version_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "shop/view/building_item_view.h"
+#include "shop/view/decoration_building_item_view.h"
+#include "shop/view/energy_item_view.h"
 #include "shop/view/energy_tab.h"
+#include "shop/view/hint_quest_ui.h"
 #include "shop/view/placing_tabs.h"
+#include "shop/view/raw_gem_item_view.h"
+#include "shop/view/shop_all_iap_item_view.h"
+#include "shop/view/shop_card.h"
+#include "shop/view/shop_item_pack_view.h"
+#include "shop/view/storage_item_view.h"
 #include "shop/view/store_tabs.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
@@ -13,24 +22,6 @@
 namespace Game::Scripts::UI {
 
 using namespace ShopTabCategory;
-
-void HintQuestUi::Read(const Attributes& read) { read(timeLife, "time-life"); }
-
-void HintQuestUi::SetAnchor(Node& parent, Callback disableCallback) {
-  UiExtension::SetAnchorZero(GetNode(), parent);
-  _onDisable = std::move(disableCallback);
-}
-
-void HintQuestUi::OnEnable() {
-  if (timeLife > 0) After(timeLife, [this] { OnEndTimeLife(); });
-}
-
-void HintQuestUi::OnDisable() {
-  // It must not come back with a card that the list reuses.
-  SetActive(false);
-  CancelDelayedCalls();
-  if (const Callback onDisable = std::exchange(_onDisable, {})) onDisable();
-}
 
 void ModalShop::Bind(Binder& bind) {
   ModalMultiTabs::Bind(bind);

@@ -1,24 +1,10 @@
 // The shop: one list under a row of tabs. Away from home it sells only what need not be placed there.
 #pragma once
 
+#include "shop/view/hint_quest_ui.h"
 #include "ui/lists/modal_multi_tabs.h"
 
 namespace Game::Scripts::UI {
-
-// Points at a card for a moment. Attribute: time-life, in seconds; 0 or less keeps it.
-class HintQuestUi : public Widget {
- public:
-  void SetAnchor(Node& parent, Callback disableCallback = {});
-
- private:
-  void Read(const Attributes& read) override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnEndTimeLife() { SetActive(false); }
-
-  float timeLife = 1;
-  Callback _onDisable;
-};
 
 // The festival's tab, which has nothing to sell.
 class EventTab : public ScrollTab {

@@ -7,6 +7,10 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"
+#include "shop/view/building_item_view.h"
+#include "shop/view/decoration_building_item_view.h"
+#include "shop/view/shop_card.h"
+#include "shop/view/storage_item_view.h"
 #include "ui/view.h"
 #include "world/domain/island_buildings.h"
 
@@ -159,19 +163,6 @@ PackTab::Rows PackTab::BuildRows() const {
     rows.push_back({type, item->basketType, pack.rewards, pack.cost});
   }
   return rows;
-}
-
-void ShopItemPackView::SetupUI() {
-  const Resource& goods = data.Rewards.front();
-  Card().Show(fmt::format("pack_{}", data.Type),
-              fmt::format("{} ({})", LocalizationUtils::GetItemName(goods.resourceId), goods.resourceNumber),
-              SpriteUtils::GetBasketSprite(data.BasketType));
-  Card().SetPrice(data.Cost);
-  GetNode().Find("goods")->Get<Image>()->SetSprite(SpriteUtils::GetResourceSprite(goods));
-}
-
-void ShopItemPackView::OnChoice() {
-  if (ShopCard::CanAfford(data.Cost)) Card().StartPlacing(data.Type, ConstructionSource::BuildingInShop);
 }
 
 }  // namespace Game::Scripts::UI

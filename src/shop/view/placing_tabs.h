@@ -2,81 +2,13 @@
 #pragma once
 
 #include "gamedata/tables/item_tables.h"
+#include "shop/view/building_item_view.h"
+#include "shop/view/decoration_building_item_view.h"
+#include "shop/view/shop_item_pack_view.h"
 #include "shop/view/shop_tab.h"
+#include "shop/view/storage_item_view.h"
 
 namespace Game::Scripts::UI {
-
-struct BuildingItemData {
-  bool IsUnlockByLevel() const;
-  bool IsUnlockByQuestRequirement() const;
-  bool IsUnlock() const { return IsUnlockByLevel() && IsUnlockByQuestRequirement(); }
-  // The unlocked first, by id; then the locked, in the order in which they unlock.
-  bool operator<(const BuildingItemData& other) const;
-
-  int type = 0;
-  Csv::LevelRequirement levelRequirement;
-  Csv::QuestRequirement questRequirement;
-  int max = 0;
-  int remainingBuilt = 0;
-};
-
-// While free copies are left, the two counts are of those.
-struct DecorationBuildingItemData : BuildingItemData {
-  bool IsFree = false;
-  Resource Cost;
-};
-
-struct StorageItemData {
-  int Type = 0;
-  int Number = 0;
-};
-
-struct ShopPackData {
-  int Type = 0;
-  int BasketType = 0;
-  std::vector<Resource> Rewards;
-  Resource Cost;
-};
-
-class BuildingItemView : public ShopItemView<BuildingItemData> {
- public:
-  static constexpr char Address[] = "building_store_item";
-
- private:
-  void SetupUI() override;
-  void OnSelect() override;
-  bool CanChoose() const override { return data.IsUnlock(); }
-  void OnChoice() override;
-};
-
-class DecorationBuildingItemView : public ShopItemView<DecorationBuildingItemData> {
- public:
-  static constexpr char Address[] = "decoration_building_store_item";
-
- private:
-  void SetupUI() override;
-  void OnSelect() override;
-  bool CanChoose() const override { return data.IsUnlock(); }
-  void OnChoice() override;
-};
-
-class StorageItemView : public ShopItemView<StorageItemData> {
- public:
-  static constexpr char Address[] = "storage_item";
-
- private:
-  void SetupUI() override;
-  void OnChoice() override;
-};
-
-class ShopItemPackView : public ShopItemView<ShopPackData> {
- public:
-  static constexpr char Address[] = "pack_store_item";
-
- private:
-  void SetupUI() override;
-  void OnChoice() override;
-};
 
 class BuildingTab : public ShopTab<BuildingItemView> {
  public:

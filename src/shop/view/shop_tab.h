@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "shop/view/shop_card.h"
 #include "ui/lists/scroll_tab.h"
 #include "ui/ui_extension.h"
 #include "world/domain/placement_finders.h"
@@ -9,40 +10,6 @@
 namespace Game::Scripts::UI {
 
 using Vode::Building::ConstructionSource;
-
-// The look of every cell: the template "shop_card".
-class ShopCard : public Widget {
- public:
-  // Clears whatever the last row left. `id` names the node.
-  void Show(std::string id, std::string name, const Sprite* picture);
-  // A line under the picture.
-  void SetNote(std::string text);
-  // What stands at the foot, on the choice button once that shows.
-  void SetPrice(std::string text, const Sprite* icon = nullptr);
-  void SetPrice(const Resource& cost);
-  // Empty unlocks it.
-  void SetLock(std::string reason);
-  void SetNotification(bool isShown) { _notiIcon->SetActive(isShown); }
-  void ShowChoiceButton(bool isShow);
-
-  const Ref<Button>& ChoiceButton() const { return _choiceButton; }
-  Node& Picture() const;
-
-  // Closes the shop and hands the thing to the island, where nothing is paid until its place is confirmed.
-  void StartPlacing(int buildingType, ConstructionSource source);
-  // Toasts what is missing.
-  static bool CanAfford(const Resource& cost);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> _itemName, _note, _priceText, _lockText;
-  Ref<Image> _itemImage, _priceSprite;
-  Ref<Rect> _iconAnchor;
-  Ref<Node> _costAnchor, _lock, _notiIcon;
-  Ref<Button> _choiceButton;
-  Tween _lift;
-};
 
 template <class Data>
 class ShopItemView : public PrefabItemView<Data> {

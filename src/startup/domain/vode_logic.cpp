@@ -15,7 +15,7 @@
 #include "production/domain/animals/animal_handler.h"
 #include "production/domain/boost_up/boost_up_handler.h"
 #include "production/domain/crafting/craft_handler.h"
-#include "production/domain/planting/plant_handler.h"
+#include "production/domain/fields/plant_handler.h"
 #include "quests/domain/quest_handler.h"
 #include "quests/domain/tutorial_handler.h"
 #include "services/domain/community/community_handler.h"

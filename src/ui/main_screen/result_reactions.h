@@ -4,8 +4,8 @@
 #include "buildings/domain/messages.h"
 #include "obstacles/view/obstacle.h"
 #include "production/domain/crafting/messages.h"
-#include "production/domain/food/messages.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/dining/messages.h"
+#include "production/domain/fields/messages.h"
 #include "quests/domain/messages.h"
 #include "shop/domain/adverts/messages.h"
 

@@ -10,16 +10,13 @@ namespace Game::Scripts::Manager {
 namespace {
 
 constexpr float ChangeSeconds = 3;
+
 constexpr float RainDarkness = 0.15f;
-constexpr Color ShadeColor = Color::Rgb(0x10203c);
+
 // Screen units beyond each edge in which drops also appear, so that the edges are as wet as the middle.
 constexpr float OverlayMargin = 300;
 
 }  // namespace
-
-void RainShade::Draw(DrawList& list) {
-  if (_alpha > 0) list.DrawBox(ViewCamera::Main().VisibleBounds(), ShadeColor.WithAlpha(_alpha));
-}
 
 void MapEnvironment::Bind(Binder& bind) {
   bind(_rainGroundParticle, "rain_ground/splashes");

@@ -4,23 +4,13 @@
 #include "engine/render/drawable.h"
 #include "engine/tween/tween.h"
 #include "foundation/prelude.h"
+#include "world/view/rain_shade.h"
 
 namespace Hearth::Engine {
 class ParticleEmitter;
 }
 
 namespace Game::Scripts::Manager {
-
-// Darkens the whole island.
-class RainShade : public Drawable {
- public:
-  float Alpha() const { return _alpha; }
-  void SetAlpha(float alpha) { _alpha = alpha; }
-  void Draw(DrawList& list) override;
-
- private:
-  float _alpha = 0;
-};
 
 // It lives in the island scene, so the weather ends with the island.
 class MapEnvironment : public Component {

@@ -13,6 +13,7 @@
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
+#include "world/view/island_select_cell.h"
 
 namespace Game::Scripts {
 namespace {

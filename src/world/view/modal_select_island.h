@@ -14,32 +14,6 @@ class DiaryView;
 
 namespace Game::Scripts {
 
-class IslandSelectCell : public ListCell, public IUpdateTime {
- public:
-  void SetData(const Map::IslandCellData& data, bool isSelect, Callback onClick, Callback onClickGo);
-  void SelectState(bool isSelect, float tweenDuration);
-  Task<> UpdateAtFixedInterval() override;
-
- private:
-  void Bind(Binder& bind) override;
-  void OnCreate() override;
-  void OnDisable() override { SetCountingDown(false); }
-
-  void SetCountingDown(bool isCounting);
-  int64_t ShowTimeRemain();
-  std::string BannerText() const;
-
-  Map::IslandCellData _data;
-  Callback _onClick, _onClickGo;
-  bool _isCounting = false;
-
-  Ref<Button> _button, _buttonGo;
-  Ref<Rect> _childView;
-  Ref<Node> _mark, _locate, _banner, _coverLock, _frameEvent, _fxEvent, _bannerTime;
-  Ref<Label> _textBanner, _textGo, _textTimer;
-  Ref<Image> _iconIsland;
-};
-
 // Argument: the island to select; without one, or below 1, the island that the player is on.
 class ModalSelectIsland : public GameModal {
  public:

@@ -7,18 +7,6 @@
 
 namespace Game::Scripts {
 
-void PartObjectVisual::Read(const Attributes& read) { read(_selfLayer, "self-layer"); }
-
-void PartObjectVisual::Bind(Binder& bind) { bind(_renderer); }
-
-void PartObjectVisual::UpdateLayer(int rootLayer) {
-  SetPartVisualLayer(_selfLayer ? LayerExtension::GetSortingOrderByY(GetNode().Position().y) : rootLayer + 1);
-}
-
-void PartObjectVisual::SetLayerName(std::string_view layerName) {
-  if (!_selfLayer) _renderer->SetSortingLayer(layerName);
-}
-
 void ObjectVisual::Bind(Binder& bind) {
   bind(_mainSprite, "main");
   bind.Optional(_shadowRenderer, "shadow");

@@ -6,25 +6,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "foundation/prelude.h"
+#include "world/view/part_object_visual.h"
 
 namespace Game::Scripts {
-
-// An extra sprite or rig of an object, on the renderer's node.
-// Attributes: self-layer (sorts by its own height instead of following its object).
-class PartObjectVisual : public Component {
- public:
-  void UpdateLayer(int rootLayer);
-  void SetLayerName(std::string_view layerName);
-  void SetPartVisualLayer(int order) { _renderer->SortingOrder = order; }
-
- protected:
-  void Read(const Attributes& read) override;
-  void Bind(Binder& bind) override;
-
- private:
-  Ref<Drawable> _renderer;
-  bool _selfLayer = false;
-};
 
 // Sorts by its node's height. Its children are "main", an optional "shadow", and any parts.
 class ObjectVisual : public Component {

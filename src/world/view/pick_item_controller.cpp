@@ -2,9 +2,9 @@
 
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/placement/building_confirm_action.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
-#include "buildings/view/placement/placement_actions.h"
 #include "engine/camera/collider.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/camera/touch_input.h"

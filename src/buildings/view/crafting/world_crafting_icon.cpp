@@ -1,6 +1,7 @@
 #include "buildings/view/crafting/world_crafting_icon.h"
 
 #include "buildings/view/building.h"
+#include "buildings/view/crafting/world_crafting_icon_spawner.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "offers/view/pack_suggestions.h"

@@ -40,22 +40,4 @@ class WorldCraftingIcon : public ClaimBuildingAction, public Ticking {
   std::function<void()> _onDoneCrafting;
 };
 
-// Keeps the icons, which are its node's children, in step with the building's queue.
-class WorldCraftingIconSpawner : public Component {
- public:
-  void SetData(Building& building);
-  void SetActiveVisual(bool isActive) { SetActive(isActive); }
-
- private:
-  void OnDestroy() override;
-  template <class... Result>
-  void ReloadOn();
-  void ReloadData(int resultCode);
-  void ShowCraftingIcon();
-
-  Ref<Building> _building;
-  PooledViews<WorldCraftingIcon> _worldCraftIcons{WorldCraftingIcon::Address};
-  SubscriptionBag _subscriptions;
-};
-
 }  // namespace Game::Scripts::Buildings

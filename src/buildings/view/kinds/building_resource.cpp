@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "buildings/domain/state/player_building_inventory.h"
-#include "buildings/view/kinds/resource_bubbles.h"
+#include "buildings/view/kinds/world_building_resource_icon.h"
+#include "buildings/view/kinds/world_building_resource_regen_time_icon.h"
 #include "gamedata/building_ids.h"
 #include "offers/view/pack_suggestions.h"
 #include "player/domain/player.h"

@@ -95,9 +95,4 @@ void BuildingDragController::SnapToTileMap(bool useTween) {
 
 void BuildingDragController::ToOriginalPosition() { DragPos = _building->TileMapPos; }
 
-bool BuildingPickable::CanDrag() const {
-  const Building* building = GetNode().Get<Building>();
-  return building && !BuildingUtils::IsPassableBuilding(building->Id) && building->State == BuildingState::DRAGGING;
-}
-
 }  // namespace Game::Scripts::Buildings

@@ -47,10 +47,4 @@ class BuildingDragController : public Component {
   Tween _move;
 };
 
-// On the building's node.
-class BuildingPickable : public Pickable {
- public:
-  bool CanDrag() const override;
-};
-
 }  // namespace Game::Scripts::Buildings

@@ -1,7 +1,10 @@
 #include "buildings/view/placement/building_ui_controller.h"
 
 #include "buildings/view/building.h"
-#include "buildings/view/placement/placement_actions.h"
+#include "buildings/view/building_action.h"
+#include "buildings/view/placement/building_cancel_action.h"
+#include "buildings/view/placement/building_confirm_action.h"
+#include "buildings/view/placement/building_return_action.h"
 #include "engine/scene/binder.h"
 #include "gamedata/building_ids.h"
 #include "quests/view/tutorial/tutorial_manager.h"

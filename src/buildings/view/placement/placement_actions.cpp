@@ -1,6 +1,7 @@
-#include "buildings/view/placement/placement_actions.h"
 
 #include "buildings/view/building.h"
+#include "buildings/view/placement/building_cancel_action.h"
+#include "buildings/view/placement/building_confirm_action.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
@@ -8,6 +9,7 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "obstacles/domain/messages.h"
+#include "obstacles/view/dynamite_in_shop.h"
 #include "player/domain/messages.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
@@ -143,20 +145,6 @@ Task<> BuildingCancelAction::OnClick() {
     VodeMessenger::PublishInbound(BuildingCancelMoveInbound{.Position = building->TileMapPos});
   } else {
     building->StopDragging();
-  }
-  return {};
-}
-
-void BuildingReturnAction::Initialize(Building& owner) {
-  BuildingAction::Initialize(owner);
-  Hide();
-}
-
-void BuildingReturnAction::Show() { SetActive(BuildingUtils::IsDecoratorBuilding(Id()) && building->IsOwned); }
-
-Task<> BuildingReturnAction::OnClick() {
-  if (BuildingUtils::IsDecoratorBuilding(Id())) {
-    VodeMessenger::PublishInbound(BuildingMoveToStorageInbound{.Position = building->TileMapPos});
   }
   return {};
 }

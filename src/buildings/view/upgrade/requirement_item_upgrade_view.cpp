@@ -17,16 +17,6 @@ namespace Game::Scripts::Buildings {
 
 using PlayerResourceUtils::GetResourceNumber;
 
-void UpgradeUseButton::Bind(Binder& bind) {
-  bind(_icon, "icon");
-  bind(_label, "label");
-}
-
-void UpgradeUseButton::SetState(int64_t number) {
-  _icon->SetActive(number != 0);
-  _label->SetText(number == 0 ? LocalizationUtils::GetCommon("Use") : std::to_string(number));
-}
-
 void RequirementItemUpgradeView::Bind(Binder& bind) {
   bind(_icon, "item");
   bind(_iconUsed, "used");

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "buildings/view/upgrade/upgrade_use_button.h"
 #include "ui/view_fwd.h"
 
 namespace Com::Orvan::Vode::Item {
@@ -19,18 +20,6 @@ struct RequirementItemUpgradeData {
   // The cell keeps these two up to date.
   int64_t playerResourceNumber = 0;
   bool isUsed = false;
-};
-
-// A button that reads "Use", or shows a price.
-class UpgradeUseButton : public Widget {
- public:
-  void SetState(int64_t number);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Node> _icon;
-  Ref<Label> _label;
 };
 
 class RequirementItemUpgradeView : public Widget {

@@ -18,25 +18,6 @@ std::string GetSpeedUpPriceText(int64_t price) {
   return price < 1 ? LocalizationUtils::GetCommon("Free") : std::to_string(price);
 }
 
-Task<> SpendGemsToSpeedUp(int64_t price, int64_t originPrice, std::function<void()> speedUp) {
-  if (price > 0) return UiExtension::OpenModalConfirmGem(price, originPrice, ConfirmSpendGem::SpeedUp, speedUp);
-  speedUp();
-  return {};
-}
-
-void SpeedupUpgradeBuildingAction::SetData(Building& owner, int64_t price, int64_t originPrice) {
-  Initialize(owner);
-  _price = price;
-  _originPrice = originPrice;
-}
-
-Task<> SpeedupUpgradeBuildingAction::OnClick() {
-  return SpendGemsToSpeedUp(_price, _originPrice, [cell = building->TileMapPos] {
-    TutorialManager::PublishTutorial(TutorialEvent::OnClickSpeedUpUpgrade, true);
-    VodeMessenger::PublishInbound(BuildingSpeedUpInbound{.Position = cell});
-  });
-}
-
 void WorldUpgradeIcon::Bind(Binder& bind) {
   bind(_countdownText, "time");
   bind(_priceText, "speed_up_price");

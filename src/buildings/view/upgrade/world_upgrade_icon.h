@@ -3,23 +3,10 @@
 
 #include "buildings/view/building_action.h"
 #include "buildings/view/ticking.h"
+#include "buildings/view/upgrade/speedup_upgrade_building_action.h"
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts::Buildings {
-
-class SpeedupUpgradeBuildingAction : public BuildingAction {
- public:
-  SpeedupUpgradeBuildingAction() : BuildingAction(BuildingActionEvent::SpeedupUpgrade) {}
-
-  // In gems, after and before the day's discount.
-  void SetData(Building& owner, int64_t price, int64_t originPrice);
-  float MapDepth() const override { return BuildingDepth(); }
-  Task<> OnClick() override;
-
- private:
-  int64_t _price = 0;
-  int64_t _originPrice = 0;
-};
 
 // Its building keeps it active exactly while the record is constructing.
 class WorldUpgradeIcon : public Component, public Ticking {

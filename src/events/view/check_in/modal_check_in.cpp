@@ -1,6 +1,7 @@
 #include "events/view/check_in/modal_check_in.h"
 
 #include "engine/navigation/containers.h"
+#include "events/view/check_in/item_check_in_gift.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_daily_reward.h"
@@ -19,44 +20,6 @@ constexpr float TickGrowSeconds = 0.25f, TickFlySeconds = 0.5f;
 float ShareOfBar(int days) { return static_cast<float>(days) / DaysOnBar; }
 
 }  // namespace
-
-void ItemCheckInDay::Bind(Binder& bind) {
-  bind(_buttonClaim);
-  bind(_rewardView, "reward");
-  bind(_textDay, "day");
-  bind(_gameObjectGlow, "glow");
-  bind(_gameObjectPanelLock, "claimed");
-  bind(_iconTick, "tick");
-}
-
-void ItemCheckInDay::OnCreate() { AddListener(_buttonClaim, this, &ItemCheckInDay::OnClickClaim); }
-
-void ItemCheckInDay::SetData(int dayInWeek, bool canClaim, bool hasClaimed, const Resource& reward) {
-  _canClaim = canClaim;
-  _hasClaimed = hasClaimed;
-  _reward = reward;
-  _textDay->SetText(LocalizationUtils::GetCommon("Day_x", dayInWeek));
-  _rewardView->Set(reward, fmt::format("x{}", reward.resourceNumber));
-  ShowUI();
-}
-
-void ItemCheckInDay::ShowUI() {
-  _gameObjectGlow->SetActive(_canClaim);
-  _gameObjectPanelLock->SetActive(_hasClaimed);
-  _iconTick->SetActive(_hasClaimed);
-  _rewardView->SetActive(!_hasClaimed);
-}
-
-void ItemCheckInDay::OnClickClaim() {
-  if (_hasClaimed) return ToastUtils::ShowLogicCode(LogicCode::CHECK_IN_DAILY_ALREADY_CLAIMED);
-  if (!_canClaim) return ToastUtils::Show(LocalizationUtils::GetCommon("You_can_get_reward_next_day"));
-  _canClaim = false;
-  _hasClaimed = true;
-  ShowUI();
-  const Vec2 origin = GetRect().ScreenBounds().Center();
-  VodeMessenger::PublishInbound(DailyCheckIn::CheckInDailyClaimInbound{.OriginTickPosition = Vec3(origin, 0)});
-  VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {{_reward}, origin});
-}
 
 void ItemCheckInGift::Bind(Binder& bind) {
   bind(_buttonShowReward);
@@ -88,30 +51,6 @@ void ItemCheckInGift::OnClaimReward(const std::vector<Resource>& rewards) {
 void ItemCheckInGift::OnClickShowReward() {
   if (_hasClaimed) return ToastUtils::ShowLogicCode(LogicCode::CHECK_IN_DAILY_ALREADY_CLAIMED);
   VodeMessenger::Publish(Signals::ShowRewardPanel, {GetNode(), _resources, true});
-}
-
-void CheckInTimeView::Bind(Binder& bind) { bind(_textCountDownTime, "time"); }
-
-void CheckInTimeView::OnEnable() {
-  _midnight = TimeManager::GetMidnightTimeOfCurrent() + std::chrono::days(1);
-  ShowTime();
-  TimeUpdateService::Register(*this);
-}
-
-void CheckInTimeView::OnDisable() {
-  if (!HearthJournalApplication::IsQuitting()) TimeUpdateService::Unregister(*this);
-}
-
-Task<> CheckInTimeView::UpdateAtFixedInterval() {
-  if (IsActiveAndEnabled() && ShowTime() < 1) VodeMessenger::Publish(Signals::CloseModalDailyCheckInOnNewDay, false);
-  return {};
-}
-
-int64_t CheckInTimeView::ShowTime() {
-  const DateTime now = TimeManager::Time();
-  const int64_t timeRemain = TimeManager::GetCountDownTime(now, TruncateToInt(TotalSeconds(_midnight - now)));
-  _textCountDownTime->SetText(TimeManager::GetTimeForDisplay(timeRemain));
-  return timeRemain;
 }
 
 void ModalCheckIn::Bind(Binder& bind) {

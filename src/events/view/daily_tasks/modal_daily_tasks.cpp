@@ -1,5 +1,6 @@
 #include "events/view/daily_tasks/modal_daily_tasks.h"
 
+#include "events/view/daily_tasks/daily_task_slot.h"
 #include "gamedata/tables/event_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_daily_reward.h"

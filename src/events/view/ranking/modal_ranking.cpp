@@ -1,5 +1,7 @@
 #include "events/view/ranking/modal_ranking.h"
 
+#include "events/view/ranking/ranking_challenge_item_view.h"
+#include "events/view/ranking/ranking_item_view.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"

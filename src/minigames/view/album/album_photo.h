@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/view/album/album_piece_item_view.h"
 #include "ui/view_fwd.h"
 
 namespace Hearth::Engine {
@@ -22,12 +23,6 @@ std::string GetTitle(int id);
 std::string GetEventTitle(int eventType);
 
 }  // namespace AlbumUtils
-
-class AlbumPieceItemView : public Widget {
- public:
-  // Tumbles off the photo, and hides.
-  Tween FallDown();
-};
 
 class AlbumPhoto : public Widget {
  public:

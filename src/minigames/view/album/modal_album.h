@@ -1,5 +1,5 @@
-// Browsing the album: the gallery of all puzzles, and one puzzle's photo with its completion reward. Each replaces the
-// other.
+// One puzzle's photo in the album, with its completion reward, and what it shares with the gallery of all puzzles. Each
+// replaces the other.
 #pragma once
 
 #include "ui/modals/game_modal.h"
@@ -12,30 +12,6 @@ class AlbumModal : public GameModal {
  public:
   AlbumModal() { _hidesPlayerInfo = true; }
   void WillPopExit(const Arguments& popArgs) override;
-};
-
-class AlbumGalleryItemView : public Widget {
- public:
-  void Initialize(int id, Callback onSelect);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Button> _btnSelect;
-  Ref<Image> _imgIcon;
-  Ref<Node> _notification;
-  Ref<Label> _txtTitle;
-};
-
-class ModalAlbumGallery : public AlbumModal {
- public:
-  void Initialize(const Arguments& args) override;
-
- private:
-  void Bind(Binder& bind) override;
-  void OnClickSelect(int id);
-
-  Ref<Node> _grid;
 };
 
 // Arguments: the puzzle's id, and the std::vector<int> of ids to browse.

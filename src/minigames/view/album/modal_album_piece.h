@@ -13,36 +13,6 @@ class TextTimerCountdown;
 
 namespace Game::Scripts::UI {
 
-class AlbumMilestoneItemView : public Widget {
- public:
-  struct MilestoneData {
-    // From 1; the gift grows with it.
-    int id = 0;
-    // A number of pieces.
-    int milestone = 0;
-    // Empty before the first piece.
-    Shared<PlayerPuzzle> playerPuzzle;
-    std::vector<Resource> rewards;
-  };
-
-  void Initialize(MilestoneData data);
-
- private:
-  void Bind(Binder& bind) override;
-  void OnDisable() override { _subscriptions.Clear(); }
-  bool IsClaimed() const;
-  bool IsCanClaim() const;
-  void SetupUI();
-  void OnSelected();
-
-  MilestoneData _data;
-  std::vector<Ref<Node>> _iconOpens, _iconCloses;
-  Ref<Node> _iconNotify;
-  Ref<Label> _textTarget;
-  Ref<Button> _buttonSelect;
-  SubscriptionBag _subscriptions;
-};
-
 class ModalAlbumPiece : public AlbumModal {
  public:
   void Initialize(const Arguments& args) override;

@@ -1,27 +1,11 @@
-// The memory game's board on screen, and its cards.
+// The memory game's board on screen.
 #pragma once
 
 #include "minigames/domain/games/flip_card_board.h"
 #include "minigames/view/games/mini_game_controller.h"
+#include "minigames/view/games/mini_game_flip_card_item.h"
 
 namespace Game::Scripts::UI {
-
-class MiniGameFlipCardItem : public Widget {
- public:
-  // Face down. The face is an item id.
-  void Init(int face, std::function<void()> onSelect);
-  Tween OnFaceUp() { return Turn(true); }
-  Tween OnFaceDown() { return Turn(false); }
-  Tween OnScaleDown();
-
- private:
-  void Bind(Binder& bind) override;
-  Tween Turn(bool isFaceUp);
-
-  Ref<Node> _rectFront, _face;
-  Ref<Image> _iconCard;
-  Ref<Button> _buttonSelect;
-};
 
 class MiniGameFlipCardController : public MiniGameController {
  public:

@@ -12,11 +12,6 @@ using namespace MiniGame;
 
 constexpr double GameOverSeconds = 2;
 
-// Lasts for the run, and is not saved.
-struct MergeGuide {
-  bool WasShown = false;
-};
-
 }  // namespace
 
 void MiniGamePlayModal::Bind(Binder& bind) {
@@ -73,51 +68,6 @@ Task<> MiniGamePlayModal::EndGame(std::vector<Resource> rewards) {
   if (IsDestroyed()) co_return;
   const bool showsReward = _showsEmptyReward || !rewards.empty();
   (showsReward ? UiExtension::OpenModalReward(*this, std::move(rewards), true, true) : CloseThen({})).Forget();
-}
-
-void ModalMiniGame2048::Bind(Binder& bind) {
-  MiniGamePlayModal::Bind(bind);
-  bind(popupGuide, "guide");
-  bind(buttonStart, "button_start");
-}
-
-void ModalMiniGame2048::Initialize(const Arguments& args) {
-  MiniGamePlayModal::Initialize(args);
-  _showsEmptyReward = true;
-  ShowRewardInfo();
-  AddListener(buttonStart, this, [this] { ShowGuide(false); });
-  ShowGuide(!std::exchange(Singleton::Of<MergeGuide>().WasShown, true));
-}
-
-void ModalMiniGame2048::DidPushEnter() { _controller->StartGame(); }
-
-void ModalMiniGame2048::ShowGuide(bool isShown) {
-  popupGuide->SetActive(isShown);
-  _controller->SetEnabled(!isShown);
-}
-
-void ModalMiniGame2048::ShowRewardInfo() {
-  for (const auto& [point, row] : VodeLoader::GetCsv<Csv::MiniGame2048RewardData>().data) {
-    Node& info = AddPrize("mini_game_reward_info", row.reward);
-    info.Find("block")->Get<Image>()->SetSprite(SpriteUtils::GetSpriteMiniGame2048(point));
-  }
-}
-
-void ModalMiniGameFlipCard::WillPushEnter() {
-  MiniGamePlayModal::WillPushEnter();
-  ShowPrizes();
-  _controller->StartGame();
-}
-
-void ModalMiniGameFlipCard::ShowPrizes() {
-  const auto& table = VodeLoader::GetCsv<Csv::MiniGameFlipCardRewardData>();
-  ShowReward(1, table.SinglePairReward);
-  for (const auto& [pairs, row] : table.data) ShowReward(pairs, row.rewardBonus);
-}
-
-void ModalMiniGameFlipCard::ShowReward(int numberPair, const Resource& reward) {
-  Node& row = AddPrize("pair_card_reward_view", reward);
-  row.Find("pairs")->Get<Label>()->SetText(numberPair < 2 ? "" : fmt::format("x{}", numberPair));
 }
 
 }  // namespace Game::Scripts::UI

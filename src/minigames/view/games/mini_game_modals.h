@@ -1,4 +1,4 @@
-// The modals in which one paid play runs. Whichever way the player leaves, the board is handed in first.
+// What the modals in which one paid play runs share. Whichever way the player leaves, the board is handed in first.
 #pragma once
 
 #include "ui/modals/back_key_handler.h"
@@ -36,30 +36,6 @@ class MiniGamePlayModal : public GameModal, public BackKeyHandler {
   Ref<Label> _remainMove;
   bool _isAboutToAsk = false;
   bool _isCompleted = false;
-};
-
-// The first play of a run waits behind a guide.
-class ModalMiniGame2048 : public MiniGamePlayModal {
- public:
-  void Initialize(const Arguments& args) override;
-  void DidPushEnter() override;
-
- private:
-  void Bind(Binder& bind) override;
-  void ShowGuide(bool isShown);
-  void ShowRewardInfo();
-
-  Ref<Node> popupGuide;
-  Ref<Button> buttonStart;
-};
-
-class ModalMiniGameFlipCard : public MiniGamePlayModal {
- public:
-  void WillPushEnter() override;
-
- private:
-  void ShowPrizes();
-  void ShowReward(int numberPair, const Resource& reward);
 };
 
 }  // namespace Game::Scripts::UI

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "minigames/view/games/match_card_item_view.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {

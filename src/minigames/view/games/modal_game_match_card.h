@@ -1,28 +1,10 @@
 // A plain pair-matching game, without a budget or prizes. No path of the game opens it.
 #pragma once
 
+#include "minigames/view/games/match_card_item_view.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {
-
-class MatchCardItemView : public Widget {
- public:
-  void Setup(int cardId, Callback onSelect);
-  void OnFaceUp() { Turn(true); }
-  void OnFaceDown() { Turn(false); }
-
-  // An item id.
-  int CardId = 0;
-
- private:
-  void Bind(Binder& bind) override;
-  void Turn(bool isFaceUp);
-
-  Ref<Image> _imageItem;
-  Ref<Node> _rectFront, _rectBehind;
-  Ref<Button> _button;
-  Tween _turn;
-};
 
 class ModalGameMatchCard : public GameModal {
  public:

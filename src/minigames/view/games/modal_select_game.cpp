@@ -3,6 +3,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/minigame_tables.h"
 #include "minigames/domain/games/mini_game_service.h"
+#include "minigames/view/games/mini_game_item_view.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/state/player_daily_reward.h"
@@ -17,10 +18,9 @@ namespace {
 using namespace MiniGame;
 
 constexpr Resource OneTicket = Resource::Money(MoneyType::MINI_GAME_TICKET, 1);
-constexpr float SelectedRise = 54;
-constexpr float SelectSeconds = 0.2f;
 
 int64_t Tickets() { return PlayerResourceUtils::GetResourceNumber(OneTicket); }
+
 bool CanWatchAds() { return Player::DailyReward().MiniGame.CanWatchAds(); }
 
 void OnClickWatchAds() {
@@ -32,32 +32,6 @@ void OnClickWatchAds() {
 }
 
 }  // namespace
-
-void MiniGameItemView::Bind(Binder& bind) {
-  bind(_item, "item");
-  bind(_buttonSelect, "item");
-  bind(_buttonPlay, "button_play");
-  bind(_cost, "price");
-  bind(_name, "name");
-  bind(_icon, "picture");
-}
-
-void MiniGameItemView::SetData(int gameType, const Resource& cost, Callback onSelect, Callback onClickPlay) {
-  GetNode().Name = fmt::format("game_{}", gameType);
-  _cost->Set(cost);
-  _name->SetText(LocalizationUtils::GetMiniGameName(gameType));
-  _icon->SetSprite(SpriteUtils::GetIconMiniGame(gameType));
-  AddListener(_buttonSelect, this, std::move(onSelect));
-  AddListener(_buttonPlay, this, std::move(onClickPlay));
-}
-
-void MiniGameItemView::ShowSelected(bool isSelected) {
-  _buttonPlay->SetActive(isSelected);
-  _motion.Kill();
-  _motion = Tween::Sequence(*this)
-                .Then(_item->SlideTo({0, isSelected ? SelectedRise : 0}, SelectSeconds).Eased(Ease::OutBack))
-                .Join(Tween::Scale(_buttonPlay->GetNode(), isSelected ? 1.0f : 0.0f, SelectSeconds));
-}
 
 void ModalSelectGame::Bind(Binder& bind) {
   bind(_parentRect, "games");

@@ -1,27 +1,11 @@
 // The game house's modal: the tickets, an advert for more, and the games to choose from.
 #pragma once
 
+#include "minigames/view/games/mini_game_item_view.h"
 #include "player/domain/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {
-
-// A selected cell rises and shows its play button.
-class MiniGameItemView : public Widget {
- public:
-  void SetData(int gameType, const Resource& cost, Callback onSelect, Callback onClickPlay);
-  void ShowSelected(bool isSelected);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Rect> _item;
-  Ref<Button> _buttonSelect, _buttonPlay;
-  Ref<ResourceView> _cost;
-  Ref<Label> _name;
-  Ref<Image> _icon;
-  Tween _motion;
-};
 
 class ModalSelectGame : public GameModal, public IUpdateTime {
  public:

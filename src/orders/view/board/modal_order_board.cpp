@@ -1,6 +1,7 @@
 #include "orders/view/board/modal_order_board.h"
 
 #include "orders/domain/board/messages.h"
+#include "orders/view/board/order_board_order_item.h"
 #include "orders/view/board/order_board_requirement_layout.h"
 #include "orders/view/countdown.h"
 #include "player/domain/player.h"

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "orders/view/board/order_board_cells.h"
+#include "orders/view/board/order_board_milestone_item.h"
+#include "orders/view/board/order_board_order_item.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {

@@ -2,7 +2,7 @@
 // for its replacement.
 #pragma once
 
-#include "orders/view/board/order_board_cells.h"
+#include "orders/view/board/order_board_requirement_item.h"
 
 namespace Game::Scripts::UI {
 

@@ -1,4 +1,5 @@
-// The butler's house and the ship's dock. Their ticks are what makes the merchants come and go while the game runs.
+// What the butler's house and the ship's dock share. Their ticks are what makes the merchants come and go while the
+// game runs.
 #pragma once
 
 #include "buildings/view/building.h"
@@ -48,51 +49,6 @@ class MerchantBuilding : public Building, public IUpdateTime {
   const int _merchantType;
   const int _featureType;
   Ref<UI::OrderMarker> _iconNoti;
-};
-
-class BuildingButler : public MerchantBuilding {
- public:
-  BuildingButler();
-  Task<> SelectWithTargetItem(int itemId) override;
-
- private:
-  void ChangeState(bool /*isEnter*/) override { UpdateNotification(); }
-};
-
-// The countdown to the ship's return. It hides itself after a while.
-class WorldBuildingMerchantIcon : public Widget {
- public:
-  bool IsShowing() const { return GetNode().IsActiveSelf(); }
-  void ShowWorldIcon(DateTime endTime);
-  void HideWorldIcon();
-  void UpdateTextTime();
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> _textTime;
-  DateTime _endTime;
-};
-
-// The ship sails in and out. While it is away one tap shows when it returns, and a second offers to call it back.
-class BuildingMerchant : public MerchantBuilding {
- public:
-  BuildingMerchant();
-  Task<> SelectWithTargetItem(int itemId) override;
-  Task<> UpdateAtFixedInterval() override;
-
- private:
-  void Bind(Binder& bind) override;
-  void ChangeState(bool isEnter) override;
-  bool IsMerchantHere() const override { return MerchantBuilding::IsMerchantHere() && !_isSailing; }
-  void Sail(bool isArriving);
-  void Settle();
-  void OfferInvitation() const;
-
-  Ref<RigRenderer> animShip;
-  Ref<WorldBuildingMerchantIcon> _worldMerchantIcon;
-  bool _isSailing = false;
-  Tween _voyage;
 };
 
 }  // namespace Game::Scripts::Buildings

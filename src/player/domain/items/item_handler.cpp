@@ -3,7 +3,7 @@
 #include "obstacles/domain/dynamite_buy_service.h"
 #include "player/domain/items/item_pack_buy_service.h"
 #include "player/domain/items/item_services.h"
-#include "production/domain/food/food_service.h"
+#include "production/domain/dining/food_service.h"
 
 namespace Com::Orvan::Vode::Item {
 

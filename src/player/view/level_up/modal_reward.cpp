@@ -1,6 +1,7 @@
 #include "player/view/level_up/modal_reward.h"
 
-#include "player/view/level_up/level_up_rows.h"
+#include "player/view/level_up/level_up_new_scroller.h"
+#include "player/view/level_up/level_up_reward_scroller.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 

@@ -18,34 +18,6 @@ constexpr float LiftSeconds = 0.3f;
 // No quest of the story has it.
 constexpr int EXP_EXCHANGE_HINT_QUEST_ID = -1;
 
-void MoneyExchangeHolder::OnPointerDown(const Touch& touch) {
-  Button::OnPointerDown(touch);
-  NumberExchange = 0;
-  _holdTime = 0;
-  SetHeld(true);
-}
-
-void MoneyExchangeHolder::OnPointerUp(const Touch& touch) {
-  Button::OnPointerUp(touch);
-  SetHeld(false);
-}
-
-void MoneyExchangeHolder::OnDisable() {
-  Button::OnDisable();
-  SetHeld(false);
-}
-
-void MoneyExchangeHolder::Update() {
-  if (!_isHeld || (_holdTime += FrameClock::DeltaTime()) < HOLD_INTERVAL) return;
-  _holdTime = 0;
-  ++NumberExchange;
-  Repeated.Invoke();
-}
-
-void MoneyExchangeHolder::SetHeld(bool isHeld) {
-  if (std::exchange(_isHeld, isHeld) != isHeld) HoldChanged.Invoke(isHeld);
-}
-
 void MoneyExchangeItemView::Bind(Binder& bind) {
   bind(_iconAnchor, "icon_anchor");
   bind(_currencyIcon, "icon_anchor/icon");

@@ -5,33 +5,10 @@
 #include "engine/ui/controls.h"
 #include "player/domain/items/storage_rows.h"
 #include "player/domain/messages.h"
+#include "player/view/storage/money_exchange_holder.h"
 #include "ui/lists/prefab_item_view.h"
 
 namespace Game::Scripts {
-
-// A button that repeats while it is held.
-class MoneyExchangeHolder : public Button {
- public:
-  static constexpr float HOLD_INTERVAL = 0.13f;
-
-  Listeners<> Repeated;
-  // With whether it is held now.
-  Listeners<bool> HoldChanged;
-  // The repeats of the latest press.
-  int NumberExchange = 0;
-
-  void OnPointerDown(const Touch& touch) override;
-  void OnPointerUp(const Touch& touch) override;
-  void OnPointerExit(const Touch&) override { SetHeld(false); }
-
- private:
-  void OnDisable() override;
-  void Update() override;
-  void SetHeld(bool isHeld);
-
-  float _holdTime = 0;
-  bool _isHeld = false;
-};
 
 class MoneyExchangeItemView : public PrefabItemView<MoneyExchangeItemViewData> {
  public:

@@ -26,17 +26,6 @@ using namespace Vode::Animal;
 // Seconds between the toast about the missing food and the search for it.
 constexpr double FindFoodDelay = 0.5;
 
-class EatState : public State {
- public:
-  using State::State;
-
-  void Enter() override {
-    PlayThenIdle(Anim::EAT);
-    character.AStarAi->ForceClearPath();
-    character.SaveLocationOnMap();
-  }
-};
-
 }  // namespace
 
 void Animal::Bind(Binder& bind) {
@@ -137,12 +126,5 @@ void Animal::UpdateLayer() {
 }
 
 void Animal::SaveLocationOnMap() { VodeMessenger::Publish(Signals::UpdateCharacterPosition, IdOnMap); }
-
-void AnimalStateMachine::InitState() {
-  DefineState<IdleState>(StateId::IDLE, StateId::EAT);
-  DefineState<WalkState>(StateId::WALK);
-  DefineState<PokeState>(StateId::POKE);
-  DefineState<EatState>(StateId::EAT);
-}
 
 }  // namespace Game::Scripts::Character

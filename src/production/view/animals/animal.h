@@ -55,10 +55,4 @@ class AnimalWatchAdsAction : public AnimalAction, public ISelectAbleObject {
   void OnSelect() const { animal->OnClickAds(); }
 };
 
-class AnimalStateMachine : public StateMachine {
- protected:
-  void InitState() override;
-  StateId ChooseMovement(Vec2, int) const override { return StateId::WALK; }
-};
-
 }  // namespace Game::Scripts::Character

@@ -25,40 +25,4 @@ class BoostUpClock {
   int _durationTime = 0;
 };
 
-// It asks for the day's boost-up whenever it has none to show and one may have become due.
-class BoostUpItemView : public Widget, public IUpdateTime {
- public:
-  bool IsShowing() const;
-  Task<> UpdateAtFixedInterval() override;
-
- private:
-  void Bind(Binder& bind) override;
-  void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void ReloadBoostUp();
-  void SetShowing(bool isShowing);
-
-  Ref<Button> _buttonSelect;
-  BoostUpClock _clock;
-  SubscriptionBag _subscriptions;
-};
-
-// It closes by itself when the boost-up ends.
-class ModalBoostUp : public GameModal, public IUpdateTime {
- public:
-  void Initialize(const Arguments& args) override;
-  void WillPopExit(const Arguments& popArgs) override;
-  Task<> UpdateAtFixedInterval() override;
-
- private:
-  void Bind(Binder& bind) override;
-  void SetupUI(const Csv::BoostUpData::Entry& row);
-
-  BoostUpClock _clock;
-  Ref<Node> _info;
-  Ref<Image> _iconCost;
-  Ref<Label> _txtTitle, _txtDesc, _txtDiscount, _txtOriginCost, _txtDiscountCost;
-};
-
 }  // namespace Game::Scripts::UI

@@ -13,17 +13,6 @@ constexpr float DropDistance = 200;
 
 }  // namespace
 
-void CraftingItemDragEventTrigger::SetData(int itemType, std::function<void(const Touch&)> onPointerUp) {
-  Image().SetSprite(SpriteUtils::GetResourceSprite(ResourceType::ITEM, itemType));
-  _onPointerUp = std::move(onPointerUp);
-}
-
-void CraftingItemDragEventTrigger::OnPointerUp(const Touch& touch) {
-  SetActive(false);
-  GoBack();
-  if (const auto onPointerUp = std::exchange(_onPointerUp, {})) onPointerUp(touch);
-}
-
 void BuildingListModal::Bind(Binder& bind) {
   ProductListModal::Bind(bind);
   bind(_textBuildingName, "title");

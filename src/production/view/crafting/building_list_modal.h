@@ -2,6 +2,7 @@
 // dragged onto a row of slots.
 #pragma once
 
+#include "production/view/crafting/crafting_item_drag_event_trigger.h"
 #include "production/view/crafting/item_craft_view.h"
 #include "ui/lists/item_drag.h"
 
@@ -12,16 +13,6 @@ class Building;
 namespace Game::Scripts::Craft {
 
 class BuildingUpgradeButton;
-
-// The picture that follows the finger from the list to the slots.
-class CraftingItemDragEventTrigger : public ItemDragEventTrigger {
- public:
-  void SetData(int itemType, std::function<void(const Touch&)> onPointerUp);
-  void OnPointerUp(const Touch& touch) override;
-
- private:
-  std::function<void(const Touch&)> _onPointerUp;
-};
 
 // Arguments: the building, [the item to scroll to].
 class BuildingListModal : public ProductListModal {

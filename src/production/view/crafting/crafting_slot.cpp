@@ -6,6 +6,7 @@
 #include "production/domain/crafting/messages.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/crafting_signals.h"
+#include "production/view/crafting/crafting_slot_speed_up_button.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
@@ -139,25 +140,6 @@ void CraftingSlotSpeedUpButton::OnClick() {
   UiExtension::OpenModalSpeedUp(
       price, originPrice, seconds, onGemClick, [job = _craftData] { OnAdsClick(job); }, /*disableBlurOnClose=*/false)
       .Forget();
-}
-
-void CraftingSlotBuying::Bind(Binder& bind) {
-  bind(_buttonBuy);
-  bind(_price, "price");
-  bind(_boostUpIcon, "boost_up");
-}
-
-void CraftingSlotBuying::InitData(const Vode::Building::CraftingSlotBuyInbound& request, const Resource& cost) {
-  const Resource boosted = BoostUpUtils::GetCost(cost, SpendSource::CraftingSlotBuy);
-  _boostUpIcon->SetupUI(cost.resourceNumber, boosted.resourceNumber);
-  _price->Set(boosted);
-  UiExtension::RemoveAllListeners(_buttonBuy);
-  AddListener(_buttonBuy, this, [request, price = boosted.resourceNumber] {
-    UiExtension::OpenModalConfirmGem(
-        price, price, ConfirmSpendGem::BuyItem, [request] { VodeMessenger::PublishInbound(request); }, {},
-        /*disableBlurOnClose=*/false)
-        .Forget();
-  });
 }
 
 }  // namespace Game::Scripts::Craft

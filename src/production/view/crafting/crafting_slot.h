@@ -1,10 +1,11 @@
-// One place in a workshop's queue with the actions of its job, and the tile that sells a further place.
+// One place in a workshop's queue with the actions of its job.
 #pragma once
 
 #include "buildings/domain/messages.h"
 #include "buildings/domain/state/player_building_in_map.h"
 #include "player/domain/time/time_update_service.h"
 #include "production/view/speed_up_price.h"
+#include "production/view/speed_up_price_tag.h"
 #include "ui/ui_extension.h"
 #include "ui/view_fwd.h"
 
@@ -65,37 +66,6 @@ class CraftingSlot : public Widget, public IUpdateTime {
   Ref<Label> _countdownTime;
   Ref<Node> _highlight;
   CraftData craftData;
-};
-
-// Finishes a running job for gems, or shortens it by an advert.
-class CraftingSlotSpeedUpButton : public Widget {
- public:
-  void Initialize(CraftingSlot::CraftData craftData) { _craftData = std::move(craftData); }
-  void UpdateUI() { _priceTag->Show(_craftData.GetSpeedUpCost(), IsCanWatchAds()); }
-  void OnClick();
-
- private:
-  void Bind(Binder& bind) override;
-  void OnCreate() override;
-  bool IsCanWatchAds() const { return _craftData.building->IsCanShowCraftingAds(); }
-
-  Ref<Button> _btnSpeedUp;
-  Ref<SpeedUpPriceTag> _priceTag;
-  CraftingSlot::CraftData _craftData;
-};
-
-class CraftingSlotBuying : public Widget {
- public:
-  static constexpr char Address[] = "crafting_slot_buying";
-
-  void InitData(const Vode::Building::CraftingSlotBuyInbound& request, const Resource& cost);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Button> _buttonBuy;
-  Ref<ResourceView> _price;
-  Ref<BoostUpIcon> _boostUpIcon;
 };
 
 }  // namespace Game::Scripts::Craft

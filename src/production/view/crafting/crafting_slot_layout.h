@@ -2,6 +2,7 @@
 #pragma once
 
 #include "production/view/crafting/crafting_slot.h"
+#include "production/view/crafting/crafting_slot_buying.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts::Craft {

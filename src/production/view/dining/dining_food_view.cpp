@@ -5,7 +5,7 @@
 #include "player/domain/state/player_item_inventory.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "production/view/crafting/crafting_signals.h"
-#include "production/view/dining/dining_table_slots.h"
+#include "production/view/dining/dining_signals.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::VodeDiningTable {

@@ -5,7 +5,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_item_inventory.h"
 #include "production/domain/crafting/messages.h"
-#include "production/domain/food/messages.h"
+#include "production/domain/dining/messages.h"
 #include "ui/assets/sprite_extension.h"
 #include "ui/view.h"
 

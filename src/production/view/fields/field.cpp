@@ -2,7 +2,7 @@
 
 #include "buildings/view/building_visual.h"
 #include "gamedata/tables/production_tables.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "production/view/fields/world_plant_info.h"
 #include "production/view/lists/drop_area.h"
 #include "ui/view.h"

@@ -8,15 +8,10 @@
 #include "production/view/beginner_hand.h"
 #include "production/view/fields/field.h"
 #include "production/view/fields/field_tools.h"
+#include "production/view/fields/item_plant_view.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::VodeField {
-namespace {
-
-constexpr float SickleDragDistance = 50;
-constexpr int LastLevelWithSickleHint = 5;
-
-}  // namespace
 
 void ItemPlantTab::ReloadData() {
   for (const auto& [itemType, crop] : VodeLoader::GetCsv<Csv::PlantData>().data) {
@@ -27,81 +22,6 @@ void ItemPlantTab::ReloadData() {
     row->quantity = Player::Item().GetItem(itemType);
     if (row->IsEnoughLevel()) AddRow(row);
   }
-}
-
-void ModalPlant::Bind(Binder& bind) {
-  ProductListModal::Bind(bind);
-  bind(_infoAnchor, "info");
-  bind(_textItemName, "info/name");
-  bind(_textIntervalTime, "info/time");
-  bind(_rectTargetDrag, "target");
-  bind(dragItem, "drag_item");
-}
-
-void ModalPlant::Initialize(const Arguments& args) {
-  _targetPlantId = args.Get(1, NoItem);
-  _itemPlantTab = AddTab<ItemPlantTab>(this, 0);
-  _itemPlantTab->ShowTab(-1);
-}
-
-void ModalPlant::DidPushEnter() {
-  if (!BeginnerHand::IsBeginner()) return;
-  const int index = _targetPlantId == NoItem ? 0 : _itemPlantTab->GetCellsIndex(_targetPlantId);
-  if (const ListCell* cell = GetCellViewAtDataIndex(index)) BeginnerHand::Drag(cell->GetRect(), *_rectTargetDrag);
-}
-
-void ModalPlant::WillPopExit(const Arguments& popArgs) {
-  BeginnerHand::Hide();
-  ProductListModal::WillPopExit(popArgs);
-}
-
-void ModalPlant::OnClickClose() {
-  VodeMessenger::Publish(PlantSignals::OnManualClose, true);
-  Close().Forget();
-}
-
-void ModalPlant::ReloadScroll(float scrollPos) {
-  ProductListModal::ReloadScroll(scrollPos);
-  GlideTo(_itemPlantTab->GetCellsIndex(_targetPlantId), _targetPlantId != NoItem).Forget();
-}
-
-void ModalPlant::OnSelect(int index, ListCell* cellView) {
-  ProductListModal::OnSelect(index, cellView);
-  const auto crop = _itemPlantTab->GetItemDataByIndex(index);
-  _infoAnchor->SetActive(true);
-  _textItemName->SetText(LocalizationUtils::GetItemName(crop->ItemType));
-  _textIntervalTime->SetText(TimeManager::GetTimeForDisplay(crop->timeInSeconds));
-}
-
-void ModalPlant::OnDragOut() {
-  const auto crop = _itemPlantTab->GetItemDataByIndex(currentSelected);
-  if (!crop) return;
-  dragItem->SetData(crop->ItemType);
-  dragItem->TakeOver();
-  Close().Forget();
-}
-
-void ModalClaimPlant::Bind(Binder& bind) {
-  bind(scrollDragChecker, "drag_area");
-  bind(_rectDragIcon, "sickle");
-  bind(_rectTargetDrag, "target");
-  bind(dragItem, "drag_item");
-}
-
-void ModalClaimPlant::Initialize(const Arguments&) {
-  scrollDragChecker->InitCallback({}, [this](const Touch& touch) { OnDrag(touch); }, {});
-}
-
-void ModalClaimPlant::DidPushEnter() {
-  if (BeginnerHand::IsBeginner(LastLevelWithSickleHint)) BeginnerHand::Drag(*_rectDragIcon, *_rectTargetDrag);
-}
-
-void ModalClaimPlant::WillPopExit(const Arguments&) { BeginnerHand::Hide(); }
-
-void ModalClaimPlant::OnDrag(const Touch& touch) {
-  if (touch.PressPosition.x - touch.Position.x <= SickleDragDistance) return;
-  dragItem->TakeOver();
-  UiExtension::OnClickBackOrClose(*this).Forget();
 }
 
 }  // namespace Game::Scripts::VodeField

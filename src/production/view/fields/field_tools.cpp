@@ -14,15 +14,4 @@ void FieldTool::OnDrag(const Touch& touch) {
   }
 }
 
-void PlantItemDragEventTrigger::SetData(int plantId) {
-  _plantId = plantId;
-  Image().SetSprite(SpriteUtils::GetResourceSprite(ResourceType::ITEM, plantId));
-}
-
-void PlantItemDragEventTrigger::Work(const Field& field) {
-  if (!field.HavePlant()) field.OnPlanting(_plantId);
-}
-
-void ClaimPlantDragEventTrigger::Work(const Field& field) { field.TryClaim(); }
-
 }  // namespace Game::Scripts::VodeField

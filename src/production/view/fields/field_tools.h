@@ -1,5 +1,5 @@
-// The seed and the sickle. The player drags one out of its modal, which closes, and it works every field that it
-// passes until the finger lifts.
+// What the seed and the sickle share. The player drags one out of its modal, which closes, and it works every field
+// that it passes until the finger lifts.
 #pragma once
 
 #include "ui/lists/item_drag.h"
@@ -19,21 +19,6 @@ class FieldTool : public ItemDragEventTrigger {
  private:
   // Unlike other dragged items, it outlives its modal.
   void LateUpdate() override {}
-};
-
-class PlantItemDragEventTrigger : public FieldTool {
- public:
-  void SetData(int plantId);
-
- private:
-  void Work(const Field& field) override;
-
-  int _plantId = 0;
-};
-
-class ClaimPlantDragEventTrigger : public FieldTool {
- private:
-  void Work(const Field& field) override;
 };
 
 }  // namespace Game::Scripts::VodeField

@@ -3,7 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/time/time_manager.h"
-#include "production/domain/planting/messages.h"
+#include "production/domain/fields/messages.h"
 #include "production/view/fields/field.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
@@ -23,21 +23,6 @@ bool IsGrowing(const Shared<Vode::Craft::PlayerBuildingCraft>& crop) {
 }
 
 }  // namespace
-
-void SpeedupPlantBuildingAction::SetData(Field& field, const SpeedUpPrice& price) {
-  building = field;
-  _price = price.Price;
-  _originPrice = price.OriginPrice;
-}
-
-Task<> SpeedupPlantBuildingAction::OnClick() {
-  const Callback speedUp = [cell = building->TileMapPos] {
-    VodeMessenger::PublishInbound(PlantSpeedUpInbound{.Position = cell});
-  };
-  if (_price > 0) return UiExtension::OpenModalConfirmGem(_price, _originPrice, ConfirmSpendGem::SpeedUp, speedUp);
-  speedUp();
-  return {};
-}
 
 void WorldPlantInfo::Bind(Binder& bind) {
   bind(_plantIcon, "crop");

@@ -3,7 +3,8 @@
 
 #include "buildings/view/building_action.h"
 #include "buildings/view/ticking.h"
-#include "production/view/speed_up_price.h"
+#include "production/view/fields/speedup_plant_building_action.h"
+#include "production/view/speed_up_price_tag.h"
 
 namespace Hearth::Engine {
 class SpriteRenderer;
@@ -12,17 +13,6 @@ class SpriteRenderer;
 namespace Game::Scripts::VodeField {
 
 class Field;
-
-class SpeedupPlantBuildingAction : public Buildings::BuildingAction {
- public:
-  SpeedupPlantBuildingAction() : BuildingAction(Buildings::BuildingActionEvent::SpeedUpPlant) {}
-
-  void SetData(Field& field, const SpeedUpPrice& price);
-  Task<> OnClick() override;
-
- private:
-  int64_t _price = 0, _originPrice = 0;
-};
 
 // It reads the crop from the field's record; a result only tells it when to look.
 class WorldPlantInfo : public Component, public Buildings::Ticking {

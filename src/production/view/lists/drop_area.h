@@ -21,7 +21,4 @@ class DropArea : public PointerHandler {
   void OnPointerExit(const Touch&) override { VodeMessenger::Publish(ItemDragSignals::OnDragEnter, false); }
 };
 
-class CraftingEventTrigger : public DropArea {};
-class PlantEventTrigger : public DropArea {};
-
 }  // namespace Game::Scripts

@@ -9,15 +9,16 @@ namespace Game::Scripts::Tutorial {
 namespace {
 
 constexpr float AnimationSpeed = 1.15f;
+
 constexpr float PressSeconds = 0.4f / AnimationSpeed;
+
 constexpr float DragSeconds = 1.5f;
+
 constexpr float TurnedDegrees = 115;
+
 constexpr float PressedScale = 0.88f;
+
 constexpr Vec2 LiftedOffset{16, -26};
-// World units. A picture narrower than this is one that the hand, which hangs down and to the right of its
-// fingertip, would hide: the fingertip goes to its lower right edge instead, this far inside its box.
-constexpr float SmallTargetWidth = 1.6f;
-constexpr Vec2 EdgeInset{0.2f, 0.3f};
 
 }  // namespace
 
@@ -83,26 +84,6 @@ void TutorialHand::SetupHandDirection(bool isUp) {
 void TutorialHand::LateUpdate() {
   if (!_start || !_end || !_start->GetNode().IsActive()) return MoveTo(std::nullopt);
   MoveTo(glm::mix(_start->ScreenBounds().At(_touched), _end->ScreenBounds().At(_touched), _travel));
-}
-
-void WorldTutorialHand::PointToTarget(Node& target, Vec2 offset) {
-  _target = target;
-  _offset = offset;
-  PlayTouch();
-}
-
-Vec2 WorldTutorialHand::Fingertip() const {
-  const auto* picture = _target->GetInChildren<SpriteRenderer>();
-  const auto local = picture && picture->GetSprite() ? picture->LocalBounds() : std::nullopt;
-  if (!local) return _target->Position() + _offset;
-  const Bounds box = picture->GetNode().WorldTransform().Apply(*local);
-  if (box.IsEmpty() || box.Size().x >= SmallTargetWidth) return _target->Position() + _offset;
-  return box.At({1 - EdgeInset.x, EdgeInset.y});
-}
-
-void WorldTutorialHand::LateUpdate() {
-  if (!_isPlaying || !_target || !_target->IsActive()) return MoveTo(std::nullopt);
-  MoveTo(ViewCamera::Main().WorldToScreen(Fingertip()));
 }
 
 }  // namespace Game::Scripts::Tutorial

@@ -41,18 +41,4 @@ class TutorialHand : public AnimatedHand {
   Vec2 _touched{0.5f};
 };
 
-class WorldTutorialHand : public AnimatedHand {
- public:
-  // The offset is in world units. A small picture is pointed at from its lower right edge, so that the hand does not
-  // hide it.
-  void PointToTarget(Node& target, Vec2 offset);
-
- private:
-  void LateUpdate() override;
-  Vec2 Fingertip() const;
-
-  Ref<Node> _target;
-  Vec2 _offset{0};
-};
-
 }  // namespace Game::Scripts::Tutorial

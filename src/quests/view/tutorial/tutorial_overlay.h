@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/tween/tween.h"
+#include "quests/view/tutorial/spotlight.h"
 #include "ui/view_fwd.h"
 
 namespace Hearth::Engine {
@@ -16,21 +17,6 @@ namespace Game::Scripts::Tutorial {
 
 class TutorialHand;
 class WorldTutorialHand;
-
-// Dims the screen but for a circle that closes in on a target.
-class Spotlight : public Widget {
- public:
-  Tween FocusOnTarget(Node& target, Vec2 offset, bool isOnIsland);
-
- private:
-  void Bind(Binder& bind) override;
-  void LateUpdate() override;
-
-  Ref<Dimmer> _dimmer;
-  Ref<Node> _target;
-  Vec2 _offset{0};
-  bool _isOnIsland = false;
-};
 
 class TutorialOverlay : public Widget {
  public:

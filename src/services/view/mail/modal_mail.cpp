@@ -5,6 +5,7 @@
 #include "player/domain/resources/sources.h"
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
+#include "services/view/mail/mail_cell_view.h"
 #include "ui/view.h"
 #include "ui/widgets/reward_views.h"
 

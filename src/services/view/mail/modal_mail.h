@@ -11,19 +11,6 @@ namespace Game::Scripts {
 
 class RewardLayoutGroup;
 
-class MailCellView : public ListCell {
- public:
-  void SetData(const VodeMail::PlayerMail& mail, Callback onClick);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Button> buttonAction;
-  Ref<Label> textAction, mailContent;
-  Ref<Image> imageMailIcon;
-  Ref<RewardLayoutGroup> rewardLayout;
-};
-
 class ModalMail : public GameModal {
  public:
   void Initialize(const Arguments& args) override;

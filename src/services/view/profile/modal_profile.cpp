@@ -51,6 +51,4 @@ void ModalProfile::OnNameChanged(int resultCode) {
   _inputField->SetText(Player::Auth().PlayerName);
 }
 
-void ModalBadges::OnClickClose() { UiExtension::PopThenPushModal(ModalKeys::Profile, this).Forget(); }
-
 }  // namespace Game::Scripts

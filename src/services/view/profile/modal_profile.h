@@ -22,10 +22,4 @@ class ModalProfile : public GameModal {
   Ref<TextInput> _inputField;
 };
 
-// Opened from the profile in its place, and returns to it. It has no content of its own.
-class ModalBadges : public GameModal {
- public:
-  void OnClickClose() override;
-};
-
 }  // namespace Game::Scripts

@@ -1,23 +1,10 @@
 #include "services/view/settings/modal_select_language.h"
 
 #include "player/domain/player.h"
+#include "services/view/settings/button_language_option.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
-
-void ButtonLanguageOption::Bind(Binder& bind) {
-  bind(button);
-  bind(tick, "tick");
-  bind(languageImage, "language");
-}
-
-void ButtonLanguageOption::Init(GameLocale locale, Callback onClick) {
-  _locale = std::move(locale);
-  GetNode().Name = "language_" + _locale.Code;
-  languageImage->SetSprite(SpriteUtils::GetIconLanguageName(GetNode().Name));
-  AddListener(button, this, std::move(onClick));
-  Refresh();
-}
 
 void ModalSelectLanguage::Bind(Binder& bind) { bind(optionAnchor, "options"); }
 

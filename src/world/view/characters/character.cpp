@@ -129,11 +129,6 @@ void Character::UnFocus() { MapManager::Instance()->focusCameraOnItem->ZoomOutBa
 
 void Character::CannotFindPath(Vec2 position) { UiExtension::ShowCharacterCantReach(this, nullptr, position); }
 
-Vec2 CharacterNPCFollow::WanderCenter() const {
-  const auto leader = MapManager::Instance()->characterMgr->GetRandomControlAbleCharacter(true);
-  return leader ? leader->Position() : Position();
-}
-
 void NonMovableCharacter::OnClickMap(Vec2, bool) {
   Anima->FaceRandomSide();
   StateMachine->RestartIdle();

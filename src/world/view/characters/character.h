@@ -108,12 +108,6 @@ class Character : public Component, public ISelectAbleObject {
   bool _isOrderMove = false;
 };
 
-// Keeps near the family.
-class CharacterNPCFollow : public Character {
- protected:
-  Vec2 WanderCenter() const override;
-};
-
 // Only turns where another would walk.
 class NonMovableCharacter : public Character {
  public:

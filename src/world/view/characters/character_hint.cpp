@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/sorting_group.h"
 #include "engine/scene/binder.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/assets/sprite_utils.h"

@@ -55,13 +55,6 @@ StateId StateMachine::ChooseMovement(Vec2 position, int nodeCount) const {
   return nodeCount > LongestWalk ? StateId::RUN : StateId::WALK;
 }
 
-void CatStateMachine::InitState() {
-  DefineState<IdleState>(StateId::IDLE);
-  DefineState<RunState>(StateId::RUN);
-  DefineState<PokeState>(StateId::POKE);
-  DefineState<RelaxState>(StateId::RELAX);
-}
-
 void NonMovableStateMachine::InitState() {
   DefineState<IdleState>(StateId::IDLE);
   DefineState<RelaxState>(StateId::RELAX);

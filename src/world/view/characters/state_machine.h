@@ -44,13 +44,6 @@ class StateMachine : public Component {
   StateId _currentId = StateId::IDLE;
 };
 
-// Runs everywhere, and never works.
-class CatStateMachine : public StateMachine {
- protected:
-  void InitState() override;
-  StateId ChooseMovement(Vec2, int) const override { return StateId::RUN; }
-};
-
 class NonMovableStateMachine : public StateMachine {
  public:
   void OnPoke() override;

@@ -1,0 +1,25 @@
+// Keeps the icons, which are its node's children, in step with the building's queue.
+#pragma once
+
+#include "buildings/view/crafting/world_crafting_icon.h"
+
+namespace Game::Scripts::Buildings {
+
+class WorldCraftingIconSpawner : public Component {
+ public:
+  void SetData(Building& building);
+  void SetActiveVisual(bool isActive) { SetActive(isActive); }
+
+ private:
+  void OnDestroy() override;
+  template <class... Result>
+  void ReloadOn();
+  void ReloadData(int resultCode);
+  void ShowCraftingIcon();
+
+  Ref<Building> _building;
+  PooledViews<WorldCraftingIcon> _worldCraftIcons{WorldCraftingIcon::Address};
+  SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Scripts::Buildings

@@ -1,0 +1,16 @@
+#include "offers/view/modal_energy_one_time.h"
+
+#include "offers/view/pack_item_view.h"
+#include "player/domain/cloud/nimbrel_remote_config.h"
+#include "player/domain/player.h"
+#include "player/domain/state/player_daily_reward.h"
+#include "services/domain/state/player_tracking.h"
+#include "shop/domain/purchases/purchase_utils.h"
+#include "ui/signals.h"
+#include "ui/view.h"
+
+namespace Game::Scripts::UI {
+
+ModalEnergyOneTime::ModalEnergyOneTime() : ModalOneTimeOffer(IAPConstant::PACK_ENERGY_ONCE_TIME) {}
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,13 @@
+// One thing that a pack holds, with or without "x" before its number.
+#pragma once
+
+#include "offers/view/slot_item_purchase.h"
+
+namespace Game::Scripts::UI {
+
+class PackRewardItemView : public SlotItemPurchase {
+ public:
+  void UpdateUI(const Resource& reward, bool isHasX);
+};
+
+}  // namespace Game::Scripts::UI

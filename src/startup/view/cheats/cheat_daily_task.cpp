@@ -1,0 +1,16 @@
+#include "startup/view/cheats/cheat_daily_task.h"
+
+#include "player/domain/player.h"
+#include "services/domain/state/player_segment.h"
+#include "ui/view.h"
+
+namespace Game::Scripts {
+
+void CheatDailyTask::Bind(Binder& bind) {
+  Wire<double>(bind, "ecpm", [](double eCPM) {
+    Player::Segment().UpdateeCPM(eCPM);
+    Singleton::Of<Segment::PlayerSegmentService>().DealPlayerSegment().Forget();
+  });
+}
+
+}  // namespace Game::Scripts
