@@ -7,6 +7,7 @@
 #include "player/domain/time/time_manager.h"
 #include "player/domain/time/time_sync_service.h"
 #include "player/domain/time/time_update_service.h"
+#include "startup/domain/application.h"
 #include "startup/domain/location_manager.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"
@@ -33,6 +34,7 @@ class Clock : public Hearth::Testing::ServicesFixture, public ReconnectPrompt {
   Clock() {
     Hearth::Testing::GivenTable<Csv::ApiUtilsConfig>("apiHost,apiPort,apiVersion\nfirst,1,3\nsecond,2,3");
     Singleton::Lend<ReconnectPrompt>(*this);
+    Singleton::Of<LocationManager>();
     Singleton::Of<TimeUpdateService>().StartUpdateTime();
   }
 
@@ -154,6 +156,15 @@ TEST_F(Clock, ComingBackOfflineHoldsTheTickerButNotTheClockUntilARetrySucceeds) 
   _retry();
   Play(1);
   EXPECT_GT(counter.Ticks, 0);
+}
+
+TEST_F(Clock, QuittingEndsTheTickerForTheRestOfTheRun) {
+  Counter counter;
+  TimeUpdateService::Register(counter);
+  HearthJournalApplication::MarkQuitting();
+  Singleton::Of<TimeUpdateService>().StartUpdateTime();
+  Play(1);
+  EXPECT_EQ(counter.Ticks, 0);
 }
 
 // Each host answers after its own delay; one without a reply refuses the connection.

@@ -9,6 +9,7 @@
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "quests/domain/state/player_quest_inventory.h"
+#include "startup/domain/location_manager.h"
 #include "startup/domain/messages.h"
 #include "startup/domain/vode_logic.h"
 #include "world/domain/state/player_map.h"
@@ -41,6 +42,7 @@ void GameFixture::Boot() {
   if (!VodeLoader::PreLoadCsv("Loading")) throw std::runtime_error(TakeErrors().at(0));
   for (const auto& [id, island] : _islands) Map::ScriptableMapData::Provide(id, island);
   Singleton::Of<TimeManager>();
+  Singleton::Of<LocationManager>();
   Singleton::Of<VodeLogic>();
   Await(Singleton::Of<NimbrelCore>().Init());
 }

@@ -9,6 +9,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_auth.h"
 #include "player/domain/time/time_extension.h"
+#include "player/domain/time/time_sync_service.h"
 
 namespace Com::Orvan::Vode {
 namespace {
@@ -37,20 +38,6 @@ LocationInbound ParseLocation(const std::string& body) {
 }
 
 }  // namespace
-
-LocationInbound::LocationInbound() : CurrentTimeInMillisecond(TimeExtension::TimeInMilliseconds(WallClock::Now())) {}
-
-void LocationInbound::Describe(Fields& field) {
-  field(Code, "Code");
-  field(SenderAddress, "SenderAddress");
-  field(ContinentCode, "ContinentCode");
-  field(ContinentName, "ContinentName");
-  field(CountryCode, "CountryCode");
-  field(CountryName, "CountryName");
-  field(CityCode, "CityCode");
-  field(CityName, "CityName");
-  field(CurrentTimeInMillisecond, "CurrentTimeInMillisecond");
-}
 
 Platform::HttpRequest LocationHostedSync::CreateRequest(const BackendEndpoint& entry) {
   const int64_t createdTime = TimeExtension::TimeInSeconds(WallClock::Now());
@@ -82,6 +69,12 @@ Task<std::optional<LocationInbound>> LocationHostedSync::Fetch() {
     co_await Delay(PollSeconds);
   }
   co_return attempts->_locationInbound;
+}
+
+LocationManager::LocationManager() {
+  Singleton::Of<TimeSyncService>().FetchServerTimeWith([]() -> Task<int64_t> {
+    co_return (co_await Singleton::Of<LocationManager>().Fetch()).CurrentTimeInMillisecond;
+  });
 }
 
 Task<LocationInbound> LocationManager::Fetch() {

@@ -1,32 +1,15 @@
 // Asks the backend where the device is and what time it is. Every host is asked at once; the first good answer wins.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 
 #include "foundation/prelude.h"
 #include "platform/http/http_client.h"
+#include "startup/domain/state/location_inbound.h"
 
 namespace Com::Orvan::Vode {
 
 struct BackendEndpoint;
-
-struct LocationInbound {
-  // With the device's own time.
-  LocationInbound();
-  void Describe(Fields& field);
-
-  int Code = 1;
-  std::string SenderAddress;
-  std::string ContinentCode;
-  std::string ContinentName;
-  std::string CountryCode;
-  std::string CountryName;
-  int CityCode = 0;
-  std::string CityName;
-  int64_t CurrentTimeInMillisecond;
-};
 
 class LocationHostedSync {
  public:
@@ -48,6 +31,9 @@ class LocationHostedSync {
 
 class LocationManager {
  public:
+  // Gives the time sync the server's time.
+  LocationManager();
+
   // Without an answer, a record that holds only the device's time.
   Task<LocationInbound> Fetch();
 

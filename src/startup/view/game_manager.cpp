@@ -20,6 +20,7 @@
 #include "shop/domain/purchases/purchase_manager.h"
 #include "startup/domain/application.h"
 #include "startup/domain/game_config.h"
+#include "startup/domain/location_manager.h"
 #include "startup/domain/login_service.h"
 #include "startup/domain/nimbrel_auth.h"
 #include "startup/domain/vode_logic.h"
@@ -81,6 +82,7 @@ void GameManager::CreateManager() {
   Singleton::Provide<ReconnectPrompt>(std::make_unique<ReconnectPopup>());
   Singleton::Provide<Purchase::PurchaseFeedback>(std::make_unique<PurchaseOverlay>());
   Singleton::Of<TimeManager>();
+  Singleton::Of<LocationManager>();
   Singleton::Of<VodeLogic>();
   Singleton::Of<NimbrelCore>();
   Singleton::Of<NimbrelAuth>();

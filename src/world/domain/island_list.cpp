@@ -1,11 +1,11 @@
 #include "world/domain/island_list.h"
 
-#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/time/time_manager.h"
+#include "services/domain/analytics/event_log.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/player_map.h"
@@ -38,7 +38,7 @@ std::vector<IslandCellData> CreateCellStoryIslandData() {
 }
 
 std::vector<IslandCellData> CreateCellEventIslandData() {
-  const auto event = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+  const auto event = Singleton::Of<Manager::OpenEventLookup>().Find();
   const auto* config = event ? VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(event->Type) : nullptr;
   if (!config) return {};
 

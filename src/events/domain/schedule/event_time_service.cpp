@@ -18,28 +18,6 @@ const EventTime* FindScheduled(int eventType) {
 
 }  // namespace
 
-void EventTime::Describe(Fields& field) {
-  field(Type, "type");
-  field(StartTime, "start");
-  field(EndTime, "end");
-  field(Season, "season");
-  field(DataId, "data");
-}
-
-bool EventTime::IsOpen() const {
-  const DateTime now = TimeManager::Time();
-  return StartTime <= now && now <= EndTime;
-}
-
-bool EventTime::IsNextEvent() const {
-  const DateTime now = TimeManager::Time();
-  return now < StartTime && StartTime <= now + std::chrono::seconds(EventConstant::LIMITED_TIME_TO_SHOW_NEXT_EVENT);
-}
-
-void EventTimeCollection::Describe(Fields& field) {
-  field.Keyed(EventTimes, "event_list", Fields::None, std::mem_fn(&EventTime::Type));
-}
-
 EventTimeService::EventTimeService() {
   Singleton::Of<Manager::OpenEventLookup>().Use([]() -> std::optional<Manager::OpenEventFacts> {
     const auto open = Singleton::Of<EventTimeService>().GetOpenEvent(true);
@@ -47,28 +25,6 @@ EventTimeService::EventTimeService() {
     return Manager::OpenEventFacts{
         .Type = open->Type, .Season = open->Season, .StartTime = open->StartTime, .EndTime = open->EndTime};
   });
-}
-
-std::optional<EventTime> EventTimeCollection::GetOpenEvent(bool isJoinEvent) const {
-  for (const auto& [type, event] : EventTimes) {
-    if (!event.IsOpen()) continue;
-    if (isJoinEvent) Singleton::Of<EventService>().JoinEvent(event);
-    return event;
-  }
-  return std::nullopt;
-}
-
-std::optional<EventTime> EventTimeCollection::GetNextEvent() const {
-  for (const EventTime& event : GetSortedEvent()) {
-    if (event.IsNextEvent()) return event;
-  }
-  return std::nullopt;
-}
-
-std::vector<EventTime> EventTimeCollection::GetSortedEvent() const {
-  std::vector<EventTime> events = EventTimes.Values();
-  std::ranges::stable_sort(events, {}, &EventTime::StartTime);
-  return events;
 }
 
 Task<> EventTimeService::LoadEvent() {

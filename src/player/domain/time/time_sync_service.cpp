@@ -5,7 +5,6 @@
 #include "platform/device.h"
 #include "player/domain/time/time_extension.h"
 #include "player/domain/time/time_update_service.h"
-#include "startup/domain/location_manager.h"
 
 namespace Com::Orvan::Vode {
 
@@ -18,14 +17,14 @@ DateTime TimeSyncService::CorrectedNow() const {
 }
 
 Task<> TimeSyncService::UpdateDeltaTimeFromServer(bool isStartGame) {
-  const LocationInbound location = co_await Singleton::Of<LocationManager>().Fetch();
-  UpdateDeltaTimeFromServer(location, isStartGame);
+  const int64_t serverTime =
+      _fetchServerTime ? co_await _fetchServerTime() : TimeExtension::TimeInMilliseconds(WallClock::Now());
+  UpdateDeltaTimeFromServer(serverTime, isStartGame);
   IsNeedSyncTime = false;
 }
 
-void TimeSyncService::UpdateDeltaTimeFromServer(const LocationInbound& location, bool isStartGame) {
-  ServerTimeDeltaInSeconds =
-      (location.CurrentTimeInMillisecond - TimeExtension::TimeInMilliseconds(WallClock::Now())) / 1000;
+void TimeSyncService::UpdateDeltaTimeFromServer(int64_t serverTimeInMilliseconds, bool isStartGame) {
+  ServerTimeDeltaInSeconds = (serverTimeInMilliseconds - TimeExtension::TimeInMilliseconds(WallClock::Now())) / 1000;
   if (isStartGame) IsStart = true;
 }
 

@@ -8,8 +8,6 @@
 
 namespace Com::Orvan::Vode {
 
-struct LocationInbound;
-
 // The popup that says progress cannot be saved without a connection.
 class ReconnectPrompt {
  public:
@@ -21,9 +19,13 @@ class TimeSyncService {
  public:
   TimeSyncService();
 
+  // Where the server's time comes from, in milliseconds: the location registers at start, and gives the device's own
+  // time when no host answers.
+  void FetchServerTimeWith(std::function<Task<int64_t>()> fetch) { _fetchServerTime = std::move(fetch); }
+
   // Without an answer from the server the offset becomes 0.
   Task<> UpdateDeltaTimeFromServer(bool isStartGame);
-  void UpdateDeltaTimeFromServer(const LocationInbound& location, bool isStartGame);
+  void UpdateDeltaTimeFromServer(int64_t serverTimeInMilliseconds, bool isStartGame);
 
   void OnGamePause(bool isPause);
   // Handles a return from the background, and lets the clock and the ticker run again.
@@ -38,6 +40,9 @@ class TimeSyncService {
   bool IsNeedSyncTime = false;
   // The first synchronisation of this run has happened.
   bool IsStart = false;
+
+ private:
+  std::function<Task<int64_t>()> _fetchServerTime;
 };
 
 }  // namespace Com::Orvan::Vode

@@ -5,7 +5,6 @@
 #include "engine/time/clocks.h"
 #include "foundation/signals.h"
 #include "player/domain/time/time_manager.h"
-#include "startup/domain/application.h"
 
 namespace Com::Orvan::Vode {
 
@@ -43,7 +42,7 @@ void TimeUpdateService::Unregister(IUpdateTime& instance) {
 }
 
 void TimeUpdateService::Update() {
-  if (!_isStart || _isPause || HearthJournalApplication::IsQuitting()) return;
+  if (!_isStart || _isPause) return;
   if (_lastNewDayTime < TimeManager::GetMidnightTimeOfCurrent()) {
     VodeMessenger::Publish(Signals::NewDay, _lastNewDayTime);
     _lastNewDayTime = TimeManager::Time();

@@ -56,8 +56,13 @@ class TimeUpdateService {
   static void Register(IUpdateTime& instance);
   static void Unregister(IUpdateTime& instance);
 
-  void StartUpdateTime() { _isStart = true; }
+  void StartUpdateTime() { _isStart = !_isEnded; }
   void StopUpdateTime() { _isStart = false; }
+  // For the rest of this run: the game is quitting.
+  void EndUpdateTime() {
+    _isStart = false;
+    _isEnded = true;
+  }
   void PauseUpdateTime() { _isPause = true; }
   void ResumeUpdateTime() { _isPause = false; }
 
@@ -67,6 +72,7 @@ class TimeUpdateService {
  private:
   TimeFixedUpdater _fixedUpdater;
   bool _isStart = false;
+  bool _isEnded = false;
   bool _isPause = false;
   DateTime _lastNewDayTime;
 };

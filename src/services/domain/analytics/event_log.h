@@ -1,6 +1,6 @@
 // The names of the analytics events, the one way to send one, and the two trackers that the player's own services
 // call: resources spent and earned, and the steps of loading. It stands under every feature, so what a resource event
-// tells of the open event comes from the schedule, which registers itself here.
+// tells of the open event comes from the schedule, which registers itself here; the list of islands asks the same.
 #pragma once
 
 #include <functional>
@@ -48,7 +48,7 @@ std::string GetResourceName(int type);
 
 }  // namespace FirebaseUtils
 
-// The open event as a resource event reports it.
+// The open event as a resource event reports it and the list of islands shows its islands.
 struct OpenEventFacts {
   int Type = 0;
   int64_t Season = 0;

@@ -32,14 +32,6 @@ std::optional<std::vector<Resource>> GrantableRewards(const std::string& code, c
 
 }  // namespace
 
-void GiftCodeClaimLog::Describe(Fields& field) {
-  field(Id, "_id");
-  field(PlayerId, "player_id");
-  field(Code, "code");
-  field(Rewards, "rewards");
-  field(ClaimTime, "claim_time");
-}
-
 Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInbound request) {
   const auto underWay = _claim;
   const BackendEndpoint backend = BackendConfig::GiftCode();

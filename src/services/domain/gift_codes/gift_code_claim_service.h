@@ -5,6 +5,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
+#include "services/domain/state/gift_code_claim_log.h"
 
 namespace Com::Orvan::Vode::GiftCode {
 
@@ -13,17 +14,6 @@ struct GiftCodeClaimInbound : IVodeInbound {
 };
 struct GiftCodeClaimOutbound : Outbound<GiftCodeClaimOutbound> {
   std::vector<Resource> Rewards;
-};
-
-// The record of a claim, saved in the same batch as the reward that it gave.
-struct GiftCodeClaimLog {
-  void Describe(Fields& field);
-
-  std::string Id;
-  std::string PlayerId;
-  std::string Code;
-  std::vector<Resource> Rewards;
-  DateTime ClaimTime = ZeroDateTime;
 };
 
 class GiftCodeClaimService {

@@ -1,26 +1,14 @@
 #include "shop/domain/purchases/purchase_log_service.h"
 
-#include "foundation/toolkit/uuid.h"
-#include "platform/analytics.h"
-#include "platform/device.h"
 #include "platform/service_error.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
-#include "shop/domain/purchases/purchase_utils.h"
-#include "startup/domain/nimbrel_auth.h"
 
 namespace Com::Orvan::Vode::Purchase {
 
 using Platform::StoreProduct;
 
 namespace {
-
-constexpr auto LogicCodeField = "logic_code";
-constexpr auto TransactionIdField = "transaction_id";
 
 Platform::WriteBatch WriteOfLog(int logicCode, const StoreProduct& product, const std::string& reason) {
   IAPTransactionLog log;
@@ -31,66 +19,6 @@ Platform::WriteBatch WriteOfLog(int logicCode, const StoreProduct& product, cons
 }
 
 }  // namespace
-
-void IAPTransactionLog::Describe(Fields& field) {
-  field(Id, "_id");
-  field(LogicCode, LogicCodeField);
-  field(LogCreatedTime, "log_created_time");
-  field(PlayerId, "player_id");
-  field(PlayerLevel, "player_level");
-  field(PlayerCreatedTime, "player_created_time");
-  field(AppsflyerID, "appsflyer_id");
-  field(ProductID, "product_id");
-  field(StoreID, "store_id");
-  field(ProductValue, "product_value");
-  field(LocalizedPrice, "localized_price");
-  field(CurrencyCode, "currency_code");
-  field(TransactionID, TransactionIdField);
-  field(AppleOriginalTransactionID, "apple_original_transaction_id");
-  field(AppleProductIsRestored, "apple_product_is_restored");
-  field(Receipt, "receipt");
-  field(OS, "os");
-  field(Reason, "reason");
-  field(PurchaseDate, "purchase_date");
-}
-
-void IAPTransactionLog::SetData(int logicCode, const StoreProduct& product, const std::string& reason) {
-  Id = ::Orvan::Core::Toolkit::NewUuid();
-  LogicCode = logicCode;
-  LogCreatedTime = TimeManager::Time();
-  SetUserId();
-  SetProductData(product);
-  SetTransactionData(product, reason);
-}
-
-void IAPTransactionLog::SetUserId() {
-  Log::Guard([this] { AppsflyerID = Singleton::Of<Platform::Attribution>().DeviceId(); });
-  if (!Player::IsLoaded()) {
-    PlayerId = Singleton::Of<NimbrelAuth>().GetPlayerId();
-    return;
-  }
-  PlayerId = Player::Id();
-  PlayerLevel = Player::Money().Level;
-  PlayerCreatedTime = Player::Auth().RegisterTime;
-}
-
-void IAPTransactionLog::SetProductData(const StoreProduct& product) {
-  ProductID = product.Id;
-  StoreID = product.StoreId;
-  if (const auto* row = PurchaseUtils::FindProduct(product.Id)) ProductValue = row->price;
-  LocalizedPrice = static_cast<float>(product.LocalizedPrice);
-  CurrencyCode = product.CurrencyCode;
-}
-
-void IAPTransactionLog::SetTransactionData(const StoreProduct& product, const std::string& reason) {
-  TransactionID = product.TransactionId;
-  PurchaseDate = TimeManager::Time();
-  AppleOriginalTransactionID = product.OriginalTransactionId;
-  AppleProductIsRestored = product.IsRestored;
-  Receipt = product.Receipt;
-  Reason = reason;
-  OS = Singleton::Of<Platform::Device>().Info().PlatformName;
-}
 
 Task<> PurchaseLogService::LogTransaction(int logicCode, StoreProduct product, std::string reason) {
   try {
@@ -106,9 +34,10 @@ Task<> PurchaseLogService::LogGrant(const StoreProduct& product) {
 
 Task<bool> PurchaseLogService::IsGranted(std::string transactionId) {
   auto& cloud = Singleton::Of<NimbrelFirestore>();
-  const auto grants = co_await cloud.GetQuerySnapshot(cloud.GetCollection(CollectionName::IAP_TRANSACTION)
-                                                          .WhereEqualTo(TransactionIdField, transactionId)
-                                                          .WhereEqualTo(LogicCodeField, LogicCode::SUCCESS));
+  const auto grants =
+      co_await cloud.GetQuerySnapshot(cloud.GetCollection(CollectionName::IAP_TRANSACTION)
+                                          .WhereEqualTo(IAPTransactionLog::TRANSACTION_ID_FIELD, transactionId)
+                                          .WhereEqualTo(IAPTransactionLog::LOGIC_CODE_FIELD, LogicCode::SUCCESS));
   co_return !grants.empty();
 }
 

@@ -3,39 +3,9 @@
 
 #include "foundation/prelude.h"
 #include "platform/store.h"
+#include "shop/domain/state/iap_transaction_log.h"
 
 namespace Com::Orvan::Vode::Purchase {
-
-struct IAPTransactionLog {
-  void Describe(Fields& field);
-  void SetData(int logicCode, const Platform::StoreProduct& product, const std::string& reason);
-
-  std::string Id;
-  int LogicCode = 0;
-  DateTime LogCreatedTime = ZeroDateTime;
-  std::string PlayerId;
-  int PlayerLevel = 0;
-  DateTime PlayerCreatedTime = ZeroDateTime;
-  std::string AppsflyerID;
-  std::string ProductID;
-  std::string StoreID;
-  // The catalogue's price, and the store's in its own currency.
-  float ProductValue = 0;
-  float LocalizedPrice = 0;
-  std::string CurrencyCode;
-  std::string TransactionID;
-  std::string AppleOriginalTransactionID;
-  bool AppleProductIsRestored = false;
-  std::string Receipt;
-  std::string OS;
-  std::string Reason;
-  DateTime PurchaseDate = ZeroDateTime;
-
- private:
-  void SetUserId();
-  void SetProductData(const Platform::StoreProduct& product);
-  void SetTransactionData(const Platform::StoreProduct& product, const std::string& reason);
-};
 
 class PurchaseLogService {
  public:
