@@ -278,7 +278,8 @@ void PackGroup(const Folders& folders, const Group& group, std::set<fs::path>& w
                          fmt::format("the shared page \"{}\" has no room for this picture and {} more", group.Name,
                                      waiting.size() - 1));
     }
-    std::string contents;
+    // The file's form is in the name too, so that a page written in an older one is written again.
+    std::string contents = fmt::format("rows in bands of {}\n", BitmapReader::BandRows);
     for (const stbrp_rect& place : page.Places) {
       contents += fmt::format("{} {} {} {}\n", place.x, place.y, group.Pictures[place.id]->Width,
                               Hash(group.Pictures[place.id]->Source));

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <lz4.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/content.h"
@@ -12,37 +13,97 @@ namespace Hearth::Engine {
 namespace {
 
 constexpr int MaxSide = 8192;
+// Written before the size by files cut into bands; larger than any side, so that a file written whole, which begins
+// with its width, is told apart.
+constexpr int32_t BandedMark = 0x444e4142;
 
 struct Header {
   int32_t Width, Height;
 };
 
+struct BandedHeader {
+  int32_t Mark, Width, Height, BandRows;
+};
+
 }  // namespace
 
 std::string Bitmap::Encode() const {
-  const Header header{Width, Height};
-  const int size = static_cast<int>(Pixels.size() * sizeof(Pixel));
-  const int capacity = LZ4_compressBound(size);
-  std::string bytes(sizeof header + capacity, '\0');
+  const BandedHeader header{BandedMark, Width, Height, BitmapReader::BandRows};
+  std::string bytes(sizeof header, '\0');
   std::memcpy(bytes.data(), &header, sizeof header);
-  bytes.resize(sizeof header + LZ4_compress_default(reinterpret_cast<const char*>(Pixels.data()),
-                                                    bytes.data() + sizeof header, size, capacity));
+  for (int row = 0; row < Height; row += BitmapReader::BandRows) {
+    const int rows = std::min(BitmapReader::BandRows, Height - row);
+    const int size = static_cast<int>(static_cast<size_t>(rows) * Width * sizeof(Pixel));
+    const int capacity = LZ4_compressBound(size);
+    const size_t at = bytes.size();
+    bytes.resize(at + sizeof(int32_t) + capacity);
+    const int32_t compressed =
+        LZ4_compress_default(reinterpret_cast<const char*>(&Pixels[static_cast<size_t>(row) * Width]),
+                             bytes.data() + at + sizeof(int32_t), size, capacity);
+    std::memcpy(bytes.data() + at, &compressed, sizeof compressed);
+    bytes.resize(at + sizeof(int32_t) + compressed);
+  }
   return bytes;
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& path) {
-  const std::string bytes = ReadFile(path);
-  Header header{};
-  if (bytes.size() > sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
-  if (header.Width > 0 && header.Width <= MaxSide && header.Height > 0 && header.Height <= MaxSide) {
-    Bitmap bitmap(header.Width, header.Height);
-    const int size = static_cast<int>(bitmap.Pixels.size() * sizeof(Pixel));
-    if (LZ4_decompress_safe(bytes.data() + sizeof header, reinterpret_cast<char*>(bitmap.Pixels.data()),
-                            static_cast<int>(bytes.size() - sizeof header), size) == size) {
-      return bitmap;
-    }
+  BitmapReader reader(path);
+  Bitmap bitmap;
+  for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) {
+    if (reader.Row() == 0 && band->Height == reader.Height()) return std::move(*band);
+    if (bitmap.Pixels.empty()) bitmap = Bitmap(reader.Width(), reader.Height());
+    std::copy(band->Pixels.begin(), band->Pixels.end(),
+              bitmap.Pixels.begin() + static_cast<size_t>(reader.Row()) * reader.Width());
   }
-  throw ContentError(fmt::format("{}: damaged picture", path.string()));
+  return bitmap;
+}
+
+BitmapReader::BitmapReader(const std::filesystem::path& path) : _path(path), _bytes(ReadFile(path)) {
+  BandedHeader banded{};
+  if (_bytes.size() >= sizeof banded) std::memcpy(&banded, _bytes.data(), sizeof banded);
+  if (banded.Mark == BandedMark) {
+    _width = banded.Width;
+    _height = banded.Height;
+    _bandRows = banded.BandRows;
+    _offset = sizeof banded;
+    _isBanded = true;
+  } else {
+    Header header{};
+    if (_bytes.size() > sizeof header) std::memcpy(&header, _bytes.data(), sizeof header);
+    _width = header.Width;
+    _height = header.Height;
+    _bandRows = header.Height;
+    _offset = sizeof header;
+  }
+  if (_width <= 0 || _width > MaxSide || _height <= 0 || _height > MaxSide || _bandRows <= 0) {
+    throw ContentError(fmt::format("{}: damaged picture", _path.string()));
+  }
+}
+
+Bitmap& BitmapReader::Next() {
+  _row = _nextRow;
+  if (_row >= _height) {
+    _band = Bitmap();
+    return _band;
+  }
+  const int rows = std::min(_bandRows, _height - _row);
+  if (_band.Width != _width || _band.Height != rows) _band = Bitmap(_width, rows);
+  int32_t compressed = static_cast<int32_t>(_bytes.size() - _offset);
+  if (_isBanded) {
+    if (_bytes.size() - _offset < sizeof compressed)
+      throw ContentError(fmt::format("{}: damaged picture", _path.string()));
+    std::memcpy(&compressed, _bytes.data() + _offset, sizeof compressed);
+    _offset += sizeof compressed;
+  }
+  const int size = static_cast<int>(_band.Pixels.size() * sizeof(Pixel));
+  if (compressed < 0 || static_cast<size_t>(compressed) > _bytes.size() - _offset ||
+      LZ4_decompress_safe(_bytes.data() + _offset, reinterpret_cast<char*>(_band.Pixels.data()), compressed, size) !=
+          size) {
+    throw ContentError(fmt::format("{}: damaged picture", _path.string()));
+  }
+  _offset += compressed;
+  _nextRow = _row + rows;
+  return _band;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const {

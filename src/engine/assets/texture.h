@@ -27,11 +27,42 @@ struct Bitmap {
   Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
   const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 
-  // The size followed by LZ4-compressed pixels, which decode some ten times faster than PNG.
+  // The size followed by LZ4-compressed bands of rows, which decode some ten times faster than PNG, and a few rows at
+  // a time, so that a page can be handed on without all of its pixels in memory at once.
   std::string Encode() const;
   // Throws ContentError for a file that is missing or damaged.
   static Bitmap Load(const std::filesystem::path& path);
   void SavePng(const std::filesystem::path& path) const;
+};
+
+// Decodes a file that Encode wrote one band of rows at a time, from the top. Files written whole, before pages were
+// cut into bands, are read as a single band.
+class BitmapReader {
+ public:
+  static constexpr int BandRows = 64;
+
+  // Throws ContentError for a file that is missing or whose header is damaged.
+  explicit BitmapReader(const std::filesystem::path& path);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // The first row of the band that Next last returned.
+  int Row() const { return _row; }
+  // The next band, its pixels to change at will until the next call; empty once all rows are read. Throws
+  // ContentError for a damaged band.
+  Bitmap& Next();
+
+ private:
+  std::filesystem::path _path;
+  std::string _bytes;
+  size_t _offset = 0;
+  bool _isBanded = false;
+  int _width = 0;
+  int _height = 0;
+  int _bandRows = 0;
+  int _row = 0;
+  int _nextRow = 0;
+  Bitmap _band;
 };
 
 // Lives as long as the process. The window makes its own copy when a page is first drawn.

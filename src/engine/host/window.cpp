@@ -29,15 +29,30 @@ bool HasSameVertices(const DrawList& a, const DrawList& b) {
          std::memcmp(a.Vertices().data(), b.Vertices().data(), a.Vertices().size() * sizeof(DrawList::Vertex)) == 0;
 }
 
-Bitmap LoadPage(const DrawList::Batch& batch) {
-  auto path = batch.Page->Path;
-  Bitmap bitmap = Bitmap::Load(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
-  if (batch.IsGrey) {
-    for (Pixel& pixel : bitmap.Pixels) {
-      pixel.R = pixel.G = pixel.B = static_cast<uint8_t>(Luminance(pixel.R, pixel.G, pixel.B));
-    }
+// Beyond the pixels that a grey picture's corners fall in, for those that the filter blends in.
+constexpr int PartMargin = 2;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+// The pixels of the page that the batch's triangles sample, with a margin for the filter.
+SDL_Rect PartUsed(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 pageSize) {
+  Vec2 least(1), most(0);
+  for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+    least = glm::min(least, list.Vertices()[i].Uv);
+    most = glm::max(most, list.Vertices()[i].Uv);
   }
-  return bitmap;
+  const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(least * Vec2(pageSize))) - PartMargin, glm::ivec2(0));
+  const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(most * Vec2(pageSize))) + PartMargin, pageSize);
+  return to.x > from.x && to.y > from.y ? SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y} : SDL_Rect{0, 0, 1, 1};
+}
+
+void MakeGrey(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.Pixels)
+    pixel.R = pixel.G = pixel.B = static_cast<uint8_t>(Luminance(pixel.R, pixel.G, pixel.B));
 }
 
 Vec2 ToPixels(Vec2 point, float scale, float height) { return {point.x * scale, height - point.y * scale}; }
@@ -204,33 +219,74 @@ void Window::Paint() {
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
-    SDL_RenderGeometryRaw(_renderer, TextureFor(batch), &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, &first.Uv.x,
-                          sizeof first, batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount,
-                          sizeof(int));
+    const Upload& upload = TextureFor(batch);
+    const float* uv = &first.Uv.x;
+    int uvStride = sizeof first;
+    if (upload.PartSize != upload.PageSize) {
+      // From the page's coordinates to those of the part that the texture holds.
+      const Vec2 offset(upload.PartAt), size(upload.PartSize);
+      _partUvs.clear();
+      for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+        _partUvs.push_back((_list.Vertices()[i].Uv * Vec2(upload.PageSize) - offset) / size);
+      }
+      uv = &_partUvs[0].x;
+      uvStride = sizeof(Vec2);
+    }
+    SDL_RenderGeometryRaw(_renderer, upload.Handle, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
+                          batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
   UnloadUnseenPages();
 }
 
-SDL_Texture* Window::TextureFor(const DrawList::Batch& batch) {
+const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
   upload.LastDrawn = FrameClock::Time();
-  if (upload.Handle && upload.Version == page.Version) return upload.Handle;
-  const Bitmap loaded = page.IsPacked() ? LoadPage(batch) : Bitmap();
-  const Bitmap& bitmap = page.IsPacked() ? loaded : page.Pixels;
-  if (!upload.Handle) {
-    upload.Handle =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height);
+  // A grey copy holds only the part of its page that grey pictures have used, a few icons of a large page.
+  const bool isPart = page.IsPacked() && batch.IsGrey;
+  const SDL_Rect held{upload.PartAt.x, upload.PartAt.y, upload.PartSize.x, upload.PartSize.y};
+  SDL_Rect part = held;
+  if (isPart && upload.Handle) part = Union(part, PartUsed(_list, batch, upload.PageSize));
+  if (upload.Handle && upload.Version == page.Version && SDL_RectEquals(&part, &held)) return upload;
+  if (upload.Handle && !SDL_RectEquals(&part, &held)) {
+    SDL_DestroyTexture(upload.Handle);
+    upload.Handle = nullptr;
+    _textureBytes -= upload.Bytes;
+  }
+  const auto make = [&](const SDL_Rect& area) {
+    upload.PartAt = {area.x, area.y};
+    upload.PartSize = {area.w, area.h};
+    if (upload.Handle) return;
+    upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
-    upload.Bytes = bitmap.Pixels.size() * sizeof(Pixel);
+    upload.Bytes = static_cast<size_t>(area.w) * area.h * sizeof(Pixel);
     _textureBytes += upload.Bytes;
+  };
+  if (page.IsPacked()) {
+    // Band by band, so that no more than a few rows of the page are in memory beside the texture.
+    auto path = page.Path;
+    BitmapReader reader(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
+    upload.PageSize = {reader.Width(), reader.Height()};
+    const SDL_Rect whole{0, 0, reader.Width(), reader.Height()};
+    const SDL_Rect area = !isPart ? whole : part.w > 0 ? part : PartUsed(_list, batch, upload.PageSize);
+    make(area);
+    for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) {
+      const int top = std::max(area.y, reader.Row()), bottom = std::min(area.y + area.h, reader.Row() + band->Height);
+      if (top >= bottom) continue;
+      if (batch.IsGrey) MakeGrey(*band);
+      const SDL_Rect rows{0, top - area.y, area.w, bottom - top};
+      SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
+    }
+  } else {
+    upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
+    make({0, 0, page.Pixels.Width, page.Pixels.Height});
+    SDL_UpdateTexture(upload.Handle, nullptr, page.Pixels.Pixels.data(), page.Pixels.Width * sizeof(Pixel));
   }
-  SDL_UpdateTexture(upload.Handle, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
   upload.Version = page.Version;
-  return upload.Handle;
+  return upload;
 }
 
 void Window::UnloadUnseenPages() {

@@ -71,13 +71,16 @@ class Window {
     size_t Bytes = 0;
     // FrameClock's.
     double LastDrawn = 0;
+    glm::ivec2 PageSize{0};
+    // Of the page's pixels, those that the texture holds.
+    glm::ivec2 PartAt{0}, PartSize{0};
   };
 
   void Close();
   // Of `_list`, which DrawScene has filled.
   void Paint();
   bool IsShown() const;
-  SDL_Texture* TextureFor(const DrawList::Batch& batch);
+  const Upload& TextureFor(const DrawList::Batch& batch);
   void UnloadUnseenPages();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
@@ -95,6 +98,7 @@ class Window {
   Color _shownBackground;
   bool _isShownStale = true;
   std::vector<Vec2> _pixelPositions;
+  std::vector<Vec2> _partUvs;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
   size_t _textureBytes = 0;
