@@ -18,6 +18,8 @@
 #include "startup/view/screen_utils.h"
 #include "startup/view/startup_views.h"
 #include "ui/assets/audio_manager.h"
+#include "ui/assets/auto_return_fx.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_links.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/recycling_list.h"
 #include "ui/lists/modal_multi_tabs.h"
 #include "ui/lists/page_dot_view.h"
-#include "ui/overlays/loading_overlays.h"
+#include "ui/overlays/activity_loading.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
