@@ -1,6 +1,7 @@
 #include "ui/shell_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "ui/lists/button_tab.h"
 #include "ui/lists/dot_item_view.h"
 #include "ui/lists/item_drag.h"
 #include "ui/lists/modal_multi_tabs.h"

@@ -21,6 +21,7 @@
 #include "ui/assets/auto_return_fx.h"
 #include "ui/assets/map_scene_pool_manager.h"
 #include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/sound_item.h"
 #include "ui/main_screen/main_screen_views.h"
 #include "ui/shell_links.h"
 #include "ui/shell_views.h"

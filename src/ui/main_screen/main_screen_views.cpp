@@ -1,7 +1,9 @@
 #include "ui/main_screen/main_screen_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "ui/main_screen/button_event.h"
 #include "ui/main_screen/button_flash_ads.h"
+#include "ui/main_screen/button_pack.h"
 #include "ui/main_screen/find_track_view.h"
 #include "ui/main_screen/flying_item.h"
 #include "ui/main_screen/flying_item_on_world.h"
