@@ -2,7 +2,8 @@
 
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
-#include "ui/modals/popups.h"
+#include "ui/modals/modal_confirm.h"
+#include "ui/modals/modal_speed_up.h"
 #include "ui/shell_links.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"

@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pager.h"
+#include "engine/ui/pointer_area.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text_input.h"
 

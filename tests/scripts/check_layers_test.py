@@ -32,7 +32,7 @@ class ViewTiers(unittest.TestCase):
             ("world/view/planted.cpp", "ui/ui_extension.h", False),
             ("ui/main_screen/planted.cpp", "world/view/map_manager.h", False),
             ("ui/view_registry.cpp", "quests/view/quest_views.h", False),
-            ("ui/widgets/player_shortcuts.cpp", "quests/view/tutorial/tutorial_manager.h", False),
+            ("ui/widgets/cloud_save_status.cpp", "quests/view/tutorial/tutorial_manager.h", False),
             ("ui/widgets/planted.cpp", "player/domain/player.h", False),
             ("app/planted.cpp", "ui/main_screen/main_screen_views.h", False),
         ]

@@ -6,6 +6,7 @@
 #include "support/tables.h"
 #include "ui/assets/asset_loader.h"
 #include "ui/assets/audio_manager.h"
+#include "ui/assets/auto_return_fx.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "ui/assets/sprite_extension.h"

@@ -3,6 +3,7 @@
 #include "ui/lists/item_drag.h"
 #include "ui/lists/modal_multi_tabs.h"
 #include "ui/lists/page_dot_view.h"
+#include "ui/lists/scroll_drag_checker.h"
 #include "ui/lists/scroll_helpers.h"
 
 namespace Game::Scripts {

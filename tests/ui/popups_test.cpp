@@ -1,7 +1,7 @@
 #include "engine/host/frame_loop.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
-#include "ui/overlays/resource_info_frame.h"
+#include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
 

@@ -4,8 +4,8 @@
 #include "player/view/storage/money_exchange_item_view.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
-#include "ui/main_screen/resource_counters.h"
 #include "ui/main_screen/scroll_pack_view.h"
+#include "ui/widgets/text_resource_shower.h"
 
 namespace Game::Scripts {
 namespace {

@@ -1,9 +1,10 @@
 // The interface kit and the generic popups, filled with samples.
 #include "commands.h"
 #include "engine/ui/recycling_list.h"
+#include "ui/lists/button_tab.h"
 #include "ui/lists/modal_multi_tabs.h"
 #include "ui/lists/page_dot_view.h"
-#include "ui/overlays/loading_overlays.h"
+#include "ui/overlays/activity_loading.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"

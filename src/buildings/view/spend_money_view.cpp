@@ -1,6 +1,6 @@
 #include "buildings/view/spend_money_view.h"
 
-#include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
 

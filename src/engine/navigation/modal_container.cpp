@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_area.h"
 
 namespace Hearth::Engine {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pager.h"
+#include "engine/ui/pointer_area.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text_input.h"
 

@@ -4,7 +4,7 @@
 #include "player/domain/messages.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::Obstacles {
 

@@ -8,7 +8,7 @@
 #include "player/domain/state/player_money_inventory.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::Obstacles {
 

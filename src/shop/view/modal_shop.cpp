@@ -15,6 +15,7 @@
 #include "shop/view/shop_item_pack_view.h"
 #include "shop/view/storage_item_view.h"
 #include "shop/view/store_tabs.h"
+#include "ui/lists/button_tab.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

@@ -1,4 +1,6 @@
+// The manager and the effects that it plays, which share the loading of clips.
 #include "ui/assets/audio_manager.h"
+#include "ui/assets/sound_item.h"
 
 #include "engine/scene/binder.h"
 #include "engine/scene/single_behaviour.h"

@@ -27,24 +27,6 @@ enum class Sfx {
   LevelUp = 13,
 };
 
-namespace Sound {
-
-// Plays one effect, then goes back to the global pool.
-class SoundItem final : public Component {
- public:
-  static constexpr const char* Address = "sound_item";
-
-  void PlaySfx(const std::string& sfx);
-  void ReturnItem();
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<AudioSource> _sfxAudio;
-};
-
-}  // namespace Sound
-
 namespace Manager {
 
 class AudioManager final : public Component {

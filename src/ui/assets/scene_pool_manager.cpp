@@ -24,16 +24,4 @@ void ScenePoolManager::Read(const Attributes& read) { read(_autoCreatePoolIfNotE
 
 GlobalScenePoolManager& GlobalScenePoolManager::Current() { return SingleBehaviour::Of<GlobalScenePoolManager>(); }
 
-void AutoReturnFx::Read(const Attributes& read) {
-  read(fxName, "fx-name");
-  read(timeLife, "time-life");
-}
-
-void AutoReturnFx::OnEnable() {
-  After(timeLife, [this] {
-    if (!fxName.empty()) GlobalScenePoolManager::Current().Return(fxName, GetNode());
-    SetActive(false);
-  });
-}
-
 }  // namespace Game::Scripts

@@ -1,4 +1,4 @@
-// One pool of scene objects for each template address, for the whole run or for one island.
+// One pool of scene objects for each template address, for the whole run.
 #pragma once
 
 #include <map>
@@ -56,20 +56,6 @@ class ScenePoolManager : public Component {
 class GlobalScenePoolManager final : public ScenePoolManager {
  public:
   static GlobalScenePoolManager& Current();
-};
-
-class MapScenePoolManager final : public ScenePoolManager {};
-
-// Gives a short-lived effect back to the global manager a fixed time after it is shown. Attributes: fx-name, time-life.
-class AutoReturnFx final : public Component {
- public:
-  std::string fxName = "fx_exploit";
-  float timeLife = 1;
-
- private:
-  void Read(const Attributes& read) override;
-  void OnEnable() override;
-  void OnDisable() override { CancelDelayedCalls(); }
 };
 
 }  // namespace Game::Scripts

@@ -38,12 +38,4 @@ class ItemDragEventTrigger : public PointerHandler {
   Ref<Node> _cacheParent;
 };
 
-// Sits on a list's node and hears the same drags as the list.
-class ScrollDragChecker : public PointerArea {
- public:
-  using DragCallback = std::function<void(const Touch&)>;
-
-  void InitCallback(DragCallback onBeginDrag, DragCallback onDrag, DragCallback onEndDrag);
-};
-
 }  // namespace Game::Scripts

@@ -5,10 +5,6 @@
 
 namespace Game::Scripts {
 
-constexpr float TabSeconds = 0.1f;
-constexpr float SelectedIconHeight = 36, IdleIconHeight = -14;
-constexpr Vec2 SelectedMarkOffset{18, 64};
-
 void ScrollModal::Bind(Binder& bind) {
   bind(_scroller, "scroller");
   bind.Optional(textNotify, "text_notify");
@@ -55,31 +51,6 @@ void ScrollModal::DisposeTabs() {
 void ScrollModal::OnDestroy() {
   GameModal::OnDestroy();
   for (const auto& [category, tab] : scrollTabs) tab->MarkDestroyed();
-}
-
-void ButtonTab::Bind(Binder& bind) {
-  bind(_button);
-  bind(_txtTabName, "label");
-  bind(_imgIconTab, "icon");
-  bind(_imgNotification, "notification");
-  bind(_gOSelected, "selected");
-}
-
-void ButtonTab::OnCreate() { _txtTabName->SetActive(false); }
-
-void ButtonTab::SetName(std::string text) { _txtTabName->SetText(std::move(text)); }
-
-void ButtonTab::SetActiveName(bool isActive) {
-  if (_gOSelected->IsActiveSelf() == isActive) return;
-  _gOSelected->SetActive(isActive);
-  _txtTabName->SetActive(isActive);
-  _imgIconTab->SlideTo({_imgIconTab->Offset().x, isActive ? SelectedIconHeight : IdleIconHeight}, TabSeconds);
-  _imgNotification->SlideTo(isActive ? SelectedMarkOffset : Vec2(0), TabSeconds);
-}
-
-void ButtonTab::AddListener(Callback action) {
-  UiExtension::RemoveAllListeners(_button);
-  UiExtension::AddListener(_button, this, std::move(action));
 }
 
 void ModalMultiTabs::Bind(Binder& bind) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "ui/lists/button_tab.h"
 #include "ui/lists/scroll_tab.h"
 #include "ui/modals/game_modal.h"
 
@@ -46,27 +47,6 @@ class ScrollModal : public GameModal, public IScrollController {
   std::map<int, std::shared_ptr<ScrollTab>> scrollTabs;
   int currentCategory = 0;
   int currentSelected = -1;
-};
-
-// The kit's "tab".
-class ButtonTab : public Widget {
- public:
-  int tabIndex = 0;
-
-  void SetName(std::string text);
-  void SetActiveName(bool isActive);
-  void SetNotification(bool isShown) { _imgNotification->SetActive(isShown); }
-  // In place of any earlier action.
-  void AddListener(Callback action);
-
- private:
-  void Bind(Binder& bind) override;
-  void OnCreate() override;
-
-  Ref<Button> _button;
-  Ref<Label> _txtTabName;
-  Ref<Rect> _imgIconTab, _imgNotification;
-  Ref<Node> _gOSelected;
 };
 
 // Marks a node as a category's.

@@ -10,8 +10,6 @@ constexpr int WindowSpan = 4;
 constexpr float JumpSeconds = 0.25f;
 constexpr float StepSeconds = 0.35f;
 
-void DotItemView::Bind(Binder& bind) { bind(_highlight, "highlight"); }
-
 void PageDotView::Bind(Binder& bind) {
   bind(_rectTransformScroll, "strip");
   bind(_itemAnchor, "dots");

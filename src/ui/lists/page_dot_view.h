@@ -1,30 +1,11 @@
 // The strip of dots under a paged view. With seven or more it shows a window of them, which follows the current one.
 #pragma once
 
+#include "ui/lists/dot_item_view.h"
 #include "ui/lists/scroll_tab.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts {
-
-struct DotItemData {
-  int index = 0;
-};
-
-class DotItemView : public PrefabItemView<DotItemData> {
- public:
-  static constexpr char Address[] = "dot_item_view";
-
-  void Init() override {}
-  void Init(int dotIndex) { _index = dotIndex; }
-  void RefreshCellView() override { _highlight->SetActive(IsSelected()); }
-  void UpdateHighLight(int current) { _highlight->SetActive(current == _index); }
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Node> _highlight;
-  int _index = 0;
-};
 
 // The kit's "page_dots".
 class PageDotView : public Widget {

@@ -9,29 +9,6 @@
 
 namespace Game::Scripts::UI {
 
-void ItemFindTrack::Bind(Binder& bind) {
-  TextResourceShower::Bind(bind);
-  bind(buttonItem);
-  bind(iconItem, "icon");
-}
-
-void ItemFindTrack::OnCreate() {
-  AddListener(buttonItem, this, [this] { FindUtils::FindTargetByResource(trackResource); });
-}
-
-void ItemFindTrack::SetIconItem(const Resource& resource) {
-  trackResource = resource;
-  iconItem->SetSprite(SpriteUtils::GetResourceSprite(resource, true));
-  ShowStartValue();
-}
-
-void ItemFindTrack::ShowCapacity() {
-  const bool isMissing = realValue < trackResource.resourceNumber;
-  textResource->SetText(fmt::format("{}/{}", realValue, trackResource.resourceNumber));
-  SetActive(isMissing);
-  if (!isMissing) _onDisableCallback();
-}
-
 void FindTrackView::Bind(Binder& bind) {
   bind(buttonClose, "button_close_tracker");
   bind(togglePin, "toggle_pin");

@@ -1,4 +1,6 @@
+// Both kinds of flying icon, which share their paths.
 #include "ui/main_screen/flying_item.h"
+#include "ui/main_screen/flying_item_on_world.h"
 
 #include "engine/core/random.h"
 #include "engine/render/view.h"

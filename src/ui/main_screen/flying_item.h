@@ -1,4 +1,4 @@
-// One pooled reward icon in flight, over the interface or across the island.
+// One pooled reward icon in flight over the interface.
 #pragma once
 
 #include <functional>
@@ -18,13 +18,6 @@ class FlyingItem : public Widget {
  private:
   Tween FlyStaged(Vec2 from, Vec2 to);
   Tween FlyDirect(Vec2 from, Vec2 to);
-};
-
-class FlyingItemOnWorld : public Component {
- public:
-  static constexpr char Address[] = "fly_item_on_world";
-
-  void Fly(const Resource& resource, Vec2 from, Vec2 to, std::function<void()> onLanded);
 };
 
 }  // namespace Game::Scripts::UI

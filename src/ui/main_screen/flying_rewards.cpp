@@ -11,6 +11,7 @@
 #include "player/domain/player_requirements.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/main_screen/flying_item.h"
+#include "ui/main_screen/flying_item_on_world.h"
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/main_screen/target_flying_item.h"

@@ -1,18 +1,23 @@
 #include "ui/main_screen/main_screen_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "ui/main_screen/button_event.h"
 #include "ui/main_screen/button_flash_ads.h"
+#include "ui/main_screen/button_pack.h"
 #include "ui/main_screen/find_track_view.h"
 #include "ui/main_screen/flying_item.h"
+#include "ui/main_screen/flying_item_on_world.h"
 #include "ui/main_screen/flying_rewards.h"
 #include "ui/main_screen/notification_dot_view.h"
+#include "ui/main_screen/player_level_view.h"
 #include "ui/main_screen/popup_scheduler.h"
-#include "ui/main_screen/resource_counters.h"
 #include "ui/main_screen/result_reactions.h"
 #include "ui/main_screen/screen_game_play.h"
 #include "ui/main_screen/scroll_event_view.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/main_screen/target_flying_item.h"
+#include "ui/main_screen/text_storage_shower.h"
+#include "ui/widgets/energy_view.h"
 
 namespace Game::Scripts {
 

@@ -9,7 +9,7 @@
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/purchases/pack_lookups.h"
-#include "ui/overlays/loading_overlays.h"
+#include "ui/overlays/activity_loading.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"

@@ -1,4 +1,6 @@
-#include "ui/main_screen/resource_counters.h"
+// The main screen's counters of the storage and of the player's level, which share their arithmetic.
+#include "ui/main_screen/player_level_view.h"
+#include "ui/main_screen/text_storage_shower.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"

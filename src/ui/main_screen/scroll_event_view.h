@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/assets/sprite_utils.h"
-#include "ui/main_screen/button_cell_view.h"
+#include "ui/main_screen/button_event.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Com::Orvan::Vode::Event {
@@ -12,29 +12,6 @@ struct EventTime;
 namespace Game::Scripts::UI {
 
 class TargetFlyingItem;
-
-struct ButtonEventData : ButtonData {
-  ButtonEventType ButtonType{};
-  int EventType = 0;
-};
-
-class ButtonEvent : public ButtonCellView {
- public:
-  static constexpr char Address[] = "element_button_event";
-
-  void SetupData(const ButtonEventData& data);
-  const ButtonEventData& Data() const { return _data; }
-
- private:
-  void Bind(Binder& bind) override;
-  void OnDisable() override;
-  void OnEndTime() override;
-  void NotifyAll();
-
-  Ref<Node> _notiDot, _effect;
-  ButtonEventData _data;
-  SubscriptionBag _subscriptions;
-};
 
 class ScrollEventView : public Widget {
  public:

@@ -3,7 +3,7 @@
 
 #include "foundation/signals.h"
 #include "gamedata/tables/shop_tables.h"
-#include "ui/main_screen/button_cell_view.h"
+#include "ui/main_screen/button_pack.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts::UI {
@@ -14,28 +14,6 @@ class TargetFlyingItem;
 using EventPackGroups = OrderedMap<int, std::vector<Csv::IAPEventPack::Entry>>;
 
 std::vector<std::string> ProductIdsOf(const std::vector<Csv::IAPEventPack::Entry>& packs);
-
-struct ButtonPackData : ButtonData {
-  // A product id, or a selection pack's key.
-  std::string PackId;
-  bool isHasTime = false;
-};
-
-class ButtonPack : public ButtonCellView {
- public:
-  static constexpr char Address[] = "element_button_pack";
-
-  // An offer whose end is unknown shows no timer.
-  void SetupData(const ButtonPackData& data);
-  const ButtonPackData& Data() const { return _data; }
-
- private:
-  void Bind(Binder& bind) override;
-  void OnEndTime() override;
-
-  Ref<Node> _bgTimer;
-  ButtonPackData _data;
-};
 
 class ScrollPackView : public Widget {
  public:

@@ -18,14 +18,4 @@ void GameModal::WillPopExit(const Arguments&) {
   VodeMessenger::Publish(Signals::ShowUIGamePlay, true);
 }
 
-void CloseButton::Bind(Binder& bind) { bind(_button); }
-
-void CloseButton::OnCreate() { AddListener(_button, this, &CloseButton::OnClick, Sfx::CloseModal); }
-
-void CloseButton::OnClick() {
-  const Ref<Modal> modal = GetNode().GetInParents<Modal>();
-  auto* gameModal = dynamic_cast<GameModal*>(&*modal);
-  gameModal ? gameModal->OnClickClose() : UiExtension::OnClickBackOrClose(*modal).Forget();
-}
-
 }  // namespace Game::Scripts

@@ -30,14 +30,4 @@ class GameModal : public Modal {
 // A modal that takes no part in what the main screen shows.
 class BackdropModal : public Modal {};
 
-// Makes the Button on its node close the modal that it is in.
-class CloseButton : public Widget {
- private:
-  void Bind(Binder& bind) override;
-  void OnCreate() override;
-  void OnClick();
-
-  Ref<Button> _button;
-};
-
 }  // namespace Game::Scripts

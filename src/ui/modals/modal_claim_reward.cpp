@@ -2,7 +2,7 @@
 
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/reward_item_view.h"
 
 namespace Game::Scripts {
 

@@ -11,7 +11,6 @@ constexpr double OpenSeconds = 3;
 constexpr Vec2 IconSize{60};
 constexpr float AmountSize = 32;
 constexpr float RewardWidth = 80, Rim = 10;
-constexpr float MilestoneRewardWidth = 110, MilestoneRowHeight = 150;
 // Between the gift's centre and the frame, as a share of the frame's height.
 constexpr float Clearance = 0.2f;
 
@@ -75,43 +74,6 @@ void ResourceInfoFrame::CalculatePopupSize(int count) {
 
 void ResourceInfoFrame::ShowListItemWithAnchor(Node& anchor, const std::vector<Resource>& resources) {
   for (const Resource& resource : resources) _itemRewards.Add(anchor).Init(resource, IconSize, AmountSize);
-}
-
-void EventMilestoneRewardView::Bind(Binder& bind) {
-  ResourceInfoFrame::Bind(bind);
-  bind(_anchorSelectionReward, "selection");
-  bind(_textSelection, "selection_title");
-}
-
-void EventMilestoneRewardView::TriggerPanel(Node& target, std::vector<Resource> instantReward,
-                                            std::optional<std::vector<Resource>> selectionReward) {
-  _selectionRewards = std::move(selectionReward);
-  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), false).Forget();
-}
-
-void EventMilestoneRewardView::ShowChildReward() {
-  _textSelection->SetActive(_selectionRewards && !_selectionRewards->empty());
-  if (_selectionRewards) ShowListItemWithAnchor(*_anchorSelectionReward, *_selectionRewards);
-}
-
-void EventMilestoneRewardView::CalculatePopupSize(int count) {
-  if (_selectionRewards) count = std::max(count, static_cast<int>(_selectionRewards->size()));
-  GetRect().SetSize(
-      {std::max(count * MilestoneRewardWidth, MIN_SIZE_X), MilestoneRowHeight * (_selectionRewards ? 2 : 1)});
-}
-
-void RewardPanelPresenter::OnEnable() {
-  _subscriptions.On(Signals::ShowRewardPanel, this, &RewardPanelPresenter::ShowResourceInfoFrame);
-  _subscriptions.On(Signals::CloseRewardPanel, this, &RewardPanelPresenter::CloseResourceInfoFrame);
-}
-
-void RewardPanelPresenter::ShowResourceInfoFrame(const RewardPanelRequest& request) {
-  if (!_frame) _frame = Templates::Instantiate<ResourceInfoFrame>("reward_panel", GetNode());
-  _frame->TriggerPanel(request.Target, request.Rewards, request.IsDown).Forget();
-}
-
-void RewardPanelPresenter::CloseResourceInfoFrame() {
-  if (_frame && _frame->IsShowing()) _frame->DisablePanel().Forget();
 }
 
 }  // namespace Game::Scripts

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ui/signals.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/pooled_views.h"
+#include "ui/widgets/reward_item_view.h"
 
 namespace Game::Scripts {
 
@@ -36,33 +37,6 @@ class ResourceInfoFrame : public Widget {
   Ref<Node> _cachedParent;
   PooledViews<RewardItemView> _itemRewards{RewardItemView::Address};
   bool _isShowing = false;
-};
-
-// With a second row, of rewards to choose from. Its template is "event_milestone_reward_panel".
-class EventMilestoneRewardView : public ResourceInfoFrame {
- public:
-  void TriggerPanel(Node& target, std::vector<Resource> instantReward,
-                    std::optional<std::vector<Resource>> selectionReward);
-
- private:
-  void Bind(Binder& bind) override;
-  void ShowChildReward() override;
-  void CalculatePopupSize(int count) override;
-
-  Ref<Node> _anchorSelectionReward, _textSelection;
-  std::optional<std::vector<Resource>> _selectionRewards;
-};
-
-// Answers the signals ShowRewardPanel and CloseRewardPanel with the one frame that all views share.
-class RewardPanelPresenter : public Component {
- private:
-  void OnEnable() override;
-  void OnDisable() override { _subscriptions.Clear(); }
-  void ShowResourceInfoFrame(const RewardPanelRequest& request);
-  void CloseResourceInfoFrame();
-
-  Ref<ResourceInfoFrame> _frame;
-  SubscriptionBag _subscriptions;
 };
 
 }  // namespace Game::Scripts

@@ -1,5 +1,7 @@
 #include "ui/overlays/toast_utils.h"
 
+#include "ui/overlays/notification.h"
+
 #include "gamedata/building_ids.h"
 #include "player/domain/player_requirements.h"
 #include "ui/ui_manager.h"
@@ -7,10 +9,6 @@
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts {
-
-constexpr float RiseHeight = 100;
-constexpr float RiseSeconds = 0.5f;
-constexpr float FadeOutSeconds = 0.4f;
 
 void ToastUtils::Show(std::string content, float duration) {
   if (content.empty()) return;
@@ -51,20 +49,6 @@ void ToastUtils::ShowBuildingInfo(int buildingId) {
   const std::string name = LocalizationUtils::GetBuilding(buildingId);
   if (name.empty()) Log::Error("Missing Building Name = {}", buildingId);
   if (level >= 1) Show(level > 1 ? LocalizationUtils::GetCommon("Building_level_x", {name, level}) : name);
-}
-
-void Notification::Bind(Binder& bind) { bind(_text, "text"); }
-
-void Notification::Show(std::string content, float duration) {
-  Rect& rect = GetRect();
-  _text->SetText(std::move(content));
-  rect.SetAlpha(0);
-  rect.SetOffset(Vec2(0));
-  Tween::Sequence(*this)
-      .Then(Tween::Fade(rect, 1, DURATION_FADE_IN))
-      .Pause(duration)
-      .Then(rect.SlideTo({0, RiseHeight}, RiseSeconds))
-      .Join(Tween::Fade(rect, 0, FadeOutSeconds).OnComplete([this] { ReturnView(Address, GetNode()); }));
 }
 
 }  // namespace Game::Scripts

@@ -23,17 +23,4 @@ void ShowBuildingInfo(int buildingId);
 
 }  // namespace ToastUtils
 
-class Notification : public Widget {
- public:
-  static constexpr char Address[] = "notification";
-  static constexpr float DURATION_FADE_IN = 0.2f;
-
-  void Show(std::string content, float duration);
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> _text;
-};
-
 }  // namespace Game::Scripts

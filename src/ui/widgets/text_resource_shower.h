@@ -1,5 +1,5 @@
-// The counter of one resource that the player holds, and the energy counter built on it. A cost comes off the shown
-// number at once, while a reward adds to it one flying icon at a time.
+// The counter of one resource that the player holds. A cost comes off the shown number at once, while a reward adds
+// to it one flying icon at a time.
 #pragma once
 
 #include "player/domain/messages.h"
@@ -43,32 +43,6 @@ class TextResourceShower : public Widget {
   // As last read.
   int64_t realValue = 0;
   SubscriptionBag _subscriptions;
-};
-
-// Energy against its cap, and the time to the next point. Energy only regenerates because this asks for it.
-// Children: also the label "countdown" and optionally the Slider "bar".
-class EnergyView : public TextResourceShower, public IUpdateTime {
- public:
-  Task<> UpdateAtFixedInterval() override;
-
- protected:
-  void Bind(Binder& bind) override;
-  void OnDisable() override;
-  void Init() override;
-  void ShowCapacity() override;
-  void ShowDiningTableCap(bool isShow);
-  virtual std::string FormatCountDown(int64_t seconds) const;
-
- private:
-  void OnMoneyRegenOutbound(const Money::MoneyRegenOutbound& result);
-  void UpdateCountDownTime();
-
-  Ref<Label> _textEnergyCountdown;
-  Ref<Slider> _energySlider;
-  int64_t _maxCap = 0;
-  // Seconds.
-  int _moneyRegenInterval = 0;
-  bool _isShowDiningTableCap = false;
 };
 
 }  // namespace Game::Scripts::UI

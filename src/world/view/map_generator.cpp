@@ -12,7 +12,7 @@
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "player/domain/player.h"
 #include "ui/assets/audio_manager.h"
-#include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"

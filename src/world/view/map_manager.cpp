@@ -10,7 +10,7 @@
 #include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "quests/domain/quest_service.h"
-#include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"

@@ -6,7 +6,7 @@
 #include "obstacles/view/hint_quest.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
-#include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/map_manager.h"

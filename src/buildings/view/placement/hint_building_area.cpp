@@ -7,7 +7,7 @@
 #include "engine/scene/attributes.h"
 #include "engine/scene/binder.h"
 #include "gamedata/building_ids.h"
-#include "ui/assets/scene_pool_manager.h"
+#include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/layer_extension.h"

@@ -8,7 +8,6 @@
 #include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::UI {
 

@@ -9,7 +9,7 @@
 #include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::UI {
 

@@ -4,7 +4,7 @@
 #include "events/domain/state/player_daily_task.h"
 #include "events/view/daily_tasks/ui_milestone_reward.h"
 #include "ui/modals/game_modal.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/reward_item_view.h"
 
 namespace Game::Scripts::UI {
 

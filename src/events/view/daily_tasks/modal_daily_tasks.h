@@ -5,7 +5,6 @@
 #include "events/view/daily_tasks/daily_task_slot.h"
 #include "events/view/daily_tasks/ui_milestone_reward.h"
 #include "ui/modals/game_modal.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts {
 class TextTimerCountdown;

@@ -6,7 +6,7 @@
 #include "quests/view/quest_util.h"
 #include "ui/modals/game_modal.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 #include "world/domain/current_island.h"
 #include "world/view/finders/find_utils.h"
 

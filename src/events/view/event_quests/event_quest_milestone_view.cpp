@@ -4,7 +4,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
-#include "ui/overlays/resource_info_frame.h"
+#include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"

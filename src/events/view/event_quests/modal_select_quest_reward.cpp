@@ -2,6 +2,7 @@
 
 #include "quests/domain/messages.h"
 #include "ui/view.h"
+#include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts::UI {
 namespace {

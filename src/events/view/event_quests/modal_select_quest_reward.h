@@ -3,7 +3,7 @@
 
 #include "gamedata/tables/quest_tables.h"
 #include "ui/modals/game_modal.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/selection_reward_item_view.h"
 
 namespace Game::Scripts::UI {
 

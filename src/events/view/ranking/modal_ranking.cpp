@@ -5,7 +5,8 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/pooled_views.h"
+#include "ui/widgets/resource_view.h"
 #include "ui/widgets/text_timer_countdown.h"
 
 namespace Game::Scripts::UI {

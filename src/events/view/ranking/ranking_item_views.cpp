@@ -4,6 +4,5 @@
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::UI {}  // namespace Game::Scripts::UI

@@ -4,7 +4,7 @@
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::UI {
 

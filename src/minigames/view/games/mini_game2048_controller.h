@@ -1,6 +1,7 @@
 // The merge game's board on screen: it reads swipes anywhere on its node and shows what they do to the blocks.
 #pragma once
 
+#include "engine/ui/pointer_area.h"
 #include "engine/ui/pointer_handler.h"
 #include "minigames/domain/games/merge_board.h"
 #include "minigames/view/games/mini_game_controller.h"

@@ -9,7 +9,7 @@
 #include "player/domain/time/time_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::UI {
 

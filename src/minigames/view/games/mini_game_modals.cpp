@@ -3,7 +3,7 @@
 #include "gamedata/tables/minigame_tables.h"
 #include "minigames/view/games/mini_game_controller.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::UI {
 namespace {

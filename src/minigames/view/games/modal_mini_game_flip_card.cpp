@@ -3,7 +3,6 @@
 #include "gamedata/tables/minigame_tables.h"
 #include "minigames/view/games/mini_game_controller.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::UI {
 

@@ -10,7 +10,6 @@
 #include "player/domain/time/time_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::UI {
 namespace {

@@ -6,7 +6,6 @@
 #include "orders/domain/state/player_order_board.h"
 #include "player/domain/time/time_update_service.h"
 #include "ui/widgets/pooled_views.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::UI {
 

@@ -6,7 +6,7 @@
 #include "orders/domain/state/player_order_board.h"
 #include "player/domain/time/time_update_service.h"
 #include "ui/widgets/pooled_views.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::UI {
 

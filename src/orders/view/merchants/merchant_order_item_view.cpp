@@ -8,7 +8,7 @@
 #include "ui/modals/game_modal.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 #include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts::UI {

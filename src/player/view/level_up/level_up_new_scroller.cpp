@@ -5,7 +5,6 @@
 #include "gamedata/tables/item_tables.h"
 #include "player/view/level_up/level_up_new_cell_view.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts {
 

@@ -5,7 +5,7 @@
 #include "player/view/level_up/level_up_new_cell_view.h"
 #include "player/view/level_up/level_up_reward_scroller.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts {
 

@@ -9,6 +9,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_item_inventory.h"
 #include "player/view/storage/money_exchange_item_view.h"
+#include "ui/lists/button_tab.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

@@ -11,7 +11,6 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::Craft {
 namespace {

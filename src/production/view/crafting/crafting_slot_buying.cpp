@@ -10,7 +10,7 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::Craft {
 

@@ -8,7 +8,6 @@
 #include "production/view/crafting/item_craft_view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
 
 namespace Game::Scripts::Craft {
 

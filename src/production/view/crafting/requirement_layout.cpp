@@ -9,7 +9,7 @@
 #include "production/view/crafting/requirement_item_craft_view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts::Craft {
 

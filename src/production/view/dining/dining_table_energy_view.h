@@ -1,7 +1,7 @@
 // An energy counter that always shows the limit up to which the player may eat, and counts down in plain seconds.
 #pragma once
 
-#include "ui/widgets/text_resource_shower.h"
+#include "ui/widgets/energy_view.h"
 
 namespace Game::Scripts::VodeDiningTable {
 

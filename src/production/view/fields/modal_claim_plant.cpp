@@ -9,6 +9,7 @@
 #include "production/view/fields/claim_plant_drag_event_trigger.h"
 #include "production/view/fields/field.h"
 #include "production/view/fields/field_tools.h"
+#include "ui/lists/scroll_drag_checker.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::VodeField {

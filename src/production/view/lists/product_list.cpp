@@ -2,7 +2,7 @@
 
 #include "engine/ui/event_system.h"
 #include "player/domain/player_requirements.h"
-#include "ui/lists/item_drag.h"
+#include "ui/lists/scroll_drag_checker.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

@@ -9,7 +9,7 @@
 #include "services/domain/state/player_tracking.h"
 #include "ui/signals.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts {
 namespace {

@@ -1,9 +1,10 @@
 #include "services/view/community/modal_rating.h"
 
+#include "engine/ui/pointer_area.h"
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "services/domain/review/review_service.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/rating_item_view.h"
 
 namespace Game::Scripts {
 

@@ -7,7 +7,7 @@
 #include "services/domain/community/community_utils.h"
 #include "services/view/mail/mail_cell_view.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/reward_layout_group.h"
 
 namespace Game::Scripts {
 

@@ -6,6 +6,7 @@
 #include "services/domain/community/community_utils.h"
 #include "services/domain/notifications/game_notifications_manager.h"
 #include "startup/domain/messages.h"
+#include "ui/lists/button_tab.h"
 #include "ui/lists/modal_multi_tabs.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"

@@ -1,10 +1,9 @@
-#include "ui/modals/popups.h"
+#include "ui/modals/modal_confirm.h"
 
 #include "player/domain/player.h"
-#include "ui/assets/localization_utils.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
-#include "ui/widgets/reward_views.h"
+#include "ui/widgets/resource_view.h"
 
 namespace Game::Scripts {
 
@@ -53,29 +52,5 @@ void ModalConfirm::DisableGemWarning(bool isOn) {
   Player::Setting().IsDisableGemWarning = isOn;
   Player::Setting().SaveSettings();
 }
-
-void ModalSpeedUp::Bind(Binder& bind) {
-  bind(_btnGem, "button_gem");
-  bind(_btnAds, "button_ads");
-  bind(_txtGem, "button_gem/label");
-  bind(_txtAds, "button_ads/label");
-  bind(_boostUpIcon, "boost_up");
-}
-
-void ModalSpeedUp::Initialize(const Arguments& args) {
-  _data = args.Get<Data>(0, {});
-  _disableBlurOnClose = _data.disableBlurOnClose;
-  _disablePlayerInfo = _data.disablePlayerInfo;
-  AddListener(_btnGem, this, [this] { CloseThen(_data.onGemClick); });
-  AddListener(_btnAds, this, [this] { CloseThen(_data.onAdsClick); });
-  _btnAds->SetActive(_data.onAdsClick != nullptr);
-  _txtGem->SetNumber(_data.price);
-  _txtAds->SetText(LocalizationUtils::GetCommon("Seconds_off_x", _data.speedUpByAdsNumber));
-  _boostUpIcon->SetupUI(_data.originPrice, _data.price);
-}
-
-void ModalNotification::Bind(Binder& bind) { bind(_content, "content"); }
-
-void ModalNotification::Initialize(const Arguments& args) { _content->SetText(args.Find<std::string>(0).value_or("")); }
 
 }  // namespace Game::Scripts

@@ -1,4 +1,4 @@
-// The overlays that cover the screen while something loads.
+// The clouds that cover the screen while the game moves between scenes.
 #pragma once
 
 #include <vector>
@@ -7,21 +7,6 @@
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts {
-
-class ActivityLoading : public Panel {
- public:
-  static constexpr char Address[] = "activity_loading";
-
-  void WillPushEnter() override;
-
- private:
-  void Bind(Binder& bind) override;
-
-  Ref<Label> _textLoading;
-};
-
-// Only a picture, which its template fits to the screen.
-class ActivitySceneLoading : public Panel {};
 
 // Clouds that close over the screen from both sides. They begin open.
 class CloudActivityLoading : public Panel {

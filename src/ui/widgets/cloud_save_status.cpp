@@ -1,38 +1,17 @@
-#include "ui/widgets/player_shortcuts.h"
+#include "ui/widgets/cloud_save_status.h"
 
 #include "platform/device.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
-#include "services/domain/analytics/button_tracker.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
+
 namespace {
 
 bool IsOnline() { return Singleton::Of<Platform::Device>().IsOnline(); }
 
 }  // namespace
-
-void PlayerInfoPrefab::Bind(Binder& bind) {
-  bind(_buttonAvatar, "button_avatar");
-  bind(_buttonBuyEnergy, "button_buy_energy");
-  bind(_buttonBuyGem, "button_buy_gem");
-}
-
-void PlayerInfoPrefab::OnCreate() {
-  AddListener(_buttonAvatar, this, [] {
-    FirebaseButtonTracker::LogProfileClick();
-    UiExtension::OpenModal(ModalKeys::Profile);
-  });
-  AddListener(_buttonBuyEnergy, this, [] {
-    FirebaseButtonTracker::LogAddEnergyClick();
-    UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::ENERGY});
-  });
-  AddListener(_buttonBuyGem, this, [] {
-    FirebaseButtonTracker::LogAddGemClick();
-    UiExtension::OpenModal(ModalKeys::Shop, {ShopTabCategory::GEM});
-  });
-}
 
 void CloudSaveStatus::Bind(Binder& bind) { bind(_buttonStatus, "status"); }
 

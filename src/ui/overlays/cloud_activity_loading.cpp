@@ -1,4 +1,4 @@
-#include "ui/overlays/loading_overlays.h"
+#include "ui/overlays/cloud_activity_loading.h"
 
 #include "engine/render/view.h"
 #include "ui/view.h"
@@ -9,10 +9,6 @@ constexpr float CloudSeconds = 0.7f;
 constexpr Vec2 CloudPitch{560, 290};
 // The sky fills the gaps between the clouds only over this last share of the closing.
 constexpr float SkyShare = 0.25f;
-
-void ActivityLoading::Bind(Binder& bind) { bind(_textLoading, "text"); }
-
-void ActivityLoading::WillPushEnter() { _textLoading->SetText(LocalizationUtils::GetCommon("Loading") + " ..."); }
 
 void CloudActivityLoading::Bind(Binder& bind) {
   bind(_sky, "sky");

@@ -1,4 +1,4 @@
-// The main screen's counters of the storage and of the player's level, beside its energy counter.
+// The main screen's counter of the player's level, beside its energy counter.
 #pragma once
 
 #include "ui/widgets/text_resource_shower.h"
@@ -8,17 +8,6 @@ class CellAvatarSelection;
 }
 
 namespace Game::Scripts::UI {
-
-// The storage in use, which it shows only when little is left.
-class TextStorageShower : public TextResourceShower {
- private:
-  void Init() override;
-  void RemoveSingleResource(const Resource& cost) override;
-  void OnRewardAddHandler(const RewardAddOutbound& result) override;
-  int64_t GetCurrentRealValue() const override;
-  bool IsMatchResource(const Resource& resource) const override { return resource.IsItem(); }
-  void ShowCapacity() override;
-};
 
 // The level and the experience within it. The level-up popup waits until the icons have filled the bar.
 class PlayerLevelView : public TextResourceShower {

@@ -1,0 +1,19 @@
+// The main screen's counter of the storage.
+#pragma once
+
+#include "ui/widgets/text_resource_shower.h"
+
+namespace Game::Scripts::UI {
+
+// The storage in use, which it shows only when little is left.
+class TextStorageShower : public TextResourceShower {
+ private:
+  void Init() override;
+  void RemoveSingleResource(const Resource& cost) override;
+  void OnRewardAddHandler(const RewardAddOutbound& result) override;
+  int64_t GetCurrentRealValue() const override;
+  bool IsMatchResource(const Resource& resource) const override { return resource.IsItem(); }
+  void ShowCapacity() override;
+};
+
+}  // namespace Game::Scripts::UI
