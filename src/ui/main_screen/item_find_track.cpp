@@ -4,9 +4,9 @@
 
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
-#include "world/view/finders/find_utils.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
+#include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts::UI {
 
