@@ -15,6 +15,7 @@
 #include "ui/ui_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/messages.h"
+#include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 
 namespace Hearth::Scenario {
@@ -72,11 +73,20 @@ void MeasureVoyage(Runner& runner, Words& words) {
               }));
 }
 
+// The weather is rolled when an island opens and changes by itself, and rain adds a screen of shade, so frames are
+// measured dry: otherwise a figure moves by a screen whenever anything before the pan draws one random number more.
+void KeepDry() {
+  using Weather = Manager::MapEnvironment::Weather;
+  auto* weather = MapManager::Instance()->GetNode().GetInChildren<Manager::MapEnvironment>();
+  if (weather && weather->CurrentWeather() != Weather::Sunny) weather->ChangeWeather(Weather::Sunny, 0);
+}
+
 void MeasureFrames(Runner& runner, Words&) {
   constexpr int Rounds = 3;
   DrawList list;
   std::vector<double> times, drawCalls, overdraws;
   for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
+    KeepDry();
     times.push_back(PanFrameMs(runner, frame, list));
     drawCalls.push_back(list.Batches().size());
     if (frame < PanFrames && frame % SampleEvery == 0) overdraws.push_back(Overdraw(list));
