@@ -75,18 +75,28 @@ void MeasureVoyage(Runner& runner, Words& words) {
 
 // The weather is rolled when an island opens and changes by itself, and rain adds a screen of shade, so frames are
 // measured dry: otherwise a figure moves by a screen whenever anything before the pan draws one random number more.
-void KeepDry() {
-  using Weather = Manager::MapEnvironment::Weather;
-  auto* weather = MapManager::Instance()->GetNode().GetInChildren<Manager::MapEnvironment>();
-  if (weather && weather->CurrentWeather() != Weather::Sunny) weather->ChangeWeather(Weather::Sunny, 0);
-}
+// The weather is found once: a search of the island's whole tree before each frame pushed the frame's drawables out of
+// the caches and made the frame a quarter to a half slower.
+class DryWeather {
+ public:
+  DryWeather() : _weather(MapManager::Instance()->GetNode().GetInChildren<Manager::MapEnvironment>()) {}
+
+  void Keep() {
+    using Weather = Manager::MapEnvironment::Weather;
+    if (_weather && _weather->CurrentWeather() != Weather::Sunny) _weather->ChangeWeather(Weather::Sunny, 0);
+  }
+
+ private:
+  Manager::MapEnvironment* _weather;
+};
 
 void MeasureFrames(Runner& runner, Words&) {
   constexpr int Rounds = 3;
   DrawList list;
   std::vector<double> times, drawCalls, overdraws;
+  DryWeather dry;
   for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
-    KeepDry();
+    dry.Keep();
     times.push_back(PanFrameMs(runner, frame, list));
     drawCalls.push_back(list.Batches().size());
     if (frame < PanFrames && frame % SampleEvery == 0) overdraws.push_back(Overdraw(list));
