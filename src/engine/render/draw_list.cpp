@@ -28,6 +28,14 @@ std::array<float, 4> Cuts(float first, float second, float length) {
   return {0, first / whole, 1 - second / whole, 1};
 }
 
+// Field by field: a vertex put together whole and then copied is read back while its parts are still being stored,
+// which stalls on every vertex.
+void SetVertex(DrawList::Vertex& vertex, Vec2 position, std::array<uint8_t, 4> tint, Vec2 uv) {
+  vertex.Position = position;
+  vertex.Tint = tint;
+  vertex.Uv = uv;
+}
+
 }  // namespace
 
 std::array<uint8_t, 4> DrawList::TintOf(Color color) { return ToBytes(color); }
@@ -77,11 +85,13 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
   if (tint[3] == 0) return;
   const int first = Reserve(page, isHalfSize, 4, 6);
   const Affine& place = Current.Transform;
-  const Vertex corners[] = {{place.Apply(box.Min), tint, uv.Min},
-                            {place.Apply(Vec2(box.Max.x, box.Min.y)), tint, {uv.Max.x, uv.Min.y}},
-                            {place.Apply(box.Max), tint, uv.Max},
-                            {place.Apply(Vec2(box.Min.x, box.Max.y)), tint, {uv.Min.x, uv.Max.y}}};
-  _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
+  const size_t start = _vertices.size();
+  _vertices.resize(start + 4);
+  Vertex* corners = _vertices.data() + start;
+  SetVertex(corners[0], place.Apply(box.Min), tint, uv.Min);
+  SetVertex(corners[1], place.Apply(Vec2(box.Max.x, box.Min.y)), tint, {uv.Max.x, uv.Min.y});
+  SetVertex(corners[2], place.Apply(box.Max), tint, uv.Max);
+  SetVertex(corners[3], place.Apply(Vec2(box.Min.x, box.Max.y)), tint, {uv.Min.x, uv.Max.y});
   _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -114,7 +124,7 @@ void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfS
   _indices.resize(index + 3 * (count - 2));
   for (int corner = 0; corner < count; ++corner) {
     const Vec2 at = corners[corner];
-    _vertices[vertex + corner] = {place.Apply(at), tint, texture.Apply(at)};
+    SetVertex(_vertices[vertex + corner], place.Apply(at), tint, texture.Apply(at));
     if (corner < 2) continue;
     int* triangle = &_indices[index + 3 * (corner - 2)];
     triangle[0] = first, triangle[1] = first + corner - 1, triangle[2] = first + corner;
@@ -205,9 +215,16 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
   if (indices.empty()) return;
   const int first = Reserve(page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
   const Affine place = Current.Transform;
-  _vertices.reserve(_vertices.size() + vertices.size());
+  // Each vertex is copied whole and then moved in place, rather than put together and copied (see SetVertex).
+  const size_t start = _vertices.size();
+  _vertices.resize(start + vertices.size());
+  Vertex* out = _vertices.data() + start;
   if (Current.Tint == Color::White() && !Current.IsGrey) {
-    for (const Vertex& vertex : vertices) _vertices.push_back({place.Apply(vertex.Position), vertex.Tint, vertex.Uv});
+    for (const Vertex& vertex : vertices) {
+      *out = vertex;
+      out->Position = place.Apply(vertex.Position);
+      ++out;
+    }
   } else {
     // Kept vertices come in runs of one tint.
     std::array<uint8_t, 4> from{}, to = ToBytes(Shade({0, 0, 0, 0}));
@@ -216,7 +233,10 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
         from = vertex.Tint;
         to = ToBytes(Shade({from[0] / 255.0f, from[1] / 255.0f, from[2] / 255.0f, from[3] / 255.0f}));
       }
-      _vertices.push_back({place.Apply(vertex.Position), to, vertex.Uv});
+      *out = vertex;
+      out->Position = place.Apply(vertex.Position);
+      out->Tint = to;
+      ++out;
     }
   }
   const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
