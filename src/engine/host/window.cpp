@@ -182,7 +182,7 @@ bool Window::Show() {
 // The same triangles of the same pages, none of which has changed its pixels since.
 bool Window::IsShown() const {
   if (_isShownStale || _shownBackground != ViewCamera::Main().Background || _list.Batches() != _shown.Batches() ||
-      _list.Indices() != _shown.Indices() || !HasSameVertices(_list, _shown)) {
+      !std::ranges::equal(_list.Indices(), _shown.Indices()) || !HasSameVertices(_list, _shown)) {
     return false;
   }
   return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {

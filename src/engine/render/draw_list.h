@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -20,6 +22,28 @@ struct MeshVertex {
 
 // The side from which a partly filled picture grows. The radial ones start at the top.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+// Leaves what a vector grows by unset, for the draw list, which writes it at once: setting it to zero first was a
+// pass over every vertex of every frame.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <class U>
+  explicit UnsetAllocator(const UnsetAllocator<U>&) {}
+
+  template <class U>
+  void construct(U* place) {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <class U, class... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+  }
+};
 
 class DrawList {
  public:
@@ -107,8 +131,8 @@ class DrawList {
 
   void Clear();
   const std::vector<Batch>& Batches() const { return _batches; }
-  const std::vector<Vertex>& Vertices() const { return _vertices; }
-  const std::vector<int>& Indices() const { return _indices; }
+  std::span<const Vertex> Vertices() const { return _vertices; }
+  std::span<const int> Indices() const { return _indices; }
 
  private:
   // Returns the index, within the batch, of the first of the vertices that the caller then adds.
@@ -124,8 +148,8 @@ class DrawList {
   Bounds AreaOf(const Batch& batch) const;
 
   std::vector<Batch> _batches;
-  std::vector<Vertex> _vertices;
-  std::vector<int> _indices;
+  std::vector<Vertex, UnsetAllocator<Vertex>> _vertices;
+  std::vector<int, UnsetAllocator<int>> _indices;
   // Kept between frames, so that merging allocates nothing.
   std::vector<Batch> _mergedBatches;
   std::vector<std::vector<size_t>> _mergedParts;
