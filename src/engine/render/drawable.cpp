@@ -113,7 +113,7 @@ void DrawSet::Add(Drawable& member) {
     _freeSlots.pop_back();
     generation = _members[member._slot].Generation + 1;
   }
-  _members[member._slot] = {.Owner = &member, .Generation = generation, .IsStale = true};
+  _members[member._slot] = {.Generation = generation, .IsStale = true, .Owner = &member};
   _order.push_back({RankOf(member._isOnScreen, member._layer, member._order), member._age,
                     static_cast<uint32_t>(member._slot), generation});
 }
@@ -176,7 +176,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
   if (_hasLeavers) DropLeavers();
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
-  // Drawables lie all over the heap: asking for them a few members ahead hides the wait for memory.
+  // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
   constexpr size_t Ahead = 16;
   for (size_t i = 0; i < _order.size(); ++i) {
     if (i + Ahead < _order.size()) __builtin_prefetch(&_members[_order[i + Ahead].Slot]);
@@ -194,6 +194,11 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
   for (size_t i = 0; i < _visible.size(); ++i) {
+    if (i + 2 * Ahead < _visible.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&_members[_visible[i + 2 * Ahead].Slot]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     if (i + Ahead < _visible.size()) {
       const Member& ahead = _members[_visible[i + Ahead].Slot];
       if (!ahead.Still) {

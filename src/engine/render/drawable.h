@@ -93,18 +93,20 @@ class DrawSet {
   // What a frame needs of each member is kept from one frame to the next and read again only after a change, so
   // that culling, sorting and drawing the many that stand still read none of them nor their nodes. A slot is never
   // moved to another; a free one is taken again under a new generation.
-  struct Member {
+  // Culling and sorting read only the first line of it, drawing the two.
+  struct alignas(64) Member {
     Bounds World;
-    Affine Transform;
-    std::optional<Drawable::StillPicture> Still;
-    Drawable* Owner;
     uint64_t Rank;
     uint32_t Age;
     uint32_t Generation;
     bool IsOnScreen;
     bool IsStale;
     bool IsBounded;
+    Drawable* Owner;
+    Affine Transform;
+    std::optional<Drawable::StillPicture> Still;
   };
+  static_assert(sizeof(Member) == 128);
 
   // The sort key of a member as it was when it was last in view.
   struct Sorted {
