@@ -133,6 +133,19 @@ void DrawSet::DropLeavers() {
   _hasLeavers = false;
 }
 
+void DrawSet::Rearrange() {
+  std::vector<Member> members;
+  members.reserve(_order.size());
+  for (Sorted& place : _order) {
+    Member& member = members.emplace_back(_members[place.Slot]);
+    place.Slot = static_cast<uint32_t>(members.size() - 1);
+    member.Owner->_slot = place.Slot;
+  }
+  _members.swap(members);
+  _freeSlots.clear();
+  _isScattered = false;
+}
+
 // Reading the world transform makes it current, so that the next move is reported again.
 void DrawSet::Refresh(Member& member) {
   const Drawable& drawable = *member.Owner;
@@ -149,10 +162,12 @@ void DrawSet::Refresh(Member& member) {
 
 namespace {
 
+enum class Sorting { Kept, Moved, Sorted };
+
 // Sorts a list that is mostly in order by moving each item back to its place, or sorts it the usual way once that has
-// moved more than a few times as many items as the list holds. Returns whether anything moved.
+// moved more than a few times as many items as the list holds.
 template <class T>
-bool SortMostlySorted(std::vector<T>& items) {
+Sorting SortMostlySorted(std::vector<T>& items) {
   const size_t most = 4 * items.size() + 64;
   size_t moved = 0;
   for (size_t i = 1; i < items.size(); ++i) {
@@ -164,16 +179,17 @@ bool SortMostlySorted(std::vector<T>& items) {
     moved += i - at;
     if (moved > most) {
       std::sort(items.begin(), items.end());
-      break;
+      return Sorting::Sorted;
     }
   }
-  return moved > 0;
+  return moved > 0 ? Sorting::Moved : Sorting::Kept;
 }
 
 }  // namespace
 
 void DrawSet::Draw(DrawList& list, const Affine& worldView) {
   if (_hasLeavers) DropLeavers();
+  if (_isScattered) Rearrange();
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
   // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
@@ -189,7 +205,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
     _visible.push_back(place);
   }
   // Only a change of order among those in view can leave the kept order unsorted.
-  if (SortMostlySorted(_visible)) SortMostlySorted(_order);
+  if (SortMostlySorted(_visible) != Sorting::Kept) _isScattered = SortMostlySorted(_order) == Sorting::Sorted;
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;

@@ -120,12 +120,15 @@ class DrawSet {
 
   static void Refresh(Member& member);
   void DropLeavers();
+  // Puts the records in the order of drawing, so that a frame reads them one after another.
+  void Rearrange();
 
   std::vector<Member> _members;
   std::vector<uint32_t> _freeSlots;
   // Every member, in the order of the last frame, so that the next one finds those in view almost sorted.
   std::vector<Sorted> _order;
   bool _hasLeavers = false;
+  bool _isScattered = false;
   std::vector<Sorted> _visible;
 };
 
