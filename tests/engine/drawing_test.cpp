@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
@@ -86,6 +90,53 @@ TEST_F(DrawingTest, CullingFollowsMovesAndChangedPictures) {
   holder.SetLocalPosition({100, 0});
   carrier.SetParent(holder);
   EXPECT_THAT(Drawn(), ElementsAre(1, 2));
+}
+
+// The order and places of the last frame are kept; each change must still show in the next one.
+TEST_F(DrawingTest, OrderAndPlacesKeptBetweenFramesFollowEveryChange) {
+  Node& root = Make(R"(<Node>
+    <SpriteRenderer sprite="white" color="#010000" order="1"/>
+    <SpriteRenderer sprite="white" color="#020000" order="2"/>
+    <SpriteRenderer sprite="white" color="#030000" order="3"/>
+    <Node name="far" x="100"><SpriteRenderer sprite="white" color="#040000" order="4"/></Node></Node>)");
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3));
+  root.Child(0).Get<SpriteRenderer>()->SetSortingOrder(5);
+  EXPECT_THAT(Drawn(), ElementsAre(2, 3, 1));
+  root.Find("far")->GetInChildren<SpriteRenderer>()->SetSortingOrder(0);
+  root.Find("far")->SetLocalPosition({0, 0});
+  EXPECT_THAT(Drawn(), ElementsAre(4, 2, 3, 1)) << "an order changed out of view";
+  for (int twice = 0; twice < 2; ++twice) {
+    root.Child(1).SetActive(false);
+    root.Child(1).SetActive(true);
+  }
+  EXPECT_THAT(Drawn(), ElementsAre(4, 2, 3, 1)) << "one that left and came back is drawn once, in its place";
+  root.Child(0).Get<SpriteRenderer>()->SetColor(Color::Rgb(0x070000));
+  EXPECT_THAT(Drawn(), ElementsAre(4, 2, 3, 7)) << "a new colour shows in the next frame";
+
+  const auto leftOf = [this](int label) {
+    Drawn();
+    for (const auto& vertex : _list.Vertices()) {
+      if (vertex.Tint[0] == label) return vertex.Position.x;
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+  };
+  const float before = leftOf(3);
+  root.Child(2).SetLocalPosition({0.5f, 0});
+  EXPECT_GT(leftOf(3), before) << "a move shows in the next frame";
+
+  // Far out of order: more than moving each one back would handle.
+  std::string many = "<Node>";
+  for (int i = 0; i < 300; ++i) {
+    many += fmt::format(R"(<SpriteRenderer sprite="white" color="#{:02x}0000" order="{}"/>)", 10 + i % 200, -i);
+  }
+  Node& crowd = Make(many + "</Node>");
+  root.SetActive(false);
+  std::vector<int> drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 300);
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], 10 + (299 - i) % 200) << i;
+  for (int i = 0; i < 300; ++i) crowd.Child(i).Get<SpriteRenderer>()->SetSortingOrder(i);
+  drawn = Drawn();
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], 10 + i % 200) << i;
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {

@@ -22,7 +22,7 @@ TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedAndGivesBackPagesLongUnseen) {
   renderer.GetNode().SetLocalPosition({3, 0});
   EXPECT_TRUE(window.Show()) << "it moved";
   EXPECT_FALSE(window.Show());
-  renderer.Color.A = 0.5f;
+  renderer.SetColor(renderer.GetColor().WithAlpha(0.5f));
   EXPECT_TRUE(window.Show()) << "it faded";
   ViewCamera::Main().Background = Color::White();
   EXPECT_TRUE(window.Show()) << "the background changed";

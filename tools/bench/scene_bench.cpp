@@ -37,7 +37,7 @@ template <class T>
 T& Place(std::string_view address, Vec2 position) {
   T& drawable = Templates::Instantiate<T>(address, Scene::Root());
   drawable.GetNode().SetLocalPosition(position);
-  drawable.SortingOrder = TruncateToInt(-100 * position.y);
+  drawable.SetSortingOrder(TruncateToInt(-100 * position.y));
   return drawable;
 }
 

@@ -25,7 +25,7 @@ void BuildingVisual::UpdateLayer() {
 
 void BuildingVisual::SetDragLayer() {
   _main->SetSortingLayer(LayerExtension::DraggingLayer);
-  _main->SortingOrder = 0;
+  _main->SetSortingOrder(0);
   for (const auto& part : _listPartObjectVisual) part->SetLayerName(LayerExtension::DraggingLayer);
 }
 

@@ -12,7 +12,7 @@ namespace Game::Scripts::Buildings {
 // Its children are the renderer "main" and any parts.
 class BuildingVisual : public Component {
  public:
-  int SortingOrder() const { return _main->SortingOrder; }
+  int SortingOrder() const { return _main->SortingOrder(); }
   // The point by which it is sorted: its own.
   virtual Vec2 Position() const { return GetNode().Position(); }
   // The centre of the picture, for the camera and for hints.

@@ -51,7 +51,7 @@ void RigRenderer::SetRig(const Rig& rig, std::string_view skinName) {
   _sprites = std::move(sprites);
   _scale = skin->second.Scale / PixelsPerUnit;
   _restBounds = {rest.Min * _scale, rest.Max * _scale};
-  BoundsChanged();
+  Changed();
 }
 
 void RigRenderer::Play(std::string_view clip, bool isLoop, std::function<void()> onFinish) {

@@ -73,7 +73,7 @@ void ParticleEmitter::Update() {
 void ParticleEmitter::Draw(DrawList& list) {
   if (!_sprite) return;
   const Affine emitter = list.Current.Transform;
-  const Bounds box = IsOnScreen ? _sprite->PixelBounds() : _sprite->WorldBounds();
+  const Bounds box = IsOnScreen() ? _sprite->PixelBounds() : _sprite->WorldBounds();
   for (const Particle& particle : _particles) {
     const float age = particle.Age;
     const float progress = age / particle.Life;

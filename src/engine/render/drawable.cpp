@@ -45,6 +45,15 @@ uint64_t RankOf(bool isOnScreen, int layer, int order) {
 void Drawable::SetSortingLayer(std::string_view name) {
   const auto& layers = Singleton::Of<SortingLayers>();
   _layer = layers.IndexOf(name) - layers.Default;
+  Changed();
+}
+
+void Drawable::SetSortingOrder(int order) {
+  if (std::exchange(_order, order) != order) Changed();
+}
+
+void Drawable::SetOnScreen(bool isOnScreen) {
+  if (std::exchange(_isOnScreen, isOnScreen) != isOnScreen) Changed();
 }
 
 const std::string& Drawable::SortingLayer() const {
@@ -54,7 +63,7 @@ const std::string& Drawable::SortingLayer() const {
 
 void Drawable::Read(const Attributes& read) {
   if (const std::string* layer = read.Find("layer")) SetSortingLayer(*layer);
-  read(SortingOrder, "order");
+  SetSortingOrder(read.Get("order", _order));
 }
 
 void Drawable::OnEnable() {
@@ -83,63 +92,148 @@ void Drawable::Leave() {
   if (_set) _set->Remove(*this);
 }
 
-void Drawable::BoundsChanged() {
+void Drawable::Changed() {
   if (_set) _set->_members[_slot].IsStale = true;
 }
 
 DrawSet::~DrawSet() {
-  for (const Member& member : _members) member.Owner->_set = nullptr;
+  for (const Member& member : _members) {
+    if (member.Owner) member.Owner->_set = nullptr;
+  }
 }
 
 void DrawSet::Add(Drawable& member) {
   member._set = this;
-  member._slot = _members.size();
-  _members.push_back({.Owner = &member, .IsStale = true});
+  uint32_t generation = 0;
+  if (_freeSlots.empty()) {
+    member._slot = _members.size();
+    _members.emplace_back();
+  } else {
+    member._slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    generation = _members[member._slot].Generation + 1;
+  }
+  _members[member._slot] = {.Generation = generation, .IsStale = true, .Owner = &member};
+  _order.push_back({RankOf(member._isOnScreen, member._layer, member._order), member._age,
+                    static_cast<uint32_t>(member._slot), generation});
 }
 
 void DrawSet::Remove(Drawable& member) {
-  _members.back().Owner->_slot = member._slot;
-  _members[member._slot] = _members.back();
-  _members.pop_back();
+  _members[member._slot].Owner = nullptr;
+  _freeSlots.push_back(static_cast<uint32_t>(member._slot));
+  _hasLeavers = true;
   member._set = nullptr;
+}
+
+void DrawSet::DropLeavers() {
+  std::erase_if(_order, [this](const Sorted& place) {
+    const Member& member = _members[place.Slot];
+    return !member.Owner || member.Generation != place.Generation;
+  });
+  _hasLeavers = false;
+}
+
+void DrawSet::Rearrange() {
+  std::vector<Member> members;
+  members.reserve(_order.size());
+  for (Sorted& place : _order) {
+    Member& member = members.emplace_back(_members[place.Slot]);
+    place.Slot = static_cast<uint32_t>(members.size() - 1);
+    member.Owner->_slot = place.Slot;
+  }
+  _members.swap(members);
+  _freeSlots.clear();
+  _isScattered = false;
 }
 
 // Reading the world transform makes it current, so that the next move is reported again.
 void DrawSet::Refresh(Member& member) {
   const Drawable& drawable = *member.Owner;
-  const auto bounds = drawable.IsOnScreen ? std::nullopt : drawable.LocalBounds();
+  member.Transform = drawable.GetNode().WorldTransform();
+  const auto bounds = drawable._isOnScreen ? std::nullopt : drawable.LocalBounds();
   member.IsBounded = bounds.has_value();
-  if (bounds) member.World = drawable.GetNode().WorldTransform().Apply(*bounds);
+  if (bounds) member.World = member.Transform.Apply(*bounds);
+  member.Still = drawable.Still();
+  member.Rank = RankOf(drawable._isOnScreen, drawable._layer, drawable._order);
+  member.Age = drawable._age;
+  member.IsOnScreen = drawable._isOnScreen;
   member.IsStale = false;
 }
 
+namespace {
+
+enum class Sorting { Kept, Moved, Sorted };
+
+// Sorts a list that is mostly in order by moving each item back to its place, or sorts it the usual way once that has
+// moved more than a few times as many items as the list holds.
+template <class T>
+Sorting SortMostlySorted(std::vector<T>& items) {
+  const size_t most = 4 * items.size() + 64;
+  size_t moved = 0;
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i] < items[i - 1])) continue;
+    const T item = items[i];
+    size_t at = i;
+    for (; at > 0 && item < items[at - 1]; --at) items[at] = items[at - 1];
+    items[at] = item;
+    moved += i - at;
+    if (moved > most) {
+      std::sort(items.begin(), items.end());
+      return Sorting::Sorted;
+    }
+  }
+  return moved > 0 ? Sorting::Moved : Sorting::Kept;
+}
+
+}  // namespace
+
 void DrawSet::Draw(DrawList& list, const Affine& worldView) {
+  if (_hasLeavers) DropLeavers();
+  if (_isScattered) Rearrange();
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
-  // Drawables lie all over the heap: asking for them a few members ahead hides the wait for memory.
+  // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
   constexpr size_t Ahead = 16;
-  for (size_t i = 0; i < _members.size(); ++i) {
-    if (i + Ahead < _members.size()) __builtin_prefetch(_members[i + Ahead].Owner);
-    Member& member = _members[i];
+  for (size_t i = 0; i < _order.size(); ++i) {
+    if (i + Ahead < _order.size()) __builtin_prefetch(&_members[_order[i + Ahead].Slot]);
+    Sorted& place = _order[i];
+    Member& member = _members[place.Slot];
     if (member.IsStale) Refresh(member);
     if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
-    const Drawable& drawable = *member.Owner;
-    _visible.push_back(
-        {RankOf(drawable.IsOnScreen, drawable._layer, drawable.SortingOrder), drawable._age, member.Owner});
+    place.Rank = member.Rank;
+    place.Age = member.Age;
+    _visible.push_back(place);
   }
-  std::ranges::sort(
-      _visible, [](const Sorted& a, const Sorted& b) { return a.Rank != b.Rank ? a.Rank < b.Rank : a.Age < b.Age; });
+  // Only a change of order among those in view can leave the kept order unsorted.
+  if (SortMostlySorted(_visible) != Sorting::Kept) _isScattered = SortMostlySorted(_order) == Sorting::Sorted;
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
   for (size_t i = 0; i < _visible.size(); ++i) {
-    if (i + Ahead < _visible.size()) __builtin_prefetch(_visible[i + Ahead].Member);
-    Drawable& member = *_visible[i].Member;
+    if (i + 2 * Ahead < _visible.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&_members[_visible[i + 2 * Ahead].Slot]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + Ahead < _visible.size()) {
+      const Member& ahead = _members[_visible[i + Ahead].Slot];
+      if (!ahead.Still) {
+        __builtin_prefetch(ahead.Owner);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Owner) + 64);
+      }
+    }
+    const Member& kept = _members[_visible[i].Slot];
+    Drawable& member = *kept.Owner;
     const DrawList::Scope scope(list);
-    list.View = member.IsOnScreen ? Affine() : worldView;
-    list.Current.IsHalfSize = member.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
-    list.SetTransform(member.GetNode().WorldTransform());
-    Log::Guard([&] { member.Draw(list); });
+    list.View = kept.IsOnScreen ? Affine() : worldView;
+    list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
+    list.SetTransform(kept.Transform);
+    if (!kept.Still) {
+      Log::Guard([&] { member.Draw(list); });
+    } else if (const Drawable::StillPicture& still = *kept.Still; still.Picture) {
+      list.Current.IsGrey |= still.IsGrey;
+      list.DrawSprite(*still.Picture, still.Box, still.Tint);
+    }
   }
 }
 

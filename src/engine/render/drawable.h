@@ -14,6 +14,7 @@
 namespace Hearth::Engine {
 
 class DrawList;
+struct Sprite;
 class DrawSet;
 class SortingGroup;
 
@@ -22,9 +23,11 @@ class Drawable : public Component {
  public:
   ~Drawable() override { Leave(); }
 
-  int SortingOrder = 0;
-  // Placed in screen units, whatever the camera does. A drawable with bounds reads it again only when it moves.
-  bool IsOnScreen = false;
+  int SortingOrder() const { return _order; }
+  void SetSortingOrder(int order);
+  // Placed in screen units, whatever the camera does.
+  bool IsOnScreen() const { return _isOnScreen; }
+  void SetOnScreen(bool isOnScreen);
 
   // One of the names in content/sorting_layers.txt; "Default" at first.
   void SetSortingLayer(std::string_view name);
@@ -36,22 +39,34 @@ class Drawable : public Component {
   // asked again only after BoundsChanged or a move.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
 
+  // One picture, drawn as DrawList::DrawSprite draws it after `Current.IsGrey |= IsGrey`; no picture draws nothing.
+  struct StillPicture {
+    const Sprite* Picture = nullptr;
+    Bounds Box;
+    Color Tint;
+    bool IsGrey = false;
+  };
+  // Where it answers, its set draws that instead of calling Draw, and asks again only after Changed or a move.
+  virtual std::optional<StillPicture> Still() const { return std::nullopt; }
+
  protected:
   void Read(const Attributes& read) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
-  // LocalBounds would answer otherwise.
-  void BoundsChanged();
+  // LocalBounds or Still would answer otherwise.
+  void Changed();
 
  private:
   friend class DrawSet;
   friend class SortingGroup;
 
-  void OnPlaceChanged() override { BoundsChanged(); }
+  void OnPlaceChanged() override { Changed(); }
   void Join();
   void Leave();
 
+  int _order = 0;
+  bool _isOnScreen = false;
   // Relative to "Default".
   int _layer = 0;
   uint32_t _age = 0;
@@ -75,24 +90,45 @@ class DrawSet {
  private:
   friend class Drawable;
 
-  // Each member's box in the world is kept from one frame to the next, so that culling the many that stand still
-  // reads none of them.
-  struct Member {
+  // What a frame needs of each member is kept from one frame to the next and read again only after a change, so
+  // that culling, sorting and drawing the many that stand still read none of them nor their nodes. A slot is never
+  // moved to another; a free one is taken again under a new generation.
+  // Culling and sorting read only the first line of it, drawing the two.
+  struct alignas(64) Member {
     Bounds World;
-    Drawable* Owner;
+    uint64_t Rank;
+    uint32_t Age;
+    uint32_t Generation;
+    bool IsOnScreen;
     bool IsStale;
     bool IsBounded;
+    Drawable* Owner;
+    Affine Transform;
+    std::optional<Drawable::StillPicture> Still;
   };
+  static_assert(sizeof(Member) == 128);
 
+  // The sort key of a member as it was when it was last in view.
   struct Sorted {
     uint64_t Rank;
     uint32_t Age;
-    Drawable* Member;
+    uint32_t Slot;
+    uint32_t Generation;
+
+    bool operator<(const Sorted& other) const { return Rank != other.Rank ? Rank < other.Rank : Age < other.Age; }
   };
 
   static void Refresh(Member& member);
+  void DropLeavers();
+  // Puts the records in the order of drawing, so that a frame reads them one after another.
+  void Rearrange();
 
   std::vector<Member> _members;
+  std::vector<uint32_t> _freeSlots;
+  // Every member, in the order of the last frame, so that the next one finds those in view almost sorted.
+  std::vector<Sorted> _order;
+  bool _hasLeavers = false;
+  bool _isScattered = false;
   std::vector<Sorted> _visible;
 };
 

@@ -10,27 +10,33 @@
 namespace Hearth::Engine {
 
 // Attributes: sprite, color, flip-x, flip-y, grey.
-class SpriteRenderer : public Drawable {
+class SpriteRenderer final : public Drawable {
  public:
-  Engine::Color Color;
-  bool IsGrey = false;
+  const Engine::Color& GetColor() const { return _color; }
+  void SetColor(const Engine::Color& color);
+  bool IsGrey() const { return _isGrey; }
+  void SetGrey(bool isGrey);
 
   // Null draws nothing.
   const Engine::Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Engine::Sprite* sprite);
   // Where set, only these convex parts of the picture are drawn, in the coordinates of its outline: what nothing drawn
   // over it hides.
-  void ShowOnly(std::optional<std::vector<std::vector<Vec2>>> parts) { _parts = std::move(parts); }
+  void ShowOnly(std::optional<std::vector<std::vector<Vec2>>> parts);
 
   void Draw(DrawList& list) override;
   std::optional<Bounds> LocalBounds() const override;
+  std::optional<StillPicture> Still() const override;
 
  protected:
   void Read(const Attributes& read) override;
 
  private:
   Vec2 Mirror() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1}; }
+  Bounds Placed() const;
 
+  Engine::Color _color;
+  bool _isGrey = false;
   const Engine::Sprite* _sprite = nullptr;
   std::optional<std::vector<std::vector<Vec2>>> _parts;
   bool _flipX = false;

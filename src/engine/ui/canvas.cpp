@@ -26,13 +26,13 @@ bool StopsTouches(const Node& node, const Rect& rect) { return rect.Blocks || no
 
 void Canvas::Read(const Attributes& read) {
   SortingGroup::Read(read);
-  IsOnScreen = !read.Get("world", false);
+  SetOnScreen(!read.Get("world", false));
 }
 
 void Canvas::OnCreate() {
   SortingGroup::OnCreate();
   GetNode().GetOrAdd<Rect>();
-  if (!IsOnScreen) GetNode().SetLocalScale(GetNode().LocalScale() / PixelsPerUnit);
+  if (!IsOnScreen()) GetNode().SetLocalScale(GetNode().LocalScale() / PixelsPerUnit);
 }
 
 void Canvas::OnEnable() {
@@ -47,7 +47,7 @@ void Canvas::OnDisable() {
 
 void Canvas::FollowScreen() {
   if (std::exchange(_fontVersion, Fonts::Version()) != _fontVersion) InvalidateLayout();
-  if (!IsOnScreen || _screenSize == Screen::Size()) return;
+  if (!IsOnScreen() || _screenSize == Screen::Size()) return;
   _screenSize = Screen::Size();
   GetNode().GetOrAdd<Rect>().SetSize(_screenSize);
   GetNode().SetPosition(_screenSize / 2.0f);
@@ -62,7 +62,7 @@ void Canvas::UpdateLayout() {
   _isLayingOut = false;
 }
 
-Affine Canvas::WorldToScreen() const { return IsOnScreen ? Affine() : ViewCamera::Main().View(); }
+Affine Canvas::WorldToScreen() const { return IsOnScreen() ? Affine() : ViewCamera::Main().View(); }
 
 const std::vector<Canvas::Item>& Canvas::Flatten() {
   UpdateLayout();

@@ -14,7 +14,7 @@ class Rect;
 
 class Canvas final : public SortingGroup {
  public:
-  Canvas() { IsOnScreen = true; }
+  Canvas() { SetOnScreen(true); }
 
   void InvalidateLayout() { _isLayoutStale = true; }
   void UpdateLayout();

@@ -66,7 +66,7 @@ void EventSystem::UpdateLayouts() {
 }
 
 Node* EventSystem::HitTest(Vec2 point) const {
-  const auto depth = [](const Canvas& canvas) { return std::pair(canvas.IsOnScreen, canvas.SortingOrder); };
+  const auto depth = [](const Canvas& canvas) { return std::pair(canvas.IsOnScreen(), canvas.SortingOrder()); };
   const Canvas* top = nullptr;
   Node* found = nullptr;
   for (const auto& canvas : _canvases) {

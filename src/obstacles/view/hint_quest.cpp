@@ -15,7 +15,7 @@ void HintQuest::Bind(Binder& bind) { bind(_spriteRenderer, "arrow"); }
 void HintQuest::Show(Vec2 worldPosition) {
   Hide();
   GetNode().SetPosition(worldPosition);
-  _spriteRenderer->Color.A = 0;
+  _spriteRenderer->SetColor(_spriteRenderer->GetColor().WithAlpha(0));
   SetActive(true);
   _startSequence = Tween::Sequence(*this)
                        .Then(Fade(0, 1, 0.2f))
@@ -30,7 +30,8 @@ void HintQuest::Hide() {
 }
 
 Tween HintQuest::Fade(float from, float to, float seconds) {
-  return Tween::Value(*this, from, to, seconds, [this](float alpha) { _spriteRenderer->Color.A = alpha; });
+  return Tween::Value(*this, from, to, seconds,
+                      [this](float alpha) { _spriteRenderer->SetColor(_spriteRenderer->GetColor().WithAlpha(alpha)); });
 }
 
 }  // namespace Game::Scripts::Obstacles

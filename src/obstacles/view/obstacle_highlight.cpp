@@ -24,7 +24,7 @@ void ObstacleHighlight::SetTarget(Obstacle& obstacle, bool isAutoDisable) {
 
   const SpriteRenderer& picture = obstacle.Visual().MainSprite();
   spriteRenderer->SetSprite(picture.GetSprite());
-  spriteRenderer->SortingOrder = picture.SortingOrder + 1;
+  spriteRenderer->SetSortingOrder(picture.SortingOrder() + 1);
   UiExtension::SetAnchorZero(GetNode(), picture.GetNode());
 
   const Cell space = Map::MapUtils::GetSpace(obstacle.Id);

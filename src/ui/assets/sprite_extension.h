@@ -20,9 +20,11 @@ void FitViewPort(SpriteRenderer& renderer, const Sprite* sprite, Vec2 viewPort);
 
 namespace ColorExtension {
 
-inline void ChangeColor(SpriteRenderer& renderer, Color newColor) { renderer.Color = newColor; }
+inline void ChangeColor(SpriteRenderer& renderer, Color newColor) { renderer.SetColor(newColor); }
 inline void ChangeColor(Image& image, Color newColor) { image.Color = newColor; }
-inline void ChangeAlpha(SpriteRenderer& renderer, float alpha) { renderer.Color.A = alpha; }
+inline void ChangeAlpha(SpriteRenderer& renderer, float alpha) {
+  renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
+}
 
 }  // namespace ColorExtension
 

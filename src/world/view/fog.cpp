@@ -51,7 +51,7 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   TileMapPos = cell;
   _isTop = isTop;
   const Cloud cloud(cell, isTop);
-  _sprite->Color = cloud.Tint;
+  _sprite->SetColor(cloud.Tint);
   _sprite->ShowOnly(std::nullopt);
   GetNode().SetPosition(worldPosition + cloud.Shift);
   GetNode().SetLocalScale(cloud.Size);
@@ -69,7 +69,7 @@ bool Fog::IsShown() const {
 // The upper layer is drawn after all that stands on the ground, and within a layer the lower on the screen the later;
 // of two at the same height either may be first.
 bool Fog::IsDrawnOver(const Fog& other) const {
-  return _isTop != other._isTop ? _isTop : _sprite->SortingOrder > other._sprite->SortingOrder;
+  return _isTop != other._isTop ? _isTop : _sprite->SortingOrder() > other._sprite->SortingOrder();
 }
 
 PlacedPicture Fog::Placed() const {
@@ -124,9 +124,9 @@ void Fog::RemoveInMap() {
     fog->_sprite->SetEnabled(isShown);
     if (isShown && fog->Placed().Box().Overlaps(box)) fog->Trim();
   }
-  Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) { _sprite->Color.A = alpha; }).OnComplete([this, map] {
-    map->mapGenerator->Return(Id, GetNode());
-  });
+  Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) {
+    _sprite->SetColor(_sprite->GetColor().WithAlpha(alpha));
+  }).OnComplete([this, map] { map->mapGenerator->Return(Id, GetNode()); });
 }
 
 }  // namespace Game::Scripts::Obstacles

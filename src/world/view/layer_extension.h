@@ -15,22 +15,22 @@ inline constexpr std::string_view DraggingLayer = "Dragging";
 constexpr int GetSortingOrderByY(float y) { return TruncateToInt(-100 * y); }
 
 // Keeps the renderer's layer.
-inline void SetBuildingLayer(Drawable& renderer, float y) { renderer.SortingOrder = GetSortingOrderByY(y); }
+inline void SetBuildingLayer(Drawable& renderer, float y) { renderer.SetSortingOrder(GetSortingOrderByY(y)); }
 
 inline void SetCharacterLayer(Drawable& renderer, float y) {
   renderer.SetSortingLayer(StandingLayer);
-  renderer.SortingOrder = GetSortingOrderByY(y);
+  renderer.SetSortingOrder(GetSortingOrderByY(y));
 }
 
 // A plant covers its field at the same height.
 inline void SetPlantLayer(Drawable& renderer, float y) {
   SetCharacterLayer(renderer, y);
-  ++renderer.SortingOrder;
+  renderer.SetSortingOrder(renderer.SortingOrder() + 1);
 }
 
 inline void SetFogLayer(Drawable& renderer, bool isTop, float y) {
   renderer.SetSortingLayer(isTop ? FogTopLayer : StandingLayer);
-  renderer.SortingOrder = GetSortingOrderByY(y);
+  renderer.SetSortingOrder(GetSortingOrderByY(y));
 }
 
 }  // namespace Game::Scripts::LayerExtension

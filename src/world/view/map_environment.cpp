@@ -27,7 +27,7 @@ void MapEnvironment::Bind(Binder& bind) {
 void MapEnvironment::InitializeWithGround(const Bounds& ground) {
   _currentWeather = Weather::NotChosen;
   _rainGroundParticle->Area = _rainGroundParticle->GetNode().WorldTransform().Inverse().Apply(ground);
-  _rainOverlayParticle->IsOnScreen = true;
+  _rainOverlayParticle->SetOnScreen(true);
 }
 
 void MapEnvironment::SetAutoWeather() {

@@ -16,7 +16,7 @@ void ObjectVisual::Bind(Binder& bind) {
 void ObjectVisual::UpdateLayer() {
   const int order = LayerExtension::GetSortingOrderByY(GetNode().Position().y);
   for (const auto& part : _listPartObjectVisual) part->UpdateLayer(order);
-  if (_shadowRenderer) _shadowRenderer->SortingOrder = order - 1;
+  if (_shadowRenderer) _shadowRenderer->SetSortingOrder(order - 1);
   SetMainVisualLayer(order);
 }
 

@@ -17,10 +17,10 @@ class ObjectVisual : public Component {
 
   void UpdateLayer();
   void RandomFlip();
-  void SetMainVisualLayer(int order) { _mainSprite->SortingOrder = order; }
+  void SetMainVisualLayer(int order) { _mainSprite->SetSortingOrder(order); }
   void SetMainSprite(const Sprite* sprite) { _mainSprite->SetSprite(sprite); }
-  void ChangeAlpha(float alpha) { _mainSprite->Color.A = alpha; }
-  void ChangeColor(Color color) { _mainSprite->Color = color; }
+  void ChangeAlpha(float alpha) { _mainSprite->SetColor(_mainSprite->GetColor().WithAlpha(alpha)); }
+  void ChangeColor(Color color) { _mainSprite->SetColor(color); }
 
  protected:
   void Bind(Binder& bind) override;

@@ -13,7 +13,7 @@ class PartObjectVisual : public Component {
  public:
   void UpdateLayer(int rootLayer);
   void SetLayerName(std::string_view layerName);
-  void SetPartVisualLayer(int order) { _renderer->SortingOrder = order; }
+  void SetPartVisualLayer(int order) { _renderer->SetSortingOrder(order); }
 
  protected:
   void Read(const Attributes& read) override;

@@ -43,9 +43,9 @@ void BaseBuildingArea::CheckBuildable(Cell cell) {
 
 // A cell that is in the way shows through the building, whose picture would hide most of its footprint.
 void BaseBuildingArea::SetVisualAvailable(bool isValid) {
-  _spriteRenderer->Color = isValid ? _validColor : _invalidColor;
+  _spriteRenderer->SetColor(isValid ? _validColor : _invalidColor);
   _spriteRenderer->SetSortingLayer(LayerExtension::DraggingLayer);
-  _spriteRenderer->SortingOrder = isValid ? -1 : 1;
+  _spriteRenderer->SetSortingOrder(isValid ? -1 : 1);
 }
 
 }  // namespace Game::Scripts::Buildings

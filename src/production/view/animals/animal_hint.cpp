@@ -46,7 +46,7 @@ void AnimalHint::Show(bool canFeed) {
   After(CountdownShownSeconds, [this] { SetActive(false); });
 }
 
-void AnimalHint::UpdateLayer(int order) { _canvas->SortingOrder = order; }
+void AnimalHint::UpdateLayer(int order) { _canvas->SetSortingOrder(order); }
 
 SpeedUpPrice AnimalHint::GetSpeedUpPrice() const {
   return {AnimalUtils::GetFeedTime(_idOnMap), _interval, SpendSource::AnimalSpeedUp};

@@ -69,7 +69,7 @@ void DiningTable::CheckAvailableFood() {
   dishes.resize(_tableSlots.size());
   for (size_t index = 0; index < dishes.size(); ++index) {
     SpriteExtension::FitViewPort(*_tableSlots[index], dishes[index], DishSize);
-    _tableSlots[index]->SortingOrder = buildingVisual->SortingOrder() + 1;
+    _tableSlots[index]->SetSortingOrder(buildingVisual->SortingOrder() + 1);
   }
 }
 
