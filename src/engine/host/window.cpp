@@ -16,9 +16,7 @@
 namespace Hearth::Engine {
 namespace {
 
-// Seconds of play after which a page that no picture has drawn gives its memory back. It is loaded again when it is
-// next drawn.
-constexpr double UnseenPageLife = 30;
+// How often pages that no picture has drawn for their unseen life are given back.
 constexpr double UnloadingInterval = 1;
 
 static_assert(sizeof(DrawList::Vertex) == 5 * sizeof(float) && std::is_trivially_copyable_v<DrawList::Vertex>,
@@ -295,7 +293,7 @@ void Window::UnloadUnseenPages() {
   _lastUnloading = now;
   std::erase_if(_uploads, [&](const auto& entry) {
     const Upload& upload = entry.second;
-    if (now - upload.LastDrawn < UnseenPageLife) return false;
+    if (now - upload.LastDrawn < std::get<const Texture*>(entry.first)->UnseenLife) return false;
     if (upload.Handle) SDL_DestroyTexture(upload.Handle);
     _textureBytes -= upload.Bytes;
     return true;
