@@ -53,5 +53,28 @@ TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedAndGivesBackPagesLongUnseen) {
   EXPECT_EQ(window.TextureBytes(), allPages - whitePage) << "and one is loaded again when it is drawn";
 }
 
+TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {
+  Window window("", Window::Mode::OffScreen);
+  const Sprite& splash = Sprites::Get("splash/background");
+  ASSERT_LT(splash.Page->UnseenLife, 30);
+  auto& renderer = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
+  EXPECT_TRUE(window.Show());
+  const size_t splashPage = window.TextureBytes();
+
+  renderer.SetSprite(&Sprites::Get("kit/cloud"));
+  const auto showFor = [&](float seconds) {
+    for (int step = 0; step < seconds * FrameClock::StepsPerSecond; ++step) {
+      Scene::Step();
+      renderer.GetNode().SetLocalPosition({step % 2, 0});
+      window.Show();
+    }
+  };
+  showFor(0.5f);
+  const size_t both = window.TextureBytes();
+  EXPECT_GT(both, splashPage) << "still kept a moment after";
+  showFor(splash.Page->UnseenLife + 1.5f);
+  EXPECT_EQ(window.TextureBytes(), both - splashPage) << "then given back, long before the pages of play";
+}
+
 }  // namespace
 }  // namespace Hearth::Engine

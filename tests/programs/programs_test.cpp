@@ -152,6 +152,7 @@ TEST_F(ProgramsTest, PackNamesTheFileAndLineOfAFault) {
       {"art/a/bad.svg", "\n<svg width='4' height='4' data-pivot='1'/>", ":2: data-pivot needs 2 numbers"},
       {"art/a/glyphs.csv", "name,emoji,size\nx,Q,32\n", ":2: the colour font has no glyph"},
       {"art/a/aliases.csv", "name,source\nx,a/dot\ny,a/none\n", ":3: there is no picture a/none"},
+      {"art/page_lives.csv", "atlas,unseen_seconds\na,1\nnone,1\n", ":3: there is no atlas none"},
       {"strings/t/a.csv", "key,en\nk,One\nk,Two\n", ":3: the key \"k\" is already"},
       {"strings/t/a.csv", "key,en\nk,One, two\n", ":2: 3 fields"},
       {"sound/a.sox", "synth 1 nonsense; touch made", ":1: sox failed"}};

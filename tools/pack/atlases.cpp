@@ -339,11 +339,29 @@ void WriteAliases(const Folders& folders, const std::vector<Picture>& pictures) 
   UpdateFile(folders.Output / "aliases.csv", list);
 }
 
+// How long the pages of some atlases live unseen in the window, for the game to read.
+void WritePageLives(const Folders& folders, const std::vector<Picture>& pictures) {
+  const fs::path path = folders.Source / "art/page_lives.csv";
+  std::string list = "atlas,unseen_seconds\n";
+  if (fs::exists(path)) {
+    const CsvFile file(path);
+    for (const auto& row : file.Rows()) {
+      const std::string& atlas = file.Text(row, "atlas");
+      if (std::ranges::none_of(pictures, [&](const Picture& picture) { return picture.Atlas == atlas; }))
+        file.Refuse(row, "there is no atlas " + atlas);
+      if (file.Number(row, "unseen_seconds") < 0) file.Refuse(row, "a page cannot live less than no time");
+      list += fmt::format("{},{}\n", atlas, file.Text(row, "unseen_seconds"));
+    }
+  }
+  UpdateFile(folders.Output / "page_lives.csv", list);
+}
+
 }  // namespace
 
 void PackAtlases(const Folders& folders) {
   const std::vector<Picture> pictures = ReadPictures(folders);
   WriteAliases(folders, pictures);
+  WritePageLives(folders, pictures);
   std::set<fs::path> written;
   for (const auto& [name, group] : GroupPictures(folders, pictures)) PackGroup(folders, group, written);
   RemoveOthers(folders.Output / "atlases", written);

@@ -24,6 +24,7 @@ struct SpriteCatalog {
       for (const auto& row : index.Rows()) Add(index, row);
     }
     if (Content::Exists("aliases.csv")) AddAliases(CsvFile(Content::Root() / "aliases.csv"));
+    if (Content::Exists("page_lives.csv")) SetLives(CsvFile(Content::Root() / "page_lives.csv"));
   }
 
   void Add(const CsvFile& index, const CsvFile::Row& row) {
@@ -74,6 +75,20 @@ struct SpriteCatalog {
       if (source == All.end()) aliases.Refuse(row, "unknown source");
       Sprite& alias = All[aliases.Text(row, "address")] = source->second;
       alias.Address = aliases.Text(row, "address");
+    }
+  }
+
+  // How long the pages of an atlas live unseen, where it differs from the default.
+  void SetLives(const CsvFile& lives) {
+    for (const auto& row : lives.Rows()) {
+      const std::string prefix = lives.Text(row, "atlas") + "/";
+      const double seconds = lives.Number(row, "unseen_seconds");
+      bool isFound = false;
+      for (auto entry = All.lower_bound(prefix); entry != All.end() && entry->first.starts_with(prefix); ++entry) {
+        Pages.at(entry->second.Page->Path.filename().string()).UnseenLife = seconds;
+        isFound = true;
+      }
+      if (!isFound) lives.Refuse(row, "no picture is in this atlas");
     }
   }
 

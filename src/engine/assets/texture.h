@@ -76,6 +76,9 @@ class Texture {
   Bitmap Pixels;
   // Raised whenever Pixels change.
   int Version = 0;
+  // Seconds of play without being drawn after which the window gives its copy back, to load it again when it is next
+  // drawn. A page that will not be seen again soon, as the splash's, lives shorter.
+  double UnseenLife = 30;
 
   bool IsPacked() const { return !Path.empty(); }
 };

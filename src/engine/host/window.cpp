@@ -16,10 +16,9 @@
 namespace Hearth::Engine {
 namespace {
 
-// Seconds of play after which a page that no picture has drawn gives its memory back. It is loaded again when it is
-// next drawn.
-constexpr double UnseenPageLife = 30;
+// How often pages that no picture has drawn for their unseen life are given back.
 constexpr double UnloadingInterval = 1;
+constexpr int CapturedRows = 64;
 
 static_assert(sizeof(DrawList::Vertex) == 5 * sizeof(float) && std::is_trivially_copyable_v<DrawList::Vertex>,
               "vertices are compared as bytes");
@@ -196,9 +195,13 @@ Bitmap Window::Capture() {
   _isShownStale = true;
   Paint();
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
-  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
-                           picture.Width * sizeof(Pixel)) != 0) {
-    throw std::runtime_error(fmt::format("Cannot read the picture back: {}", SDL_GetError()));
+  // A band of rows at a time, since the renderer reads into a buffer of its own first.
+  for (int top = 0; top < picture.Height; top += CapturedRows) {
+    const SDL_Rect rows{0, top, picture.Width, std::min(CapturedRows, picture.Height - top)};
+    if (SDL_RenderReadPixels(_renderer, &rows, SDL_PIXELFORMAT_RGBA32, &picture.At(0, top),
+                             picture.Width * sizeof(Pixel)) != 0) {
+      throw std::runtime_error(fmt::format("Cannot read the picture back: {}", SDL_GetError()));
+    }
   }
   for (Pixel& pixel : picture.Pixels) pixel.A = 255;
   return picture;
@@ -295,7 +298,7 @@ void Window::UnloadUnseenPages() {
   _lastUnloading = now;
   std::erase_if(_uploads, [&](const auto& entry) {
     const Upload& upload = entry.second;
-    if (now - upload.LastDrawn < UnseenPageLife) return false;
+    if (now - upload.LastDrawn < std::get<const Texture*>(entry.first)->UnseenLife) return false;
     if (upload.Handle) SDL_DestroyTexture(upload.Handle);
     _textureBytes -= upload.Bytes;
     return true;
