@@ -1,6 +1,7 @@
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -86,6 +87,24 @@ TEST_F(DrawingTest, CullingFollowsMovesAndChangedPictures) {
   holder.SetLocalPosition({100, 0});
   carrier.SetParent(holder);
   EXPECT_THAT(Drawn(), ElementsAre(1, 2));
+}
+
+TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+  CoverGrid cover;
+  cover.Add({&slab, {0, 0}, 3});
+  Make(R"(<Node>
+    <SpriteRenderer sprite="white" color="#010000"/>
+    <SpriteRenderer sprite="white" color="#020000" x="1.2"/>
+    <SpriteRenderer sprite="white" color="#030000" layer="Fog Top"/>
+    <SpriteRenderer sprite="white" color="#040000" x="0.3" layer="Building + Obstacle + Character"/>
+    <SpriteRenderer sprite="white" color="#050000" layer="UI"/></Node>)");
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
+  HideUnderCover(&cover, "Fog Top");
+  EXPECT_THAT(Drawn(), ElementsAre(2, 3, 5)) << "the second reaches out from under it";
+  HideUnderCover(nullptr);
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/core/words.h"
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/view.h"
@@ -33,6 +34,8 @@ struct SortingLayers {
 struct SceneDrawables {
   DrawSet Ungrouped;
   uint32_t LastAge = 0;
+  const CoverGrid* Cover = nullptr;
+  int CoverLayer = 0;
 };
 
 // One number that orders by space, then layer, then order.
@@ -113,7 +116,7 @@ void DrawSet::Refresh(Member& member) {
   member.IsStale = false;
 }
 
-void DrawSet::Draw(DrawList& list, const Affine& worldView) {
+void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover, int coverLayer) {
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
   // Drawables lie all over the heap: asking for them a few members ahead hides the wait for memory.
@@ -124,6 +127,8 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
     if (member.IsStale) Refresh(member);
     if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
     const Drawable& drawable = *member.Owner;
+    // A bounded member is in the world.
+    if (cover && member.IsBounded && drawable._layer < coverLayer && cover->Covers(member.World)) continue;
     _visible.push_back(
         {RankOf(drawable.IsOnScreen, drawable._layer, drawable.SortingOrder), drawable._age, member.Owner});
   }
@@ -145,8 +150,23 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
 
 void DrawScene(DrawList& list) {
   list.Clear();
-  Singleton::Of<SceneDrawables>().Ungrouped.Draw(list, ViewCamera::Main().View());
+  auto& scene = Singleton::Of<SceneDrawables>();
+  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer);
   list.MergeBatches();
+}
+
+void HideUnderCover(const CoverGrid* cover, std::string_view layer) {
+  auto& scene = Singleton::Of<SceneDrawables>();
+  scene.Cover = cover;
+  if (cover) {
+    const auto& layers = Singleton::Of<SortingLayers>();
+    scene.CoverLayer = layers.IndexOf(layer) - layers.Default;
+  }
+}
+
+const CoverGrid* Drawable::CoverOver() const {
+  const auto& scene = Singleton::Of<SceneDrawables>();
+  return !IsOnScreen && _layer < scene.CoverLayer && _set == &scene.Ungrouped ? scene.Cover : nullptr;
 }
 
 }  // namespace Hearth::Engine

@@ -13,6 +13,7 @@
 
 namespace Hearth::Engine {
 
+class CoverGrid;
 class DrawList;
 class DrawSet;
 class SortingGroup;
@@ -35,6 +36,9 @@ class Drawable : public Component {
   // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is. It is
   // asked again only after BoundsChanged or a move.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
+  // What hides the parts of it that lie wholly under its opaque pictures: none, unless it is in the world and below the
+  // scene's cover.
+  const CoverGrid* CoverOver() const;
 
  protected:
   void Read(const Attributes& read) override;
@@ -69,8 +73,9 @@ class DrawSet {
 
   void Add(Drawable& member);
   void Remove(Drawable& member);
-  // Draws those that are in view.
-  void Draw(DrawList& list, const Affine& worldView);
+  // Draws those that are in view, but for those of the world in layers below `coverLayer` that lie wholly under
+  // `cover`.
+  void Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover = nullptr, int coverLayer = 0);
 
  private:
   friend class Drawable;
@@ -98,5 +103,9 @@ class DrawSet {
 
 // Replaces the list's contents with the whole scene as it stands.
 void DrawScene(DrawList& list);
+
+// While set, what the world draws in layers below `layer` is left out wherever the cover's opaque pictures, drawn in
+// that layer or above it, wholly hide it. The cover outlives its use, or is unset first.
+void HideUnderCover(const CoverGrid* cover, std::string_view layer = {});
 
 }  // namespace Hearth::Engine

@@ -78,7 +78,7 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
   _landBounds = BoundsOfLand(layout);
 }
 
-const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
+std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
   const auto [entry, isNew] = _patches.try_emplace(patch, _coats.size());
   std::vector<Mesh>& meshes = entry->second;
   if (!isNew) return meshes;
@@ -99,24 +99,50 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
     }
     meshes[i].Indices = std::move(contour.Indices);
     meshes[i].Indices.shrink_to_fit();
+    for (const auto& vertex : meshes[i].Vertices) {
+      meshes[i].Box = &vertex == meshes[i].Vertices.data() ? Bounds{vertex.Position, vertex.Position}
+                                                           : meshes[i].Box.Union({vertex.Position, vertex.Position});
+    }
   }
   return meshes;
+}
+
+std::span<const int> IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world) {
+  if (mesh.Vertices.empty()) return mesh.Indices;
+  const auto placed = [&](int index) { return world.Apply(mesh.Vertices[index].Position); };
+  if (mesh.CheckedAt && !cover.HasChangedSince(*mesh.CheckedAt, world.Apply(mesh.Box))) {
+    return mesh.IsAllShown ? mesh.Indices : mesh.Shown;
+  }
+  mesh.CheckedAt = cover.Version();
+  mesh.Shown.clear();
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const Vec2 a = placed(mesh.Indices[i]), b = placed(mesh.Indices[i + 1]), c = placed(mesh.Indices[i + 2]);
+    if (cover.Covers({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
+    mesh.Shown.insert(mesh.Shown.end(), {mesh.Indices[i], mesh.Indices[i + 1], mesh.Indices[i + 2]});
+  }
+  mesh.IsAllShown = mesh.Shown.size() == mesh.Indices.size();
+  // Only what lies under the fog keeps a copy.
+  if (mesh.IsAllShown) mesh.Shown = {};
+  return mesh.IsAllShown ? mesh.Indices : mesh.Shown;
 }
 
 void IslandGround::Draw(DrawList& list) {
   const Bounds view = ViewCamera::Main().VisibleBounds();
   const Cell first = PatchAt(view.Min);
-  std::vector<const std::vector<Mesh>*> patches;
+  std::vector<std::vector<Mesh>*> patches;
   for (const Cell patch : CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells()) {
     patches.push_back(&Patch(patch));
   }
   const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
 
+  const CoverGrid* cover = CoverOver();
+  const Affine& world = GetNode().WorldTransform();
   for (size_t i = 0; i < _coats.size(); ++i) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
-    for (const auto* patch : patches) {
-      const Mesh& mesh = (*patch)[i];
-      list.DrawVertices(*_coats[i].Texture->Page, mesh.Vertices, mesh.Indices);
+    for (auto* patch : patches) {
+      Mesh& mesh = (*patch)[i];
+      list.DrawVertices(*_coats[i].Texture->Page, mesh.Vertices,
+                        cover ? InSight(mesh, *cover, world) : std::span<const int>(mesh.Indices));
     }
   }
 }
