@@ -285,4 +285,20 @@ bool CoverGrid::Covers(const Bounds& box) const {
   return true;
 }
 
+bool CoverGrid::CoversAny(const Bounds& box) const {
+  if (_words == 0) return false;
+  const glm::ivec2 low = glm::max(Square(box.Min) - _origin, 0);
+  const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.Max / Side)) - _origin, glm::ivec2(64 * _words, _rows));
+  for (int y = low.y; y < high.y; ++y) {
+    const uint64_t* words = &_bits[static_cast<size_t>(y) * _words];
+    for (int x = low.x; x < high.x;) {
+      const int bit = x % 64, count = std::min(64 - bit, high.x - x);
+      const uint64_t mask = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+      if ((words[x / 64] & mask) != 0) return true;
+      x += count;
+    }
+  }
+  return false;
+}
+
 }  // namespace Hearth::Engine

@@ -44,6 +44,8 @@ class CoverGrid {
   void Uncover(const Bounds& box);
   // Whether the cores cover every square that the box meets.
   bool Covers(const Bounds& box) const;
+  // Whether they cover any square within the box.
+  bool CoversAny(const Bounds& box) const;
 
   // Raised by every change.
   uint64_t Version() const { return _version; }

@@ -47,7 +47,9 @@ class IslandGround : public Drawable {
     std::vector<DrawList::Vertex> Vertices;
     std::vector<int> Indices;
     Bounds Box;
-    // Where the cover over the ground hides some of it, the triangles that it leaves in sight, as of `CheckedAt`.
+    // Where the cover over the ground hides some of it, what it leaves in sight, as of `CheckedAt`: the triangles, cut
+    // where they reach under it.
+    std::vector<DrawList::Vertex> ShownVertices;
     std::vector<int> Shown;
     bool IsAllShown = true;
     std::optional<uint64_t> CheckedAt;
@@ -56,7 +58,8 @@ class IslandGround : public Drawable {
   // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen.
   std::vector<Mesh>& Patch(Cell patch);
   // What of the mesh is not wholly under the cover, in the world as `world` places it.
-  static std::span<const int> InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world);
+  using Piece = std::pair<std::span<const DrawList::Vertex>, std::span<const int>>;
+  static Piece InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world);
 
   std::vector<Coat> _coats;
   std::unordered_map<Cell, std::vector<Mesh>> _patches;
