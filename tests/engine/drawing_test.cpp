@@ -103,8 +103,12 @@ TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
   HideUnderCover(&cover, "Fog Top");
   EXPECT_THAT(Drawn(), ElementsAre(2, 3, 5)) << "the second reaches out from under it";
+  const float withCover = CoveredArea();
   HideUnderCover(nullptr);
   EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
+  // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
+  const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
+  EXPECT_NEAR(second / unit, 0.25f, 0.01f);
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {

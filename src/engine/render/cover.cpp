@@ -70,6 +70,54 @@ Span Across(const Polygon& convex, float y) {
   return span;
 }
 
+// The parts of a picture, in the coordinates of its outline, outside the hidden squares of its grid: bit x of row y
+// hides the square there. Nothing when none is hidden.
+std::optional<ConvexParts> ShownParts(const std::array<uint16_t, Steps>& hidden, const std::vector<Vec2>& outline) {
+  if (std::ranges::all_of(hidden, [](uint16_t row) { return row == 0; })) return std::nullopt;
+  const auto isHidden = [&](int x, int y) { return (hidden[y] >> x & 1) != 0; };
+
+  // The shown squares, as runs along each row, and runs that rows repeat as one box.
+  struct Run {
+    int From, To, Bottom, Top;
+  };
+  std::vector<Run> runs, open;
+  for (int y = 0; y < Steps; ++y) {
+    std::vector<Run> row;
+    for (int x = 0; x < Steps;) {
+      if (isHidden(x, y)) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < Steps && !isHidden(x, y)) ++x;
+      row.push_back({from, x, y, y + 1});
+    }
+    for (Run& run : row) {
+      const auto same = std::ranges::find_if(open, [&](const Run& o) { return o.From == run.From && o.To == run.To; });
+      if (same != open.end()) run.Bottom = same->Bottom;
+    }
+    for (const Run& run : open) {
+      if (std::ranges::none_of(row, [&](const Run& r) { return r.From == run.From && r.To == run.To; })) {
+        runs.push_back(run);
+      }
+    }
+    open = std::move(row);
+  }
+  std::ranges::copy(open, std::back_inserter(runs));
+
+  const std::vector<HalfPlane> edges =
+      outline.empty() ? std::vector<HalfPlane>{} : SidesOf(Polygon(outline.begin(), outline.end()));
+  ConvexParts parts;
+  for (const Run& run : runs) {
+    const Vec2 low = Vec2(run.From, run.Bottom) / static_cast<float>(Steps);
+    const Vec2 high = Vec2(run.To, run.Top) / static_cast<float>(Steps);
+    Polygon part = {low, {high.x, low.y}, high, {low.x, high.y}};
+    for (const HalfPlane& edge : edges) part = Cut(part, edge);
+    if (part.size() >= 3) parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::vector<Vec2> PlacedPicture::Core() const {
@@ -120,50 +168,7 @@ std::optional<ConvexParts> UncoveredParts(const PlacedPicture& under, std::span<
       if ((all >> (x * FinePerStep) & Square) == Square) hidden[y] |= uint16_t(1u << x);
     }
   }
-  if (std::ranges::all_of(hidden, [](uint16_t row) { return row == 0; })) return std::nullopt;
-  const auto isHidden = [&](int x, int y) { return (hidden[y] >> x & 1) != 0; };
-
-  // The shown squares, as runs along each row, and runs that rows repeat as one box.
-  struct Run {
-    int From, To, Bottom, Top;
-  };
-  std::vector<Run> runs, open;
-  for (int y = 0; y < Steps; ++y) {
-    std::vector<Run> row;
-    for (int x = 0; x < Steps;) {
-      if (isHidden(x, y)) {
-        ++x;
-        continue;
-      }
-      const int from = x;
-      while (x < Steps && !isHidden(x, y)) ++x;
-      row.push_back({from, x, y, y + 1});
-    }
-    for (Run& run : row) {
-      const auto same = std::ranges::find_if(open, [&](const Run& o) { return o.From == run.From && o.To == run.To; });
-      if (same != open.end()) run.Bottom = same->Bottom;
-    }
-    for (const Run& run : open) {
-      if (std::ranges::none_of(row, [&](const Run& r) { return r.From == run.From && r.To == run.To; })) {
-        runs.push_back(run);
-      }
-    }
-    open = std::move(row);
-  }
-  std::ranges::copy(open, std::back_inserter(runs));
-
-  const std::vector<Vec2>& outline = under.Picture->Outline;
-  const std::vector<HalfPlane> edges =
-      outline.empty() ? std::vector<HalfPlane>{} : SidesOf(Polygon(outline.begin(), outline.end()));
-  ConvexParts parts;
-  for (const Run& run : runs) {
-    const Vec2 low = Vec2(run.From, run.Bottom) / static_cast<float>(Steps);
-    const Vec2 high = Vec2(run.To, run.Top) / static_cast<float>(Steps);
-    Polygon part = {low, {high.x, low.y}, high, {low.x, high.y}};
-    for (const HalfPlane& edge : edges) part = Cut(part, edge);
-    if (part.size() >= 3) parts.push_back(std::move(part));
-  }
-  return parts;
+  return ShownParts(hidden, under.Picture->Outline);
 }
 
 void CoverGrid::Clear() {
@@ -283,6 +288,25 @@ bool CoverGrid::Covers(const Bounds& box) const {
     }
   }
   return true;
+}
+
+std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& place, const CoverGrid& cover) {
+  const Bounds box = place.Apply(Bounds{Vec2(0), Vec2(1)});
+  if (!cover.CoversAny(box)) return std::nullopt;
+  std::array<uint16_t, Steps> hidden{};
+  std::array<Vec2, Steps + 1> below, above;
+  const auto corner = [&](int x, int y) { return place.Apply(Vec2(x, y) / static_cast<float>(Steps)); };
+  for (int x = 0; x <= Steps; ++x) below[x] = corner(x, 0);
+  for (int y = 0; y < Steps; ++y) {
+    for (int x = 0; x <= Steps; ++x) above[x] = corner(x, y + 1);
+    for (int x = 0; x < Steps; ++x) {
+      const Vec2 low = glm::min(glm::min(below[x], below[x + 1]), glm::min(above[x], above[x + 1]));
+      const Vec2 high = glm::max(glm::max(below[x], below[x + 1]), glm::max(above[x], above[x + 1]));
+      if (cover.Covers({low, high})) hidden[y] |= uint16_t(1u << x);
+    }
+    below = above;
+  }
+  return ShownParts(hidden, picture.Outline);
 }
 
 bool CoverGrid::CoversAny(const Bounds& box) const {

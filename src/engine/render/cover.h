@@ -69,4 +69,7 @@ class CoverGrid {
   size_t _nextChange = 0;
 };
 
+// The same for a picture under a cover, as `place` puts the unit box of its outline in the world.
+std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& place, const CoverGrid& cover);
+
 }  // namespace Hearth::Engine

@@ -144,8 +144,10 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     list.View = member.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = member.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(member.GetNode().WorldTransform());
+    list.Cover = cover && !member.IsOnScreen && member._layer < coverLayer ? cover : nullptr;
     Log::Guard([&] { member.Draw(list); });
   }
+  list.Cover = nullptr;
 }
 
 void DrawScene(DrawList& list) {
@@ -162,11 +164,6 @@ void HideUnderCover(const CoverGrid* cover, std::string_view layer) {
     const auto& layers = Singleton::Of<SortingLayers>();
     scene.CoverLayer = layers.IndexOf(layer) - layers.Default;
   }
-}
-
-const CoverGrid* Drawable::CoverOver() const {
-  const auto& scene = Singleton::Of<SceneDrawables>();
-  return !IsOnScreen && _layer < scene.CoverLayer && _set == &scene.Ungrouped ? scene.Cover : nullptr;
 }
 
 }  // namespace Hearth::Engine

@@ -36,9 +36,6 @@ class Drawable : public Component {
   // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is. It is
   // asked again only after BoundsChanged or a move.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
-  // What hides the parts of it that lie wholly under its opaque pictures: none, unless it is in the world and below the
-  // scene's cover.
-  const CoverGrid* CoverOver() const;
 
  protected:
   void Read(const Attributes& read) override;
@@ -105,7 +102,8 @@ class DrawSet {
 void DrawScene(DrawList& list);
 
 // While set, what the world draws in layers below `layer` is left out wherever the cover's opaque pictures, drawn in
-// that layer or above it, wholly hide it. The cover outlives its use, or is unset first.
+// that layer or above it, wholly hide it: a drawable wholly under it is not drawn, and others are handed it in the
+// list's Cover. The cover outlives its use, or is unset first.
 void HideUnderCover(const CoverGrid* cover, std::string_view layer = {});
 
 }  // namespace Hearth::Engine

@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
 
 namespace Hearth::Engine {
+namespace {
+
+bool IsSame(const Affine& a, const Affine& b) { return a.X == b.X && a.Y == b.Y && a.Origin == b.Origin; }
+
+}  // namespace
 
 void SpriteRenderer::Read(const Attributes& read) {
   Drawable::Read(read);
@@ -33,6 +39,15 @@ void SpriteRenderer::Draw(DrawList& list) {
   list.Current.IsGrey |= IsGrey;
   const Bounds placed{box.Min * Mirror(), box.Max * Mirror()};
   if (_parts) return list.DrawSpriteParts(*_sprite, placed, *_parts, Color);
+  if (list.Cover) {
+    const Affine place = GetNode().WorldTransform() * Affine{{placed.Size().x, 0}, {0, placed.Size().y}, placed.Min};
+    const CoverGrid& cover = *list.Cover;
+    const bool isKept = _covered && _covered->Picture == _sprite && IsSame(_covered->Place, place) &&
+                        (_covered->Version == cover.Version() ||
+                         !cover.HasChangedSince(_covered->Version, place.Apply(Bounds{Vec2(0), Vec2(1)})));
+    if (!isKept) _covered = Covered{cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
+    if (_covered->Parts) return list.DrawSpriteParts(*_sprite, placed, *_covered->Parts, Color);
+  }
   list.DrawSprite(*_sprite, placed, Color);
 }
 

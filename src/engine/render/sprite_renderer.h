@@ -33,6 +33,14 @@ class SpriteRenderer : public Drawable {
 
   const Engine::Sprite* _sprite = nullptr;
   std::optional<std::vector<std::vector<Vec2>>> _parts;
+  // What the list's cover leaves of it, for as long as the cover and its place stay as they were.
+  struct Covered {
+    uint64_t Version;
+    Affine Place;
+    const Engine::Sprite* Picture;
+    std::optional<std::vector<std::vector<Vec2>>> Parts;
+  };
+  std::optional<Covered> _covered;
   bool _flipX = false;
   bool _flipY = false;
 };

@@ -225,7 +225,7 @@ void IslandGround::Draw(DrawList& list) {
   }
   const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
 
-  const CoverGrid* cover = CoverOver();
+  const CoverGrid* cover = list.Cover;
   const Affine& world = GetNode().WorldTransform();
   for (size_t i = 0; i < _coats.size(); ++i) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
