@@ -147,8 +147,11 @@ IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, co
   const auto shown = [&mesh] {
     return mesh.IsAllShown ? Piece{mesh.Vertices, mesh.Indices} : Piece{mesh.ShownVertices, mesh.Shown};
   };
-  if (mesh.Vertices.empty()) return shown();
-  if (mesh.CheckedAt && !cover.HasChangedSince(*mesh.CheckedAt, world.Apply(mesh.Box))) return shown();
+  if (mesh.CheckedAt == cover.Version() || mesh.Vertices.empty()) return shown();
+  if (mesh.CheckedAt && !cover.HasChangedSince(*mesh.CheckedAt, world.Apply(mesh.Box))) {
+    mesh.CheckedAt = cover.Version();
+    return shown();
+  }
   mesh.CheckedAt = cover.Version();
   mesh.IsAllShown = true;
   mesh.Shown.clear();
