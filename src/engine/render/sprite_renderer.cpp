@@ -45,7 +45,14 @@ void SpriteRenderer::Draw(DrawList& list) {
     const bool isKept = _covered && _covered->Picture == _sprite && IsSame(_covered->Place, place) &&
                         (_covered->Version == cover.Version() ||
                          !cover.HasChangedSince(_covered->Version, place.Apply(Bounds{Vec2(0), Vec2(1)})));
-    if (!isKept) _covered = Covered{cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
+    if (!isKept) {
+      Covered covered{cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
+      if (_covered) {
+        *_covered = std::move(covered);
+      } else {
+        _covered = std::make_unique<Covered>(std::move(covered));
+      }
+    }
     if (_covered->Parts) return list.DrawSpriteParts(*_sprite, placed, *_covered->Parts, Color);
   }
   list.DrawSprite(*_sprite, placed, Color);

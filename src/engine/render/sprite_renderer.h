@@ -1,6 +1,7 @@
 // A picture in the world, with its pivot on its node.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,7 +41,8 @@ class SpriteRenderer : public Drawable {
     const Engine::Sprite* Picture;
     std::optional<std::vector<std::vector<Vec2>>> Parts;
   };
-  std::optional<Covered> _covered;
+  // Apart, since most pictures are never drawn under a cover.
+  std::unique_ptr<Covered> _covered;
   bool _flipX = false;
   bool _flipY = false;
 };

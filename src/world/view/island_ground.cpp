@@ -213,8 +213,19 @@ IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, co
     mesh.Shown = {};
     mesh.ShownVertices = {};
   } else {
+    // Of the vertices only those that the triangles in sight use are kept.
+    std::vector<int> kept(mesh.ShownVertices.size(), -1);
+    std::vector<DrawList::Vertex> used;
+    for (int& index : mesh.Shown) {
+      if (kept[index] < 0) {
+        kept[index] = static_cast<int>(used.size());
+        used.push_back(mesh.ShownVertices[index]);
+      }
+      index = kept[index];
+    }
+    used.shrink_to_fit();
+    mesh.ShownVertices = std::move(used);
     mesh.Shown.shrink_to_fit();
-    mesh.ShownVertices.shrink_to_fit();
   }
   return shown();
 }
