@@ -42,11 +42,14 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (list.Cover) {
     const Affine place = GetNode().WorldTransform() * Affine{{placed.Size().x, 0}, {0, placed.Size().y}, placed.Min};
     const CoverGrid& cover = *list.Cover;
-    const bool isKept = _covered && _covered->Picture == _sprite && IsSame(_covered->Place, place) &&
+    const bool isKept = _covered && _covered->Cover == &cover && _covered->Picture == _sprite &&
+                        IsSame(_covered->Place, place) &&
                         (_covered->Version == cover.Version() ||
                          !cover.HasChangedSince(_covered->Version, place.Apply(Bounds{Vec2(0), Vec2(1)})));
-    if (!isKept) {
-      Covered covered{cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
+    if (isKept) {
+      _covered->Version = cover.Version();
+    } else {
+      Covered covered{&cover, cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
       if (_covered) {
         *_covered = std::move(covered);
       } else {

@@ -36,6 +36,7 @@ class SpriteRenderer : public Drawable {
   std::optional<std::vector<std::vector<Vec2>>> _parts;
   // What the list's cover leaves of it, for as long as the cover and its place stay as they were.
   struct Covered {
+    const CoverGrid* Cover;
     uint64_t Version;
     Affine Place;
     const Engine::Sprite* Picture;
