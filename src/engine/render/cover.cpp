@@ -242,6 +242,7 @@ void CoverGrid::Fill(int row, int from, int to, bool isCovered) {
 }
 
 void CoverGrid::Add(const PlacedPicture& picture) {
+  if (!picture.Picture) return;
   const std::vector<Vec2> core = picture.Core();
   if (core.empty()) return;
   Bounds reach{core.front(), core.front()};

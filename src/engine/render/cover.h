@@ -38,7 +38,7 @@ class CoverGrid {
   static constexpr float Side = 0.125f;
 
   void Clear();
-  // Covers the squares that lie wholly inside the picture's core.
+  // Covers the squares that lie wholly inside the picture's core; a picture not yet set covers nothing.
   void Add(const PlacedPicture& picture);
   // Uncovers every square that the box meets, for the pictures that still cover any of it to be added again.
   void Uncover(const Bounds& box);
