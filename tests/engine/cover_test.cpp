@@ -15,6 +15,12 @@ Sprite Cloud() {
           .Core = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}}};
 }
 
+// A unit square about its pivot, opaque all over.
+Sprite Slab() {
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  return {.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+}
+
 bool IsInside(const std::vector<Vec2>& convex, Vec2 point) {
   bool hasLeft = false, hasRight = false;
   for (size_t i = 0; i < convex.size(); ++i) {
@@ -76,6 +82,73 @@ TEST(CoverTest, WhatNoCoreHidesIsDrawnAndLittleElse) {
         EXPECT_TRUE(IsInside(cloud.Outline, corner + 0.5f * (Vec2(0.5f) - corner) * 1e-3f));
     }
   }
+}
+
+// Two slabs side by side over a cloud, the left one's right edge at `meet - overlap / 2` and the right one's left edge
+// at `meet + overlap / 2`: together they hide it all only where they overlap, which no square of the grid needs one of
+// them alone for.
+TEST(CoverTest, CoresHideTogetherWhatNeitherHidesAlone) {
+  const Sprite cloud = Cloud(), slab = Slab();
+  struct Case {
+    float Meet, Overlap;
+    bool IsAllHidden;
+  };
+  // A square of the grid is 1/16 of the cloud wide; 0.03 is inside the ninth, and the gap of 0.02 too.
+  for (const auto& [meet, overlap, isAllHidden] :
+       {Case{0.03f, 0.01f, true}, Case{0.0f, 0.001f, true}, Case{0.03f, -0.02f, false}, Case{0.0f, -0.001f, false}}) {
+    const float scale = 1.2f, half = scale / 2;
+    const std::vector<PlacedPicture> over = {{&slab, {meet + overlap / 2 - half, 0}, scale},
+                                             {&slab, {meet - overlap / 2 + half, 0}, scale}};
+    for (const PlacedPicture& one : over) {
+      const auto parts = UncoveredParts({&cloud, {0, 0}}, std::span(&one, 1));
+      ASSERT_TRUE(parts);
+      EXPECT_FALSE(parts->empty()) << "neither hides all of it alone, meeting at " << meet;
+    }
+    const auto parts = UncoveredParts({&cloud, {0, 0}}, over);
+    ASSERT_TRUE(parts);
+    if (isAllHidden) {
+      EXPECT_TRUE(parts->empty()) << "meeting at " << meet;
+      continue;
+    }
+    // Through the gap the cloud shows, and only there.
+    const float gap = 0.5f + meet;
+    const auto isDrawn = [&](float x) {
+      return std::ranges::any_of(*parts, [&](const auto& part) { return IsInside(part, {x, 0.5f}); });
+    };
+    EXPECT_TRUE(isDrawn(gap)) << "meeting at " << meet;
+    EXPECT_FALSE(isDrawn(gap - 0.15f) || isDrawn(gap + 0.15f)) << "meeting at " << meet;
+  }
+}
+
+TEST(CoverTest, AGridCoversABoxOnlyWhereTheCoresLeaveNoGap) {
+  const Sprite slab = Slab(), cloud = Cloud();
+  CoverGrid grid;
+  const Bounds across{{-0.9f, -0.19f}, {0.9f, 0.19f}};
+  EXPECT_FALSE(grid.Covers(across)) << "an empty grid covers nothing";
+  grid.Add({&slab, {-0.5f, 0}});
+  grid.Add({&slab, {0.52f, 0}});
+  EXPECT_TRUE(grid.Covers({{-0.9f, -0.4f}, {-0.1f, 0.4f}}));
+  EXPECT_FALSE(grid.Covers(across)) << "a gap of 0.02 between them";
+  grid.Add({&cloud, {0, 0}});
+  EXPECT_TRUE(grid.Covers(across)) << "a third core over the gap";
+  EXPECT_FALSE(grid.Covers({{-0.9f, -0.19f}, {1.2f, 0.19f}})) << "past the slab on the right";
+  EXPECT_FALSE(grid.Covers({{-0.9f, -0.19f}, {0.9f, 0.6f}})) << "past the cores' tops";
+
+  const uint64_t version = grid.Version();
+  EXPECT_FALSE(grid.HasChangedSince(version, across));
+  grid.Uncover(Bounds{{-0.5f, -0.5f}, {0.5f, 0.5f}});
+  EXPECT_TRUE(grid.HasChangedSince(version, across));
+  EXPECT_FALSE(grid.HasChangedSince(version, {{5, 5}, {6, 6}})) << "far from the change";
+  EXPECT_FALSE(grid.Covers({{-0.9f, -0.4f}, {-0.1f, 0.4f}})) << "what the cloud's box met is uncovered";
+  EXPECT_TRUE(grid.Covers({{-0.95f, -0.4f}, {-0.6f, 0.4f}})) << "the rest is kept";
+  grid.Add({&slab, {-0.5f, 0}});
+  grid.Add({&slab, {0.52f, 0}});
+  EXPECT_FALSE(grid.Covers(across)) << "the gap is back without the cloud";
+  grid.Add({&slab, {40, -30}});
+  EXPECT_TRUE(grid.Covers({{39.6f, -30.4f}, {40.4f, -29.6f}})) << "the grid grows to a core far off";
+  EXPECT_TRUE(grid.Covers({{-0.9f, -0.4f}, {-0.1f, 0.4f}})) << "and keeps what it held";
+  for (int i = 0; i < 100; ++i) grid.Add({&slab, {40, -30}});
+  EXPECT_TRUE(grid.HasChangedSince(version, {{5, 5}, {6, 6}})) << "too many changes since to tell";
 }
 
 }  // namespace

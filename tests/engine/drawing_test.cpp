@@ -5,6 +5,7 @@
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -137,6 +138,28 @@ TEST_F(DrawingTest, OrderAndPlacesKeptBetweenFramesFollowEveryChange) {
   for (int i = 0; i < 300; ++i) crowd.Child(i).Get<SpriteRenderer>()->SetSortingOrder(i);
   drawn = Drawn();
   for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], 10 + i % 200) << i;
+}
+
+TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+  CoverGrid cover;
+  cover.Add({&slab, {0, 0}, 3});
+  Make(R"(<Node>
+    <SpriteRenderer sprite="white" color="#010000"/>
+    <SpriteRenderer sprite="white" color="#020000" x="1.2"/>
+    <SpriteRenderer sprite="white" color="#030000" layer="Fog Top"/>
+    <SpriteRenderer sprite="white" color="#040000" x="0.3" layer="Building + Obstacle + Character"/>
+    <SpriteRenderer sprite="white" color="#050000" layer="UI"/></Node>)");
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
+  HideUnderCover(&cover, "Fog Top");
+  EXPECT_THAT(Drawn(), ElementsAre(2, 3, 5)) << "the second reaches out from under it";
+  const float withCover = CoveredArea();
+  HideUnderCover(nullptr);
+  EXPECT_THAT(Drawn(), ElementsAre(1, 2, 4, 3, 5));
+  // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
+  const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
+  EXPECT_NEAR(second / unit, 0.25f, 0.01f);
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {

@@ -203,18 +203,23 @@ float DrawnArea(const DrawList& list) {
   return area;
 }
 
-// Each cloud leaves out what the clouds over it hide, and the screen shows what it would if all were drawn whole, also
-// while a tile of the bank fades.
+// Each cloud leaves out what the clouds over it hide, and so do the ground and all that stands on it under the upper
+// clouds, and the screen shows what it would if all were drawn whole, also while a tile of the bank fades.
 TEST_F(IslandSceneTest, ABankOfFogDrawsWhatShowsOnly) {
   Show(SketchIsland(std::vector(14, std::string(14, 'f'))));
   Scene::Run(0.1);
   const auto compare = [](std::string_view when) {
-    DrawList trimmed, whole;
+    DrawList trimmed, whole, under, underWhole;
     DrawScene(trimmed);
-    for (auto* fog : Scene::Root().GetAllInChildren<Obstacles::Fog>()) {
-      fog->GetNode().Get<SpriteRenderer>()->ShowOnly(std::nullopt);
-    }
+    const auto fogs = Scene::Root().GetAllInChildren<Obstacles::Fog>();
+    for (auto* fog : fogs) fog->GetNode().Get<SpriteRenderer>()->ShowOnly(Engine::ConvexParts{});
+    DrawScene(under);
+    HideUnderCover(nullptr);
+    DrawScene(underWhole);
+    for (auto* fog : fogs) fog->GetNode().Get<SpriteRenderer>()->ShowOnly(std::nullopt);
     DrawScene(whole);
+    HideUnderCover(&Island().FogCover, LayerExtension::FogTopLayer);
+
     const auto shown = TopsOnScreen(trimmed), meant = TopsOnScreen(whole);
     int clouds = 0;
     for (size_t i = 0; i < meant.size(); ++i) {
@@ -222,13 +227,10 @@ TEST_F(IslandSceneTest, ABankOfFogDrawsWhatShowsOnly) {
       if (!meant[i]) continue;
       clouds += meant[i]->first != shown[i]->first || glm::distance(meant[i]->second, shown[i]->second) > 1e-4f;
     }
-    EXPECT_EQ(clouds, 0) << when << ": points that show another cloud or another part of it";
-    const auto fogs = Scene::Root().GetAllInChildren<Obstacles::Fog>();
-    for (auto* fog : fogs) fog->GetNode().Get<SpriteRenderer>()->ShowOnly(Engine::ConvexParts{});
-    DrawList clear;
-    DrawScene(clear);
-    const float fogTrimmed = DrawnArea(trimmed) - DrawnArea(clear), fogWhole = DrawnArea(whole) - DrawnArea(clear);
+    EXPECT_EQ(clouds, 0) << when << ": points that show another cloud or another part of it, or what they hide";
+    const float fogTrimmed = DrawnArea(trimmed) - DrawnArea(under), fogWhole = DrawnArea(whole) - DrawnArea(underWhole);
     EXPECT_LT(fogTrimmed, 0.6f * fogWhole) << when;
+    EXPECT_LT(DrawnArea(under), 0.95f * DrawnArea(underWhole)) << when << ": the ground under the bank";
     for (const auto& [cell, fog] : Island().FogsOnTop.GetAllObjects()) fog->Trim();
   };
   compare("the whole bank");

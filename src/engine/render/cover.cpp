@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace Hearth::Engine {
 namespace {
 
+// The parts are cut on a grid of a sixteenth of the box, and what the cores cover is found on one four times finer.
 constexpr int Steps = 16;
-// As many covering pictures as a mask has bits; a picture under more is cut by the nearest of them.
-constexpr size_t MostOver = 64;
+constexpr int Fine = 64;
+constexpr int FinePerStep = Fine / Steps;
 
 using Polygon = std::vector<Vec2>;
 
@@ -18,8 +21,6 @@ using Polygon = std::vector<Vec2>;
 struct HalfPlane {
   Vec2 Normal;
   float Limit;
-
-  bool Holds(Vec2 point) const { return glm::dot(point, Normal) <= Limit; }
 };
 
 // The half-planes of a convex polygon in either turning, whose intersection it is.
@@ -51,61 +52,39 @@ Polygon Cut(const Polygon& polygon, const HalfPlane& side) {
   return kept;
 }
 
-}  // namespace
+// Where a horizontal line meets a convex polygon: an empty span (From > To) where it misses it.
+struct Span {
+  float From = std::numeric_limits<float>::max(), To = std::numeric_limits<float>::lowest();
+};
 
-std::optional<ConvexParts> UncoveredParts(const PlacedPicture& under, std::span<const PlacedPicture> over) {
-  const Bounds box = under.Box();
-  // The cores that reach the box, in the world, nearest first.
-  std::vector<const PlacedPicture*> near;
-  for (const PlacedPicture& picture : over) {
-    if (!picture.Picture->Core.empty() && picture.Box().Overlaps(box)) near.push_back(&picture);
+Span Across(const Polygon& convex, float y) {
+  Span span;
+  for (size_t i = 0; i < convex.size(); ++i) {
+    const Vec2 a = convex[i], b = convex[(i + 1) % convex.size()];
+    if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+    const float x = a.y == b.y ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    const float other = a.y == b.y ? b.x : x;
+    span.From = std::min({span.From, x, other});
+    span.To = std::max({span.To, x, other});
   }
-  if (near.empty()) return std::nullopt;
-  if (near.size() > MostOver) {
-    std::ranges::partial_sort(near, near.begin() + MostOver, {}, [&](const PlacedPicture* picture) {
-      return glm::distance(picture->Position, under.Position);
-    });
-    near.resize(MostOver);
-  }
-  // Which cores hold each point of the grid; a core is tried only at the points within its box.
-  std::array<std::array<uint64_t, Steps + 1>, Steps + 1> holders{};
-  const Vec2 step = box.Size() / static_cast<float>(Steps);
-  for (size_t core = 0; core < near.size(); ++core) {
-    const Bounds other = near[core]->Box();
-    Polygon corners;
-    Bounds reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : near[core]->Picture->Core) {
-      corners.push_back(other.Min + corner * other.Size());
-      reach = reach.Union({corners.back(), corners.back()});
-    }
-    const std::vector<HalfPlane> sides = SidesOf(corners);
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::ceil((reach.Min - box.Min) / step)), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::floor((reach.Max - box.Min) / step)), Steps);
-    for (int y = low.y; y <= high.y; ++y) {
-      for (int x = low.x; x <= high.x; ++x) {
-        const Vec2 point = box.Min + Vec2(x, y) * step;
-        if (std::ranges::all_of(sides, [&](const HalfPlane& side) { return side.Holds(point); })) {
-          holders[y][x] |= uint64_t{1} << core;
-        }
-      }
-    }
-  }
-  // A square is hidden when one core holds all its corners, since a core is convex.
-  const auto isHidden = [&](int x, int y) {
-    return (holders[y][x] & holders[y][x + 1] & holders[y + 1][x] & holders[y + 1][x + 1]) != 0;
-  };
+  return span;
+}
+
+// The parts of a picture, in the coordinates of its outline, outside the hidden squares of its grid: bit x of row y
+// hides the square there. Nothing when none is hidden.
+std::optional<ConvexParts> ShownParts(const std::array<uint16_t, Steps>& hidden, const std::vector<Vec2>& outline) {
+  if (std::ranges::all_of(hidden, [](uint16_t row) { return row == 0; })) return std::nullopt;
+  const auto isHidden = [&](int x, int y) { return (hidden[y] >> x & 1) != 0; };
 
   // The shown squares, as runs along each row, and runs that rows repeat as one box.
   struct Run {
     int From, To, Bottom, Top;
   };
   std::vector<Run> runs, open;
-  bool isAnyHidden = false;
   for (int y = 0; y < Steps; ++y) {
     std::vector<Run> row;
     for (int x = 0; x < Steps;) {
       if (isHidden(x, y)) {
-        isAnyHidden = true;
         ++x;
         continue;
       }
@@ -125,9 +104,7 @@ std::optional<ConvexParts> UncoveredParts(const PlacedPicture& under, std::span<
     open = std::move(row);
   }
   std::ranges::copy(open, std::back_inserter(runs));
-  if (!isAnyHidden) return std::nullopt;
 
-  const std::vector<Vec2>& outline = under.Picture->Outline;
   const std::vector<HalfPlane> edges =
       outline.empty() ? std::vector<HalfPlane>{} : SidesOf(Polygon(outline.begin(), outline.end()));
   ConvexParts parts;
@@ -139,6 +116,214 @@ std::optional<ConvexParts> UncoveredParts(const PlacedPicture& under, std::span<
     if (part.size() >= 3) parts.push_back(std::move(part));
   }
   return parts;
+}
+
+}  // namespace
+
+std::vector<Vec2> PlacedPicture::Core() const {
+  const Bounds box = Box();
+  std::vector<Vec2> corners;
+  corners.reserve(Picture->Core.size());
+  for (const Vec2 corner : Picture->Core) corners.push_back(box.Min + corner * box.Size());
+  return corners;
+}
+
+std::optional<ConvexParts> UncoveredParts(const PlacedPicture& under, std::span<const PlacedPicture> over) {
+  const Bounds box = under.Box();
+  // Bit x of row y: the fine square there lies wholly inside one core. A square lies in a convex polygon when its
+  // corners do, and its two upright sides do when the polygon's spans across its bottom and top both hold them.
+  std::array<uint64_t, Fine> covered{};
+  const Vec2 step = box.Size() / static_cast<float>(Fine);
+  bool isAnyCovered = false;
+  for (const PlacedPicture& picture : over) {
+    if (picture.Picture->Core.empty() || !picture.Box().Overlaps(box)) continue;
+    const Polygon corners = picture.Core();
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    for (const Vec2 corner : corners) bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    const int low = std::max(static_cast<int>(std::ceil((bottom - box.Min.y) / step.y)), 0);
+    const int high = std::min(static_cast<int>(std::floor((top - box.Min.y) / step.y)), Fine);
+    if (low >= high) continue;
+    Span below = Across(corners, box.Min.y + static_cast<float>(low) * step.y);
+    for (int y = low; y < high; ++y) {
+      const Span above = Across(corners, box.Min.y + static_cast<float>(y + 1) * step.y);
+      const float from = std::max(below.From, above.From), to = std::min(below.To, above.To);
+      below = above;
+      if (from > to) continue;
+      const int first = std::max(static_cast<int>(std::ceil((from - box.Min.x) / step.x)), 0);
+      const int last = std::min(static_cast<int>(std::floor((to - box.Min.x) / step.x)), Fine);
+      if (first >= last) continue;
+      const int count = last - first;
+      covered[y] |= (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << first;
+      isAnyCovered = true;
+    }
+  }
+  if (!isAnyCovered) return std::nullopt;
+  // A square of the grid is hidden when the cores between them cover every fine square of it.
+  std::array<uint16_t, Steps> hidden{};
+  for (int y = 0; y < Steps; ++y) {
+    uint64_t all = ~uint64_t{0};
+    for (int row = 0; row < FinePerStep; ++row) all &= covered[y * FinePerStep + row];
+    for (int x = 0; x < Steps; ++x) {
+      constexpr uint64_t Square = (uint64_t{1} << FinePerStep) - 1;
+      if ((all >> (x * FinePerStep) & Square) == Square) hidden[y] |= uint16_t(1u << x);
+    }
+  }
+  return ShownParts(hidden, under.Picture->Outline);
+}
+
+void CoverGrid::Clear() {
+  _bits.clear();
+  _words = _rows = 0;
+  _changes.clear();
+  _nextChange = 0;
+  ++_version;
+}
+
+void CoverGrid::Changed(const Bounds& box) {
+  // Enough for the clouds around one that lifts; after more changes than this everything counts as changed.
+  constexpr size_t Kept = 64;
+  if (_changes.size() < Kept) {
+    _changes.push_back(box);
+  } else {
+    _changes[_nextChange] = box;
+    _nextChange = (_nextChange + 1) % Kept;
+  }
+  ++_version;
+}
+
+bool CoverGrid::HasChangedSince(uint64_t version, const Bounds& box) const {
+  if (version >= _version) return false;
+  if (_version - version > _changes.size()) return true;
+  // The latest change is the one before `_nextChange`.
+  for (uint64_t back = 0; back < _version - version; ++back) {
+    const size_t slot = (_nextChange + _changes.size() - 1 - back) % _changes.size();
+    if (_changes[slot].Overlaps(box)) return true;
+  }
+  return false;
+}
+
+void CoverGrid::Reach(glm::ivec2 low, glm::ivec2 high) {
+  if (_words > 0 && low.x >= _origin.x && low.y >= _origin.y && high.x <= _origin.x + 64 * _words &&
+      high.y <= _origin.y + _rows)
+    return;
+  // Grown by a margin each way, so that a bank added a cloud at a time reallocates seldom.
+  constexpr int Margin = 256;
+  glm::ivec2 from = low - Margin, to = high + Margin;
+  if (_words > 0) from = glm::min(from, _origin), to = glm::max(to, _origin + glm::ivec2(64 * _words, _rows));
+  const int words = (to.x - from.x + 63) / 64, rows = to.y - from.y;
+  std::vector<uint64_t> bits(static_cast<size_t>(words) * rows);
+  const int shift = _origin.x - from.x;
+  for (int y = 0; y < _rows && _words > 0; ++y) {
+    for (int word = 0; word < _words; ++word) {
+      const uint64_t value = _bits[y * _words + word];
+      if (value == 0) continue;
+      for (int bit = 0; bit < 64; ++bit) {
+        if (!(value >> bit & 1)) continue;
+        const int x = shift + word * 64 + bit;
+        bits[(y + _origin.y - from.y) * words + x / 64] |= uint64_t{1} << (x % 64);
+      }
+    }
+  }
+  _bits = std::move(bits);
+  _origin = from, _words = words, _rows = rows;
+}
+
+void CoverGrid::Fill(int row, int from, int to, bool isCovered) {
+  uint64_t* words = &_bits[static_cast<size_t>(row - _origin.y) * _words];
+  for (int x = from - _origin.x, end = to - _origin.x; x < end;) {
+    const int bit = x % 64, count = std::min(64 - bit, end - x);
+    const uint64_t mask = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+    if (isCovered)
+      words[x / 64] |= mask;
+    else
+      words[x / 64] &= ~mask;
+    x += count;
+  }
+}
+
+void CoverGrid::Add(const PlacedPicture& picture) {
+  if (!picture.Picture) return;
+  const std::vector<Vec2> core = picture.Core();
+  if (core.empty()) return;
+  Bounds reach{core.front(), core.front()};
+  for (const Vec2 corner : core) reach = reach.Union({corner, corner});
+  Changed(reach);
+  const float bottom = reach.Min.y, top = reach.Max.y;
+  const int low = static_cast<int>(std::ceil(bottom / Side)), high = static_cast<int>(std::floor(top / Side));
+  if (low >= high) return;
+  Span below = Across(core, static_cast<float>(low) * Side);
+  for (int y = low; y < high; ++y) {
+    const Span above = Across(core, static_cast<float>(y + 1) * Side);
+    const float from = std::max(below.From, above.From), to = std::min(below.To, above.To);
+    below = above;
+    if (from > to) continue;
+    const int first = static_cast<int>(std::ceil(from / Side)), last = static_cast<int>(std::floor(to / Side));
+    if (first >= last) continue;
+    Reach({first, y}, {last, y + 1});
+    Fill(y, first, last, true);
+  }
+}
+
+void CoverGrid::Uncover(const Bounds& box) {
+  Changed(box);
+  const glm::ivec2 low = glm::max(Square(box.Min), _origin);
+  const glm::ivec2 high = glm::min(Square(box.Max) + 1, _origin + glm::ivec2(64 * _words, _rows));
+  for (int y = low.y; y < high.y; ++y) {
+    if (low.x < high.x) Fill(y, low.x, high.x, false);
+  }
+}
+
+bool CoverGrid::Covers(const Bounds& box) const {
+  if (_words == 0) return false;
+  const glm::ivec2 low = Square(box.Min) - _origin;
+  const glm::ivec2 high = glm::ivec2(glm::ceil(box.Max / Side)) - _origin;
+  if (low.x < 0 || low.y < 0 || high.x > 64 * _words || high.y > _rows || low.x >= high.x || low.y >= high.y)
+    return false;
+  for (int y = low.y; y < high.y; ++y) {
+    const uint64_t* words = &_bits[static_cast<size_t>(y) * _words];
+    for (int x = low.x; x < high.x;) {
+      const int bit = x % 64, count = std::min(64 - bit, high.x - x);
+      const uint64_t mask = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+      if ((words[x / 64] & mask) != mask) return false;
+      x += count;
+    }
+  }
+  return true;
+}
+
+std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& place, const CoverGrid& cover) {
+  const Bounds box = place.Apply(Bounds{Vec2(0), Vec2(1)});
+  if (!cover.CoversAny(box)) return std::nullopt;
+  std::array<uint16_t, Steps> hidden{};
+  std::array<Vec2, Steps + 1> below, above;
+  const auto corner = [&](int x, int y) { return place.Apply(Vec2(x, y) / static_cast<float>(Steps)); };
+  for (int x = 0; x <= Steps; ++x) below[x] = corner(x, 0);
+  for (int y = 0; y < Steps; ++y) {
+    for (int x = 0; x <= Steps; ++x) above[x] = corner(x, y + 1);
+    for (int x = 0; x < Steps; ++x) {
+      const Vec2 low = glm::min(glm::min(below[x], below[x + 1]), glm::min(above[x], above[x + 1]));
+      const Vec2 high = glm::max(glm::max(below[x], below[x + 1]), glm::max(above[x], above[x + 1]));
+      if (cover.Covers({low, high})) hidden[y] |= uint16_t(1u << x);
+    }
+    below = above;
+  }
+  return ShownParts(hidden, picture.Outline);
+}
+
+bool CoverGrid::CoversAny(const Bounds& box) const {
+  if (_words == 0) return false;
+  const glm::ivec2 low = glm::max(Square(box.Min) - _origin, 0);
+  const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(box.Max / Side)) - _origin, glm::ivec2(64 * _words, _rows));
+  for (int y = low.y; y < high.y; ++y) {
+    const uint64_t* words = &_bits[static_cast<size_t>(y) * _words];
+    for (int x = low.x; x < high.x;) {
+      const int bit = x % 64, count = std::min(64 - bit, high.x - x);
+      const uint64_t mask = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+      if ((words[x / 64] & mask) != 0) return true;
+      x += count;
+    }
+  }
+  return false;
 }
 
 }  // namespace Hearth::Engine

@@ -13,6 +13,8 @@
 
 namespace Hearth::Engine {
 
+class CoverGrid;
+
 struct MeshVertex {
   Vec2 Position{0};
   // From (0, 0) at the sprite's bottom left to (1, 1) at its top right. Pictures do not repeat.
@@ -97,6 +99,8 @@ class DrawList {
   State Current;
   // From the space of the drawable being drawn, world or screen, to screen units.
   Affine View;
+  // Where set, what the drawable being drawn leaves out where it lies wholly under this, as it would be hidden.
+  const CoverGrid* Cover = nullptr;
 
   // Draws in the space that `world` places, such as a node's WorldTransform.
   void SetTransform(const Affine& world) { Current.Transform = View * world; }

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/core/words.h"
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/view.h"
@@ -33,12 +34,16 @@ struct SortingLayers {
 struct SceneDrawables {
   DrawSet Ungrouped;
   uint32_t LastAge = 0;
+  const CoverGrid* Cover = nullptr;
+  int CoverLayer = 0;
 };
 
 // One number that orders by space, then layer, then order.
 uint64_t RankOf(bool isOnScreen, int layer, int order) {
   return (uint64_t{isOnScreen} << 48) + (static_cast<uint64_t>(layer + 0x8000) << 32) + (int64_t{order} + 0x80000000LL);
 }
+
+int LayerOf(uint64_t rank) { return static_cast<int>((rank >> 32) & 0xffff) - 0x8000; }
 
 }  // namespace
 
@@ -187,7 +192,7 @@ Sorting SortMostlySorted(std::vector<T>& items) {
 
 }  // namespace
 
-void DrawSet::Draw(DrawList& list, const Affine& worldView) {
+void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover, int coverLayer) {
   if (_hasLeavers) DropLeavers();
   if (_isScattered) Rearrange();
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
@@ -200,6 +205,8 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
     Member& member = _members[place.Slot];
     if (member.IsStale) Refresh(member);
     if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
+    // A bounded member is in the world.
+    if (cover && member.IsBounded && LayerOf(member.Rank) < coverLayer && cover->Covers(member.World)) continue;
     place.Rank = member.Rank;
     place.Age = member.Age;
     _visible.push_back(place);
@@ -228,19 +235,32 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView) {
     list.View = kept.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
-    if (!kept.Still) {
+    list.Cover = cover && !kept.IsOnScreen && LayerOf(kept.Rank) < coverLayer ? cover : nullptr;
+    // A still picture that the cover reaches is cut by the drawable itself, which keeps what it cut.
+    if (!kept.Still || (list.Cover && kept.IsBounded && list.Cover->CoversAny(kept.World))) {
       Log::Guard([&] { member.Draw(list); });
     } else if (const Drawable::StillPicture& still = *kept.Still; still.Picture) {
       list.Current.IsGrey |= still.IsGrey;
       list.DrawSprite(*still.Picture, still.Box, still.Tint);
     }
   }
+  list.Cover = nullptr;
 }
 
 void DrawScene(DrawList& list) {
   list.Clear();
-  Singleton::Of<SceneDrawables>().Ungrouped.Draw(list, ViewCamera::Main().View());
+  auto& scene = Singleton::Of<SceneDrawables>();
+  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer);
   list.MergeBatches();
+}
+
+void HideUnderCover(const CoverGrid* cover, std::string_view layer) {
+  auto& scene = Singleton::Of<SceneDrawables>();
+  scene.Cover = cover;
+  if (cover) {
+    const auto& layers = Singleton::Of<SortingLayers>();
+    scene.CoverLayer = layers.IndexOf(layer) - layers.Default;
+  }
 }
 
 }  // namespace Hearth::Engine

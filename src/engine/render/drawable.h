@@ -13,6 +13,7 @@
 
 namespace Hearth::Engine {
 
+class CoverGrid;
 class DrawList;
 struct Sprite;
 class DrawSet;
@@ -36,7 +37,7 @@ class Drawable : public Component {
   // The list's transform is the node's, and its state is restored afterwards. Must not change the tree.
   virtual void Draw(DrawList& list) = 0;
   // The box in the node's space outside which nothing is drawn. Without one it is drawn wherever the camera is. It is
-  // asked again only after BoundsChanged or a move.
+  // asked again only after Changed or a move.
   virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
 
   // One picture, drawn as DrawList::DrawSprite draws it after `Current.IsGrey |= IsGrey`; no picture draws nothing.
@@ -84,8 +85,9 @@ class DrawSet {
 
   void Add(Drawable& member);
   void Remove(Drawable& member);
-  // Draws those that are in view.
-  void Draw(DrawList& list, const Affine& worldView);
+  // Draws those that are in view, but for those of the world in layers below `coverLayer` that lie wholly under
+  // `cover`.
+  void Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover = nullptr, int coverLayer = 0);
 
  private:
   friend class Drawable;
@@ -134,5 +136,10 @@ class DrawSet {
 
 // Replaces the list's contents with the whole scene as it stands.
 void DrawScene(DrawList& list);
+
+// While set, what the world draws in layers below `layer` is left out wherever the cover's opaque pictures, drawn in
+// that layer or above it, wholly hide it: a drawable wholly under it is not drawn, and others are handed it in the
+// list's Cover. The cover outlives its use, or is unset first.
+void HideUnderCover(const CoverGrid* cover, std::string_view layer = {});
 
 }  // namespace Hearth::Engine

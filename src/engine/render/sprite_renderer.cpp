@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
 
 namespace Hearth::Engine {
+namespace {
+
+bool IsSame(const Affine& a, const Affine& b) { return a.X == b.X && a.Y == b.Y && a.Origin == b.Origin; }
+
+}  // namespace
 
 void SpriteRenderer::Read(const Attributes& read) {
   Drawable::Read(read);
@@ -54,8 +60,28 @@ std::optional<Drawable::StillPicture> SpriteRenderer::Still() const {
 void SpriteRenderer::Draw(DrawList& list) {
   if (!_sprite) return;
   list.Current.IsGrey |= _isGrey;
-  if (_parts) return list.DrawSpriteParts(*_sprite, Placed(), *_parts, _color);
-  list.DrawSprite(*_sprite, Placed(), _color);
+  const Bounds placed = Placed();
+  if (_parts) return list.DrawSpriteParts(*_sprite, placed, *_parts, _color);
+  if (list.Cover) {
+    const Affine place = GetNode().WorldTransform() * Affine{{placed.Size().x, 0}, {0, placed.Size().y}, placed.Min};
+    const CoverGrid& cover = *list.Cover;
+    const bool isKept = _covered && _covered->Cover == &cover && _covered->Picture == _sprite &&
+                        IsSame(_covered->Place, place) &&
+                        (_covered->Version == cover.Version() ||
+                         !cover.HasChangedSince(_covered->Version, place.Apply(Bounds{Vec2(0), Vec2(1)})));
+    if (isKept) {
+      _covered->Version = cover.Version();
+    } else {
+      Covered covered{&cover, cover.Version(), place, _sprite, UncoveredParts(*_sprite, place, cover)};
+      if (_covered) {
+        *_covered = std::move(covered);
+      } else {
+        _covered = std::make_unique<Covered>(std::move(covered));
+      }
+    }
+    if (_covered->Parts) return list.DrawSpriteParts(*_sprite, placed, *_covered->Parts, _color);
+  }
+  list.DrawSprite(*_sprite, placed, _color);
 }
 
 }  // namespace Hearth::Engine

@@ -1,6 +1,7 @@
 // A picture in the world, with its pivot on its node.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,16 @@ class SpriteRenderer final : public Drawable {
   bool _isGrey = false;
   const Engine::Sprite* _sprite = nullptr;
   std::optional<std::vector<std::vector<Vec2>>> _parts;
+  // What the list's cover leaves of it, for as long as the cover and its place stay as they were.
+  struct Covered {
+    const CoverGrid* Cover;
+    uint64_t Version;
+    Affine Place;
+    const Engine::Sprite* Picture;
+    std::optional<std::vector<std::vector<Vec2>>> Parts;
+  };
+  // Apart, since most pictures are never drawn under a cover.
+  std::unique_ptr<Covered> _covered;
   bool _flipX = false;
   bool _flipY = false;
 };

@@ -109,7 +109,9 @@ void Fog::Trim() {
 void Fog::OnStart() {
   const bool isShown = IsShown();
   _sprite->SetEnabled(isShown);
-  if (isShown) Trim();
+  if (!isShown) return;
+  Trim();
+  if (_isTop) MapManager::Instance()->FogCover.Add(Placed());
 }
 
 // What it hid is drawn again, and as it fades it is drawn whole, since it no longer hides anything.
@@ -119,10 +121,14 @@ void Fog::RemoveInMap() {
   (_isTop ? map->FogsOnTop : map->FogsInBetween).RemoveObject(TileMapPos);
   _sprite->ShowOnly(std::nullopt);
   const Bounds box = Placed().Box();
+  // Its core no longer covers what is under it; the cores around it still cover what they did, and more of them show.
+  if (_isTop) map->FogCover.Uncover(box);
   for (const auto& fog : near) {
     const bool isShown = fog->IsShown();
     fog->_sprite->SetEnabled(isShown);
-    if (isShown && fog->Placed().Box().Overlaps(box)) fog->Trim();
+    if (!isShown) continue;
+    if (fog->Placed().Box().Overlaps(box)) fog->Trim();
+    if (_isTop && fog->_isTop) map->FogCover.Add(fog->Placed());
   }
   Tween::Value(*this, 1, 0, FadeSeconds, [this](float alpha) {
     _sprite->SetColor(_sprite->GetColor().WithAlpha(alpha));

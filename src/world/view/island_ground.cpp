@@ -45,6 +45,42 @@ Bounds BoundsOfLand(const Map::ScriptableMapData& layout) {
 
 Cell PatchAt(Vec2 position) { return {FloorToInt(position.x / PatchSize), FloorToInt(position.y / PatchSize)}; }
 
+// A triangle of the ground that reaches under the fog is cut on a grid of squares this wide, so that the pieces wholly
+// under it can be left out.
+constexpr float CutSize = 0.5f;
+
+// The part of a convex polygon inside the box.
+std::vector<Vec2> ClippedTo(std::vector<Vec2> polygon, const Bounds& box) {
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const float side : {1.0f, -1.0f}) {
+      const float limit = side > 0 ? box.Min[axis] : box.Max[axis];
+      std::vector<Vec2> kept;
+      for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = (from[axis] - limit) * side, toDepth = (to[axis] - limit) * side;
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) != (toDepth >= 0)) kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+      }
+      polygon = std::move(kept);
+    }
+  }
+  return polygon;
+}
+
+// The vertex at those weights of a triangle's three.
+DrawList::Vertex Mixed(const std::vector<DrawList::Vertex>& vertices, const int* corners, glm::vec3 weights) {
+  DrawList::Vertex mixed{Vec2(0), {}, Vec2(0)};
+  glm::vec4 tint(0);
+  for (int k = 0; k < 3; ++k) {
+    const DrawList::Vertex& corner = vertices[corners[k]];
+    mixed.Position += weights[k] * corner.Position;
+    mixed.Uv += weights[k] * corner.Uv;
+    tint += weights[k] * glm::vec4(corner.Tint[0], corner.Tint[1], corner.Tint[2], corner.Tint[3]);
+  }
+  for (int k = 0; k < 4; ++k) mixed.Tint[k] = static_cast<uint8_t>(std::clamp(std::round(tint[k]), 0.0f, 255.0f));
+  return mixed;
+}
+
 }  // namespace
 
 void IslandGround::Show(const Map::ScriptableMapData& layout) {
@@ -78,7 +114,7 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
   _landBounds = BoundsOfLand(layout);
 }
 
-const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
+std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
   const auto [entry, isNew] = _patches.try_emplace(patch, _coats.size());
   std::vector<Mesh>& meshes = entry->second;
   if (!isNew) return meshes;
@@ -99,24 +135,118 @@ const std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
     }
     meshes[i].Indices = std::move(contour.Indices);
     meshes[i].Indices.shrink_to_fit();
+    for (const auto& vertex : meshes[i].Vertices) {
+      meshes[i].Box = &vertex == meshes[i].Vertices.data() ? Bounds{vertex.Position, vertex.Position}
+                                                           : meshes[i].Box.Union({vertex.Position, vertex.Position});
+    }
   }
   return meshes;
+}
+
+IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world) {
+  const auto shown = [&mesh] {
+    return mesh.IsAllShown ? Piece{mesh.Vertices, mesh.Indices} : Piece{mesh.ShownVertices, mesh.Shown};
+  };
+  if (mesh.CheckedAt == cover.Version() || mesh.Vertices.empty()) return shown();
+  if (mesh.CheckedAt && !cover.HasChangedSince(*mesh.CheckedAt, world.Apply(mesh.Box))) {
+    mesh.CheckedAt = cover.Version();
+    return shown();
+  }
+  mesh.CheckedAt = cover.Version();
+  mesh.IsAllShown = true;
+  mesh.Shown.clear();
+  mesh.ShownVertices.clear();
+  if (!cover.CoversAny(world.Apply(mesh.Box))) return shown();
+
+  mesh.ShownVertices = mesh.Vertices;
+  const auto placed = [&](int index) { return world.Apply(mesh.Vertices[index].Position); };
+  std::vector<Vec2> piece;
+  for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const int* corners = &mesh.Indices[i];
+    const Vec2 a = placed(corners[0]), b = placed(corners[1]), c = placed(corners[2]);
+    const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    if (cover.Covers(box)) {
+      mesh.IsAllShown = false;
+      continue;
+    }
+    const glm::ivec2 low(glm::floor(box.Min / CutSize)), high(glm::ceil(box.Max / CutSize));
+    if (!cover.CoversAny(box) || high - low == glm::ivec2(1)) {
+      mesh.Shown.insert(mesh.Shown.end(), corners, corners + 3);
+      continue;
+    }
+    // Cut on the grid, and the pieces under the cover left out; the others are the triangle's, their corners mixed
+    // from its own as the rasteriser would mix them.
+    const size_t firstShown = mesh.Shown.size(), firstVertex = mesh.ShownVertices.size();
+    bool isCut = false;
+    const float doubled = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) {
+        const Bounds cell{Vec2(x, y) * CutSize, Vec2(x + 1, y + 1) * CutSize};
+        piece = ClippedTo({a, b, c}, cell);
+        if (piece.size() < 3) continue;
+        Bounds reach{piece.front(), piece.front()};
+        for (const Vec2 corner : piece) reach = reach.Union({corner, corner});
+        if (cover.Covers(reach)) {
+          isCut = true;
+          continue;
+        }
+        const int first = static_cast<int>(mesh.ShownVertices.size());
+        for (const Vec2 at : piece) {
+          const float wb = ((at.x - a.x) * (c.y - a.y) - (at.y - a.y) * (c.x - a.x)) / doubled;
+          const float wc = ((b.x - a.x) * (at.y - a.y) - (b.y - a.y) * (at.x - a.x)) / doubled;
+          mesh.ShownVertices.push_back(Mixed(mesh.Vertices, corners, {1 - wb - wc, wb, wc}));
+        }
+        for (int k = 2; k < static_cast<int>(piece.size()); ++k)
+          mesh.Shown.insert(mesh.Shown.end(), {first, first + k - 1, first + k});
+      }
+    }
+    if (isCut) {
+      mesh.IsAllShown = false;
+    } else {
+      mesh.Shown.resize(firstShown);
+      mesh.ShownVertices.resize(firstVertex);
+      mesh.Shown.insert(mesh.Shown.end(), corners, corners + 3);
+    }
+  }
+  // Only what lies under the fog keeps a copy.
+  if (mesh.IsAllShown) {
+    mesh.Shown = {};
+    mesh.ShownVertices = {};
+  } else {
+    // Of the vertices only those that the triangles in sight use are kept.
+    std::vector<int> kept(mesh.ShownVertices.size(), -1);
+    std::vector<DrawList::Vertex> used;
+    for (int& index : mesh.Shown) {
+      if (kept[index] < 0) {
+        kept[index] = static_cast<int>(used.size());
+        used.push_back(mesh.ShownVertices[index]);
+      }
+      index = kept[index];
+    }
+    used.shrink_to_fit();
+    mesh.ShownVertices = std::move(used);
+    mesh.Shown.shrink_to_fit();
+  }
+  return shown();
 }
 
 void IslandGround::Draw(DrawList& list) {
   const Bounds view = ViewCamera::Main().VisibleBounds();
   const Cell first = PatchAt(view.Min);
-  std::vector<const std::vector<Mesh>*> patches;
+  std::vector<std::vector<Mesh>*> patches;
   for (const Cell patch : CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells()) {
     patches.push_back(&Patch(patch));
   }
   const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
 
+  const CoverGrid* cover = list.Cover;
+  const Affine& world = GetNode().WorldTransform();
   for (size_t i = 0; i < _coats.size(); ++i) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
-    for (const auto* patch : patches) {
-      const Mesh& mesh = (*patch)[i];
-      list.DrawVertices(*_coats[i].Texture->Page, mesh.Vertices, mesh.Indices);
+    for (auto* patch : patches) {
+      Mesh& mesh = (*patch)[i];
+      const auto [vertices, indices] = cover ? InSight(mesh, *cover, world) : Piece{mesh.Vertices, mesh.Indices};
+      list.DrawVertices(*_coats[i].Texture->Page, vertices, indices);
     }
   }
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/tilemap/contour.h"
@@ -43,10 +46,20 @@ class IslandGround : public Drawable {
   struct Mesh {
     std::vector<DrawList::Vertex> Vertices;
     std::vector<int> Indices;
+    Bounds Box;
+    // Where the cover over the ground hides some of it, what it leaves in sight, as of `CheckedAt`: the triangles, cut
+    // where they reach under it.
+    std::vector<DrawList::Vertex> ShownVertices;
+    std::vector<int> Shown;
+    bool IsAllShown = true;
+    std::optional<uint64_t> CheckedAt;
   };
 
   // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen.
-  const std::vector<Mesh>& Patch(Cell patch);
+  std::vector<Mesh>& Patch(Cell patch);
+  // What of the mesh is not wholly under the cover, in the world as `world` places it.
+  using Piece = std::pair<std::span<const DrawList::Vertex>, std::span<const int>>;
+  static Piece InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world);
 
   std::vector<Coat> _coats;
   std::unordered_map<Cell, std::vector<Mesh>> _patches;

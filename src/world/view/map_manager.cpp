@@ -20,6 +20,7 @@
 #include "world/view/finders/map_finder.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/island_ground.h"
+#include "world/view/layer_extension.h"
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/pick_item_controller.h"
@@ -50,6 +51,7 @@ void MapManager::Bind(Binder& bind) {
 
 void MapManager::OnCreate() {
   Singleton::Of<Live>().Manager = this;
+  HideUnderCover(&FogCover, LayerExtension::FogTopLayer);
   touchInput->IsOverUi = [](Vec2 position) { return EventSystem::Current().IsOverUi(position); };
   touchCamera->ZoomChanging.Add(*this, [this](float zoom) {
     VodeMessenger::Publish(Signals::OnCameraZoom, {zoom, touchCamera->CamZoomMin, touchCamera->CamZoomMax});
@@ -91,6 +93,7 @@ Task<> MapManager::Destroy() {
   if (!manager) co_return;
 
   VodeMessenger::Publish(Signals::DestroyLastScene, false);
+  HideUnderCover(nullptr);
   manager->pickItemController->Destroy();
   manager->characterMgr->Destroy();
   manager->GetNode().Destroy();

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/render/cover.h"
 #include "engine/scene/node.h"
 #include "foundation/prelude.h"
 
@@ -81,6 +82,8 @@ class MapManager : public Component {
   ObjectOnMapManager<Obstacles::Obstacle> ObstaclesInMap;
   ObjectOnMapManager<Obstacles::Fog> FogsOnTop;
   ObjectOnMapManager<Obstacles::Fog> FogsInBetween;
+  // What the shown clouds of the upper layer hide of all that is drawn before them.
+  CoverGrid FogCover;
 
  protected:
   void Bind(Binder& bind) override;
