@@ -126,6 +126,7 @@ void DrawSet::Add(Drawable& member) {
 void DrawSet::Remove(Drawable& member) {
   _members[member._slot].Owner = nullptr;
   _freeSlots.push_back(static_cast<uint32_t>(member._slot));
+  if (member._slot < _cuts.size()) _cuts[member._slot] = {};
   _hasLeavers = true;
   member._set = nullptr;
 }
@@ -141,12 +142,15 @@ void DrawSet::DropLeavers() {
 void DrawSet::Rearrange() {
   std::vector<Member> members;
   members.reserve(_order.size());
+  std::vector<Cut> cuts(_cuts.empty() ? 0 : _order.size());
   for (Sorted& place : _order) {
+    if (place.Slot < _cuts.size()) cuts[members.size()] = std::move(_cuts[place.Slot]);
     Member& member = members.emplace_back(_members[place.Slot]);
     place.Slot = static_cast<uint32_t>(members.size() - 1);
     member.Owner->_slot = place.Slot;
   }
   _members.swap(members);
+  _cuts.swap(cuts);
   _freeSlots.clear();
   _isScattered = false;
 }
@@ -162,7 +166,39 @@ void DrawSet::Refresh(Member& member) {
   member.Rank = RankOf(drawable._isOnScreen, drawable._layer, drawable._order);
   member.Age = drawable._age;
   member.IsOnScreen = drawable._isOnScreen;
+  member.Covered = Member::Under::Unknown;
   member.IsStale = false;
+}
+
+// Asks the cover again only where it changed since the member was last looked at.
+DrawSet::Member::Under DrawSet::LookUnder(Member& member, const CoverGrid& cover) {
+  const uint64_t now = cover.Version();
+  uint64_t seen = (now & ~uint64_t{0xffffffff}) | member.CoverSeen;
+  if (seen > now) seen -= uint64_t{1} << 32;
+  if (member.Covered == Member::Under::Unknown || cover.HasChangedSince(seen, member.World)) {
+    if (const size_t slot = &member - _members.data(); slot < _cuts.size()) _cuts[slot].IsMade = false;
+    member.Covered = cover.Covers(member.World)      ? Member::Under::All
+                     : cover.CoversAny(member.World) ? Member::Under::Some
+                                                     : Member::Under::None;
+  }
+  member.CoverSeen = static_cast<uint32_t>(now);
+  return member.Covered;
+}
+
+// As SpriteRenderer::Draw cuts it, from the record alone.
+void DrawSet::DrawCut(DrawList& list, const Member& member, const CoverGrid& cover) {
+  const Drawable::StillPicture& still = *member.Still;
+  if (!still.Picture) return;
+  const size_t slot = &member - _members.data();
+  if (slot >= _cuts.size()) _cuts.resize(_members.size());
+  Cut& cut = _cuts[slot];
+  if (!cut.IsMade) {
+    const Affine place = member.Transform * Affine{{still.Box.Size().x, 0}, {0, still.Box.Size().y}, still.Box.Min};
+    cut = {true, UncoveredParts(*still.Picture, place, cover)};
+  }
+  list.Current.IsGrey |= still.IsGrey;
+  if (cut.Parts) return list.DrawSpriteParts(*still.Picture, still.Box, *cut.Parts, still.Tint);
+  list.DrawSprite(*still.Picture, still.Box, still.Tint);
 }
 
 namespace {
@@ -195,6 +231,10 @@ Sorting SortMostlySorted(std::vector<T>& items) {
 void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover, int coverLayer) {
   if (_hasLeavers) DropLeavers();
   if (_isScattered) Rearrange();
+  if (std::exchange(_cover, cover) != cover) {
+    for (Member& member : _members) member.Covered = Member::Under::Unknown;
+    _cuts.clear();
+  }
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
   // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
@@ -206,7 +246,9 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     if (member.IsStale) Refresh(member);
     if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
     // A bounded member is in the world.
-    if (cover && member.IsBounded && LayerOf(member.Rank) < coverLayer && cover->Covers(member.World)) continue;
+    if (cover && member.IsBounded && LayerOf(member.Rank) < coverLayer &&
+        LookUnder(member, *cover) == Member::Under::All)
+      continue;
     place.Rank = member.Rank;
     place.Age = member.Age;
     _visible.push_back(place);
@@ -236,9 +278,10 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
     list.Cover = cover && !kept.IsOnScreen && LayerOf(kept.Rank) < coverLayer ? cover : nullptr;
-    // A still picture that the cover reaches is cut by the drawable itself, which keeps what it cut.
-    if (!kept.Still || (list.Cover && kept.IsBounded && list.Cover->CoversAny(kept.World))) {
+    if (!kept.Still) {
       Log::Guard([&] { member.Draw(list); });
+    } else if (list.Cover && kept.Covered == Member::Under::Some) {
+      DrawCut(list, kept, *list.Cover);
     } else if (const Drawable::StillPicture& still = *kept.Still; still.Picture) {
       list.Current.IsGrey |= still.IsGrey;
       list.DrawSprite(*still.Picture, still.Box, still.Tint);

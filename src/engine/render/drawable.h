@@ -104,6 +104,10 @@ class DrawSet {
     bool IsOnScreen;
     bool IsStale;
     bool IsBounded;
+    // How much of it the cover hid when it was last looked at, and the low half of the cover's version then: it would
+    // take four billion changes of the cover between two looks to mistake one for another.
+    enum class Under : uint8_t { Unknown, None, Some, All } Covered;
+    uint32_t CoverSeen;
     Drawable* Owner;
     Affine Transform;
     std::optional<Drawable::StillPicture> Still;
@@ -120,7 +124,10 @@ class DrawSet {
     bool operator<(const Sorted& other) const { return Rank != other.Rank ? Rank < other.Rank : Age < other.Age; }
   };
 
-  static void Refresh(Member& member);
+  void Refresh(Member& member);
+  Member::Under LookUnder(Member& member, const CoverGrid& cover);
+  // A still picture that the cover hides some of, drawn as far as it shows.
+  void DrawCut(DrawList& list, const Member& member, const CoverGrid& cover);
   void DropLeavers();
   // Puts the records in the order of drawing, so that a frame reads them one after another.
   void Rearrange();
@@ -132,6 +139,16 @@ class DrawSet {
   bool _hasLeavers = false;
   bool _isScattered = false;
   std::vector<Sorted> _visible;
+  // The cover that the members' `Covered` speaks of.
+  const CoverGrid* _cover = nullptr;
+  // What shows of each still picture that the cover hides some of, once drawn, until the cover changes over it or it
+  // changes; none where all of it does.
+  struct Cut {
+    bool IsMade = false;
+    std::optional<std::vector<std::vector<Vec2>>> Parts;
+  };
+  // By slot, beside the records, where the cover has reached any.
+  std::vector<Cut> _cuts;
 };
 
 // Replaces the list's contents with the whole scene as it stands.
