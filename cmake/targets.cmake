@@ -18,9 +18,14 @@ function(hearth_add_sources target)
 endfunction()
 
 # hearth_library(NAME FOLDERS folder... [EXCEPT regex] [USES library...])
+# A library's sources compile eight to a translation unit, in the order of their paths, so mostly a folder's together:
+# under the sanitizers each unit pays a fixed price for the precompiled header and for the inline code of the headers
+# that it instruments, which outweighs most of the small sources. Helpers local to a source therefore need names that
+# differ from those of its neighbours.
 function(hearth_library name)
   add_library(${name} STATIC)
   hearth_add_sources(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # hearth_program(NAME FOLDERS folder... [EXCEPT regex] [USES library...])

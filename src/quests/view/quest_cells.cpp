@@ -7,7 +7,7 @@ namespace Game::Scripts::Quest {
 
 namespace {
 
-constexpr float TWEEN_TIME = 0.2f;
+constexpr float CELL_TWEEN_TIME = 0.2f;
 constexpr float CELL_SIZE = 170;
 constexpr float TickDelay = 0.5f;
 constexpr float TickSeconds = 0.3f;
@@ -55,18 +55,19 @@ void CellQuestView::SetData(const BaseQuest& baseQuest, const Csv::QuestData::En
 Tween CellQuestView::ResizeTo(float height) {
   Rect& rect = GetRect();
   return Tween::To(
-      rect, [&rect] { return rect.Size().y; }, [&rect](float h) { rect.SetHeight(h); }, height, TWEEN_TIME);
+      rect, [&rect] { return rect.Size().y; }, [&rect](float h) { rect.SetHeight(h); }, height, CELL_TWEEN_TIME);
 }
 
 Task<> CellQuestView::Show() {
   if (_sequence.IsPlaying()) co_return;
-  _sequence = Tween::Sequence(*this).Then(ResizeTo(CELL_SIZE)).Then(Tween::Scale(_button->GetNode(), 1, TWEEN_TIME));
+  _sequence =
+      Tween::Sequence(*this).Then(ResizeTo(CELL_SIZE)).Then(Tween::Scale(_button->GetNode(), 1, CELL_TWEEN_TIME));
   co_await _sequence;
 }
 
 Task<> CellQuestView::Hide() {
   if (_sequence.IsPlaying()) co_return;
-  _sequence = Tween::Sequence(*this).Then(Tween::Scale(_button->GetNode(), 0, TWEEN_TIME)).Then(ResizeTo(0));
+  _sequence = Tween::Sequence(*this).Then(Tween::Scale(_button->GetNode(), 0, CELL_TWEEN_TIME)).Then(ResizeTo(0));
   co_await _sequence;
 }
 

@@ -20,7 +20,7 @@ using namespace Vode::Quest;
 
 namespace {
 
-constexpr float TWEEN_TIME = 0.2f;
+constexpr float GLIDE_TIME = 0.2f;
 constexpr double FrameSeconds = 2;
 
 const Csv::QuestData::Entry* RowOf(int questId) { return VodeLoader::GetCsv<Csv::QuestData>().data.Find(questId); }
@@ -293,7 +293,7 @@ Task<> ScrollQuestView::HideDoneQuestCell(int questId) {
 
 Task<> ScrollQuestView::AutoScrollToQuestCell(Ref<CellQuestView> cell) {
   if (_scrollRect->MaxPosition() > 0)
-    co_await _scrollRect->GlideTo(_scrollRect->PositionOf(cell->GetRect()), TWEEN_TIME);
+    co_await _scrollRect->GlideTo(_scrollRect->PositionOf(cell->GetRect()), GLIDE_TIME);
 }
 
 void ScrollQuestView::ReturnPool() {

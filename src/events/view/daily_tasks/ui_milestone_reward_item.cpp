@@ -11,7 +11,7 @@ namespace Game::Scripts::UI {
 
 namespace {
 
-const DailyTask::PlayerDailyTask& Today() { return Player::DailyReward().PlayerDailyTask; }
+const DailyTask::PlayerDailyTask& TodaysTasks() { return Player::DailyReward().PlayerDailyTask; }
 
 }  // namespace
 
@@ -33,14 +33,14 @@ void UIMilestoneRewardItem::Init(int milestone, std::vector<Resource> rewards) {
 }
 
 void UIMilestoneRewardItem::SetupUI() {
-  const GiftState unclaimed = Today().IsCanClaimMilestone(_milestone) ? GiftState::Claimable : GiftState::Closed;
-  _gift->Show(_rewards.size(), Today().IsClaimedMilestone(_milestone) ? GiftState::Open : unclaimed);
+  const GiftState unclaimed = TodaysTasks().IsCanClaimMilestone(_milestone) ? GiftState::Claimable : GiftState::Closed;
+  _gift->Show(_rewards.size(), TodaysTasks().IsClaimedMilestone(_milestone) ? GiftState::Open : unclaimed);
 }
 
 void UIMilestoneRewardItem::OnSelected() {
-  if (Today().IsClaimedMilestone(_milestone)) {
+  if (TodaysTasks().IsClaimedMilestone(_milestone)) {
     ToastUtils::Show(LocalizationUtils::GetGameUI("Milestone_claimed"));
-  } else if (Today().IsCanClaimMilestone(_milestone)) {
+  } else if (TodaysTasks().IsCanClaimMilestone(_milestone)) {
     // The shared bubble is drawn above the modals, so it must not outlast a claim that opens one.
     VodeMessenger::Publish(Signals::CloseRewardPanel, true);
     VodeMessenger::PublishInbound(DailyTask::DailyTaskClaimMilestoneInbound{.Milestone = _milestone});

@@ -9,7 +9,7 @@ namespace Game::Scripts::Tutorial {
 namespace {
 
 constexpr double ReadFrameSeconds = 1;
-constexpr double PointAtFindSeconds = 0.6;
+constexpr double PointAtObstacleSeconds = 0.6;
 constexpr double AfterClearingSeconds = 1;
 constexpr double OneFrame = 0.001;
 constexpr Vec2 AboveObstacle{0, 0.5f};
@@ -35,7 +35,7 @@ Task<> TutorialSubStep_ShowConversation::OnFinishExpandQuestView(int questId) {
   MoveOn();
   const std::string findButton = TutorialKey::WithId(TutorialKey::BUTTON_FIND_QUEST, 0);
   if (_isFocus) co_return co_await Overlay().FocusToButton(findButton, true);
-  co_await Delay(PointAtFindSeconds);
+  co_await Delay(PointAtObstacleSeconds);
   Overlay().SetButtonAvailable(findButton, true);
 }
 
