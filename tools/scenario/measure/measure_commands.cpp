@@ -181,16 +181,23 @@ void MeasureStill(Runner& runner, Words& words) {
   using Clock = std::chrono::steady_clock;
   const auto spell = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(words.Seconds()));
   const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / FrameClock::StepsPerSecond;
+  // With no weather, as the figure is defined: the drops already falling have landed before it begins.
+  KeepDry();
+  runner.Wait(3);
   const double cpuStart = CpuMs(), wallStart = WallMs();
   const int drawnBefore = runner.DrawnFrames;
+  const double screensBefore = runner.DrawnScreens;
   int frames = 0;
   const auto end = Clock::now() + spell;
   for (auto due = Clock::now(); due < end; due += step, ++frames) {
     std::this_thread::sleep_until(due);
+    KeepDry();
     runner.Step();
   }
-  fmt::print("window_still_cores {:.4g} drew_{}_of_{}_frames\n", (CpuMs() - cpuStart) / (WallMs() - wallStart),
-             runner.DrawnFrames - drawnBefore, frames);
+  const double wall = WallMs() - wallStart;
+  fmt::print("window_still_cores {:.4g} drew_{}_of_{}_frames_{:.3g}_screens_a_frame_in_{:.3g}s\n",
+             (CpuMs() - cpuStart) / wall, runner.DrawnFrames - drawnBefore, frames,
+             (runner.DrawnScreens - screensBefore) / frames, wall / 1000);
 }
 
 // On the wall, since a pass waits for the disk. Each pass begins once the last one's checkpoint has ended, as the
