@@ -182,7 +182,8 @@ void MeasureStill(Runner& runner, Words& words) {
   const auto spell = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(words.Seconds()));
   const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / FrameClock::StepsPerSecond;
   // With no weather, as the figure is defined: the drops already falling have landed before it begins.
-  KeepDry();
+  DryWeather dry;
+  dry.Keep();
   runner.Wait(3);
   const double cpuStart = CpuMs(), wallStart = WallMs();
   const int drawnBefore = runner.DrawnFrames;
@@ -191,7 +192,7 @@ void MeasureStill(Runner& runner, Words& words) {
   const auto end = Clock::now() + spell;
   for (auto due = Clock::now(); due < end; due += step, ++frames) {
     std::this_thread::sleep_until(due);
-    KeepDry();
+    dry.Keep();
     runner.Step();
   }
   const double wall = WallMs() - wallStart;
