@@ -122,12 +122,16 @@ void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfS
   const size_t vertex = _vertices.size(), index = _indices.size();
   _vertices.resize(vertex + count);
   _indices.resize(index + 3 * (count - 2));
+  // Through pointers of their own: a tint is stored in bytes, which could be any object, so the vectors' own would be
+  // read again after every store.
+  Vertex* out = _vertices.data() + vertex;
+  int* triangle = _indices.data() + index;
   for (int corner = 0; corner < count; ++corner) {
     const Vec2 at = corners[corner];
-    SetVertex(_vertices[vertex + corner], place.Apply(at), tint, texture.Apply(at));
+    SetVertex(out[corner], place.Apply(at), tint, texture.Apply(at));
     if (corner < 2) continue;
-    int* triangle = &_indices[index + 3 * (corner - 2)];
     triangle[0] = first, triangle[1] = first + corner - 1, triangle[2] = first + corner;
+    triangle += 3;
   }
 }
 

@@ -249,15 +249,22 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     if (cover && member.IsBounded && LayerOf(member.Rank) < coverLayer &&
         LookUnder(member, *cover) == Member::Under::All)
       continue;
-    place.Rank = member.Rank;
-    place.Age = member.Age;
-    _visible.push_back(place);
+    // Field by field: copying `place` whole just after writing its key would wait for those stores on every member in
+    // view.
+    Sorted& seen = _visible.emplace_back();
+    seen.Rank = place.Rank = member.Rank;
+    seen.Age = place.Age = member.Age;
+    seen.Slot = place.Slot;
+    seen.Generation = place.Generation;
   }
   // Only a change of order among those in view can leave the kept order unsorted.
   if (SortMostlySorted(_visible) != Sorting::Kept) _isScattered = SortMostlySorted(_order) == Sorting::Sorted;
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
+  // Each member starts from the state as it was given, which is only written from this copy: saving it again for each
+  // member read back what the last one had just written, and waited for it.
+  const DrawList::State given = list.Current;
   for (size_t i = 0; i < _visible.size(); ++i) {
     if (i + 2 * Ahead < _visible.size()) {
       const char* ahead = reinterpret_cast<const char*>(&_members[_visible[i + 2 * Ahead].Slot]);
@@ -269,11 +276,13 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
       if (!ahead.Still) {
         __builtin_prefetch(ahead.Owner);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead.Owner) + 64);
+      } else if (ahead.Still->Picture) {
+        __builtin_prefetch(ahead.Still->Picture->Outline.data());
       }
     }
     const Member& kept = _members[_visible[i].Slot];
     Drawable& member = *kept.Owner;
-    const DrawList::Scope scope(list);
+    list.Current = given;
     list.View = kept.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
@@ -287,6 +296,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
       list.DrawSprite(*still.Picture, still.Box, still.Tint);
     }
   }
+  list.Current = given;
   list.Cover = nullptr;
 }
 
