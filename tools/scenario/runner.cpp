@@ -105,10 +105,7 @@ void Runner::Step(int frames) {
     Game.AfterFrames();
     if (_isOnDisplay) {
       _window->PollEvents();
-      if (_window->Show()) {
-        ++DrawnFrames;
-        DrawnScreens += _window->LastDrawnShare();
-      }
+      if (_window->Show()) ++DrawnFrames;
     }
     FrameEnded.Invoke();
     CheckErrors();

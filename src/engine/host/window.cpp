@@ -4,11 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
-#include <string_view>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -65,26 +62,6 @@ SDL_Rect ToPixels(const Bounds& box, float scale, float height) {
   return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
 }
 
-// Drawing only what changed is worth it while it is well short of a whole picture.
-constexpr double MostChangedShare = 0.6;
-// Of the grid on which the changed parts are joined into rectangles, in pixels.
-constexpr int ChangedCell = 32;
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{0, 0, 0, 0};
-  SDL_IntersectRect(&a, &b, &both);
-  return both;
-}
-
-// The pixels that a box in screen units may touch.
-PixelRect PixelsAround(const Bounds& box, float scale, float height) {
-  const int left = static_cast<int>(std::floor(box.Min.x * scale)) - 1;
-  const int top = static_cast<int>(std::floor(height - box.Max.y * scale)) - 1;
-  const int right = static_cast<int>(std::ceil(box.Max.x * scale)) + 1;
-  const int bottom = static_cast<int>(std::ceil(height - box.Min.y * scale)) + 1;
-  return {left, top, right - left, bottom - top};
-}
-
 // Without a runtime folder no Wayland display can be reached, and trying prints a complaint.
 void SkipUnreachableWayland() {
   const char* display = std::getenv("WAYLAND_DISPLAY");
@@ -135,7 +112,6 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
     throw std::runtime_error("Cannot open a window: " + reason);
   }
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
-  if (mode == Mode::OnDisplay) FindPictureCopier();
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
   FollowPlacement();
@@ -193,15 +169,9 @@ void Window::Close() {
 
 bool Window::Show() {
   DrawScene(_list);
-  return Update();
-}
-
-bool Window::Update() {
   if (IsShown()) return false;
-  const std::vector<PixelRect> areas = ChangedAreas();
-  Paint(areas);
-  Present(areas);
-  for (auto& [key, upload] : _uploads) upload.IsNew = false;
+  Paint();
+  SDL_RenderPresent(_renderer);
   std::swap(_list, _shown);
   _shownBackground = ViewCamera::Main().Background;
   _isShownStale = false;
@@ -222,13 +192,8 @@ bool Window::IsShown() const {
 
 Bitmap Window::Capture() {
   DrawScene(_list);
-  if (_copier) {
-    // What the window shows is then what is read back.
-    Update();
-  } else {
-    _isShownStale = true;
-    Paint({});
-  }
+  _isShownStale = true;
+  Paint();
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
   // A band of rows at a time, since the renderer reads into a buffer of its own first.
   for (int top = 0; top < picture.Height; top += CapturedRows) {
@@ -242,102 +207,19 @@ Bitmap Window::Capture() {
   return picture;
 }
 
-std::vector<PixelRect> Window::ChangedAreas() {
-  // Every page is uploaded first, so that a page uploaded since counts as changed.
-  for (const DrawList::Batch& batch : _list.Batches()) TextureFor(batch);
-  if (!_copier || _isShownStale || _shownBackground != ViewCamera::Main().Background) return {};
-  const auto isPageChanged = [&](const DrawList::Batch& batch) {
-    const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
-    return upload == _uploads.end() || upload->second.IsNew;
-  };
+void Window::Paint() {
   const float scale = Screen::PixelScale();
-  const Vec2 size = Screen::PixelSize();
-  _changedBoxes.clear();
-  for (const Bounds& box : ChangedBoxes(_shown, _list, isPageChanged)) {
-    _changedBoxes.push_back(PixelsAround(box, scale, size.y));
-  }
-  const std::vector<PixelRect> areas =
-      CoverInCells(_changedBoxes, {RoundToInt(size.x), RoundToInt(size.y)}, ChangedCell);
-  double changed = 0;
-  for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
-  if (areas.empty() || changed > MostChangedShare * size.x * size.y) return {};
-  return areas;
-}
-
-void Window::Paint(const std::vector<PixelRect>& areas) {
-  const float scale = Screen::PixelScale();
-  const Vec2 size = Screen::PixelSize();
-  const float height = size.y;
+  const float height = Screen::PixelSize().y;
   _pixelPositions.clear();
   for (const auto& vertex : _list.Vertices()) _pixelPositions.push_back(ToPixels(vertex.Position, scale, height));
 
   const Color background = ViewCamera::Main().Background;
   SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
                          RoundToInt(background.B * 255), 255);
-  const SDL_Rect screen{0, 0, RoundToInt(size.x), RoundToInt(size.y)};
-  if (areas.empty()) {
-    SDL_RenderClear(_renderer);
-    PaintBatches(screen);
-    _lastDrawnShare = 1;
-  } else {
-    _trianglePixels.clear();
-    _batchPixels.clear();
-    for (const DrawList::Batch& batch : _list.Batches()) {
-      Bounds whole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-      for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
-        const Vec2 a = _pixelPositions[batch.FirstVertex + _list.Indices()[i]];
-        const Vec2 b = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 1]];
-        const Vec2 c = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 2]];
-        const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-        _trianglePixels.push_back(box);
-        whole = whole.Union(box);
-      }
-      _batchPixels.push_back(whole);
-    }
-    double drawn = 0;
-    for (const PixelRect& area : areas) {
-      const SDL_Rect rect{area.X, area.Y, area.Width, area.Height};
-      // A clear would ignore the clip.
-      SDL_RenderSetClipRect(_renderer, &rect);
-      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(_renderer, &screen);
-      PaintBatches(rect);
-      drawn += static_cast<double>(area.Width) * area.Height;
-    }
-    _lastDrawnShare = drawn / (size.x * size.y);
-  }
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  UnloadUnseenPages();
-}
-
-void Window::PaintBatches(const SDL_Rect& area) {
-  const float scale = Screen::PixelScale();
-  const float height = Screen::PixelSize().y;
-  const bool isWhole = area.w >= RoundToInt(Screen::PixelSize().x) && area.h >= RoundToInt(Screen::PixelSize().y);
-  for (size_t index = 0, triangle = 0; index < _list.Batches().size();
-       triangle += _list.Batches()[index].IndexCount / 3, ++index) {
-    const DrawList::Batch& batch = _list.Batches()[index];
-    const SDL_Rect clip =
-        Intersection(ToPixels(batch.Clip.value_or(Screen::Area()).Intersection(Screen::Area()), scale, height), area);
+  SDL_RenderClear(_renderer);
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    const SDL_Rect clip = ToPixels(batch.Clip.value_or(Screen::Area()).Intersection(Screen::Area()), scale, height);
     if (SDL_RectEmpty(&clip)) continue;
-    // A triangle draws nothing outside the box of its corners, so only those that meet the area are drawn in it.
-    const int* indices = &_list.Indices()[batch.FirstIndex];
-    size_t indexCount = batch.IndexCount;
-    if (!isWhole) {
-      const auto meets = [&](const Bounds& box) {
-        return box.Min.x <= clip.x + clip.w + 1 && box.Max.x >= clip.x - 1 && box.Min.y <= clip.y + clip.h + 1 &&
-               box.Max.y >= clip.y - 1;
-      };
-      if (!meets(_batchPixels[index])) continue;
-      _someIndices.clear();
-      const Bounds* boxes = &_trianglePixels[triangle];
-      for (size_t i = 0; i < batch.IndexCount / 3; ++i) {
-        if (meets(boxes[i])) _someIndices.insert(_someIndices.end(), indices + i * 3, indices + i * 3 + 3);
-      }
-      if (_someIndices.empty()) continue;
-      indices = _someIndices.data();
-      indexCount = _someIndices.size();
-    }
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
     const Upload& upload = TextureFor(batch);
@@ -355,69 +237,10 @@ void Window::PaintBatches(const SDL_Rect& area) {
     }
     SDL_RenderGeometryRaw(_renderer, upload.Handle, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                           reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
-                          batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
+                          batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
   }
-}
-
-void Window::Present(const std::vector<PixelRect>& areas) {
-  if (!_copier) {
-    SDL_RenderPresent(_renderer);
-    return;
-  }
-  SDL_RenderFlush(_renderer);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(_renderer, &width, &height);
-  if (areas.empty()) {
-    _copier->Copy(_copier->Display, _copier->Drawable, 0, 0, width, height);
-    return;
-  }
-  // From the bottom left.
-  for (const PixelRect& area : areas) {
-    _copier->Copy(_copier->Display, _copier->Drawable, area.X, height - area.Y - area.Height, area.Width, area.Height);
-  }
-}
-
-// Where the system can copy a part of the picture to the window without giving up the picture, as Mesa's drivers on
-// X11 can, the picture outlasts the frame, and only what changes is drawn again. Elsewhere each picture is drawn
-// whole and swapped in.
-void Window::FindPictureCopier() {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(_renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-      std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
-    return;
-  }
-  using CurrentDisplay = void* (*)();
-  using CurrentDrawable = unsigned long (*)();
-  using CurrentContext = void* (*)();
-  using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
-  using Extensions = const char* (*)(void* display, int screen);
-  constexpr int ScreenAttribute = 0x800C;
-  const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-  const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-  const auto context = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-  const auto query = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
-  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  PictureCopier copier;
-  copier.Copy = reinterpret_cast<decltype(copier.Copy)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  if (!display || !drawable || !context || !query || !extensions || !copier.Copy) return;
-  copier.Display = display();
-  copier.Drawable = drawable();
-  int screen = 0;
-  if (!copier.Display || !copier.Drawable || !context() ||
-      query(copier.Display, context(), ScreenAttribute, &screen) != 0) {
-    return;
-  }
-  const char* names = extensions(copier.Display, screen);
-  if (!names) return;
-  const std::string_view wanted = "GLX_MESA_copy_sub_buffer";
-  for (std::string_view rest = names; !rest.empty();) {
-    const size_t end = std::min(rest.find(' '), rest.size());
-    if (rest.substr(0, end) == wanted) {
-      _copier = copier;
-      return;
-    }
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  UnloadUnseenPages();
 }
 
 const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
@@ -466,7 +289,6 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
     SDL_UpdateTexture(upload.Handle, nullptr, page.Pixels.Pixels.data(), page.Pixels.Width * sizeof(Pixel));
   }
   upload.Version = page.Version;
-  upload.IsNew = true;
   return upload;
 }
 

@@ -12,9 +12,7 @@
 #include "engine/core/listeners.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/list_changes.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -60,12 +58,9 @@ class Window {
   Listeners<bool> FocusChanged;
 
   // Both draw the scene as it stands. Show leaves the window as it is when the picture would be the one it shows,
-  // and returns whether it drew. Where the window keeps its picture between frames, each draws only the parts of the
-  // screen that changed, and Capture shows what it reads back.
+  // and returns whether it drew.
   bool Show();
   Bitmap Capture();
-  // Of the screen's pixels, the share that the last picture drawn drew again.
-  double LastDrawnShare() const { return _lastDrawnShare; }
   // Of the pages uploaded now.
   size_t TextureBytes() const { return _textureBytes; }
 
@@ -79,27 +74,12 @@ class Window {
     glm::ivec2 PageSize{0};
     // Of the page's pixels, those that the texture holds.
     glm::ivec2 PartAt{0}, PartSize{0};
-    // Uploaded since the window last showed a picture.
-    bool IsNew = true;
-  };
-  // The system's calls that copy a part of the picture drawn to the window, leaving the picture as it is.
-  struct PictureCopier {
-    void (*Copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
-    void* Display = nullptr;
-    unsigned long Drawable = 0;
   };
 
   void Close();
-  void FindPictureCopier();
-  // Of `_list`, which DrawScene has filled: all of it, or the parts of the picture that ChangedAreas found.
-  void Paint(const std::vector<PixelRect>& areas);
-  void PaintBatches(const SDL_Rect& area);
-  void Present(const std::vector<PixelRect>& areas);
-  // Draws and shows the list unless it is shown.
-  bool Update();
+  // Of `_list`, which DrawScene has filled.
+  void Paint();
   bool IsShown() const;
-  // Where `_list` differs from `_shown`, or nothing when the whole picture is to be drawn.
-  std::vector<PixelRect> ChangedAreas();
   const Upload& TextureFor(const DrawList::Batch& batch);
   void UnloadUnseenPages();
   void Handle(const SDL_Event& event);
@@ -117,14 +97,7 @@ class Window {
   DrawList _shown;
   Color _shownBackground;
   bool _isShownStale = true;
-  // Only with one does the picture drawn outlast a frame.
-  std::optional<PictureCopier> _copier;
-  double _lastDrawnShare = 0;
   std::vector<Vec2> _pixelPositions;
-  std::vector<PixelRect> _changedBoxes;
-  // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
-  std::vector<Bounds> _batchPixels, _trianglePixels;
-  std::vector<int> _someIndices;
   std::vector<Vec2> _partUvs;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
