@@ -140,17 +140,43 @@ void DrawSet::DropLeavers() {
 }
 
 void DrawSet::Rearrange() {
-  std::vector<Member> members;
-  members.reserve(_order.size());
-  std::vector<Cut> cuts(_cuts.empty() ? 0 : _order.size());
-  for (Sorted& place : _order) {
-    if (place.Slot < _cuts.size()) cuts[members.size()] = std::move(_cuts[place.Slot]);
-    Member& member = members.emplace_back(_members[place.Slot]);
-    place.Slot = static_cast<uint32_t>(members.size() - 1);
-    member.Owner->_slot = place.Slot;
+  // In place, a cycle of the moves at a time: a second array of the records would double the set's memory at its peak.
+  // `from[at]` is the slot whose record goes to `at`: those in order first, then the free ones, which are dropped.
+  const size_t live = _order.size(), slots = _members.size();
+  std::vector<uint32_t> from(slots);
+  std::vector<bool> isOrdered(slots), isPlaced(slots);
+  for (size_t at = 0; at < live; ++at) {
+    from[at] = _order[at].Slot;
+    isOrdered[_order[at].Slot] = true;
   }
-  _members.swap(members);
-  _cuts.swap(cuts);
+  for (uint32_t slot = 0, at = live; slot < slots; ++slot) {
+    if (!isOrdered[slot]) from[at++] = slot;
+  }
+  const bool hasCuts = !_cuts.empty();
+  if (hasCuts) _cuts.resize(slots);
+  for (size_t start = 0; start < slots; ++start) {
+    if (isPlaced[start]) continue;
+    Member held = std::move(_members[start]);
+    Cut heldCut = hasCuts ? std::move(_cuts[start]) : Cut();
+    for (size_t at = start;;) {
+      isPlaced[at] = true;
+      const size_t next = from[at];
+      if (next == start) {
+        _members[at] = std::move(held);
+        if (hasCuts) _cuts[at] = std::move(heldCut);
+        break;
+      }
+      _members[at] = std::move(_members[next]);
+      if (hasCuts) _cuts[at] = std::move(_cuts[next]);
+      at = next;
+    }
+  }
+  _members.resize(live);
+  if (hasCuts) _cuts.resize(live);
+  for (size_t at = 0; at < live; ++at) {
+    _order[at].Slot = static_cast<uint32_t>(at);
+    _members[at].Owner->_slot = at;
+  }
   _freeSlots.clear();
   _isScattered = false;
 }
