@@ -89,13 +89,42 @@ class ContourStack::Tracer {
     const auto corners = Corners(tile, tile + Cell{1, 1});
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Sample::Value);
     if (lowest.Value >= 1) {
+      if (const PartlyHidden* over = PartlyHiddenAt(tile)) {
+        // Only what the opaque part above leaves in sight, cut along the same line as that part's edge.
+        Polygon outline(corners.begin(), corners.end());
+        for (size_t k = 0; k < outline.size(); ++k) outline[k].Value = over->Values[k];
+        Polygon shown = Clip(outline, 1, -1);
+        for (Sample& corner : shown) corner.Value = 1;
+        Add(shown);
+        if (isSolid) IsHidden(tile, 0) = true;
+        return;
+      }
       _isOpaque[_tiles.IndexOf(tile)] = true;
       for (int square = 0; isSolid && square < _side * _side; ++square) IsHidden(tile, square) = true;
     } else if (highest.Value > 0) {
       const Polygon outline(corners.begin(), corners.end());
-      Add(Clip(outline, 1, 1));
+      const Polygon opaque = Clip(outline, 1, 1);
+      Add(opaque);
       Add(Clip(Clip(outline, 0, 1), 1, -1));
+      if (isSolid && _side == 1 && opaque.size() >= 3) NotePartlyHidden(tile, corners);
     }
+  }
+
+  // A tile of one square, beneath a single solid shape that hides a part of it along one straight line.
+  const PartlyHidden* PartlyHiddenAt(Cell tile) const {
+    if (_side != 1) return nullptr;
+    const PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
+    return over.Shapes == 1 ? &over : nullptr;
+  }
+
+  void NotePartlyHidden(Cell tile, const std::array<Sample, 4>& corners) {
+    PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
+    // Where opposite corners are opaque, the opaque part is bounded by two lines; two shapes over it, by lines that
+    // would not meet exactly. Either way what lies beneath is drawn whole.
+    int changes = 0;
+    for (size_t k = 0; k < corners.size(); ++k) changes += (corners[k].Value >= 1) != (corners[(k + 1) % 4].Value >= 1);
+    over.Shapes = changes == 2 ? over.Shapes + 1 : 2;
+    for (size_t k = 0; k < corners.size(); ++k) over.Values[k] = corners[k].Value;
   }
 
   // Takes the opaque tiles of a row, if they all are.
@@ -184,7 +213,8 @@ std::pair<float, float> CellField::LimitsIn(Vec2 corner, Vec2 size) const {
 ContourStack::ContourStack(Vec2 size)
     : _size(size),
       _squares{{}, {SquaresAlong(size.x / CellSize.x), SquaresAlong(size.y / CellSize.y)}},
-      _isHidden(_squares.Count()) {}
+      _isHidden(_squares.Count()),
+      _partlyHidden(_squares.Count()) {}
 
 ContourMesh ContourStack::Trace(const CellField& field, Vec2 corner, float clear, float opaque, bool isSolid) {
   if (std::ranges::find(_isHidden, false) == _isHidden.end()) return {};
