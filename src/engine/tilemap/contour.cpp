@@ -90,12 +90,14 @@ class ContourStack::Tracer {
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Sample::Value);
     if (lowest.Value >= 1) {
       if (const PartlyHidden* over = PartlyHiddenAt(tile)) {
-        // Only what the opaque part above leaves in sight, cut along the same line as that part's edge.
+        // Only what the opaque parts above leave in sight: cut along the same line as the first one's edge, and a
+        // hair inside the second one's, so that no gap opens between them.
         Polygon outline(corners.begin(), corners.end());
-        for (size_t k = 0; k < outline.size(); ++k) outline[k].Value = over->Values[k];
+        for (size_t k = 0; k < outline.size(); ++k) outline[k].Value = over->Values[0][k];
         Polygon shown = Clip(outline, 1, -1);
+        if (over->Shapes == 2) shown = OutsideOf(shown, corners, over->Values[1]);
         for (Sample& corner : shown) corner.Value = 1;
-        Add(shown);
+        if (shown.size() >= 3) Add(shown);
         if (isSolid) IsHidden(tile, 0) = true;
         return;
       }
@@ -110,21 +112,57 @@ class ContourStack::Tracer {
     }
   }
 
-  // A tile of one square, beneath a single solid shape that hides a part of it along one straight line.
+  // A tile of one square, beneath one or two solid shapes that each hide a part of it along one straight line.
   const PartlyHidden* PartlyHiddenAt(Cell tile) const {
     if (_side != 1) return nullptr;
     const PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
-    return over.Shapes == 1 ? &over : nullptr;
+    return over.Shapes == 1 || over.Shapes == 2 ? &over : nullptr;
   }
 
   void NotePartlyHidden(Cell tile, const std::array<Sample, 4>& corners) {
     PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
-    // Where opposite corners are opaque, the opaque part is bounded by two lines; two shapes over it, by lines that
-    // would not meet exactly. Either way what lies beneath is drawn whole.
+    // Where opposite corners are opaque, the opaque part is bounded by two lines, and then, as under a third shape,
+    // what lies beneath is drawn whole.
     int changes = 0;
     for (size_t k = 0; k < corners.size(); ++k) changes += (corners[k].Value >= 1) != (corners[(k + 1) % 4].Value >= 1);
-    over.Shapes = changes == 2 ? over.Shapes + 1 : 2;
-    for (size_t k = 0; k < corners.size(); ++k) over.Values[k] = corners[k].Value;
+    if (changes != 2 || over.Shapes >= 2) {
+      over.Shapes = 3;
+      return;
+    }
+    for (size_t k = 0; k < corners.size(); ++k) over.Values[over.Shapes][k] = corners[k].Value;
+    ++over.Shapes;
+  }
+
+  // What of a polygon lies on the clear side of the straight edge that `values` at the tile's corners give a shape's
+  // opaque part, or up to a hair past it.
+  static Polygon OutsideOf(const Polygon& polygon, const std::array<Sample, 4>& corners,
+                           const std::array<float, 4>& values) {
+    // Where the edge meets the tile's sides, found as Clip finds them for that part.
+    std::vector<Vec2> ends;
+    Vec2 opaque(0);
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const size_t next = (k + 1) % corners.size();
+      if (values[k] >= 1) opaque = corners[k].Fraction;
+      if ((values[k] >= 1) == (values[next] >= 1)) continue;
+      ends.push_back(
+          glm::mix(corners[k].Fraction, corners[next].Fraction, (1 - values[k]) / (values[next] - values[k])));
+    }
+    if (ends.size() != 2 || ends[0] == ends[1]) return polygon;
+    Vec2 normal(ends[1].y - ends[0].y, ends[0].x - ends[1].x);
+    if (glm::dot(normal, opaque - ends[0]) > 0) normal = -normal;
+    // The depth into the clear side, less the hair.
+    constexpr float Hair = 1e-4f;
+    const auto depth = [&](Vec2 at) { return glm::dot(normal, at - ends[0]) + Hair * glm::length(normal); };
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Sample& from = polygon[i];
+      const Sample& to = polygon[(i + 1) % polygon.size()];
+      const float fromDepth = depth(from.Fraction), toDepth = depth(to.Fraction);
+      if (fromDepth >= 0) kept.push_back(from);
+      if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+      kept.push_back({glm::mix(from.Fraction, to.Fraction, fromDepth / (fromDepth - toDepth)), 1});
+    }
+    return kept;
   }
 
   // Takes the opaque tiles of a row, if they all are.

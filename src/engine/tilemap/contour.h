@@ -60,11 +60,12 @@ class ContourStack {
   // The squares into which the box is cut, and those of them that a shape covers wholly.
   CellBounds _squares;
   std::vector<bool> _isHidden;
-  // Of each square, how many solid shapes hide a part of it at the edge of their own, and for the first of them its
-  // field at the square's corners, from the bottom left and anticlockwise, which hides what lies beneath above 1.
+  // Of each square, how many solid shapes hide a part of it at the edge of their own (3 for more than two, or for one
+  // whose part is not bounded by a single line), and for the first two of them their field at the square's corners,
+  // from the bottom left and anticlockwise, which hides what lies beneath above 1.
   struct PartlyHidden {
     int Shapes = 0;
-    std::array<float, 4> Values{};
+    std::array<std::array<float, 4>, 2> Values{};
   };
   std::vector<PartlyHidden> _partlyHidden;
 };
