@@ -106,8 +106,15 @@ class ContourStack::Tracer {
     } else if (highest.Value > 0) {
       const Polygon outline(corners.begin(), corners.end());
       const Polygon opaque = Clip(outline, 1, 1);
-      Add(opaque);
-      Add(Clip(Clip(outline, 0, 1), 1, -1));
+      const Polygon rising = Clip(Clip(outline, 0, 1), 1, -1);
+      if (const PartlyHidden* over = PartlyHiddenAt(tile)) {
+        // Each triangle of the rising part is cut on its own, so that its alpha runs across it as before.
+        AddOutside(opaque, corners, *over);
+        for (size_t i = 2; i < rising.size(); ++i) AddOutside({rising[0], rising[i - 1], rising[i]}, corners, *over);
+      } else {
+        Add(opaque);
+        Add(rising);
+      }
       if (isSolid && _side == 1 && opaque.size() >= 3) NotePartlyHidden(tile, corners);
     }
   }
@@ -131,6 +138,13 @@ class ContourStack::Tracer {
     }
     for (size_t k = 0; k < corners.size(); ++k) over.Values[over.Shapes][k] = corners[k].Value;
     ++over.Shapes;
+  }
+
+  // What of a polygon the opaque parts above leave in sight, and a hair more.
+  void AddOutside(const Polygon& polygon, const std::array<Sample, 4>& corners, const PartlyHidden& over) {
+    Polygon shown = OutsideOf(polygon, corners, over.Values[0]);
+    if (over.Shapes == 2) shown = OutsideOf(shown, corners, over.Values[1]);
+    if (shown.size() >= 3) Add(shown);
   }
 
   // What of a polygon lies on the clear side of the straight edge that `values` at the tile's corners give a shape's
@@ -160,7 +174,8 @@ class ContourStack::Tracer {
       const float fromDepth = depth(from.Fraction), toDepth = depth(to.Fraction);
       if (fromDepth >= 0) kept.push_back(from);
       if ((fromDepth >= 0) == (toDepth >= 0)) continue;
-      kept.push_back({glm::mix(from.Fraction, to.Fraction, fromDepth / (fromDepth - toDepth)), 1});
+      const float at = fromDepth / (fromDepth - toDepth);
+      kept.push_back({glm::mix(from.Fraction, to.Fraction, at), glm::mix(from.Value, to.Value, at)});
     }
     return kept;
   }
