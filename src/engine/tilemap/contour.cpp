@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -61,6 +64,7 @@ class ContourStack::Tracer {
     for (int i = 0; i < _tiles.Count(); ++i) {
       if (_isOpaque[i]) AddOpaqueFrom(_tiles.CellAt(i));
     }
+    ShareCorners();
     return std::move(_mesh);
   }
 
@@ -204,6 +208,25 @@ class ContourStack::Tracer {
     for (int i = 2; i < std::ssize(polygon); ++i) {
       _mesh.Indices.insert(_mesh.Indices.end(), {first, first + i - 1, first + i});
     }
+  }
+
+  // Neighbouring polygons meet at the same samples, which are then kept once: a frame places every vertex of the
+  // ground that is in view.
+  void ShareCorners() {
+    const auto bitsOf = [](const ContourMesh::Vertex& vertex) {
+      return std::array{std::bit_cast<uint32_t>(vertex.Fraction.x), std::bit_cast<uint32_t>(vertex.Fraction.y),
+                        std::bit_cast<uint32_t>(vertex.Alpha)};
+    };
+    std::map<std::array<uint32_t, 3>, int> kept;
+    std::vector<int> index(_mesh.Vertices.size());
+    std::vector<ContourMesh::Vertex> shared;
+    for (size_t i = 0; i < _mesh.Vertices.size(); ++i) {
+      const auto [at, isNew] = kept.try_emplace(bitsOf(_mesh.Vertices[i]), static_cast<int>(shared.size()));
+      if (isNew) shared.push_back(_mesh.Vertices[i]);
+      index[i] = at->second;
+    }
+    for (int& corner : _mesh.Indices) corner = index[corner];
+    _mesh.Vertices = std::move(shared);
   }
 
   ContourStack& _stack;
