@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -61,6 +64,7 @@ class ContourStack::Tracer {
     for (int i = 0; i < _tiles.Count(); ++i) {
       if (_isOpaque[i]) AddOpaqueFrom(_tiles.CellAt(i));
     }
+    ShareCorners();
     return std::move(_mesh);
   }
 
@@ -89,13 +93,95 @@ class ContourStack::Tracer {
     const auto corners = Corners(tile, tile + Cell{1, 1});
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Sample::Value);
     if (lowest.Value >= 1) {
+      if (const PartlyHidden* over = PartlyHiddenAt(tile)) {
+        // Only what the opaque parts above leave in sight: cut along the same line as the first one's edge, and a
+        // hair inside the second one's, so that no gap opens between them.
+        Polygon outline(corners.begin(), corners.end());
+        for (size_t k = 0; k < outline.size(); ++k) outline[k].Value = over->Values[0][k];
+        Polygon shown = Clip(outline, 1, -1);
+        if (over->Shapes == 2) shown = OutsideOf(shown, corners, over->Values[1]);
+        for (Sample& corner : shown) corner.Value = 1;
+        if (shown.size() >= 3) Add(shown);
+        if (isSolid) IsHidden(tile, 0) = true;
+        return;
+      }
       _isOpaque[_tiles.IndexOf(tile)] = true;
       for (int square = 0; isSolid && square < _side * _side; ++square) IsHidden(tile, square) = true;
     } else if (highest.Value > 0) {
       const Polygon outline(corners.begin(), corners.end());
-      Add(Clip(outline, 1, 1));
-      Add(Clip(Clip(outline, 0, 1), 1, -1));
+      const Polygon opaque = Clip(outline, 1, 1);
+      const Polygon rising = Clip(Clip(outline, 0, 1), 1, -1);
+      if (const PartlyHidden* over = PartlyHiddenAt(tile)) {
+        // Each triangle of the rising part is cut on its own, so that its alpha runs across it as before.
+        AddOutside(opaque, corners, *over);
+        for (size_t i = 2; i < rising.size(); ++i) AddOutside({rising[0], rising[i - 1], rising[i]}, corners, *over);
+      } else {
+        Add(opaque);
+        Add(rising);
+      }
+      if (isSolid && _side == 1 && opaque.size() >= 3) NotePartlyHidden(tile, corners);
     }
+  }
+
+  // A tile of one square, beneath one or two solid shapes that each hide a part of it along one straight line.
+  const PartlyHidden* PartlyHiddenAt(Cell tile) const {
+    if (_side != 1) return nullptr;
+    const PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
+    return over.Shapes == 1 || over.Shapes == 2 ? &over : nullptr;
+  }
+
+  void NotePartlyHidden(Cell tile, const std::array<Sample, 4>& corners) {
+    PartlyHidden& over = _stack._partlyHidden[_stack._squares.IndexOf(tile)];
+    // Where opposite corners are opaque, the opaque part is bounded by two lines, and then, as under a third shape,
+    // what lies beneath is drawn whole.
+    int changes = 0;
+    for (size_t k = 0; k < corners.size(); ++k) changes += (corners[k].Value >= 1) != (corners[(k + 1) % 4].Value >= 1);
+    if (changes != 2 || over.Shapes >= 2) {
+      over.Shapes = 3;
+      return;
+    }
+    for (size_t k = 0; k < corners.size(); ++k) over.Values[over.Shapes][k] = corners[k].Value;
+    ++over.Shapes;
+  }
+
+  // What of a polygon the opaque parts above leave in sight, and a hair more.
+  void AddOutside(const Polygon& polygon, const std::array<Sample, 4>& corners, const PartlyHidden& over) {
+    Polygon shown = OutsideOf(polygon, corners, over.Values[0]);
+    if (over.Shapes == 2) shown = OutsideOf(shown, corners, over.Values[1]);
+    if (shown.size() >= 3) Add(shown);
+  }
+
+  // What of a polygon lies on the clear side of the straight edge that `values` at the tile's corners give a shape's
+  // opaque part, or up to a hair past it.
+  static Polygon OutsideOf(const Polygon& polygon, const std::array<Sample, 4>& corners,
+                           const std::array<float, 4>& values) {
+    // Where the edge meets the tile's sides, found as Clip finds them for that part.
+    std::vector<Vec2> ends;
+    Vec2 opaque(0);
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const size_t next = (k + 1) % corners.size();
+      if (values[k] >= 1) opaque = corners[k].Fraction;
+      if ((values[k] >= 1) == (values[next] >= 1)) continue;
+      ends.push_back(
+          glm::mix(corners[k].Fraction, corners[next].Fraction, (1 - values[k]) / (values[next] - values[k])));
+    }
+    if (ends.size() != 2 || ends[0] == ends[1]) return polygon;
+    Vec2 normal(ends[1].y - ends[0].y, ends[0].x - ends[1].x);
+    if (glm::dot(normal, opaque - ends[0]) > 0) normal = -normal;
+    // The depth into the clear side, less the hair.
+    constexpr float Hair = 1e-4f;
+    const auto depth = [&](Vec2 at) { return glm::dot(normal, at - ends[0]) + Hair * glm::length(normal); };
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Sample& from = polygon[i];
+      const Sample& to = polygon[(i + 1) % polygon.size()];
+      const float fromDepth = depth(from.Fraction), toDepth = depth(to.Fraction);
+      if (fromDepth >= 0) kept.push_back(from);
+      if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+      const float at = fromDepth / (fromDepth - toDepth);
+      kept.push_back({glm::mix(from.Fraction, to.Fraction, at), glm::mix(from.Value, to.Value, at)});
+    }
+    return kept;
   }
 
   // Takes the opaque tiles of a row, if they all are.
@@ -122,6 +208,25 @@ class ContourStack::Tracer {
     for (int i = 2; i < std::ssize(polygon); ++i) {
       _mesh.Indices.insert(_mesh.Indices.end(), {first, first + i - 1, first + i});
     }
+  }
+
+  // Neighbouring polygons meet at the same samples, which are then kept once: a frame places every vertex of the
+  // ground that is in view.
+  void ShareCorners() {
+    const auto bitsOf = [](const ContourMesh::Vertex& vertex) {
+      return std::array{std::bit_cast<uint32_t>(vertex.Fraction.x), std::bit_cast<uint32_t>(vertex.Fraction.y),
+                        std::bit_cast<uint32_t>(vertex.Alpha)};
+    };
+    std::map<std::array<uint32_t, 3>, int> kept;
+    std::vector<int> index(_mesh.Vertices.size());
+    std::vector<ContourMesh::Vertex> shared;
+    for (size_t i = 0; i < _mesh.Vertices.size(); ++i) {
+      const auto [at, isNew] = kept.try_emplace(bitsOf(_mesh.Vertices[i]), static_cast<int>(shared.size()));
+      if (isNew) shared.push_back(_mesh.Vertices[i]);
+      index[i] = at->second;
+    }
+    for (int& corner : _mesh.Indices) corner = index[corner];
+    _mesh.Vertices = std::move(shared);
   }
 
   ContourStack& _stack;
@@ -184,7 +289,8 @@ std::pair<float, float> CellField::LimitsIn(Vec2 corner, Vec2 size) const {
 ContourStack::ContourStack(Vec2 size)
     : _size(size),
       _squares{{}, {SquaresAlong(size.x / CellSize.x), SquaresAlong(size.y / CellSize.y)}},
-      _isHidden(_squares.Count()) {}
+      _isHidden(_squares.Count()),
+      _partlyHidden(_squares.Count()) {}
 
 ContourMesh ContourStack::Trace(const CellField& field, Vec2 corner, float clear, float opaque, bool isSolid) {
   if (std::ranges::find(_isHidden, false) == _isHidden.end()) return {};

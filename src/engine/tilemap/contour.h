@@ -1,6 +1,7 @@
 // Turns a set of cells into smooth shapes: the set is blurred into a field, and a shape is where the field is high.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -59,6 +60,14 @@ class ContourStack {
   // The squares into which the box is cut, and those of them that a shape covers wholly.
   CellBounds _squares;
   std::vector<bool> _isHidden;
+  // Of each square, how many solid shapes hide a part of it at the edge of their own (3 for more than two, or for one
+  // whose part is not bounded by a single line), and for the first two of them their field at the square's corners,
+  // from the bottom left and anticlockwise, which hides what lies beneath above 1.
+  struct PartlyHidden {
+    int Shapes = 0;
+    std::array<std::array<float, 4>, 2> Values{};
+  };
+  std::vector<PartlyHidden> _partlyHidden;
 };
 
 }  // namespace Hearth::Engine
