@@ -33,6 +33,7 @@ TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedAndGivesBackPagesLongUnseen) {
   renderer.SetSprite(&Sprites::White());
   EXPECT_TRUE(window.Show());
   const size_t whitePage = window.TextureBytes() - avatarPage;
+  EXPECT_EQ(whitePage, 0) << "shapes of a plain colour are drawn with no texture";
   ++white.Version;
   EXPECT_TRUE(window.Show()) << "its page changed";
   EXPECT_FALSE(window.Show());
@@ -51,6 +52,25 @@ TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedAndGivesBackPagesLongUnseen) {
   renderer.SetSprite(&avatar);
   EXPECT_EQ(window.Capture().Width, RoundToInt(Screen::PixelSize().x));
   EXPECT_EQ(window.TextureBytes(), allPages - whitePage) << "and one is loaded again when it is drawn";
+}
+
+TEST_F(WindowTest, DrawsShapesOfAPlainColourWithTheirTintBlendedOverWhatLiesBelow) {
+  Window window("", Window::Mode::OffScreen);
+  ViewCamera::Main().Background = Color::Rgb(0x204060);
+  auto& renderer = *Make(R"(<SpriteRenderer sprite="white"/>)").Get<SpriteRenderer>();
+  const auto middle = [&] {
+    const Bitmap picture = window.Capture();
+    return picture.At(picture.Width / 2, picture.Height / 2);
+  };
+  const auto expectNear = [](const Pixel& pixel, std::array<int, 3> expected) {
+    EXPECT_NEAR(pixel.R, expected[0], 1);
+    EXPECT_NEAR(pixel.G, expected[1], 1);
+    EXPECT_NEAR(pixel.B, expected[2], 1);
+  };
+  renderer.SetColor(Color::Rgb(0xff8040));
+  expectNear(middle(), {0xff, 0x80, 0x40});
+  renderer.SetColor(Color::Rgb(0xff8040).WithAlpha(0.5f));
+  expectNear(middle(), {(0xff + 0x20) / 2, (0x80 + 0x40) / 2, (0x40 + 0x60) / 2});
 }
 
 TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {

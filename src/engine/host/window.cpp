@@ -54,6 +54,16 @@ void MakeGrey(Bitmap& bitmap) {
     pixel.R = pixel.G = pixel.B = static_cast<uint8_t>(Luminance(pixel.R, pixel.G, pixel.B));
 }
 
+// A page that is only opaque white, as the one that shapes of a plain colour are drawn from: sampling it gives the tint
+// alone, so such a batch is drawn as coloured triangles with no texture, which the rasteriser shades for far less.
+bool IsPlainWhite(const Texture& page) {
+  constexpr size_t AtMost = 16;
+  return !page.IsPacked() && page.Pixels.Pixels.size() <= AtMost && !page.Pixels.Pixels.empty() &&
+         std::ranges::all_of(page.Pixels.Pixels, [](const Pixel& pixel) {
+           return pixel.R == 255 && pixel.G == 255 && pixel.B == 255 && pixel.A == 255;
+         });
+}
+
 Vec2 ToPixels(Vec2 point, float scale, float height) { return {point.x * scale, height - point.y * scale}; }
 
 SDL_Rect ToPixels(const Bounds& box, float scale, float height) {
@@ -111,6 +121,8 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
     Close();
     throw std::runtime_error("Cannot open a window: " + reason);
   }
+  // For the triangles drawn with no texture, as those of a page are.
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
@@ -173,6 +185,10 @@ bool Window::Show() {
   Paint();
   SDL_RenderPresent(_renderer);
   std::swap(_list, _shown);
+  _shownPlain.clear();
+  for (const DrawList::Batch& batch : _shown.Batches()) {
+    if (IsPlainWhite(*batch.Page)) _shownPlain.emplace(batch.Page, batch.Page->Version);
+  }
   _shownBackground = ViewCamera::Main().Background;
   _isShownStale = false;
   return true;
@@ -185,6 +201,7 @@ bool Window::IsShown() const {
     return false;
   }
   return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {
+    if (IsPlainWhite(*batch.Page)) return _shownPlain.contains({batch.Page, batch.Page->Version});
     const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
     return upload != _uploads.end() && upload->second.Handle && upload->second.Version == batch.Page->Version;
   });
@@ -222,6 +239,12 @@ void Window::Paint() {
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
+    if (IsPlainWhite(*batch.Page)) {
+      SDL_RenderGeometryRaw(_renderer, nullptr, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
+                            reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, nullptr, 0,
+                            batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
+      continue;
+    }
     const Upload& upload = TextureFor(batch);
     const float* uv = &first.Uv.x;
     int uvStride = sizeof first;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -96,6 +97,8 @@ class Window {
   // What the window shows, unless `_isShownStale`.
   DrawList _shown;
   Color _shownBackground;
+  // The plain white pages, which are drawn without a texture, and their versions, as the window shows them.
+  std::set<std::pair<const Texture*, int>> _shownPlain;
   bool _isShownStale = true;
   std::vector<Vec2> _pixelPositions;
   std::vector<Vec2> _partUvs;
