@@ -1,4 +1,6 @@
 #include "engine/host/window.h"
+
+#include <functional>
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/clocks.h"
 #include "scene_support/scene_fixture.h"
@@ -71,6 +73,55 @@ TEST_F(WindowTest, DrawsShapesOfAPlainColourWithTheirTintBlendedOverWhatLiesBelo
   expectNear(middle(), {0xff, 0x80, 0x40});
   renderer.SetColor(Color::Rgb(0xff8040).WithAlpha(0.5f));
   expectNear(middle(), {(0xff + 0x20) / 2, (0x80 + 0x40) / 2, (0x40 + 0x60) / 2});
+}
+
+// Drawn again only where it changed, into the picture kept from before, or whole, each picture is the one that is drawn
+// whole.
+TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
+  Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+  kept.KeepPicture(true);
+  auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
+  auto& avatar = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+  backdrop.GetNode().SetLocalScale(4);
+  struct Step {
+    std::string Name;
+    std::function<void()> Change;
+    // Only in part into the kept picture, whole into it, or whole and straight to the window, which leaves the kept
+    // picture behind.
+    enum { Part, Whole, Straight } Drawn;
+  };
+  const Step steps[] = {
+      {"the first picture", [] {}, Step::Straight},
+      {"one moved", [&] { avatar.GetNode().SetLocalPosition({0.4f, -0.1f}); }, Step::Whole},
+      {"one faded", [&] { avatar.SetColor(avatar.GetColor().WithAlpha(0.5f)); }, Step::Part},
+      {"one more",
+       [&] { Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").SetLocalPosition({-0.9f, -0.3f}); },
+       Step::Part},
+      {"its page's pixels changed", [&] { ++const_cast<Texture&>(*avatar.GetSprite()->Page).Version; }, Step::Part},
+      {"all of it moved", [&] { backdrop.GetNode().SetLocalPosition({0.3f, 0}); }, Step::Straight},
+      {"one moved after that", [&] { avatar.GetNode().SetLocalPosition({0.6f, -0.1f}); }, Step::Whole},
+      {"one moved again", [&] { avatar.GetNode().SetLocalPosition({0.8f, -0.2f}); }, Step::Part},
+      {"one fewer", [&] { avatar.GetNode().SetActive(false); }, Step::Part},
+      {"the background", [&] { ViewCamera::Main().Background = Color::White(); }, Step::Straight},
+  };
+  for (const Step& step : steps) {
+    step.Change();
+    Scene::Step();
+    EXPECT_TRUE(kept.Show()) << step.Name;
+    if (step.Drawn == Step::Part) {
+      EXPECT_GT(kept.LastDrawnShare(), 0) << step.Name;
+      EXPECT_LT(kept.LastDrawnShare(), 0.3) << step.Name;
+    } else {
+      EXPECT_EQ(kept.LastDrawnShare(), 1) << step.Name;
+    }
+    // Reading the picture back would bring the kept picture up to date.
+    if (step.Drawn == Step::Straight) continue;
+    // Its kept picture given up, the other draws the whole picture into a new one.
+    whole.KeepPicture(false);
+    whole.KeepPicture(true);
+    EXPECT_TRUE(kept.Capture().Pixels == whole.Capture().Pixels) << step.Name;
+  }
+  EXPECT_FALSE(kept.Show()) << "nothing changed";
 }
 
 TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {

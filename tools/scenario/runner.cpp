@@ -105,7 +105,10 @@ void Runner::Step(int frames) {
     Game.AfterFrames();
     if (_isOnDisplay) {
       _window->PollEvents();
-      if (_window->Show()) ++DrawnFrames;
+      if (_window->Show()) {
+        ++DrawnFrames;
+        DrawnScreens += _window->LastDrawnShare();
+      }
     }
     FrameEnded.Invoke();
     CheckErrors();

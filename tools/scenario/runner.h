@@ -40,6 +40,8 @@ class Runner {
   bool IsPaused = false;
   // Of those shown in the window on the display, those that drew a picture.
   int DrawnFrames = 0;
+  // Of the pictures drawn in the window, the screens of pixels drawn again.
+  double DrawnScreens = 0;
   Engine::Listeners<> LineBegun;
   Engine::Listeners<> FrameEnded;
 

@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -72,6 +74,35 @@ SDL_Rect ToPixels(const Bounds& box, float scale, float height) {
   return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)};
 }
 
+// Where on the screen, in pixels, the batch may draw.
+SDL_Rect ClipOf(const DrawList::Batch& batch) {
+  return ToPixels(batch.Clip.value_or(Screen::Area()).Intersection(Screen::Area()), Screen::PixelScale(),
+                  Screen::PixelSize().y);
+}
+
+// Drawing a part of the picture again into the kept picture, which is then copied whole to the window, is worth it
+// while the part is well short of the whole: a pan, whose pictures change in half of the screen or more, is drawn
+// straight to the window.
+constexpr double MostChangedShare = 0.3;
+// Of the grid on which the changed parts are joined into rectangles, in pixels: finer cells draw fewer pixels again
+// in more passes, and 8, 16 and 32 cost the same under the open shop.
+constexpr int ChangedCell = 16;
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{0, 0, 0, 0};
+  SDL_IntersectRect(&a, &b, &both);
+  return both;
+}
+
+// The pixels that a box in screen units may touch.
+PixelRect PixelsAround(const Bounds& box, float scale, float height) {
+  const int left = static_cast<int>(std::floor(box.Min.x * scale)) - 1;
+  const int top = static_cast<int>(std::floor(height - box.Max.y * scale)) - 1;
+  const int right = static_cast<int>(std::ceil(box.Max.x * scale)) + 1;
+  const int bottom = static_cast<int>(std::ceil(height - box.Min.y * scale)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
 // Without a runtime folder no Wayland display can be reached, and trying prints a complaint.
 void SkipUnreachableWayland() {
   const char* display = std::getenv("WAYLAND_DISPLAY");
@@ -124,6 +155,7 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   // For the triangles drawn with no texture, as those of a page are.
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
+  _canKeep = mode == Mode::OnDisplay && SDL_RenderTargetSupported(_renderer);
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
   FollowPlacement();
@@ -181,27 +213,20 @@ void Window::Close() {
 
 bool Window::Show() {
   DrawScene(_list);
-  if (IsShown()) return false;
-  Paint();
+  const bool isSame = IsSameAsShown();
+  if (isSame && !_isShownStale) return false;
+  Compose(isSame, true);
   SDL_RenderPresent(_renderer);
-  std::swap(_list, _shown);
-  _shownPlain.clear();
-  for (const DrawList::Batch& batch : _shown.Batches()) {
-    if (IsPlainWhite(*batch.Page)) _shownPlain.emplace(batch.Page, batch.Page->Version);
-  }
-  _shownBackground = ViewCamera::Main().Background;
   _isShownStale = false;
   return true;
 }
 
-// The same triangles of the same pages, none of which has changed its pixels since.
-bool Window::IsShown() const {
-  if (_isShownStale || _shownBackground != ViewCamera::Main().Background || _list.Batches() != _shown.Batches() ||
+bool Window::IsSameAsShown() const {
+  if (!_hasShown || _shownCamera.Background != ViewCamera::Main().Background || _list.Batches() != _shown.Batches() ||
       !std::ranges::equal(_list.Indices(), _shown.Indices()) || !HasSameVertices(_list, _shown)) {
     return false;
   }
   return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {
-    if (IsPlainWhite(*batch.Page)) return _shownPlain.contains({batch.Page, batch.Page->Version});
     const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
     return upload != _uploads.end() && upload->second.Handle && upload->second.Version == batch.Page->Version;
   });
@@ -209,8 +234,11 @@ bool Window::IsShown() const {
 
 Bitmap Window::Capture() {
   DrawScene(_list);
-  _isShownStale = true;
-  Paint();
+  const bool isSame = IsSameAsShown();
+  // Read back through the kept picture where there is one, so that what is read is what the kept picture shows.
+  Compose(isSame, false);
+  // What is read back is in the back buffer, not yet shown.
+  _isShownStale = _isShownStale || !isSame;
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
   // A band of rows at a time, since the renderer reads into a buffer of its own first.
   for (int top = 0; top < picture.Height; top += CapturedRows) {
@@ -224,25 +252,186 @@ Bitmap Window::Capture() {
   return picture;
 }
 
-void Window::Paint() {
+void Window::Compose(bool isSame, bool mayDrawStraight) {
+  // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    const SDL_Rect clip = ClipOf(batch);
+    if (!SDL_RectEmpty(&clip)) TextureFor(batch);
+  }
+  std::optional<std::vector<PixelRect>> areas = isSame ? std::vector<PixelRect>{} : ChangedAreas();
+  if (!areas && !mayDrawStraight) {
+    // Drawn whole into the kept picture.
+    areas.emplace();
+    _isKeptStale = true;
+  }
+  bool isKept = _canKeep && areas && PrepareKept();
+  if (isKept && SDL_SetRenderTarget(_renderer, _kept) != 0) {
+    Log::Warning("Cannot draw into the kept picture: {}", SDL_GetError());
+    KeepPicture(false);
+    isKept = false;
+  }
+  if (isKept) {
+    _isUpsideDown = true;
+    if (_isKeptStale) {
+      Paint({});
+    } else if (!areas->empty()) {
+      Paint(*areas);
+    } else {
+      _lastDrawnShare = 0;
+    }
+    _isUpsideDown = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderCopyEx(_renderer, _kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    _isKeptStale = false;
+  } else {
+    Paint({});
+    _isKeptStale = true;
+  }
+  UnloadUnseenPages();
+  for (auto& [key, upload] : _uploads) upload.IsNew = false;
+  if (!isSame) std::swap(_list, _shown);
+  _shownCamera = ViewCamera::Main();
+  _hasShown = true;
+}
+
+std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
+  // A pan or a zoom changes the whole picture, so the lists are not compared.
+  const ViewCamera& camera = ViewCamera::Main();
+  if (!_canKeep || !_hasShown || _shownCamera.Background != camera.Background ||
+      _shownCamera.Position != camera.Position || _shownCamera.HalfHeight != camera.HalfHeight) {
+    return std::nullopt;
+  }
+  const auto isPageChanged = [&](const DrawList::Batch& batch) {
+    const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
+    return upload == _uploads.end() || upload->second.IsNew;
+  };
   const float scale = Screen::PixelScale();
-  const float height = Screen::PixelSize().y;
+  const Vec2 size = Screen::PixelSize();
+  _changedBoxes.clear();
+  for (const Bounds& box : ChangedBoxes(_shown, _list, isPageChanged)) {
+    _changedBoxes.push_back(PixelsAround(box, scale, size.y));
+  }
+  std::vector<PixelRect> areas = CoverInCells(_changedBoxes, {RoundToInt(size.x), RoundToInt(size.y)}, ChangedCell);
+  double changed = 0;
+  for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
+  if (changed > MostChangedShare * size.x * size.y) return std::nullopt;
+  return areas;
+}
+
+bool Window::PrepareKept() {
+  const glm::ivec2 size(glm::round(Screen::PixelSize()));
+  glm::ivec2 output(0);
+  SDL_GetRendererOutputSize(_renderer, &output.x, &output.y);
+  // Until the renderer has followed a change of size, the picture is drawn straight.
+  if (output != size) return false;
+  if (_kept && _keptSize == size) return true;
+  DropKept();
+  _kept = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!_kept) {
+    Log::Warning("Cannot keep the picture: {}", SDL_GetError());
+    _canKeep = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
+  _keptSize = size;
+  _isKeptStale = true;
+  return true;
+}
+
+void Window::KeepPicture(bool isKept) {
+  _canKeep = isKept && SDL_RenderTargetSupported(_renderer);
+  if (!_canKeep) DropKept();
+}
+
+void Window::DropKept() {
+  if (_kept) SDL_DestroyTexture(_kept);
+  _kept = nullptr;
+  _isKeptStale = true;
+}
+
+void Window::Paint(const std::vector<PixelRect>& areas) {
+  const float scale = Screen::PixelScale();
+  const Vec2 size = Screen::PixelSize();
+  const float height = size.y;
   _pixelPositions.clear();
-  for (const auto& vertex : _list.Vertices()) _pixelPositions.push_back(ToPixels(vertex.Position, scale, height));
+  for (const auto& vertex : _list.Vertices()) {
+    _pixelPositions.push_back(_isUpsideDown ? vertex.Position * scale : ToPixels(vertex.Position, scale, height));
+  }
 
   const Color background = ViewCamera::Main().Background;
   SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
                          RoundToInt(background.B * 255), 255);
-  SDL_RenderClear(_renderer);
-  for (const DrawList::Batch& batch : _list.Batches()) {
-    const SDL_Rect clip = ToPixels(batch.Clip.value_or(Screen::Area()).Intersection(Screen::Area()), scale, height);
+  const SDL_Rect screen{0, 0, RoundToInt(size.x), RoundToInt(size.y)};
+  if (areas.empty()) {
+    SDL_RenderClear(_renderer);
+    PaintBatches(screen);
+    _lastDrawnShare = 1;
+  } else {
+    _trianglePixels.clear();
+    _batchPixels.clear();
+    for (const DrawList::Batch& batch : _list.Batches()) {
+      Bounds whole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+      for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
+        const Vec2 a = _pixelPositions[batch.FirstVertex + _list.Indices()[i]];
+        const Vec2 b = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 1]];
+        const Vec2 c = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 2]];
+        const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+        _trianglePixels.push_back(box);
+        whole = whole.Union(box);
+      }
+      _batchPixels.push_back(whole);
+    }
+    double drawn = 0;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    for (const PixelRect& area : areas) {
+      const SDL_Rect rect = Placed({area.X, area.Y, area.Width, area.Height});
+      // A clear would ignore the clip.
+      SDL_RenderSetClipRect(_renderer, &rect);
+      SDL_RenderFillRect(_renderer, &screen);
+      PaintBatches(rect);
+      drawn += static_cast<double>(area.Width) * area.Height;
+    }
+    _lastDrawnShare = drawn / (size.x * size.y);
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+SDL_Rect Window::Placed(const SDL_Rect& rect) const {
+  return _isUpsideDown ? SDL_Rect{rect.x, RoundToInt(Screen::PixelSize().y) - rect.y - rect.h, rect.w, rect.h} : rect;
+}
+
+void Window::PaintBatches(const SDL_Rect& area) {
+  const bool isWhole = area.w >= RoundToInt(Screen::PixelSize().x) && area.h >= RoundToInt(Screen::PixelSize().y);
+  for (size_t index = 0, triangle = 0; index < _list.Batches().size();
+       triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+    const DrawList::Batch& batch = _list.Batches()[index];
+    const SDL_Rect clip = Intersection(Placed(ClipOf(batch)), area);
     if (SDL_RectEmpty(&clip)) continue;
+    // A triangle draws nothing outside the box of its corners, so only those that meet the area are drawn in it.
+    const int* indices = &_list.Indices()[batch.FirstIndex];
+    size_t indexCount = batch.IndexCount;
+    if (!isWhole) {
+      const auto meets = [&](const Bounds& box) {
+        return box.Min.x <= clip.x + clip.w + 1 && box.Max.x >= clip.x - 1 && box.Min.y <= clip.y + clip.h + 1 &&
+               box.Max.y >= clip.y - 1;
+      };
+      if (!meets(_batchPixels[index])) continue;
+      _someIndices.clear();
+      const Bounds* boxes = &_trianglePixels[triangle];
+      for (size_t i = 0; i < batch.IndexCount / 3; ++i) {
+        if (meets(boxes[i])) _someIndices.insert(_someIndices.end(), indices + i * 3, indices + i * 3 + 3);
+      }
+      if (_someIndices.empty()) continue;
+      indices = _someIndices.data();
+      indexCount = _someIndices.size();
+    }
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
     if (IsPlainWhite(*batch.Page)) {
       SDL_RenderGeometryRaw(_renderer, nullptr, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, nullptr, 0,
-                            batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
+                            batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
       continue;
     }
     const Upload& upload = TextureFor(batch);
@@ -260,10 +449,8 @@ void Window::Paint() {
     }
     SDL_RenderGeometryRaw(_renderer, upload.Handle, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                           reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
-                          batch.VertexCount, &_list.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
+                          batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  UnloadUnseenPages();
 }
 
 const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
@@ -312,6 +499,7 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
     SDL_UpdateTexture(upload.Handle, nullptr, page.Pixels.Pixels.data(), page.Pixels.Width * sizeof(Pixel));
   }
   upload.Version = page.Version;
+  upload.IsNew = true;
   return upload;
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +12,10 @@
 #include "engine/core/listeners.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/list_changes.h"
+#include "engine/render/view.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -59,9 +61,15 @@ class Window {
   Listeners<bool> FocusChanged;
 
   // Both draw the scene as it stands. Show leaves the window as it is when the picture would be the one it shows,
-  // and returns whether it drew.
+  // and returns whether it drew. On a display the window keeps its last picture in a texture of its own, and when
+  // the new one differs from it in a small part of the screen, draws only that part again there and copies the
+  // texture to the window; a picture that changed much, as in a pan, is drawn straight to the window.
   bool Show();
   Bitmap Capture();
+  // Of the screen's pixels, the share that the last picture drawn drew again.
+  double LastDrawnShare() const { return _lastDrawnShare; }
+  // On a display the window keeps its picture; off the screen only when asked, so that the two ways can be compared.
+  void KeepPicture(bool isKept);
   // Of the pages uploaded now.
   size_t TextureBytes() const { return _textureBytes; }
 
@@ -75,12 +83,26 @@ class Window {
     glm::ivec2 PageSize{0};
     // Of the page's pixels, those that the texture holds.
     glm::ivec2 PartAt{0}, PartSize{0};
+    // Uploaded since the last picture was drawn.
+    bool IsNew = true;
   };
 
   void Close();
-  // Of `_list`, which DrawScene has filled.
-  void Paint();
-  bool IsShown() const;
+  // Puts the picture of `_list`, which DrawScene has filled, in the window's back buffer, and makes it `_shown`.
+  // Unless `mayDrawStraight`, a picture that changed much is drawn whole into the kept picture, if there is one.
+  void Compose(bool isSame, bool mayDrawStraight);
+  // Where `_list` differs from `_shown`, or nothing when the picture is better drawn whole and straight to the window.
+  std::optional<std::vector<PixelRect>> ChangedAreas();
+  // The kept picture at the screen's size, made anew when there is none of that size.
+  bool PrepareKept();
+  void DropKept();
+  // Of `_list`, in the target set: all of it, or the parts that ChangedAreas found.
+  void Paint(const std::vector<PixelRect>& areas);
+  void PaintBatches(const SDL_Rect& area);
+  // A rectangle of the picture, from the top left, where it is drawn.
+  SDL_Rect Placed(const SDL_Rect& rect) const;
+  // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
+  bool IsSameAsShown() const;
   const Upload& TextureFor(const DrawList::Batch& batch);
   void UnloadUnseenPages();
   void Handle(const SDL_Event& event);
@@ -94,13 +116,28 @@ class Window {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   DrawList _list;
-  // What the window shows, unless `_isShownStale`.
+  // The last picture drawn, if `_hasShown`. The window shows it unless `_isShownStale`, and the kept picture holds it
+  // unless `_isKeptStale`.
   DrawList _shown;
-  Color _shownBackground;
-  // The plain white pages, which are drawn without a texture, and their versions, as the window shows them.
-  std::set<std::pair<const Texture*, int>> _shownPlain;
+  // As it was when `_shown` was drawn.
+  ViewCamera _shownCamera;
+  bool _hasShown = false;
   bool _isShownStale = true;
+  // A render target of the screen's size, or none where the renderer has none or the window is off the screen.
+  bool _canKeep = false;
+  SDL_Texture* _kept = nullptr;
+  glm::ivec2 _keptSize{0};
+  bool _isKeptStale = true;
+  // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
+  // order that the window's are: a renderer draws into a texture from the other side, which puts an edge that lies
+  // halfway across a row of pixels on the row beyond it.
+  bool _isUpsideDown = false;
+  double _lastDrawnShare = 0;
   std::vector<Vec2> _pixelPositions;
+  std::vector<PixelRect> _changedBoxes;
+  // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
+  std::vector<Bounds> _batchPixels, _trianglePixels;
+  std::vector<int> _someIndices;
   std::vector<Vec2> _partUvs;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;

@@ -71,6 +71,18 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: _isAskedToQuit = true; break;
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_RENDER_TARGETS_RESET:
+      // The kept picture's pixels are lost.
+      _isKeptStale = _isShownStale = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // And with them every texture: each is made again when next drawn.
+      DropKept();
+      for (const auto& [key, upload] : _uploads) SDL_DestroyTexture(upload.Handle);
+      _uploads.clear();
+      _textureBytes = 0;
+      _isShownStale = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -187,6 +187,7 @@ void MeasureStill(Runner& runner, Words& words) {
   runner.Wait(3);
   const double cpuStart = CpuMs(), wallStart = WallMs();
   const int drawnBefore = runner.DrawnFrames;
+  const double screensBefore = runner.DrawnScreens;
   int frames = 0;
   const auto end = Clock::now() + spell;
   for (auto due = Clock::now(); due < end; due += step, ++frames) {
@@ -195,8 +196,9 @@ void MeasureStill(Runner& runner, Words& words) {
     runner.Step();
   }
   const double wall = WallMs() - wallStart;
-  fmt::print("window_still_cores {:.4g} drew_{}_of_{}_frames_in_{:.3g}s\n", (CpuMs() - cpuStart) / wall,
-             runner.DrawnFrames - drawnBefore, frames, wall / 1000);
+  fmt::print("window_still_cores {:.4g} drew_{}_of_{}_frames_{:.3g}_screens_a_frame_in_{:.3g}s\n",
+             (CpuMs() - cpuStart) / wall, runner.DrawnFrames - drawnBefore, frames,
+             (runner.DrawnScreens - screensBefore) / frames, wall / 1000);
 }
 
 // On the wall, since a pass waits for the disk. Each pass begins once the last one's checkpoint has ended, as the
