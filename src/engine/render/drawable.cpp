@@ -337,8 +337,11 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     }
     if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
     // A bounded member is in the world.
-    if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer && LookUnder(place.Slot, *cover) == Under::All)
-      continue;
+    if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
+      // Most are looked at again with the cover as it was.
+      const bool isSeen = reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
+      if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
+    }
     _visible.push_back(place);
   }
   // Only a change of order among those in view can leave the kept order unsorted.
@@ -349,6 +352,8 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   // Each member starts from the state as it was given, which is only written from this copy: saving it again for each
   // member read back what the last one had just written, and waited for it.
   const DrawList::State given = list.Current;
+  // A still picture changes only these of the state, so that after one the next need not copy all of it.
+  bool isOnlyPlaced = true;
   for (size_t i = 0; i < _visible.size(); ++i) {
     if (i + 2 * Ahead < _visible.size()) {
       const uint32_t slot = _visible[i + 2 * Ahead].Slot;
@@ -375,7 +380,12 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     const uint32_t slot = _visible[i].Slot;
     const Member& kept = _members[slot];
     Drawable& member = *kept.Owner;
-    list.Current = given;
+    if (isOnlyPlaced) {
+      list.Current.IsGrey = given.IsGrey;
+    } else {
+      list.Current = given;
+    }
+    isOnlyPlaced = kept.Still.has_value();
     list.View = kept.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
