@@ -60,14 +60,19 @@ bool DrawList::PrefersHalfSize(const Sprite& sprite, Vec2 size) const {
   return std::max(stretch.x, stretch.y) * PixelScale() < HalfSizeBelow;
 }
 
-int DrawList::Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount) {
+DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHalfSize) {
+  return _batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+}
+
+// In each drawing call rather than called by it: most pictures join the last batch.
+[[gnu::always_inline]] inline int DrawList::Reserve(const Texture& page, bool isHalfSize, size_t vertexCount,
+                                                    size_t indexCount) {
   isHalfSize = isHalfSize && page.IsPacked();
   const bool isGrey = Current.IsGrey && page.IsPacked();
   Batch* batch = _batches.empty() ? nullptr : &_batches.back();
   if (!batch || batch->Page != &page || batch->IsGrey != isGrey || batch->IsHalfSize != isHalfSize ||
-      batch->Clip != Current.Clip) {
-    batch =
-        &_batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+      batch->Clip != Current.Clip) [[unlikely]] {
+    batch = &AddBatch(page, isGrey, isHalfSize);
   }
   batch->IndexCount += indexCount;
   return static_cast<int>(std::exchange(batch->VertexCount, batch->VertexCount + vertexCount));

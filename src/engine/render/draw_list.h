@@ -171,6 +171,7 @@ class DrawList {
  private:
   // Returns the index, within the batch, of the first of the vertices that the caller then adds.
   int Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount);
+  [[gnu::noinline]] Batch& AddBatch(const Texture& page, bool isGrey, bool isHalfSize);
   // A convex polygon of a picture, in the coordinates of its outline, with the tint in bytes.
   void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                    std::array<uint8_t, 4> tint);
