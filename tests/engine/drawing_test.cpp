@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/assets/texture.h"
@@ -160,6 +161,84 @@ TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
   const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
   EXPECT_NEAR(second / unit, 0.25f, 0.01f);
+}
+
+// A still picture that the cover hides some of keeps its parts between frames; each change to it, or to the cover over
+// it, must draw what cutting it afresh draws.
+TEST_F(DrawingTest, KeptPartsUnderACoverFollowEveryChange) {
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+  Sprite diamond = Sprites::White();
+  diamond.Uv = {Vec2(0), Vec2(1)};
+  diamond.Size = Vec2(2 * PixelsPerUnit), diamond.Pivot = Vec2(PixelsPerUnit);
+  diamond.Outline = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  CoverGrid cover;
+  cover.Add({&slab, {0, 0}, 3});
+  Node& root = Make(R"(<Node><SpriteRenderer name="edge" sprite="white" color="#020000" x="1.2"/></Node>)");
+  std::string crowd = "<Node>";
+  for (int i = 0; i < 200; ++i) crowd += fmt::format(R"(<SpriteRenderer sprite="white" x="1.3" y="{}"/>)", i * 0.01f);
+  Node& many = Make(crowd + "</Node>", root);
+  Node& edge = *root.Find("edge");
+
+  // Positions, page coordinates and tints of the vertices, then the indices.
+  const auto drawing = [this] {
+    DrawScene(_list);
+    std::vector<float> drawn;
+    for (const auto& vertex : _list.Vertices()) {
+      drawn.insert(drawn.end(), {vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y});
+      drawn.insert(drawn.end(), vertex.Tint.begin(), vertex.Tint.end());
+    }
+    drawn.insert(drawn.end(), _list.Indices().begin(), _list.Indices().end());
+    return drawn;
+  };
+  // Another cover, even for a frame, drops every part kept.
+  const auto afresh = [&] {
+    HideUnderCover(nullptr);
+    drawing();
+    HideUnderCover(&cover, "Fog Top");
+    return drawing();
+  };
+  HideUnderCover(&cover, "Fog Top");
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+  } changes[] = {
+      {"a move", [&] { edge.SetLocalPosition({1.1f, 0.3f}); }},
+      {"a new picture", [&] { edge.Get<SpriteRenderer>()->SetSprite(&diamond); }},
+      {"a new colour", [&] { edge.Get<SpriteRenderer>()->SetColor(Color::Rgb(0x030000)); }},
+      {"a move of its parent", [&] { root.SetLocalPosition({-0.25f, 0}); }},
+      {"a cover lifted over it", [&] { cover.Uncover({{1, -0.5f}, {1.5f, 0.5f}}); }},
+      {"a cover added over it",
+       [&] {
+         cover.Add({&slab, {1.5f, 0}, 1});
+         cover.Add({&slab, {1.3f, 1.5f}, 1});
+       }},
+      // Half of it, so that the other half's parts are kept while those given up are dropped from among them.
+      {"half a crowd that moved many times",
+       [&] {
+         for (int step = 1; step <= 30; ++step) {
+           for (int i = 0; i < 200; i += 2) many.Child(i).SetLocalPosition({1.3f - 0.01f * step, 0.01f * (i + step)});
+           drawing();
+         }
+       }},
+      {"a crowd that left and came back in another order",
+       [&] {
+         many.SetActive(false);
+         drawing();
+         for (int i = 0; i < 200; ++i) many.Child(i).Get<SpriteRenderer>()->SetSortingOrder(-i);
+         many.SetActive(true);
+       }},
+  };
+  std::vector<float> before = drawing();
+  for (const auto& [change, make] : changes) {
+    make();
+    drawing();
+    const std::vector<float> kept = drawing();
+    EXPECT_NE(kept, before) << change << " changed nothing";
+    EXPECT_EQ(kept, afresh()) << "after " << change;
+    before = kept;
+  }
+  HideUnderCover(nullptr);
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {

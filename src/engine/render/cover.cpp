@@ -265,7 +265,8 @@ void CoverGrid::Add(const PlacedPicture& picture) {
 }
 
 void CoverGrid::Uncover(const Bounds& box) {
-  Changed(box);
+  // Every square that the box meets is uncovered, so what changes reaches past the box to the edges of its squares.
+  Changed({Vec2(Square(box.Min)) * Side, Vec2(Square(box.Max) + 1) * Side});
   const glm::ivec2 low = glm::max(Square(box.Min), _origin);
   const glm::ivec2 high = glm::min(Square(box.Max) + 1, _origin + glm::ivec2(64 * _words, _rows));
   for (int y = low.y; y < high.y; ++y) {

@@ -60,14 +60,19 @@ bool DrawList::PrefersHalfSize(const Sprite& sprite, Vec2 size) const {
   return std::max(stretch.x, stretch.y) * PixelScale() < HalfSizeBelow;
 }
 
-int DrawList::Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount) {
+DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHalfSize) {
+  return _batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+}
+
+// In each drawing call rather than called by it: most pictures join the last batch.
+[[gnu::always_inline]] inline int DrawList::Reserve(const Texture& page, bool isHalfSize, size_t vertexCount,
+                                                    size_t indexCount) {
   isHalfSize = isHalfSize && page.IsPacked();
   const bool isGrey = Current.IsGrey && page.IsPacked();
   Batch* batch = _batches.empty() ? nullptr : &_batches.back();
   if (!batch || batch->Page != &page || batch->IsGrey != isGrey || batch->IsHalfSize != isHalfSize ||
-      batch->Clip != Current.Clip) {
-    batch =
-        &_batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+      batch->Clip != Current.Clip) [[unlikely]] {
+    batch = &AddBatch(page, isGrey, isHalfSize);
   }
   batch->IndexCount += indexCount;
   return static_cast<int>(std::exchange(batch->VertexCount, batch->VertexCount + vertexCount));
@@ -85,14 +90,14 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
   if (tint[3] == 0) return;
   const int first = Reserve(page, isHalfSize, 4, 6);
   const Affine& place = Current.Transform;
-  const size_t start = _vertices.size();
-  _vertices.resize(start + 4);
-  Vertex* corners = _vertices.data() + start;
+  Vertex* corners = _vertices.Grow(4);
   SetVertex(corners[0], place.Apply(box.Min), tint, uv.Min);
   SetVertex(corners[1], place.Apply(Vec2(box.Max.x, box.Min.y)), tint, {uv.Max.x, uv.Min.y});
   SetVertex(corners[2], place.Apply(box.Max), tint, uv.Max);
   SetVertex(corners[3], place.Apply(Vec2(box.Min.x, box.Max.y)), tint, {uv.Min.x, uv.Max.y});
-  _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  int* triangles = _indices.Grow(6);
+  triangles[0] = first, triangles[1] = first + 1, triangles[2] = first + 2;
+  triangles[3] = first, triangles[4] = first + 2, triangles[5] = first + 3;
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
@@ -111,6 +116,35 @@ void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::spa
   for (const auto& part : parts) DrawPolygon(sprite, box, isHalfSize, part, tint);
 }
 
+void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const Vec2> corners,
+                               std::span<const uint8_t> sizes, Color color) {
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0 || corners.empty()) return;
+  const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
+  size_t indexCount = 0;
+  for (const uint8_t size : sizes) indexCount += size < 3 ? 0 : 3 * (size - 2);
+  // One reservation for all of them, into the batch that each part's own would have reached; the vertices, their
+  // order and the triangles are those that DrawPolygon makes of each part.
+  const int first = Reserve(*sprite.Page, isHalfSize, corners.size(), indexCount);
+  const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
+  const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
+  // Through pointers of their own, as in DrawPolygon.
+  Vertex* out = _vertices.Grow(corners.size());
+  int* triangle = _indices.Grow(indexCount);
+  const Vec2* at = corners.data();
+  for (size_t corner = 0; corner < corners.size(); ++corner) {
+    SetVertex(out[corner], place.Apply(at[corner]), tint, texture.Apply(at[corner]));
+  }
+  int start = first;
+  for (const uint8_t size : sizes) {
+    for (int corner = 2; corner < size; ++corner) {
+      triangle[0] = start, triangle[1] = start + corner - 1, triangle[2] = start + corner;
+      triangle += 3;
+    }
+    start += size;
+  }
+}
+
 void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                            std::array<uint8_t, 4> tint) {
   const auto count = static_cast<int>(corners.size());
@@ -119,13 +153,10 @@ void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfS
   // The corners are mapped as the box's are, so the polygon's texture stays where the whole box would put it.
   const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
   const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
-  const size_t vertex = _vertices.size(), index = _indices.size();
-  _vertices.resize(vertex + count);
-  _indices.resize(index + 3 * (count - 2));
   // Through pointers of their own: a tint is stored in bytes, which could be any object, so the vectors' own would be
   // read again after every store.
-  Vertex* out = _vertices.data() + vertex;
-  int* triangle = _indices.data() + index;
+  Vertex* out = _vertices.Grow(count);
+  int* triangle = _indices.Grow(3 * (count - 2));
   for (int corner = 0; corner < count; ++corner) {
     const Vec2 at = corners[corner];
     SetVertex(out[corner], place.Apply(at), tint, texture.Apply(at));
@@ -207,12 +238,12 @@ void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
   const int first = Reserve(*sprite.Page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
   const Affine place = Current.Transform;
   const Bounds uv = sprite.Uv;
-  _vertices.reserve(_vertices.size() + vertices.size());
+  Vertex* out = _vertices.Grow(vertices.size());
   for (const MeshVertex& vertex : vertices) {
-    _vertices.push_back({place.Apply(vertex.Position), ToBytes(Shade(vertex.Tint)), uv.At(vertex.Uv)});
+    SetVertex(*out++, place.Apply(vertex.Position), ToBytes(Shade(vertex.Tint)), uv.At(vertex.Uv));
   }
-  const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
-  std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+  int* added = _indices.Grow(indices.size());
+  for (const int index : indices) *added++ = index + first;
 }
 
 void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -220,9 +251,7 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
   const int first = Reserve(page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
   const Affine place = Current.Transform;
   // Each vertex is copied whole and then moved in place, rather than put together and copied (see SetVertex).
-  const size_t start = _vertices.size();
-  _vertices.resize(start + vertices.size());
-  Vertex* out = _vertices.data() + start;
+  Vertex* out = _vertices.Grow(vertices.size());
   if (Current.Tint == Color::White() && !Current.IsGrey) {
     for (const Vertex& vertex : vertices) {
       *out = vertex;
@@ -243,8 +272,8 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
       ++out;
     }
   }
-  const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
-  std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+  int* added = _indices.Grow(indices.size());
+  for (const int index : indices) *added++ = index + first;
 }
 
 Bounds DrawList::AreaOf(const Batch& batch) const {
@@ -302,8 +331,8 @@ void DrawList::MergeBatches() {
     batch.VertexCount = batch.IndexCount = 0;
     for (const size_t part : _mergedParts[merged]) {
       const Batch& from = _batches[part];
-      const auto vertices = _vertices.begin() + static_cast<ptrdiff_t>(from.FirstVertex);
-      const auto indices = _indices.begin() + static_cast<ptrdiff_t>(from.FirstIndex);
+      const Vertex* vertices = _vertices.data() + from.FirstVertex;
+      const int* indices = _indices.data() + from.FirstIndex;
       _mergedVertices.insert(_mergedVertices.end(), vertices, vertices + static_cast<ptrdiff_t>(from.VertexCount));
       const int shift = static_cast<int>(batch.VertexCount);
       std::transform(indices, indices + static_cast<ptrdiff_t>(from.IndexCount), std::back_inserter(_mergedIndices),
@@ -312,10 +341,10 @@ void DrawList::MergeBatches() {
       batch.IndexCount += from.IndexCount;
     }
   }
-  _vertices.resize(firstVertex);
-  _vertices.insert(_vertices.end(), _mergedVertices.begin(), _mergedVertices.end());
-  _indices.resize(firstIndex);
-  _indices.insert(_indices.end(), _mergedIndices.begin(), _mergedIndices.end());
+  _vertices.CutTo(firstVertex);
+  std::ranges::copy(_mergedVertices, _vertices.Grow(_mergedVertices.size()));
+  _indices.CutTo(firstIndex);
+  std::ranges::copy(_mergedIndices, _indices.Grow(_mergedIndices.size()));
   _batches.swap(_mergedBatches);
 }
 

@@ -1,6 +1,7 @@
 // One frame's triangles in drawing order, batched by texture and clip. Filling it needs no window.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -45,6 +46,32 @@ struct UnsetAllocator : std::allocator<T> {
   void construct(U* place, Arguments&&... arguments) {
     ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
   }
+};
+
+// The draw list's vertices or indices. Its vector keeps the room that it has grown to, with what lies past the count
+// left unset: adding within that room is a sum, where a vector's resize is a call for every picture.
+template <class T>
+class UnsetVector {
+ public:
+  size_t size() const { return _count; }
+  const T* data() const { return _items.data(); }
+  T* data() { return _items.data(); }
+  const T& operator[](size_t i) const { return _items[i]; }
+  operator std::span<const T>() const { return {_items.data(), _count}; }
+
+  // Room for `count` more at the end, which the caller writes.
+  T* Grow(size_t count) {
+    if (_count + count > _items.size()) [[unlikely]]
+      _items.resize(std::max(2 * _items.size(), _count + count));
+    return _items.data() + std::exchange(_count, _count + count);
+  }
+  // Keeps the first `count`.
+  void CutTo(size_t count) { _count = std::min(count, _count); }
+  void clear() { _count = 0; }
+
+ private:
+  std::vector<T, UnsetAllocator<T>> _items;
+  size_t _count = 0;
 };
 
 class DrawList {
@@ -116,6 +143,9 @@ class DrawList {
   // Only these convex parts of the picture, in the coordinates of its outline; none draws nothing.
   void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
                        Color color = {});
+  // The same, with the parts one after another: each of `sizes` counts the corners of the next one.
+  void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const Vec2> corners,
+                       std::span<const uint8_t> sizes, Color color = {});
   // A pixel of border takes `borderScale` units, or less where the box is too small for the borders.
   void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1);
   void DrawFilled(const Sprite& sprite, const Bounds& box, FillFrom from, float amount, Color color = {});
@@ -141,6 +171,7 @@ class DrawList {
  private:
   // Returns the index, within the batch, of the first of the vertices that the caller then adds.
   int Reserve(const Texture& page, bool isHalfSize, size_t vertexCount, size_t indexCount);
+  [[gnu::noinline]] Batch& AddBatch(const Texture& page, bool isGrey, bool isHalfSize);
   // A convex polygon of a picture, in the coordinates of its outline, with the tint in bytes.
   void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                    std::array<uint8_t, 4> tint);
@@ -152,8 +183,8 @@ class DrawList {
   Bounds AreaOf(const Batch& batch) const;
 
   std::vector<Batch> _batches;
-  std::vector<Vertex, UnsetAllocator<Vertex>> _vertices;
-  std::vector<int, UnsetAllocator<int>> _indices;
+  UnsetVector<Vertex> _vertices;
+  UnsetVector<int> _indices;
   // Kept between frames, so that merging allocates nothing.
   std::vector<Batch> _mergedBatches;
   std::vector<std::vector<size_t>> _mergedParts;

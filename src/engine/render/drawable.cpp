@@ -98,7 +98,7 @@ void Drawable::Leave() {
 }
 
 void Drawable::Changed() {
-  if (_set) _set->_members[_slot].IsStale = true;
+  if (_set) _set->_reaches[_slot].IsStale = true;
 }
 
 DrawSet::~DrawSet() {
@@ -113,12 +113,14 @@ void DrawSet::Add(Drawable& member) {
   if (_freeSlots.empty()) {
     member._slot = _members.size();
     _members.emplace_back();
+    _reaches.emplace_back();
   } else {
     member._slot = _freeSlots.back();
     _freeSlots.pop_back();
     generation = _members[member._slot].Generation + 1;
   }
-  _members[member._slot] = {.Generation = generation, .IsStale = true, .Owner = &member};
+  _members[member._slot] = {.Generation = generation, .Owner = &member};
+  _reaches[member._slot] = {.IsStale = true};
   _order.push_back({RankOf(member._isOnScreen, member._layer, member._order), member._age,
                     static_cast<uint32_t>(member._slot), generation});
 }
@@ -126,7 +128,7 @@ void DrawSet::Add(Drawable& member) {
 void DrawSet::Remove(Drawable& member) {
   _members[member._slot].Owner = nullptr;
   _freeSlots.push_back(static_cast<uint32_t>(member._slot));
-  if (member._slot < _cuts.size()) _cuts[member._slot] = {};
+  if (member._slot < _cuts.size()) DropCut(_cuts[member._slot]);
   _hasLeavers = true;
   member._set = nullptr;
 }
@@ -157,21 +159,25 @@ void DrawSet::Rearrange() {
   for (size_t start = 0; start < slots; ++start) {
     if (isPlaced[start]) continue;
     Member held = std::move(_members[start]);
-    Cut heldCut = hasCuts ? std::move(_cuts[start]) : Cut();
+    const Reach heldReach = _reaches[start];
+    const Cut heldCut = hasCuts ? _cuts[start] : Cut();
     for (size_t at = start;;) {
       isPlaced[at] = true;
       const size_t next = from[at];
       if (next == start) {
         _members[at] = std::move(held);
-        if (hasCuts) _cuts[at] = std::move(heldCut);
+        _reaches[at] = heldReach;
+        if (hasCuts) _cuts[at] = heldCut;
         break;
       }
       _members[at] = std::move(_members[next]);
-      if (hasCuts) _cuts[at] = std::move(_cuts[next]);
+      _reaches[at] = _reaches[next];
+      if (hasCuts) _cuts[at] = _cuts[next];
       at = next;
     }
   }
   _members.resize(live);
+  _reaches.resize(live);
   if (hasCuts) _cuts.resize(live);
   for (size_t at = 0; at < live; ++at) {
     _order[at].Slot = static_cast<uint32_t>(at);
@@ -179,52 +185,103 @@ void DrawSet::Rearrange() {
   }
   _freeSlots.clear();
   _isScattered = false;
+  // The parts in the new order of the records, so that a frame reads them one after another too.
+  if (hasCuts) PackCuts();
 }
 
 // Reading the world transform makes it current, so that the next move is reported again.
-void DrawSet::Refresh(Member& member) {
+void DrawSet::Refresh(size_t slot) {
+  Member& member = _members[slot];
+  Reach& reach = _reaches[slot];
   const Drawable& drawable = *member.Owner;
   member.Transform = drawable.GetNode().WorldTransform();
   const auto bounds = drawable._isOnScreen ? std::nullopt : drawable.LocalBounds();
-  member.IsBounded = bounds.has_value();
-  if (bounds) member.World = member.Transform.Apply(*bounds);
+  reach.IsBounded = bounds.has_value();
+  if (bounds) reach.World = member.Transform.Apply(*bounds);
   member.Still = drawable.Still();
   member.Rank = RankOf(drawable._isOnScreen, drawable._layer, drawable._order);
   member.Age = drawable._age;
   member.IsOnScreen = drawable._isOnScreen;
-  member.Covered = Member::Under::Unknown;
-  member.IsStale = false;
+  reach.Covered = Under::Unknown;
+  reach.IsStale = false;
 }
 
 // Asks the cover again only where it changed since the member was last looked at.
-DrawSet::Member::Under DrawSet::LookUnder(Member& member, const CoverGrid& cover) {
+DrawSet::Under DrawSet::LookUnder(size_t slot, const CoverGrid& cover) {
+  Reach& reach = _reaches[slot];
   const uint64_t now = cover.Version();
-  uint64_t seen = (now & ~uint64_t{0xffffffff}) | member.CoverSeen;
+  uint64_t seen = (now & ~uint64_t{0xffffffff}) | reach.CoverSeen;
   if (seen > now) seen -= uint64_t{1} << 32;
-  if (member.Covered == Member::Under::Unknown || cover.HasChangedSince(seen, member.World)) {
-    if (const size_t slot = &member - _members.data(); slot < _cuts.size()) _cuts[slot].IsMade = false;
-    member.Covered = cover.Covers(member.World)      ? Member::Under::All
-                     : cover.CoversAny(member.World) ? Member::Under::Some
-                                                     : Member::Under::None;
+  if (reach.Covered == Under::Unknown || cover.HasChangedSince(seen, reach.World)) {
+    if (slot < _cuts.size()) _cuts[slot].IsMade = false;
+    reach.Covered = cover.Covers(reach.World) ? Under::All : cover.CoversAny(reach.World) ? Under::Some : Under::None;
   }
-  member.CoverSeen = static_cast<uint32_t>(now);
-  return member.Covered;
+  // Stored only when it moves, so that the line is not written back after every frame.
+  if (reach.CoverSeen != static_cast<uint32_t>(now)) reach.CoverSeen = static_cast<uint32_t>(now);
+  return reach.Covered;
+}
+
+void DrawSet::DropCut(Cut& cut) {
+  _cutCornersUsed -= cut.Corners;
+  cut = {};
+}
+
+void DrawSet::PackCuts() {
+  std::vector<Vec2> corners;
+  std::vector<uint8_t> sizes;
+  corners.reserve(_cutCornersUsed);
+  for (Cut& cut : _cuts) {
+    const auto cornersFrom = _cutCorners.begin() + cut.FirstCorner;
+    const auto sizesFrom = _cutSizes.begin() + cut.FirstPart;
+    cut.FirstCorner = static_cast<uint32_t>(corners.size());
+    cut.FirstPart = static_cast<uint32_t>(sizes.size());
+    corners.insert(corners.end(), cornersFrom, cornersFrom + cut.Corners);
+    sizes.insert(sizes.end(), sizesFrom, sizesFrom + cut.Parts);
+  }
+  _cutCorners = std::move(corners);
+  _cutSizes = std::move(sizes);
+}
+
+void DrawSet::MakeCut(Cut& cut, const Member& member, const CoverGrid& cover) {
+  DropCut(cut);
+  // Packed once the unused ones are as many as the used, and enough to be worth the copy.
+  constexpr size_t Plenty = 4096;
+  if (_cutCorners.size() > 2 * _cutCornersUsed + Plenty) PackCuts();
+  const Drawable::StillPicture& still = *member.Still;
+  const Affine place = member.Transform * Affine{{still.Box.Size().x, 0}, {0, still.Box.Size().y}, still.Box.Min};
+  const auto parts = UncoveredParts(*still.Picture, place, cover);
+  cut.IsMade = true;
+  // A part of a box cut by the outline has a corner for each side of either, so a size always fits in a byte; where
+  // it would not, the picture is drawn whole.
+  const auto isTooLarge = [](const std::vector<Vec2>& part) { return part.size() > UINT8_MAX; };
+  if (!parts || std::ranges::any_of(*parts, isTooLarge)) {
+    cut.IsWhole = true;
+    return;
+  }
+  cut.FirstCorner = static_cast<uint32_t>(_cutCorners.size());
+  cut.FirstPart = static_cast<uint32_t>(_cutSizes.size());
+  for (const auto& part : *parts) {
+    if (part.size() < 3) continue;
+    _cutCorners.insert(_cutCorners.end(), part.begin(), part.end());
+    _cutSizes.push_back(static_cast<uint8_t>(part.size()));
+  }
+  cut.Corners = static_cast<uint32_t>(_cutCorners.size() - cut.FirstCorner);
+  cut.Parts = static_cast<uint16_t>(_cutSizes.size() - cut.FirstPart);
+  _cutCornersUsed += cut.Corners;
 }
 
 // As SpriteRenderer::Draw cuts it, from the record alone.
-void DrawSet::DrawCut(DrawList& list, const Member& member, const CoverGrid& cover) {
+void DrawSet::DrawCut(DrawList& list, size_t slot, const CoverGrid& cover) {
+  const Member& member = _members[slot];
   const Drawable::StillPicture& still = *member.Still;
   if (!still.Picture) return;
-  const size_t slot = &member - _members.data();
   if (slot >= _cuts.size()) _cuts.resize(_members.size());
   Cut& cut = _cuts[slot];
-  if (!cut.IsMade) {
-    const Affine place = member.Transform * Affine{{still.Box.Size().x, 0}, {0, still.Box.Size().y}, still.Box.Min};
-    cut = {true, UncoveredParts(*still.Picture, place, cover)};
-  }
+  if (!cut.IsMade) MakeCut(cut, member, cover);
   list.Current.IsGrey |= still.IsGrey;
-  if (cut.Parts) return list.DrawSpriteParts(*still.Picture, still.Box, *cut.Parts, still.Tint);
-  list.DrawSprite(*still.Picture, still.Box, still.Tint);
+  if (cut.IsWhole) return list.DrawSprite(*still.Picture, still.Box, still.Tint);
+  list.DrawSpriteParts(*still.Picture, still.Box, std::span(_cutCorners.data() + cut.FirstCorner, cut.Corners),
+                       std::span(_cutSizes.data() + cut.FirstPart, cut.Parts), still.Tint);
 }
 
 namespace {
@@ -258,30 +315,34 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   if (_hasLeavers) DropLeavers();
   if (_isScattered) Rearrange();
   if (std::exchange(_cover, cover) != cover) {
-    for (Member& member : _members) member.Covered = Member::Under::Unknown;
+    for (Reach& reach : _reaches) reach.Covered = Under::Unknown;
     _cuts.clear();
+    _cutCorners.clear();
+    _cutSizes.clear();
+    _cutCornersUsed = 0;
   }
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
   // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
   constexpr size_t Ahead = 16;
   for (size_t i = 0; i < _order.size(); ++i) {
-    if (i + Ahead < _order.size()) __builtin_prefetch(&_members[_order[i + Ahead].Slot]);
+    if (i + Ahead < _order.size()) __builtin_prefetch(&_reaches[_order[i + Ahead].Slot]);
     Sorted& place = _order[i];
-    Member& member = _members[place.Slot];
-    if (member.IsStale) Refresh(member);
-    if (member.IsBounded && !member.World.Overlaps(visibleWorld)) continue;
+    const Reach& reach = _reaches[place.Slot];
+    // The kept order's key changes only with a refresh.
+    if (reach.IsStale) {
+      Refresh(place.Slot);
+      place.Rank = _members[place.Slot].Rank;
+      place.Age = _members[place.Slot].Age;
+    }
+    if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
     // A bounded member is in the world.
-    if (cover && member.IsBounded && LayerOf(member.Rank) < coverLayer &&
-        LookUnder(member, *cover) == Member::Under::All)
-      continue;
-    // Field by field: copying `place` whole just after writing its key would wait for those stores on every member in
-    // view.
-    Sorted& seen = _visible.emplace_back();
-    seen.Rank = place.Rank = member.Rank;
-    seen.Age = place.Age = member.Age;
-    seen.Slot = place.Slot;
-    seen.Generation = place.Generation;
+    if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
+      // Most are looked at again with the cover as it was.
+      const bool isSeen = reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
+      if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
+    }
+    _visible.push_back(place);
   }
   // Only a change of order among those in view can leave the kept order unsorted.
   if (SortMostlySorted(_visible) != Sorting::Kept) _isScattered = SortMostlySorted(_order) == Sorting::Sorted;
@@ -291,32 +352,48 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   // Each member starts from the state as it was given, which is only written from this copy: saving it again for each
   // member read back what the last one had just written, and waited for it.
   const DrawList::State given = list.Current;
+  // A still picture changes only these of the state, so that after one the next need not copy all of it.
+  bool isOnlyPlaced = true;
   for (size_t i = 0; i < _visible.size(); ++i) {
     if (i + 2 * Ahead < _visible.size()) {
-      const char* ahead = reinterpret_cast<const char*>(&_members[_visible[i + 2 * Ahead].Slot]);
+      const uint32_t slot = _visible[i + 2 * Ahead].Slot;
+      const char* ahead = reinterpret_cast<const char*>(&_members[slot]);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + 64);
+      if (slot < _cuts.size()) __builtin_prefetch(&_cuts[slot]);
     }
     if (i + Ahead < _visible.size()) {
-      const Member& ahead = _members[_visible[i + Ahead].Slot];
+      const uint32_t slot = _visible[i + Ahead].Slot;
+      const Member& ahead = _members[slot];
       if (!ahead.Still) {
         __builtin_prefetch(ahead.Owner);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead.Owner) + 64);
+      } else if (_reaches[slot].Covered == Under::Some && slot < _cuts.size() && _cuts[slot].Corners > 0) {
+        const char* corners = reinterpret_cast<const char*>(_cutCorners.data() + _cuts[slot].FirstCorner);
+        __builtin_prefetch(corners);
+        __builtin_prefetch(corners + 64);
+        __builtin_prefetch(_cutSizes.data() + _cuts[slot].FirstPart);
       } else if (ahead.Still->Picture) {
         __builtin_prefetch(ahead.Still->Picture->Outline.data());
       }
     }
-    const Member& kept = _members[_visible[i].Slot];
+    const uint32_t slot = _visible[i].Slot;
+    const Member& kept = _members[slot];
     Drawable& member = *kept.Owner;
-    list.Current = given;
+    if (isOnlyPlaced) {
+      list.Current.IsGrey = given.IsGrey;
+    } else {
+      list.Current = given;
+    }
+    isOnlyPlaced = kept.Still.has_value();
     list.View = kept.IsOnScreen ? Affine() : worldView;
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
     list.Cover = cover && !kept.IsOnScreen && LayerOf(kept.Rank) < coverLayer ? cover : nullptr;
     if (!kept.Still) {
       Log::Guard([&] { member.Draw(list); });
-    } else if (list.Cover && kept.Covered == Member::Under::Some) {
-      DrawCut(list, kept, *list.Cover);
+    } else if (list.Cover && _reaches[slot].Covered == Under::Some) {
+      DrawCut(list, slot, *list.Cover);
     } else if (const Drawable::StillPicture& still = *kept.Still; still.Picture) {
       list.Current.IsGrey |= still.IsGrey;
       list.DrawSprite(*still.Picture, still.Box, still.Tint);

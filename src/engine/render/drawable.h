@@ -95,24 +95,29 @@ class DrawSet {
   // What a frame needs of each member is kept from one frame to the next and read again only after a change, so
   // that culling, sorting and drawing the many that stand still read none of them nor their nodes. A slot is never
   // moved to another; a free one is taken again under a new generation.
-  // Culling and sorting read only the first line of it, drawing the two.
+  // Culling reads only a `Reach` of each, and drawing the two lines of the `Member` of those in view.
   struct alignas(64) Member {
-    Bounds World;
     uint64_t Rank;
     uint32_t Age;
     uint32_t Generation;
     bool IsOnScreen;
-    bool IsStale;
-    bool IsBounded;
-    // How much of it the cover hid when it was last looked at, and the low half of the cover's version then: it would
-    // take four billion changes of the cover between two looks to mistake one for another.
-    enum class Under : uint8_t { Unknown, None, Some, All } Covered;
-    uint32_t CoverSeen;
     Drawable* Owner;
     Affine Transform;
     std::optional<Drawable::StillPicture> Still;
   };
   static_assert(sizeof(Member) == 128);
+  enum class Under : uint8_t { Unknown, None, Some, All };
+  // Apart from the rest, by slot, so that the walk over all members reads a third of a line of each.
+  struct Reach {
+    Bounds World;
+    bool IsStale;
+    bool IsBounded;
+    // How much of it the cover hid when it was last looked at, and the low half of the cover's version then: it would
+    // take four billion changes of the cover between two looks to mistake one for another.
+    Under Covered;
+    uint32_t CoverSeen;
+  };
+  static_assert(sizeof(Reach) == 24);
 
   // The sort key of a member as it was when it was last in view.
   struct Sorted {
@@ -124,31 +129,45 @@ class DrawSet {
     bool operator<(const Sorted& other) const { return Rank != other.Rank ? Rank < other.Rank : Age < other.Age; }
   };
 
-  void Refresh(Member& member);
-  Member::Under LookUnder(Member& member, const CoverGrid& cover);
+  void Refresh(size_t slot);
+  Under LookUnder(size_t slot, const CoverGrid& cover);
   // A still picture that the cover hides some of, drawn as far as it shows.
-  void DrawCut(DrawList& list, const Member& member, const CoverGrid& cover);
+  void DrawCut(DrawList& list, size_t slot, const CoverGrid& cover);
   void DropLeavers();
   // Puts the records in the order of drawing, so that a frame reads them one after another.
   void Rearrange();
 
   std::vector<Member> _members;
+  std::vector<Reach> _reaches;
   std::vector<uint32_t> _freeSlots;
   // Every member, in the order of the last frame, so that the next one finds those in view almost sorted.
   std::vector<Sorted> _order;
   bool _hasLeavers = false;
   bool _isScattered = false;
   std::vector<Sorted> _visible;
-  // The cover that the members' `Covered` speaks of.
+  // The cover that the reaches' `Covered` speaks of.
   const CoverGrid* _cover = nullptr;
   // What shows of each still picture that the cover hides some of, once drawn, until the cover changes over it or it
-  // changes; none where all of it does.
+  // changes: its parts' corners and sizes in `_cutCorners` and `_cutSizes`, none where all of it is hidden.
   struct Cut {
     bool IsMade = false;
-    std::optional<std::vector<std::vector<Vec2>>> Parts;
+    // The cover hides none of it after all.
+    bool IsWhole = false;
+    uint16_t Parts = 0;
+    uint32_t FirstCorner = 0, Corners = 0, FirstPart = 0;
   };
+  void MakeCut(Cut& cut, const Member& member, const CoverGrid& cover);
+  void DropCut(Cut& cut);
+  // Copies the cuts' corners and sizes, without those no longer used, in the order of the slots.
+  void PackCuts();
+
   // By slot, beside the records, where the cover has reached any.
   std::vector<Cut> _cuts;
+  // The parts of all cuts in one place, so that drawing them reads one run of memory rather than a block for each.
+  std::vector<Vec2> _cutCorners;
+  std::vector<uint8_t> _cutSizes;
+  // How many of `_cutCorners` some cut still uses.
+  size_t _cutCornersUsed = 0;
 };
 
 // Replaces the list's contents with the whole scene as it stands.

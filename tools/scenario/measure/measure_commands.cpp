@@ -133,7 +133,8 @@ void MeasureCrowd(Runner& runner, Words&) {
       crowd.SetActive(frame / PanFrames % 2 == 1);
       (crowd.IsActive() ? crowded : plain).push_back(PanFrameMs(runner, frame, list));
     }
-    PrintFigure(name, Median(crowded) / Median(plain));
+    fmt::print("{} {:.4g} crowded_ms={:.3g},plain_ms={:.3g}\n", name, Median(crowded) / Median(plain), Median(crowded),
+               Median(plain));
     crowd.Destroy();
   }
 }
