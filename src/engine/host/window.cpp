@@ -227,6 +227,7 @@ bool Window::IsSameAsShown() const {
     return false;
   }
   return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {
+    if (IsPlainWhite(*batch.Page)) return _shownPlain.contains({batch.Page, batch.Page->Version});
     const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
     return upload != _uploads.end() && upload->second.Handle && upload->second.Version == batch.Page->Version;
   });
@@ -256,7 +257,7 @@ void Window::Compose(bool isSame, bool mayDrawStraight) {
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
-    if (!SDL_RectEmpty(&clip)) TextureFor(batch);
+    if (!SDL_RectEmpty(&clip) && !IsPlainWhite(*batch.Page)) TextureFor(batch);
   }
   std::optional<std::vector<PixelRect>> areas = isSame ? std::vector<PixelRect>{} : ChangedAreas();
   if (!areas && !mayDrawStraight) {
@@ -290,6 +291,10 @@ void Window::Compose(bool isSame, bool mayDrawStraight) {
   UnloadUnseenPages();
   for (auto& [key, upload] : _uploads) upload.IsNew = false;
   if (!isSame) std::swap(_list, _shown);
+  _shownPlain.clear();
+  for (const DrawList::Batch& batch : _shown.Batches()) {
+    if (IsPlainWhite(*batch.Page)) _shownPlain.emplace(batch.Page, batch.Page->Version);
+  }
   _shownCamera = ViewCamera::Main();
   _hasShown = true;
 }
@@ -302,6 +307,7 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
     return std::nullopt;
   }
   const auto isPageChanged = [&](const DrawList::Batch& batch) {
+    if (IsPlainWhite(*batch.Page)) return !_shownPlain.contains({batch.Page, batch.Page->Version});
     const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
     return upload == _uploads.end() || upload->second.IsNew;
   };

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -122,6 +123,8 @@ class Window {
   // As it was when `_shown` was drawn.
   ViewCamera _shownCamera;
   bool _hasShown = false;
+  // The plain white pages, which are drawn without a texture, and their versions, as `_shown` draws them.
+  std::set<std::pair<const Texture*, int>> _shownPlain;
   bool _isShownStale = true;
   // A render target of the screen's size, or none where the renderer has none or the window is off the screen.
   bool _canKeep = false;
