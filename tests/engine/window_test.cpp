@@ -83,6 +83,11 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
   auto& avatar = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
   backdrop.GetNode().SetLocalScale(4);
+  // A shape of a plain colour, drawn with no texture, is blended over what lies below in either way.
+  auto& shade = *Make(R"(<SpriteRenderer sprite="white"/>)").Get<SpriteRenderer>();
+  shade.GetNode().SetLocalPosition({-0.5f, 0.2f});
+  shade.GetNode().SetLocalScale(0.3f);
+  shade.SetColor(Color::Rgb(0x102040).WithAlpha(0.5f));
   struct Step {
     std::string Name;
     std::function<void()> Change;
@@ -94,6 +99,7 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
       {"the first picture", [] {}, Step::Straight},
       {"one moved", [&] { avatar.GetNode().SetLocalPosition({0.4f, -0.1f}); }, Step::Whole},
       {"one faded", [&] { avatar.SetColor(avatar.GetColor().WithAlpha(0.5f)); }, Step::Part},
+      {"the shade darkened", [&] { shade.SetColor(Color::Rgb(0x102040).WithAlpha(0.7f)); }, Step::Part},
       {"one more",
        [&] { Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").SetLocalPosition({-0.9f, -0.3f}); },
        Step::Part},

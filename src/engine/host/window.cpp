@@ -389,12 +389,14 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
       _batchPixels.push_back(whole);
     }
     double drawn = 0;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     for (const PixelRect& area : areas) {
       const SDL_Rect rect = Placed({area.X, area.Y, area.Width, area.Height});
-      // A clear would ignore the clip.
+      // A clear would ignore the clip. The fill replaces what was there, and the shapes of a plain colour that follow
+      // it are blended again.
       SDL_RenderSetClipRect(_renderer, &rect);
+      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(_renderer, &screen);
+      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       PaintBatches(rect);
       drawn += static_cast<double>(area.Width) * area.Height;
     }
