@@ -15,6 +15,7 @@
 #include "quests/domain/messages.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
+#include "world/domain/map_service.h"
 #include "world/domain/state/player_map.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
@@ -237,6 +238,49 @@ TEST_F(IslandSceneTest, ABankOfFogDrawsWhatShowsOnly) {
   Island().FogsOnTop.GetObject({7, 7})->RemoveInMap();
   Scene::Run(0.2);
   compare("a tile fading");
+}
+
+// A bank that ends in a straight row across the screen, along which x + y or x - y stays the same, bulges out of it on
+// odd rows as on even ones: its clouds on that row do not all end on one line, but some reach out a quarter farther.
+TEST_F(IslandSceneTest, ABankThatEndsInAStraightRowAcrossTheScreenBulgesOutOfIt) {
+  struct Case {
+    const char* name;
+    std::function<bool(Cell)> isFogged;
+    // Where the row of the edge begins, the step along it, and the way out of the bank on the screen.
+    Cell first, along;
+    Vec2 out;
+  };
+  const std::vector<Case> cases{
+      {"the bottom on an odd row", [](Cell cell) { return cell.x + cell.y >= 11; }, {0, 11}, {1, -1}, {0, -1}},
+      {"the bottom on an even row", [](Cell cell) { return cell.x + cell.y >= 12; }, {1, 11}, {1, -1}, {0, -1}},
+      {"the right side on an odd row", [](Cell cell) { return cell.x - cell.y <= 1; }, {1, 0}, {1, 1}, {1, 0}},
+      {"the left side on an even row", [](Cell cell) { return cell.x - cell.y >= 2; }, {2, 0}, {1, 1}, {-1, 0}},
+  };
+  for (const Case& test : cases) {
+    std::vector<std::string> rows(12, std::string(12, '.'));
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 12; ++x) rows[y][x] = test.isFogged({x, y}) ? 'f' : '.';
+    }
+    // Each a new island, not the one that the last case left.
+    Singleton::Of<Map::MapService>().AddMap(Away, SketchIsland(rows));
+    Show(SketchIsland(rows));
+    Scene::Run(0.1);
+    // How far each cloud reaches out past its own place, between the ends of the bank, which are corners.
+    std::vector<float> reaches;
+    const Cell twoAlong = test.along + test.along;
+    for (Cell cell = test.first + twoAlong; CellBounds{{0, 0}, {12, 12}}.Contains(cell + twoAlong);
+         cell = cell + test.along) {
+      const auto fog = Island().FogsOnTop.GetObject(cell);
+      ASSERT_TRUE(fog) << test.name << " at " << fmt::format("{}", cell);
+      const Node& node = fog->GetNode();
+      const Bounds box =
+          PlacedPicture{node.Get<SpriteRenderer>()->GetSprite(), node.Position(), node.WorldTransform().X.x}.Box();
+      reaches.push_back(glm::dot(test.out, glm::mix(box.Min, box.Max, (test.out + 1.0f) / 2.0f) - node.Position()));
+    }
+    ASSERT_GE(reaches.size(), 4u) << test.name;
+    const auto [least, most] = std::ranges::minmax(reaches);
+    EXPECT_GT(most, 1.25f * least) << test.name << ": the clouds on the row end on one line";
+  }
 }
 
 TEST_F(IslandSceneTest, TheOrganizerGroupsAndNamesViewsWithoutMovingThem) {

@@ -1,8 +1,11 @@
 #include "world/view/fog.h"
 
+#include <functional>
+
 #include "engine/scene/binder.h"
 #include "engine/tilemap/cell_bounds.h"
 #include "engine/tween/tween.h"
+#include "world/domain/current_island.h"
 #include "world/view/layer_extension.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
@@ -22,13 +25,26 @@ constexpr float LargestCloud = 1.75f;
 // Evenly spread, and large enough to cover a bank of fog between them.
 bool IsBillow(Cell cell) { return cell.x % 2 == 0 && cell.y % 2 == 0; }
 
+// The billows give the edge of a bank its bulges. Where the bank ends in a straight row across the screen, along which
+// x + y or x - y stays the same, its small clouds all end on one line, and the billows, whose cells are even, miss an
+// odd row. So inside such a stretch every other cloud billows, that of an even x, which on an even row is one already.
+bool BillowsAtStraightEdge(Cell cell, const std::function<bool(Cell)>& isFogged) {
+  for (const Cell outX : {Cell{1, 0}, Cell{-1, 0}}) {
+    for (const Cell outY : {Cell{0, 1}, Cell{0, -1}}) {
+      const auto facesOut = [&](Cell at) { return isFogged(at) && !isFogged(at + outX) && !isFogged(at + outY); };
+      const Cell along = outX - outY;
+      if (facesOut(cell) && facesOut(cell + along) && facesOut(cell - along)) return cell.x % 2 == 0;
+    }
+  }
+  return false;
+}
+
 // Each cell's cloud has a look of its own, always the same, so that a bank of fog does not show the grid. In the upper
 // layer a few billow out over their neighbours.
 struct Cloud {
-  Cloud(Cell cell, bool isTop) {
+  Cloud(Cell cell, bool isBillow) {
     const size_t bits = std::hash<Cell>()(cell) * 0x9e3779b97f4a7c15 >> 32;
     const auto share = [bits](int shift) { return static_cast<float>(bits >> shift & 15) / 15; };
-    const bool isBillow = isTop && IsBillow(cell);
     Size = isBillow ? LargestCloud - 0.25f + 0.25f * share(8) : 1 + 0.15f * share(8);
     Tint = Color::Lerp(Color::White(), ShadedCloud, isBillow ? 0.7f * share(12) : 0.5f + 0.5f * share(12));
     Shift = Vec2(share(16) - 0.5f, 0) * 0.3f;
@@ -50,7 +66,9 @@ void Fog::Initialize(int id, Cell cell, Vec2 worldPosition, bool isTop) {
   Id = id;
   TileMapPos = cell;
   _isTop = isTop;
-  const Cloud cloud(cell, isTop);
+  // The bank as the island holds it when it is opened; a cloud keeps its look as the bank lifts around it.
+  const auto isInBank = [bank = Map::CurrentIsland::State()](Cell at) { return bank->FogOnTop.contains(at); };
+  const Cloud cloud(cell, isTop && (IsBillow(cell) || BillowsAtStraightEdge(cell, isInBank)));
   _sprite->SetColor(cloud.Tint);
   _sprite->ShowOnly(std::nullopt);
   GetNode().SetPosition(worldPosition + cloud.Shift);
