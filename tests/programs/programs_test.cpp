@@ -303,6 +303,7 @@ TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   EXPECT_THAT(_output, HasSubstr("first: 0"));
 }
 
+// Xvfb runs no window manager, which leaves the window as it is when it goes fullscreen and when it comes back.
 TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) {
   Write("play.sh", R"sh(
     start() {
@@ -310,22 +311,33 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
       for try in $(seq 240); do [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break; sleep 0.5; done
       window=$(xdotool search --name 'Hearth Journal' | head -1)
     }
-    stop() { kill -TERM $! && wait $! && cat data/window.txt; }
+    stop() { kill -TERM $! && wait $! && echo "saved $1" && cat data/window.txt; }
     start 1
     xdotool windowmove $window 100 50 windowsize $window 1000 600
     sleep 1
     xdotool key --window $window F11
     sleep 1
-    stop || exit
+    stop fullscreen || exit
     start 2
-    xdotool getwindowgeometry $window
     xdotool key --window $window alt+Return
     sleep 1
-    stop)sh");
+    stop "started fullscreen and left it" || exit
+    start 3
+    xdotool key --window $window F11
+    sleep 1
+    xdotool key --window $window F11
+    sleep 1
+    stop "after going fullscreen and back" || exit
+    start 4
+    xdotool getwindowgeometry $window
+    stop again)sh");
   ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x1080x24' sh play.sh"), 0) << _output;
-  EXPECT_THAT(_output, HasSubstr("position 100 50\nsize 1000 600\nfullscreen yes\n"));
-  EXPECT_THAT(_output, HasSubstr("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\n"));
-  EXPECT_THAT(_output, testing::EndsWith("fullscreen no\n"));
+  const std::string windowed = "position 100 50\nsize 1000 600\nfullscreen no\n";
+  EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1000 600\nfullscreen yes\n"));
+  EXPECT_THAT(_output, HasSubstr("saved started fullscreen and left it\n" + windowed));
+  EXPECT_THAT(_output, HasSubstr("saved after going fullscreen and back\n" + windowed));
+  EXPECT_THAT(_output,
+              testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\nsaved again\n" + windowed));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.

@@ -12,6 +12,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/ui_manager.h"
 
@@ -221,35 +222,53 @@ Bounds VisibleBox(Node& node) {
   return box;
 }
 
-// Every piece under the node lies within the safe area, and none covers another that is not its own part.
-Check Fits(std::string path) {
-  return [path]() -> Reason {
+// Every piece under the nodes lies within the safe area, none covers another that is not its own part, and none lies
+// under a picture of another of the nodes, as a modal's frame over the counters that it leaves shown.
+Check Fits(std::vector<std::string> paths) {
+  return [paths]() -> Reason {
     // Half a unit of rounding, and the few units by which a rounded border may touch its neighbour.
     constexpr float Tolerance = 0.5f;
     constexpr float Touching = 4;
-    const auto roots = FindShown(path);
-    if (roots.empty()) return fmt::format("\"{}\" is not shown", path);
-    std::vector<std::pair<Node*, Bounds>> pieces;
-    for (const Node* root : roots) {
-      ForEachShown(*root, [&](Node& node) {
-        if (!node.Get<Rect>() || !IsPiece(node)) return true;
-        if (const Bounds box = VisibleBox(node); !box.IsEmpty()) pieces.emplace_back(&node, box);
-        return true;
-      });
+    struct Found {
+      Node* Item;
+      Bounds Box;
+      size_t Root;
+    };
+    std::vector<Found> pieces, pictures;
+    for (size_t index = 0; index < paths.size(); ++index) {
+      const auto roots = FindShown(paths[index]);
+      if (roots.empty()) return fmt::format("\"{}\" is not shown", paths[index]);
+      for (const Node* root : roots) {
+        ForEachShown(*root, [&](Node& node) {
+          if (!node.Get<Rect>()) return true;
+          const bool isPiece = IsPiece(node), isPicture = paths.size() > 1 && node.Get<Image>();
+          if (!isPiece && !isPicture) return true;
+          if (const Bounds box = VisibleBox(node); !box.IsEmpty()) {
+            (isPiece ? pieces : pictures).push_back({&node, box, index});
+          }
+          return true;
+        });
+      }
     }
     const Bounds safe = Screen::SafeArea();
-    for (const auto& [node, box] : pieces) {
+    for (const auto& [node, box, root] : pieces) {
       if (box.Min.x < safe.Min.x - Tolerance || box.Min.y < safe.Min.y - Tolerance ||
           box.Max.x > safe.Max.x + Tolerance || box.Max.y > safe.Max.y + Tolerance)
         return fmt::format("{} runs out of the safe area", node->Path());
     }
+    const auto overlaps = [&](const Bounds& a, const Bounds& b) {
+      const Vec2 shared = a.Intersection(b).Size();
+      return shared.x > Touching && shared.y > Touching;
+    };
     for (size_t i = 0; i < pieces.size(); ++i) {
       for (size_t j = i + 1; j < pieces.size(); ++j) {
-        const auto& [a, boxA] = pieces[i];
-        const auto& [b, boxB] = pieces[j];
-        if (a->IsWithin(*b) || b->IsWithin(*a)) continue;
-        const Vec2 shared = boxA.Intersection(boxB).Size();
-        if (shared.x > Touching && shared.y > Touching) return fmt::format("{} covers {}", b->Path(), a->Path());
+        const Found &a = pieces[i], &b = pieces[j];
+        if (a.Item->IsWithin(*b.Item) || b.Item->IsWithin(*a.Item)) continue;
+        if (overlaps(a.Box, b.Box)) return fmt::format("{} covers {}", b.Item->Path(), a.Item->Path());
+      }
+      for (const Found& picture : pictures) {
+        if (picture.Root != pieces[i].Root && overlaps(pieces[i].Box, picture.Box))
+          return fmt::format("{} covers {}", picture.Item->Path(), pieces[i].Item->Path());
       }
     }
     return std::nullopt;
@@ -278,7 +297,11 @@ void AddSceneCommands(Runner& runner) {
   conditions["screen"] = [](Words& words) { return ScreenIs(words.Next("a screen's key")); };
   conditions["modal"] = [](Words& words) { return TopModalIs(words.Next("a modal's key")); };
   conditions["no-modal"] = [](Words&) { return TopModalIs(""); };
-  conditions["fits"] = [](Words& words) { return Fits(words.Next("a node's name")); };
+  conditions["fits"] = [](Words& words) {
+    std::vector<std::string> paths{words.Next("a node's name")};
+    for (std::string& path : words.Rest()) paths.push_back(std::move(path));
+    return Fits(std::move(paths));
+  };
 
   auto& commands = runner.Commands;
   commands["tree"] = [](Words& words) {

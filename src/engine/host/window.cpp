@@ -178,8 +178,16 @@ void Window::Place(const WindowPlacement& placement) {
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::SetFullscreen(bool isFullscreen) {
+  const bool wasFullscreen = IsFullscreen();
+  // The place that leaving fullscreen gives back, as it stands now, even if its events have not come yet.
+  if (isFullscreen && !wasFullscreen) FollowPlacement();
   if (SDL_SetWindowFullscreen(_window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("Cannot {} fullscreen: {}", isFullscreen ? "go" : "leave", SDL_GetError());
+  } else if (wasFullscreen && !isFullscreen) {
+    // Without a window manager nothing gives the window its size back, and SDL goes on taking it for the display's:
+    // the window would keep a corner of a picture drawn for the whole display, and save the display's size as its
+    // own. A window manager that does restore it restores the same size.
+    SDL_SetWindowSize(_window, _placement.Size.x, _placement.Size.y);
   }
   // A window manager may not report the change, so the picture follows at once.
   HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);

@@ -28,6 +28,13 @@ class GameModal : public Modal {
 };
 
 // A modal that takes no part in what the main screen shows.
-class BackdropModal : public Modal {};
+class BackdropModal : public Modal {
+ public:
+  void WillPushEnter() override;
+};
+
+// Centred on the screen, a tall modal's title plate would cover the player's counters, or the timer under them, where
+// the main screen shows them: the modal's frame comes down below them, as far as the bottom of the safe area lets it.
+void KeepBelowPlayerInfo(Modal& modal);
 
 }  // namespace Game::Scripts
