@@ -13,9 +13,7 @@ void ListBlackFridayPurchaseItems::Bind(Binder& bind) {
 void ListBlackFridayPurchaseItems::ShowOtherItems(const std::vector<Resource>& items) {
   for (size_t index = 0; index < _slotItems.size(); ++index) {
     _slotItems[index]->SetActive(index < items.size());
-    if (index >= items.size()) continue;
-    _slotItems[index]->ShowItem(items[index]);
-    _slotItems[index]->ShowText(std::to_string(items[index].resourceNumber));
+    if (index < items.size()) _slotItems[index]->ShowItem(items[index]);
   }
 }
 
