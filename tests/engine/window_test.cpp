@@ -88,6 +88,7 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   shade.GetNode().SetLocalPosition({-0.5f, 0.2f});
   shade.GetNode().SetLocalScale(0.3f);
   shade.SetColor(Color::Rgb(0x102040).WithAlpha(0.5f));
+  std::vector<SpriteRenderer*> dots;
   struct Step {
     std::string Name;
     std::function<void()> Change;
@@ -104,6 +105,23 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
        [&] { Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").SetLocalPosition({-0.9f, -0.3f}); },
        Step::Part},
       {"its page's pixels changed", [&] { ++const_cast<Texture&>(*avatar.GetSprite()->Page).Version; }, Step::Part},
+      // More parts apart than are drawn in passes of their own, so that they are joined on a coarser grid.
+      {"many small ones apart",
+       [&] {
+         for (int i = 0; i < 200; ++i) {
+           auto& dot = *Make(R"(<SpriteRenderer sprite="white"/>)").Get<SpriteRenderer>();
+           dot.GetNode().SetLocalPosition({0.4f * (i % 20) - 4, 0.4f * (i / 20) - 2});
+           dot.GetNode().SetLocalScale(0.04f);
+           dot.SetColor(Color::Rgb(0x40c080).WithAlpha(0.6f));
+           dots.push_back(&dot);
+         }
+       },
+       Step::Part},
+      {"they all faded",
+       [&] {
+         for (SpriteRenderer* dot : dots) dot->SetColor(dot->GetColor().WithAlpha(0.3f));
+       },
+       Step::Part},
       {"all of it moved", [&] { backdrop.GetNode().SetLocalPosition({0.3f, 0}); }, Step::Straight},
       {"one moved after that", [&] { avatar.GetNode().SetLocalPosition({0.6f, -0.1f}); }, Step::Whole},
       {"one moved again", [&] { avatar.GetNode().SetLocalPosition({0.8f, -0.2f}); }, Step::Part},

@@ -87,6 +87,12 @@ constexpr double MostChangedShare = 0.3;
 // Of the grid on which the changed parts are joined into rectangles, in pixels: finer cells draw fewer pixels again
 // in more passes, and 8, 16 and 32 cost the same under the open shop.
 constexpr int ChangedCell = 16;
+// Each rectangle is a pass that draws every batch meeting it again, and the rasteriser keeps what each draw needs until
+// the picture is drawn: a frame of 224 passes under the events' modal raised the peak by 40 MiB. Beyond this many the
+// changed parts are joined on a coarser grid, up to the coarsest. The still shop's frames stay under it: at 32 or 64
+// some of them were joined too, and drew 0.111 screens a frame again, not 0.098.
+constexpr size_t MostPasses = 128;
+constexpr int CoarsestCell = 256;
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
@@ -325,7 +331,10 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   for (const Bounds& box : ChangedBoxes(_shown, _list, isPageChanged)) {
     _changedBoxes.push_back(PixelsAround(box, scale, size.y));
   }
-  std::vector<PixelRect> areas = CoverInCells(_changedBoxes, {RoundToInt(size.x), RoundToInt(size.y)}, ChangedCell);
+  const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
+  int cell = ChangedCell;
+  std::vector<PixelRect> areas = CoverInCells(_changedBoxes, screen, cell);
+  while (areas.size() > MostPasses && cell < CoarsestCell) areas = CoverInCells(_changedBoxes, screen, cell *= 2);
   double changed = 0;
   for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
   if (changed > MostChangedShare * size.x * size.y) return std::nullopt;
