@@ -96,6 +96,84 @@ TEST(ListChangesTest, ABatchWhosePageChangedIsChangedWholeAndAClipBoundsWhatChan
       << "the clip changed";
 }
 
+// The changed boxes, in pixels of a window 100 high at a pixel a unit, that do not lie wholly under an opaque
+// rectangle drawn after them in their own list, as the window finds them.
+std::vector<PixelRect> ShownChanges(const DrawList& before, const DrawList& after, const Texture& clear) {
+  const auto isOpaque = [&](const DrawList::Batch& batch, const Bounds&) { return batch.Page != &clear; };
+  const auto opaqueBefore = OpaqueRects(before, 1, 100, 0, isOpaque);
+  const auto opaqueAfter = OpaqueRects(after, 1, 100, 0, isOpaque);
+  std::vector<PixelRect> shown;
+  for (const ChangedBox& changed : ChangedBoxesInOrder(before, after, NoPageChanged)) {
+    const Bounds& box = changed.Box;
+    const PixelRect pixels{static_cast<int>(box.Min.x) - 1, static_cast<int>(100 - box.Max.y) - 1,
+                           static_cast<int>(box.Size().x) + 2, static_cast<int>(box.Size().y) + 2};
+    const PixelRect part = ShownPart(pixels, changed.Triangle, changed.IsBefore ? opaqueBefore : opaqueAfter);
+    if (part.Width > 0 && part.Height > 0) shown.push_back(part);
+  }
+  return shown;
+}
+
+TEST(ListChangesTest, AChangeShowsUnlessAnOpaquePanelDrawnAfterItHidesItInBothPictures) {
+  Texture page, clear;
+  // The square at 0 changes its tint; a panel from `PanelX` 40 units along and from `PanelBottom` up to 30 is drawn
+  // after it, or before it. The square's pixels are from (0, 90) to (10, 100).
+  const PixelRect whole{1, 91, 8, 8}, none{};
+  struct Case {
+    std::string Name;
+    std::optional<float> PanelBefore, PanelAfter;
+    // Pixels that a rectangle drawn again must cover, and pixels that none may reach.
+    PixelRect Shown, Hidden;
+    bool IsPanelFirst = false;
+    Color PanelColor = Color::White();
+    const Texture* PanelPage = nullptr;
+    float PanelBottom = -10;
+  };
+  const Case cases[] = {
+      {"under the panel", -10.0f, -10.0f, none, whole, false, Color::White(), &page},
+      {"under a translucent panel", -10.0f, -10.0f, whole, none, false, Color::White().WithAlpha(0.99f), &page},
+      {"under the clear part of a page", -10.0f, -10.0f, whole, none, false, Color::White(), &clear},
+      {"over the panel", -10.0f, -10.0f, whole, none, true, Color::White(), &page},
+      {"the panel moved away", -10.0f, 30.0f, whole, none, false, Color::White(), &page},
+      {"the panel came", std::nullopt, -10.0f, whole, none, false, Color::White(), &page},
+      {"the panel went", -10.0f, std::nullopt, whole, none, false, Color::White(), &page},
+      // Only what shows beside it or below it is drawn again.
+      {"partly beside the panel", 5.0f, 5.0f, {1, 91, 3, 8}, {7, 91, 2, 8}, false, Color::White(), &page},
+      {"partly below the panel", -10.0f, -10.0f, {1, 96, 8, 3}, {1, 91, 8, 2}, false, Color::White(), &page, 5},
+  };
+  for (const Case& test : cases) {
+    const auto listOf = [&](int label, std::optional<float> panelX) {
+      DrawList list;
+      const auto panel = [&] {
+        if (panelX) {
+          list.DrawQuad(*test.PanelPage, {{*panelX, test.PanelBottom}, {*panelX + 40, 30}}, {}, test.PanelColor);
+        }
+      };
+      if (test.IsPanelFirst) panel();
+      list.DrawQuad(page, At(0), {}, Color::Rgb(label << 16));
+      if (!test.IsPanelFirst) panel();
+      list.MergeBatches();
+      return list;
+    };
+    const auto shown = ShownChanges(listOf(1, test.PanelBefore), listOf(2, test.PanelAfter), clear);
+    const auto covers = [](const PixelRect& rect, const PixelRect& part) {
+      return rect.X <= part.X && rect.X + rect.Width >= part.X + part.Width && rect.Y <= part.Y &&
+             rect.Y + rect.Height >= part.Y + part.Height;
+    };
+    const auto meets = [](const PixelRect& rect, const PixelRect& part) {
+      return rect.X < part.X + part.Width && part.X < rect.X + rect.Width && rect.Y < part.Y + part.Height &&
+             part.Y < rect.Y + rect.Height;
+    };
+    if (test.Shown.Width > 0) {
+      EXPECT_TRUE(std::ranges::any_of(shown, [&](const PixelRect& rect) { return covers(rect, test.Shown); }))
+          << test.Name;
+    }
+    if (test.Hidden.Width > 0) {
+      EXPECT_TRUE(std::ranges::none_of(shown, [&](const PixelRect& rect) { return meets(rect, test.Hidden); }))
+          << test.Name;
+    }
+  }
+}
+
 TEST(ListChangesTest, CellsJoinIntoRunsOfRowsWithinTheWindow) {
   const glm::ivec2 window{100, 70};
   EXPECT_THAT(CoverInCells({}, window, 32), IsEmpty());

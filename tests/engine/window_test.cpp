@@ -93,9 +93,11 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
     std::string Name;
     std::function<void()> Change;
     // Only in part into the kept picture, whole into it, or whole and straight to the window, which leaves the kept
-    // picture behind.
-    enum { Part, Whole, Straight } Drawn;
+    // picture behind; or not at all, since what changed lies under an opaque panel.
+    enum { Part, Whole, Straight, Hidden } Drawn;
   };
+  SpriteRenderer* under = nullptr;
+  SpriteRenderer* panel = nullptr;
   const Step steps[] = {
       {"the first picture", [] {}, Step::Straight},
       {"one moved", [&] { avatar.GetNode().SetLocalPosition({0.4f, -0.1f}); }, Step::Whole},
@@ -126,13 +128,28 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
       {"one moved after that", [&] { avatar.GetNode().SetLocalPosition({0.6f, -0.1f}); }, Step::Whole},
       {"one moved again", [&] { avatar.GetNode().SetLocalPosition({0.8f, -0.2f}); }, Step::Part},
       {"one fewer", [&] { avatar.GetNode().SetActive(false); }, Step::Part},
+      {"one under an opaque panel",
+       [&] {
+         under = Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+         under->GetNode().SetLocalPosition({0.5f, 0.5f});
+         panel = Make(R"(<SpriteRenderer sprite="white" color="#406080"/>)").Get<SpriteRenderer>();
+         panel->GetNode().SetLocalPosition({0.5f, 0.5f});
+         panel->GetNode().SetLocalScale(3);
+       },
+       Step::Part},
+      {"it faded under the panel", [&] { under->SetColor(under->GetColor().WithAlpha(0.5f)); }, Step::Hidden},
+      {"it moved under the panel", [&] { under->GetNode().SetLocalPosition({0.6f, 0.4f}); }, Step::Hidden},
+      {"it moved out from under the panel", [&] { under->GetNode().SetLocalPosition({1.8f, 0.4f}); }, Step::Part},
+      {"the panel moved away", [&] { panel->GetNode().SetLocalPosition({-2, -1}); }, Step::Part},
       {"the background", [&] { ViewCamera::Main().Background = Color::White(); }, Step::Straight},
   };
   for (const Step& step : steps) {
     step.Change();
     Scene::Step();
-    EXPECT_TRUE(kept.Show()) << step.Name;
-    if (step.Drawn == Step::Part) {
+    EXPECT_EQ(kept.Show(), step.Drawn != Step::Hidden) << step.Name;
+    if (step.Drawn == Step::Hidden) {
+      EXPECT_EQ(kept.LastDrawnShare(), 0) << step.Name;
+    } else if (step.Drawn == Step::Part) {
       EXPECT_GT(kept.LastDrawnShare(), 0) << step.Name;
       EXPECT_LT(kept.LastDrawnShare(), 0.3) << step.Name;
     } else {

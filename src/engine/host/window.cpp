@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,8 @@ namespace {
 constexpr double UnloadingInterval = 1;
 constexpr int CapturedRows = 64;
 
+static_assert(sizeof(Pixel) == sizeof(uint32_t) && std::endian::native == std::endian::little,
+              "a pixel's alpha is the highest byte of a word");
 static_assert(sizeof(DrawList::Vertex) == 5 * sizeof(float) && std::is_trivially_copyable_v<DrawList::Vertex>,
               "vertices are compared as bytes");
 
@@ -90,9 +93,11 @@ constexpr int ChangedCell = 16;
 // Each rectangle is a pass that draws every batch meeting it again, and the rasteriser keeps what each draw needs until
 // the picture is drawn: a frame of 224 passes under the events' modal raised the peak by 40 MiB. Beyond this many the
 // changed parts are joined on a coarser grid, up to the coarsest. The still shop's frames stay under it: at 32 or 64
-// some of them were joined too, and drew 0.111 screens a frame again, not 0.098.
+// some of them were joined too, and drew more again.
 constexpr size_t MostPasses = 128;
 constexpr int CoarsestCell = 256;
+// Of the opaque rectangles that may hide changes, the least side in pixels: a smaller one hides too little to count.
+constexpr int LeastHiding = 24;
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
@@ -229,7 +234,8 @@ bool Window::Show() {
   DrawScene(_list);
   const bool isSame = IsSameAsShown();
   if (isSame && !_isShownStale) return false;
-  Compose(isSame, true);
+  // Where nothing that shows has changed, the window goes on showing the same pixels.
+  if (!Compose(isSame, true, _isShownStale)) return false;
   SDL_RenderPresent(_renderer);
   _isShownStale = false;
   return true;
@@ -251,7 +257,7 @@ Bitmap Window::Capture() {
   DrawScene(_list);
   const bool isSame = IsSameAsShown();
   // Read back through the kept picture where there is one, so that what is read is what the kept picture shows.
-  Compose(isSame, false);
+  Compose(isSame, false, true);
   // What is read back is in the back buffer, not yet shown.
   _isShownStale = _isShownStale || !isSame;
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
@@ -267,7 +273,7 @@ Bitmap Window::Capture() {
   return picture;
 }
 
-void Window::Compose(bool isSame, bool mayDrawStraight) {
+bool Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
@@ -285,6 +291,7 @@ void Window::Compose(bool isSame, bool mayDrawStraight) {
     KeepPicture(false);
     isKept = false;
   }
+  bool isDrawn = true;
   if (isKept) {
     _isUpsideDown = true;
     if (_isKeptStale) {
@@ -296,7 +303,8 @@ void Window::Compose(bool isSame, bool mayDrawStraight) {
     }
     _isUpsideDown = false;
     SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_RenderCopyEx(_renderer, _kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    isDrawn = mustCopy || _isKeptStale || !areas->empty();
+    if (isDrawn) SDL_RenderCopyEx(_renderer, _kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     _isKeptStale = false;
   } else {
     Paint({});
@@ -311,6 +319,7 @@ void Window::Compose(bool isSame, bool mayDrawStraight) {
   }
   _shownCamera = ViewCamera::Main();
   _hasShown = true;
+  return isDrawn;
 }
 
 std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
@@ -328,8 +337,29 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   const float scale = Screen::PixelScale();
   const Vec2 size = Screen::PixelSize();
   _changedBoxes.clear();
-  for (const Bounds& box : ChangedBoxes(_shown, _list, isPageChanged)) {
-    _changedBoxes.push_back(PixelsAround(box, scale, size.y));
+  const std::vector<ChangedBox> boxes = ChangedBoxesInOrder(_shown, _list, isPageChanged);
+  if (!boxes.empty()) {
+    // What lies wholly under an opaque panel drawn after it does not show: a page uploaded since the last picture
+    // hides nothing of that picture, which was drawn from its older pixels.
+    const auto isOpaque = [&](bool isBefore) {
+      return [&, isBefore](const DrawList::Batch& batch, const Bounds& uv) {
+        if (isBefore && isPageChanged(batch)) return false;
+        if (IsPlainWhite(*batch.Page)) return true;
+        const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
+        if (upload == _uploads.end() || !upload->second.Handle) return false;
+        const Vec2 pageSize(upload->second.PageSize);
+        const glm::ivec2 from = glm::ivec2(glm::floor(uv.Min * pageSize)) - 1;
+        const glm::ivec2 to = glm::ivec2(glm::ceil(uv.Max * pageSize)) + 1;
+        return upload->second.IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
+      };
+    };
+    _opaqueBefore = OpaqueRects(_shown, scale, size.y, LeastHiding, isOpaque(true));
+    _opaqueAfter = OpaqueRects(_list, scale, size.y, LeastHiding, isOpaque(false));
+  }
+  for (const ChangedBox& box : boxes) {
+    const PixelRect shown =
+        ShownPart(PixelsAround(box.Box, scale, size.y), box.Triangle, box.IsBefore ? _opaqueBefore : _opaqueAfter);
+    if (shown.Width > 0 && shown.Height > 0) _changedBoxes.push_back(shown);
   }
   const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
   int cell = ChangedCell;
@@ -496,6 +526,10 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const auto make = [&](const SDL_Rect& area) {
     upload.PartAt = {area.x, area.y};
     upload.PartSize = {area.w, area.h};
+    // Only a kept picture is drawn again in parts, and only then does what a page hides count.
+    upload.SquaresWide = _canKeep ? (area.w + OpaqueSquare - 1) / OpaqueSquare : 0;
+    upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * ((area.h + OpaqueSquare - 1) / OpaqueSquare),
+                                true);
     if (upload.Handle) return;
     upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
@@ -516,16 +550,53 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
       if (top >= bottom) continue;
       if (batch.IsGrey) MakeGrey(*band);
       const SDL_Rect rows{0, top - area.y, area.w, bottom - top};
+      FindClearSquares(upload, rows, &band->At(area.x, top - reader.Row()), band->Width);
       SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
     }
   } else {
     upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
     make({0, 0, page.Pixels.Width, page.Pixels.Height});
+    FindClearSquares(upload, {0, 0, page.Pixels.Width, page.Pixels.Height}, page.Pixels.Pixels.data(),
+                     page.Pixels.Width);
     SDL_UpdateTexture(upload.Handle, nullptr, page.Pixels.Pixels.data(), page.Pixels.Width * sizeof(Pixel));
   }
   upload.Version = page.Version;
   upload.IsNew = true;
   return upload;
+}
+
+void Window::FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel* pixels, int stride) {
+  if (upload.OpaqueSquares.empty()) return;
+  for (int row = 0; row < rows.h; ++row) {
+    const Pixel* line = pixels + static_cast<ptrdiff_t>(row) * stride;
+    const size_t squares = static_cast<size_t>((rows.y + row) / OpaqueSquare) * upload.SquaresWide;
+    int x = 0;
+    // A square's row at a time, as words whose highest byte is the alpha.
+    for (; x + OpaqueSquare <= rows.w; x += OpaqueSquare) {
+      uint32_t words[OpaqueSquare];
+      std::memcpy(words, line + x, sizeof words);
+      uint32_t all = words[0];
+      for (int i = 1; i < OpaqueSquare; ++i) all &= words[i];
+      if (all >> 24 != 255) upload.OpaqueSquares[squares + static_cast<size_t>(x / OpaqueSquare)] = false;
+    }
+    if (x < rows.w && std::any_of(line + x, line + rows.w, [](const Pixel& pixel) { return pixel.A != 255; })) {
+      upload.OpaqueSquares[squares + static_cast<size_t>(x / OpaqueSquare)] = false;
+    }
+  }
+}
+
+bool Window::Upload::IsOpaque(const SDL_Rect& texels) const {
+  const int left = texels.x - PartAt.x, top = texels.y - PartAt.y;
+  if (OpaqueSquares.empty() || left < 0 || top < 0 || left + texels.w > PartSize.x || top + texels.h > PartSize.y ||
+      texels.w <= 0 || texels.h <= 0) {
+    return false;
+  }
+  for (int y = top / OpaqueSquare; y <= (top + texels.h - 1) / OpaqueSquare; ++y) {
+    for (int x = left / OpaqueSquare; x <= (left + texels.w - 1) / OpaqueSquare; ++x) {
+      if (!OpaqueSquares[static_cast<size_t>(y) * SquaresWide + x]) return false;
+    }
+  }
+  return true;
 }
 
 void Window::UnloadUnseenPages() {

@@ -86,12 +86,22 @@ class Window {
     glm::ivec2 PartAt{0}, PartSize{0};
     // Uploaded since the last picture was drawn.
     bool IsNew = true;
+    // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque; none
+    // where the window keeps no picture.
+    std::vector<bool> OpaqueSquares;
+    int SquaresWide = 0;
+
+    // Whether every texel of the page within `texels`, which count from the page's top left, is wholly opaque.
+    bool IsOpaque(const SDL_Rect& texels) const;
   };
+  static constexpr int OpaqueSquare = 4;
 
   void Close();
   // Puts the picture of `_list`, which DrawScene has filled, in the window's back buffer, and makes it `_shown`.
   // Unless `mayDrawStraight`, a picture that changed much is drawn whole into the kept picture, if there is one.
-  void Compose(bool isSame, bool mayDrawStraight);
+  // Returns whether the back buffer holds the picture: unless `mustCopy`, the kept picture is not copied there when
+  // none of its pixels changed.
+  bool Compose(bool isSame, bool mayDrawStraight, bool mustCopy);
   // Where `_list` differs from `_shown`, or nothing when the picture is better drawn whole and straight to the window.
   std::optional<std::vector<PixelRect>> ChangedAreas();
   // The kept picture at the screen's size, made anew when there is none of that size.
@@ -106,6 +116,9 @@ class Window {
   bool IsSameAsShown() const;
   const Upload& TextureFor(const DrawList::Batch& batch);
   void UnloadUnseenPages();
+  // Marks the squares of the upload that hold a texel of these rows that is not wholly opaque. `rows` count from the
+  // held part's top left, and `pixels` is their first, each row `stride` pixels after the last.
+  static void FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel* pixels, int stride);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void Place(const WindowPlacement& placement);
@@ -138,6 +151,7 @@ class Window {
   double _lastDrawnShare = 0;
   std::vector<Vec2> _pixelPositions;
   std::vector<PixelRect> _changedBoxes;
+  std::vector<OpaqueRect> _opaqueBefore, _opaqueAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;
   std::vector<int> _someIndices;

@@ -1,6 +1,7 @@
 #include "engine/render/list_changes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Hearth::Engine {
@@ -14,8 +15,8 @@ bool IsSameState(const Batch& a, const Batch& b) {
 
 class Comparison {
  public:
-  Comparison(const DrawList& before, const DrawList& after, std::vector<Bounds>& boxes)
-      : _before(before), _after(after), _boxes(boxes) {}
+  Comparison(const DrawList& before, const DrawList& after, std::vector<ChangedBox>& boxes)
+      : _before(before), _after(after), _boxes(boxes), _beforeStarts(Starts(before)), _afterStarts(Starts(after)) {}
 
   void Batches(const std::function<bool(const Batch&)>& isPageChanged) {
     const auto& was = _before.Batches();
@@ -47,6 +48,22 @@ class Comparison {
 
  private:
   static size_t Triangles(const Batch& batch) { return batch.IndexCount / 3; }
+
+  // Where each batch's triangles begin in the list's drawing order.
+  static std::vector<size_t> Starts(const DrawList& list) {
+    std::vector<size_t> starts;
+    size_t count = 0;
+    for (const Batch& batch : list.Batches()) {
+      starts.push_back(count);
+      count += Triangles(batch);
+    }
+    return starts;
+  }
+
+  size_t PlaceOf(const DrawList& list, const Batch& batch, size_t triangle) const {
+    const auto& starts = &list == &_before ? _beforeStarts : _afterStarts;
+    return starts[static_cast<size_t>(&batch - list.Batches().data())] + triangle;
+  }
 
   static const DrawList::Vertex& Corner(const DrawList& list, const Batch& batch, size_t triangle, int corner) {
     return list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + triangle * 3 + corner]];
@@ -94,18 +111,20 @@ class Comparison {
     if (batch.Clip) box = box.Intersection(*batch.Clip);
     // A triangle without area covers no pixel.
     if (box.IsEmpty()) return;
+    const size_t place = PlaceOf(list, batch, triangle);
     // Neighbours, as a sprite's two halves are, share one box.
     if (!_boxes.empty() && _lastList == &list && _lastBatch == &batch && _lastTriangle + 1 == triangle) {
-      Bounds& joined = _boxes.back();
-      const Bounds both = joined.Union(box);
+      ChangedBox& joined = _boxes.back();
+      const Bounds both = joined.Box.Union(box);
       const auto area = [](const Bounds& it) { return it.Size().x * it.Size().y; };
-      if (area(both) <= area(joined) + area(box)) {
-        joined = both;
+      if (area(both) <= area(joined.Box) + area(box)) {
+        joined.Box = both;
+        joined.Triangle = place;
         _lastTriangle = triangle;
         return;
       }
     }
-    _boxes.push_back(box);
+    _boxes.push_back({box, &list == &_before, place});
     _lastList = &list;
     _lastBatch = &batch;
     _lastTriangle = triangle;
@@ -113,7 +132,8 @@ class Comparison {
 
   const DrawList& _before;
   const DrawList& _after;
-  std::vector<Bounds>& _boxes;
+  std::vector<ChangedBox>& _boxes;
+  const std::vector<size_t> _beforeStarts, _afterStarts;
   const DrawList* _lastList = nullptr;
   const Batch* _lastBatch = nullptr;
   size_t _lastTriangle = 0;
@@ -122,11 +142,85 @@ class Comparison {
 
 }  // namespace
 
+std::vector<ChangedBox> ChangedBoxesInOrder(const DrawList& before, const DrawList& after,
+                                            const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
+  std::vector<ChangedBox> boxes;
+  Comparison(before, after, boxes).Batches(isPageChanged);
+  return boxes;
+}
+
 std::vector<Bounds> ChangedBoxes(const DrawList& before, const DrawList& after,
                                  const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
   std::vector<Bounds> boxes;
-  Comparison(before, after, boxes).Batches(isPageChanged);
+  for (const ChangedBox& changed : ChangedBoxesInOrder(before, after, isPageChanged)) boxes.push_back(changed.Box);
   return boxes;
+}
+
+std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
+                                    const std::function<bool(const DrawList::Batch&, const Bounds&)>& isOpaque) {
+  std::vector<OpaqueRect> rects;
+  const auto vertices = list.Vertices();
+  const auto indices = list.Indices();
+  size_t place = 0;
+  for (const Batch& batch : list.Batches()) {
+    const size_t triangles = batch.IndexCount / 3;
+    for (size_t triangle = 0; triangle + 1 < triangles; ++triangle) {
+      // A quad is two triangles over four corners in turn, 0 1 2 and 0 2 3, upright on the screen and on the page.
+      const int* at = &indices[batch.FirstIndex + triangle * 3];
+      const int first = at[0];
+      if (at[1] != first + 1 || at[2] != first + 2 || at[3] != first || at[4] != first + 2 || at[5] != first + 3 ||
+          static_cast<size_t>(first) + 4 > batch.VertexCount) {
+        continue;
+      }
+      const DrawList::Vertex* corner = &vertices[batch.FirstVertex + static_cast<size_t>(first)];
+      const bool isUpright =
+          corner[0].Position.y == corner[1].Position.y && corner[1].Position.x == corner[2].Position.x &&
+          corner[2].Position.y == corner[3].Position.y && corner[3].Position.x == corner[0].Position.x &&
+          corner[0].Uv.y == corner[1].Uv.y && corner[1].Uv.x == corner[2].Uv.x && corner[2].Uv.y == corner[3].Uv.y &&
+          corner[3].Uv.x == corner[0].Uv.x;
+      const bool isSolid =
+          std::all_of(corner, corner + 4, [](const DrawList::Vertex& it) { return it.Tint[3] == 255; });
+      if (!isUpright || !isSolid) continue;
+      Bounds box{glm::min(corner[0].Position, corner[2].Position), glm::max(corner[0].Position, corner[2].Position)};
+      if (batch.Clip) box = box.Intersection(*batch.Clip);
+      // The whole pixels inside, less one at each side for the rounding of the corners' places.
+      const int left = static_cast<int>(std::ceil(box.Min.x * scale)) + 1;
+      const int right = static_cast<int>(std::floor(box.Max.x * scale)) - 1;
+      const int top = static_cast<int>(std::ceil(height - box.Max.y * scale)) + 1;
+      const int bottom = static_cast<int>(std::floor(height - box.Min.y * scale)) - 1;
+      if (right - left < least || bottom - top < least) continue;
+      const Bounds uv{glm::min(corner[0].Uv, corner[2].Uv), glm::max(corner[0].Uv, corner[2].Uv)};
+      if (!isOpaque(batch, uv)) continue;
+      rects.push_back({{left, top, right - left, bottom - top}, place + triangle});
+      ++triangle;
+    }
+    place += triangles;
+  }
+  return rects;
+}
+
+PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque) {
+  for (const OpaqueRect& over : opaque) {
+    if (over.Triangle <= triangle) continue;
+    const PixelRect& it = over.Rect;
+    const int left = std::max(box.X, it.X), right = std::min(box.X + box.Width, it.X + it.Width);
+    const int top = std::max(box.Y, it.Y), bottom = std::min(box.Y + box.Height, it.Y + it.Height);
+    if (right <= left || bottom <= top) continue;
+    const bool isAcross = left == box.X && right == box.X + box.Width;
+    const bool isDown = top == box.Y && bottom == box.Y + box.Height;
+    if (isAcross && isDown) return {box.X, box.Y, 0, 0};
+    // A side that it covers whole is cut off, as long as the rest is a rectangle.
+    if (isAcross && top == box.Y) {
+      box = {box.X, bottom, box.Width, box.Y + box.Height - bottom};
+    } else if (isAcross && bottom == box.Y + box.Height) {
+      box.Height = top - box.Y;
+    } else if (isDown && left == box.X) {
+      box = {right, box.Y, box.X + box.Width - right, box.Height};
+    } else if (isDown && right == box.X + box.Width) {
+      box.Width = left - box.X;
+    }
+  }
+  return box;
 }
 
 std::vector<PixelRect> CoverInCells(const std::vector<PixelRect>& boxes, glm::ivec2 size, int cell) {
