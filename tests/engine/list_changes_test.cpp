@@ -43,6 +43,12 @@ bool IsTouched(const std::vector<Bounds>& boxes, const Bounds& square) {
 
 const auto NoPageChanged = [](const DrawList::Batch&) { return false; };
 
+std::vector<Bounds> BoxesOf(const std::vector<ChangedBox>& changed) {
+  std::vector<Bounds> boxes;
+  for (const ChangedBox& box : changed) boxes.push_back(box.Box);
+  return boxes;
+}
+
 TEST(ListChangesTest, FindTheSquaresThatChangedAndOnlyThem) {
   Texture first, second;
   const std::vector<Square> before{{&first, 0}, {&first, 20}, {&second, 40}, {&first, 60}, {&first, 80}};
@@ -65,7 +71,7 @@ TEST(ListChangesTest, FindTheSquaresThatChangedAndOnlyThem) {
       {"a batch fewer", {{&first, 0}, {&first, 20}, {&first, 60}, {&first, 80}}, {40}},
   };
   for (const Case& test : cases) {
-    const std::vector<Bounds> boxes = ChangedBoxes(ListOf(before), ListOf(test.After), NoPageChanged);
+    const std::vector<Bounds> boxes = BoxesOf(ChangedBoxes(ListOf(before), ListOf(test.After), NoPageChanged));
     for (const float x : {0, 20, 25, 30, 40, 60, 80}) {
       const bool isChanged = std::ranges::find(test.Changed, x) != test.Changed.end();
       if (isChanged) {
@@ -82,17 +88,17 @@ TEST(ListChangesTest, ABatchWhosePageChangedIsChangedWholeAndAClipBoundsWhatChan
   const std::vector<Square> squares{{&first, 0}, {&second, 20}, {&second, 40}, {&first, 60}};
   const DrawList before = ListOf(squares), after = ListOf(squares);
   const std::vector<Bounds> boxes =
-      ChangedBoxes(before, after, [&](const DrawList::Batch& batch) { return batch.Page == &second; });
+      BoxesOf(ChangedBoxes(before, after, [&](const DrawList::Batch& batch) { return batch.Page == &second; }));
   EXPECT_TRUE(IsCovered(boxes, At(20)) && IsCovered(boxes, At(40)));
   EXPECT_FALSE(IsTouched(boxes, At(0)) || IsTouched(boxes, At(60)));
 
   const Bounds clip{{0, 0}, {5, 5}};
-  const std::vector<Bounds> clipped =
-      ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 2, false, clip}}), NoPageChanged);
+  const std::vector<Bounds> clipped = BoxesOf(
+      ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 2, false, clip}}), NoPageChanged));
   EXPECT_THAT(clipped, ElementsAre(clip, clip)) << "the old square and the new, each within the clip";
-  EXPECT_THAT(
-      ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 1, false, At(0)}}), NoPageChanged),
-      ElementsAre(clip, At(0)))
+  EXPECT_THAT(BoxesOf(ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 1, false, At(0)}}),
+                                   NoPageChanged)),
+              ElementsAre(clip, At(0)))
       << "the clip changed";
 }
 
@@ -103,7 +109,7 @@ std::vector<PixelRect> ShownChanges(const DrawList& before, const DrawList& afte
   const auto opaqueBefore = OpaqueRects(before, 1, 100, 0, isOpaque);
   const auto opaqueAfter = OpaqueRects(after, 1, 100, 0, isOpaque);
   std::vector<PixelRect> shown;
-  for (const ChangedBox& changed : ChangedBoxesInOrder(before, after, NoPageChanged)) {
+  for (const ChangedBox& changed : ChangedBoxes(before, after, NoPageChanged)) {
     const Bounds& box = changed.Box;
     const PixelRect pixels{static_cast<int>(box.Min.x) - 1, static_cast<int>(100 - box.Max.y) - 1,
                            static_cast<int>(box.Size().x) + 2, static_cast<int>(box.Size().y) + 2};

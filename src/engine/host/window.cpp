@@ -337,7 +337,7 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   const float scale = Screen::PixelScale();
   const Vec2 size = Screen::PixelSize();
   _changedBoxes.clear();
-  const std::vector<ChangedBox> boxes = ChangedBoxesInOrder(_shown, _list, isPageChanged);
+  const std::vector<ChangedBox> boxes = ChangedBoxes(_shown, _list, isPageChanged);
   if (!boxes.empty()) {
     // What lies wholly under an opaque panel drawn after it does not show: a page uploaded since the last picture
     // hides nothing of that picture, which was drawn from its older pixels.

@@ -142,17 +142,10 @@ class Comparison {
 
 }  // namespace
 
-std::vector<ChangedBox> ChangedBoxesInOrder(const DrawList& before, const DrawList& after,
-                                            const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
+std::vector<ChangedBox> ChangedBoxes(const DrawList& before, const DrawList& after,
+                                     const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
   std::vector<ChangedBox> boxes;
   Comparison(before, after, boxes).Batches(isPageChanged);
-  return boxes;
-}
-
-std::vector<Bounds> ChangedBoxes(const DrawList& before, const DrawList& after,
-                                 const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
-  std::vector<Bounds> boxes;
-  for (const ChangedBox& changed : ChangedBoxesInOrder(before, after, isPageChanged)) boxes.push_back(changed.Box);
   return boxes;
 }
 

@@ -9,23 +9,20 @@
 
 namespace Hearth::Engine {
 
-// The boxes, in screen units and within their batches' clips, of the triangles of `before` and of `after` that the
-// other list does not draw alike at the same place in its order. Outside them the two lists draw the same triangles
-// in the same order, so the same pixels. Batches for which `isPageChanged` holds count as changed whole, since
-// their pixels may differ.
-std::vector<Bounds> ChangedBoxes(const DrawList& before, const DrawList& after,
-                                 const std::function<bool(const DrawList::Batch&)>& isPageChanged);
-
 struct ChangedBox {
+  // In screen units, within its batch's clip.
   Bounds Box;
   // Of `before`'s triangles, or of `after`'s.
   bool IsBefore = false;
   // The place in its list's drawing order of the last triangle within the box.
   size_t Triangle = 0;
 };
-// The same, each with where its list draws it.
-std::vector<ChangedBox> ChangedBoxesInOrder(const DrawList& before, const DrawList& after,
-                                            const std::function<bool(const DrawList::Batch&)>& isPageChanged);
+
+// The boxes of the triangles of `before` and of `after` that the other list does not draw alike at the same place in
+// its order. Outside them the two lists draw the same triangles in the same order, so the same pixels. Batches for
+// which `isPageChanged` holds count as changed whole, since their pixels may differ.
+std::vector<ChangedBox> ChangedBoxes(const DrawList& before, const DrawList& after,
+                                     const std::function<bool(const DrawList::Batch&)>& isPageChanged);
 
 // A whole number of pixels, from the top left of the window.
 struct PixelRect {
