@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_renderer.h"
 #include "engine/time/clocks.h"
 #include "scene_support/scene_fixture.h"
 
@@ -73,6 +74,23 @@ TEST_F(WindowTest, DrawsShapesOfAPlainColourWithTheirTintBlendedOverWhatLiesBelo
   expectNear(middle(), {0xff, 0x80, 0x40});
   renderer.SetColor(Color::Rgb(0xff8040).WithAlpha(0.5f));
   expectNear(middle(), {(0xff + 0x20) / 2, (0x80 + 0x40) / 2, (0x40 + 0x60) / 2});
+}
+
+// Text places each glyph on a shared page when it is first needed, also on a page that a texture was already made of:
+// the glyph shows, as in a window that makes its texture of the page afresh.
+TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {
+  Window window("", Window::Mode::OffScreen);
+  ViewCamera::Main().Background = Color::Rgb(0x204060);
+  // At a size that no other text is drawn at, so that the glyphs are new to the page.
+  auto& text = *Make(R"(<TextRenderer text="H" font-size="93"/>)").Get<TextRenderer>();
+  const Bitmap first = window.Capture();
+  const Pixel clear = first.At(0, 0);
+  EXPECT_TRUE(std::ranges::any_of(first.Pixels, [&](const Pixel& pixel) { return pixel != clear; })) << "it shows";
+
+  text.Text = "H&";
+  const Bitmap second = window.Capture();
+  Window afresh("", Window::Mode::OffScreen);
+  EXPECT_TRUE(second.Pixels == afresh.Capture().Pixels);
 }
 
 // Drawn again only where it changed, into the picture kept from before, or whole, each picture is the one that is drawn

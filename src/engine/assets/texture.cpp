@@ -46,6 +46,16 @@ std::string Bitmap::Encode() const {
   return bytes;
 }
 
+void AlphaBitmap::ForEachWhiteBand(const std::function<void(const Bitmap& band, int top)>& use) const {
+  Bitmap band(Width, std::min(BitmapReader::BandRows, Height));
+  for (int top = 0; top < Height; top += band.Height) {
+    if (Height - top < band.Height) band = Bitmap(Width, Height - top);
+    const uint8_t* alpha = &Values[static_cast<size_t>(top) * Width];
+    for (size_t i = 0; i < band.Pixels.size(); ++i) band.Pixels[i] = {255, 255, 255, alpha[i]};
+    use(band, top);
+  }
+}
+
 Bitmap Bitmap::Load(const std::filesystem::path& path) {
   BitmapReader reader(path);
   Bitmap bitmap;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,22 @@ struct Bitmap {
   // Throws ContentError for a file that is missing or damaged.
   static Bitmap Load(const std::filesystem::path& path);
   void SavePng(const std::filesystem::path& path) const;
+};
+
+// One byte a pixel, for a page that is white throughout, as the glyphs': its alpha alone, rows from the top.
+struct AlphaBitmap {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Values;
+
+  AlphaBitmap() = default;
+  AlphaBitmap(int width, int height) : Width(width), Height(height), Values(static_cast<size_t>(width) * height) {}
+
+  uint8_t& At(int x, int y) { return Values[static_cast<size_t>(y) * Width + x]; }
+
+  // Hands on the page in white with its alpha, a band of rows at a time from the top, with the band's first row, so
+  // that a texture is made of it without a copy of the whole page in four bytes a pixel.
+  void ForEachWhiteBand(const std::function<void(const Bitmap& band, int top)>& use) const;
 };
 
 // Decodes a file that Encode wrote one band of rows at a time, from the top. Files written whole, before pages were
@@ -71,10 +88,12 @@ class Texture {
   static constexpr std::string_view Extension = ".page";
   static constexpr std::string_view HalfSizeExtension = ".half";
 
-  // A packed page has a path, without extension; any other has its pixels here.
+  // A packed page has a path, without extension; any other has its pixels here, or its alpha alone in Alpha if it is
+  // white throughout.
   std::filesystem::path Path;
   Bitmap Pixels;
-  // Raised whenever Pixels change.
+  AlphaBitmap Alpha;
+  // Raised whenever Pixels or Alpha change.
   int Version = 0;
   // Seconds of play without being drawn after which the window gives its copy back, to load it again when it is next
   // drawn. A page that will not be seen again soon, as the splash's, lives shorter.

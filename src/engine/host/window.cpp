@@ -553,6 +553,14 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
       FindClearSquares(upload, rows, &band->At(area.x, top - reader.Row()), band->Width);
       SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
     }
+  } else if (!page.Alpha.Values.empty()) {
+    upload.PageSize = {page.Alpha.Width, page.Alpha.Height};
+    make({0, 0, page.Alpha.Width, page.Alpha.Height});
+    page.Alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
+      const SDL_Rect rows{0, top, band.Width, band.Height};
+      FindClearSquares(upload, rows, band.Pixels.data(), band.Width);
+      SDL_UpdateTexture(upload.Handle, &rows, band.Pixels.data(), band.Width * sizeof(Pixel));
+    });
   } else {
     upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
     make({0, 0, page.Pixels.Width, page.Pixels.Height});

@@ -47,8 +47,8 @@ GlyphAtlas::Entry GlyphAtlas::Place(const FontFace::Coverage& coverage, float pi
   Texture& page = _pages[_pagesInUse - 1];
   ++page.Version;
   for (int y = 0; y < coverage.Height; ++y) {
-    Pixel* row = &page.Pixels.At(_penX + Margin, _shelfY + Margin + y);
-    for (int x = 0; x < coverage.Width; ++x) row[x].A = coverage.Alpha[y * coverage.Width + x];
+    std::copy_n(&coverage.Alpha[static_cast<size_t>(y) * coverage.Width], coverage.Width,
+                &page.Alpha.At(_penX + Margin, _shelfY + Margin + y));
   }
   const Vec2 bottomLeft(coverage.Left - Margin, coverage.Top + Margin - height);
   const Entry entry{&page,
@@ -60,8 +60,9 @@ GlyphAtlas::Entry GlyphAtlas::Place(const FontFace::Coverage& coverage, float pi
 }
 
 void GlyphAtlas::OpenPage() {
-  if (_pagesInUse == _pages.size()) _pages.emplace_back().Pixels = Bitmap(PageSide, PageSide);
-  std::ranges::fill(_pages[_pagesInUse++].Pixels.Pixels, Pixel{255, 255, 255, 0});
+  // White throughout, so only the alpha is kept.
+  if (_pagesInUse == _pages.size()) _pages.emplace_back().Alpha = AlphaBitmap(PageSide, PageSide);
+  std::ranges::fill(_pages[_pagesInUse++].Alpha.Values, uint8_t{0});
   _penX = _shelfY = _shelfHeight = 0;
 }
 

@@ -50,11 +50,22 @@ SDL_Texture* BareLoop::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   SDL_Texture*& texture = _textures[{&page, batch.IsHalfSize}];
   if (texture) return texture;
+  const auto make = [&](int width, int height) {
+    texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  };
+  if (!page.Alpha.Values.empty()) {
+    make(page.Alpha.Width, page.Alpha.Height);
+    page.Alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
+      const SDL_Rect rows{0, top, band.Width, band.Height};
+      SDL_UpdateTexture(texture, &rows, band.Pixels.data(), band.Width * sizeof(Pixel));
+    });
+    return texture;
+  }
   auto path = page.Path;
   path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension;
   const Bitmap bitmap = page.IsPacked() ? Bitmap::Load(path) : page.Pixels;
-  texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  make(bitmap.Width, bitmap.Height);
   SDL_UpdateTexture(texture, nullptr, bitmap.Pixels.data(), bitmap.Width * sizeof(Pixel));
   return texture;
 }
