@@ -173,6 +173,18 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
 }
 
+// What would be reported is no part of the save.
+TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
+  Close();
+  fs::remove(PathOf("analytics.jsonl"));
+  fs::create_directory(PathOf("analytics.jsonl"));
+  LogCapture log;
+  Reopen();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("Playing without analytics.jsonl")));
+  Save("a", 3);
+  EXPECT_EQ(Saved("a"), 3);
+}
+
 TEST_F(Storage, EachRefusalSaysWhy) {
   using Reason = StartRefusal::Reason;
   const auto why = [&] {
