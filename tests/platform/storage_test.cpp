@@ -123,6 +123,41 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("online.db-wal was cut short")));
 }
 
+// Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.
+TEST_F(Storage, ARefusedSaveAndTheJournalBesideItAreKeptAsFound) {
+  Save("a", 1);
+  Database& online = _services->Folder.Online;
+  online.WaitForCheckpoint();
+  online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
+  const fs::path killed = Directory() / "killed";
+  const auto kill = [&] {
+    fs::remove_all(killed);
+    fs::create_directories(killed);
+    for (const char* file : {"online.db", "online.db-wal"}) fs::copy_file(PathOf(file), killed / file);
+  };
+  const auto expectKept = [&](const char* name) {
+    const std::string file = Contents("killed/online.db"), journal = Contents("killed/online.db-wal");
+    ASSERT_GT(journal.size(), 32u) << name;
+    EXPECT_THROW(DataFolder{killed}, StartRefusal) << name;
+    EXPECT_TRUE(Contents("killed/online.db") == file) << name;
+    EXPECT_TRUE(Contents("killed/online.db-wal") == journal) << name;
+  };
+
+  kill();
+  const std::uintmax_t page = std::stoull(online.SelectOne("PRAGMA page_size").value());
+  const std::uintmax_t unchanged =
+      std::stoull(online.SelectOne("SELECT rootpage FROM sqlite_master WHERE name = 'gift_codes'").value());
+  const std::string zeros(page, '\0');
+  std::fstream(killed / "online.db", std::ios::binary | std::ios::in | std::ios::out)
+      .seekp(static_cast<std::streamoff>((unchanged - 1) * page))
+      .write(zeros.data(), std::ssize(zeros));
+  expectKept("a page of zeros");
+
+  online.Execute("PRAGMA user_version = 99");
+  kill();
+  expectKept("a newer version's");
+}
+
 TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
   const fs::path folder = Directory() / "data";
   {
@@ -207,6 +242,12 @@ TEST_F(Storage, EachRefusalSaysWhy) {
   Write("settings.json", settings);
   Write("device.db", std::string(5000, '?'));
   EXPECT_EQ(why(), Reason::Damaged);
+  // A folder in place of a file is no disk that refuses to be written.
+  for (const char* file : {"device.db", "online.db"}) {
+    Remove(file);
+    fs::create_directory(PathOf(file));
+    EXPECT_EQ(why(), Reason::Damaged) << file;
+  }
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       }
       _path = final;
     }
+    if (!std::filesystem::is_regular_file(_path)) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "it is not a file");
+    }
     if (std::filesystem::file_size(_path) == 0) {
       throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file is empty");
     }
@@ -123,7 +126,11 @@ Database::~Database() = default;
 void Database::Open(const Schema& schema) {
   _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    BusyMilliseconds);
+  // Closing a file in WAL mode moves its journal into it. One that is refused, with the journal that a kill left
+  // beside it, is kept as it was found.
+  sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Prepare(schema);
+  sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::Prepare(const Schema& schema) {
