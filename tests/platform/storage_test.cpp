@@ -220,6 +220,53 @@ TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
   EXPECT_EQ(Saved("a"), 3);
 }
 
+// A copy damaged after it was made would be put back only to be refused again, for as long as it is the newest.
+TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
+  DataFolder& folder = _services->Folder;
+  Save("a", 1);
+  folder.Copies.Wait();
+  Save("a", 2);
+  folder.Copies.AfterPass(folder.Online, folder.OnDevice, StartTime + 1h);
+  folder.Copies.Wait();
+  const Backups backups(Directory());
+  const std::vector<BackupCopy> copies = backups.List();
+  ASSERT_EQ(copies.size(), 2u);
+  const fs::path newest = copies[0].Folder;
+  const fs::path sound = Directory() / "sound";
+  fs::copy(newest, sound);
+  const auto overwrite = [](const fs::path& file, std::uintmax_t at, const std::string& bytes) {
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(at).write(bytes.data(), bytes.size());
+  };
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"cut to a page", [&] { fs::resize_file(newest / "online.db", 4096); }},
+      {"cut by a byte", [&] { fs::resize_file(newest / "online.db", fs::file_size(newest / "online.db") - 1); }},
+      {"emptied", [&] { fs::resize_file(newest / "online.db", 0); }},
+      {"a page of zeros", [&] { overwrite(newest / "online.db", 4096, std::string(4096, '\0')); }},
+      {"another header", [&] { overwrite(newest / "device.db", 0, "not a database!"); }},
+      {"a folder in place of device.db",
+       [&] {
+         fs::remove(newest / "device.db");
+         fs::create_directory(newest / "device.db");
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    fs::remove_all(newest);
+    fs::copy(sound, newest);
+    damage();
+    LogCapture log;
+    EXPECT_EQ(backups.Newest().value().Folder, copies[1].Folder) << name;
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("passed over"))) << name;
+    EXPECT_EQ(backups.List().size(), 2u) << name;
+  }
+  Close();
+  backups.Restore(backups.Newest().value());
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  fs::resize_file(copies[1].Folder / "online.db", 0);
+  EXPECT_FALSE(backups.Newest().has_value());
+  EXPECT_TRUE(fs::is_directory(newest / "device.db"));
+}
+
 TEST_F(Storage, EachRefusalSaysWhy) {
   using Reason = StartRefusal::Reason;
   const auto why = [&] {
@@ -240,6 +287,11 @@ TEST_F(Storage, EachRefusalSaysWhy) {
     EXPECT_EQ(why(), reasons[i]) << files[i].second;
   }
   Write("settings.json", settings);
+  // Cut within its last page, which may hold only the end of a record.
+  const std::string online = Contents("online.db");
+  Write("online.db", online.substr(0, online.size() - 1));
+  EXPECT_EQ(why(), Reason::Damaged);
+  Write("online.db", online);
   Write("device.db", std::string(5000, '?'));
   EXPECT_EQ(why(), Reason::Damaged);
   // A folder in place of a file is no disk that refuses to be written.

@@ -46,9 +46,17 @@ std::vector<BackupCopy> Backups::List() const {
 }
 
 std::optional<BackupCopy> Backups::Newest() const {
-  std::vector<BackupCopy> copies = List();
-  if (copies.empty()) return std::nullopt;
-  return copies.front();
+  for (BackupCopy& copy : List()) {
+    const auto damaged = std::ranges::find_if(Files, [&](const char* file) {
+      if (const auto damage = Database::FindDamage(copy.Folder / file)) {
+        Engine::Log::Warning("The backup {} is passed over: {}: {}", copy.Folder.string(), file, *damage);
+        return true;
+      }
+      return false;
+    });
+    if (damaged == std::end(Files)) return copy;
+  }
+  return std::nullopt;
 }
 
 bool Backups::AfterPass(const Database& online, const Database& device, Engine::DateTime now) {

@@ -80,9 +80,9 @@ std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
   return path;
 }
 
-// A folder with backups but no save has lost it, and is no new folder.
+// A folder with backups but no save has lost it, and is no new folder, even where no backup can be put back.
 std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backups& backups) {
-  if (!path.empty() && !std::filesystem::exists(path) && backups.Newest()) {
+  if (!path.empty() && !std::filesystem::exists(path) && !backups.List().empty()) {
     Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
   }
   return path;

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -60,6 +62,28 @@ void ReportACutJournal(const std::filesystem::path& path) {
   const std::uintmax_t page = (header[8] << 24) | (header[9] << 16) | (header[10] << 8) | header[11];
   if (size >= JournalHeaderBytes && page > 0 && (size - JournalHeaderBytes) % (FrameHeaderBytes + page) == 0) return;
   Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+}
+
+// SQLite writes whole pages. A file that ends within one was cut short, which the check of its pages may miss where
+// the cut falls within a record.
+bool IsCutShort(SQLite::Database& connection, const std::filesystem::path& path) {
+  const std::int64_t page = connection.execAndGet("PRAGMA page_size").getInt64();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && page > 0 && size % static_cast<std::uintmax_t>(page) != 0;
+}
+
+// A path as SQLite reads it in a URI, every byte but the plainest escaped.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path.string()) {
+    if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
+      uri += static_cast<char>(byte);
+    } else {
+      uri += fmt::format("%{:02X}", byte);
+    }
+  }
+  return uri + query;
 }
 
 }  // namespace
@@ -134,6 +158,9 @@ void Database::Open(const Schema& schema) {
 }
 
 void Database::Prepare(const Schema& schema) {
+  if (IsCutShort(*_connection, _path)) {
+    throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file was cut short");
+  }
   if (_connection->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the database is damaged");
   }
@@ -286,6 +313,20 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
     throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
   }
   std::filesystem::rename(draft, to);
+}
+
+std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return "it is not a file";
+  if (std::filesystem::file_size(path, error) == 0 || error) return "the file is empty";
+  try {
+    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    if (IsCutShort(database, path)) return "the file was cut short";
+    if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+  } catch (const SQLite::Exception& failure) {
+    return failure.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace Hearth::Platform

@@ -56,6 +56,9 @@ class Database {
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread.
   static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Why the file at `path` cannot be opened whole, or none. It is read as a file that nobody changes, so that the check
+  // writes nothing into it or beside it.
+  static std::optional<std::string> FindDamage(const std::filesystem::path& path);
 
   const std::filesystem::path& Path() const { return _path; }
 
