@@ -208,6 +208,39 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
 }
 
+// A copy that fails, as on a full disk, gives back the space that it took.
+TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
+  Backups backups(Directory());
+  const fs::path lost = Directory() / "lost.db";
+  Database device(lost, Schema{"CREATE TABLE t(x)", {}});
+  fs::remove(lost);
+  EXPECT_TRUE(backups.AfterPass(_services->Folder.Online, device, StartTime));
+  backups.Wait();
+  EXPECT_TRUE(backups.List().empty());
+  EXPECT_TRUE(fs::is_empty(Directory() / "backups"));
+  LogCapture log;
+  backups.AfterPass(_services->Folder.Online, _services->Folder.OnDevice, StartTime + 1min);
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
+}
+
+// Cut short, a restore leaves the save as it was, not a copy's online.db beside a device.db made anew.
+TEST_F(Storage, ARestoreThatFailsChangesNothing) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  fs::remove(copy.Folder / "device.db");
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  EXPECT_TRUE(Contents("online.db") == online);
+  EXPECT_TRUE(Contents("device.db") == device);
+  EXPECT_FALSE(fs::exists(PathOf("online.db.replaced-1")));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 2);
+}
+
 // What would be reported is no part of the save.
 TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
   Close();
