@@ -194,6 +194,19 @@ TEST_F(Storage, ADamagedOrLostSaveIsPutBackFromTheNewestBackupAndKept) {
   EXPECT_TRUE(fs::exists(PathOf("device.db.replaced-2")));
 }
 
+// Without a backup, device.db is what shows that there was a save; a new game would take its player's place.
+TEST_F(Storage, ALostSaveWithoutBackupsIsRefusedWhileItsDeviceFileIsKept) {
+  Save("a", 1);
+  Close();
+  fs::remove_all(PathOf("backups"));
+  Remove("online.db");
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though its device.db is kept"));
+  EXPECT_FALSE(fs::exists(PathOf("online.db")));
+  Remove("device.db");
+  Reopen();
+  EXPECT_EQ(Saved("a"), std::nullopt);
+}
+
 TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   Backups backups(Directory());
   DataFolder& folder = _services->Folder;
