@@ -158,6 +158,23 @@ TEST_F(Storage, ARefusedSaveAndTheJournalBesideItAreKeptAsFound) {
   expectKept("a newer version's");
 }
 
+// What a running game wrote into a file that has left the folder would be lost with the run: it is refused, so that
+// the player is told that progress cannot be saved, and a file put in its place is not written over.
+TEST_F(Storage, ASaveWhoseFileLeftTheFolderUnderTheGameFails) {
+  for (const bool isReplaced : {false, true}) {
+    Reopen();
+    Save("a", 1);
+    _services->Folder.Online.WaitForCheckpoint();
+    const std::string kept = Contents("online.db");
+    Remove("online.db");
+    if (isReplaced) Write("online.db", kept);
+    EXPECT_THROW(Save("a", 2), ServiceError) << isReplaced;
+    if (isReplaced) EXPECT_TRUE(Contents("online.db") == kept);
+    Close();
+    Write("online.db", kept);
+  }
+}
+
 TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
   const fs::path folder = Directory() / "data";
   {

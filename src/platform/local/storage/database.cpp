@@ -138,6 +138,8 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     }
     MakePrivate(_path);
     Open(schema);
+    struct stat opened{};
+    if (stat(_path.c_str(), &opened) == 0) _opened.emplace(opened.st_dev, opened.st_ino);
   } catch (const SQLite::Exception& failure) {
     throw StartRefusal(ReasonOf(failure), target, failure.what());
   } catch (const std::filesystem::filesystem_error& failure) {
@@ -183,7 +185,17 @@ void Database::Prepare(const Schema& schema) {
   _connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
+void Database::ExpectFileInPlace() const {
+  if (!_opened) return;
+  struct stat now{};
+  if (stat(_path.c_str(), &now) != 0 || std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) != *_opened) {
+    throw ServiceError(fmt::format(
+        "{}: the file was removed or replaced while the game ran, and nothing more is written to it", _path.string()));
+  }
+}
+
 int Database::Execute(const char* sql, Parameters parameters) {
+  ExpectFileInPlace();
   return Checked([&] {
     SQLite::Statement statement(*_connection, sql);
     Bind(statement, parameters);
@@ -211,6 +223,7 @@ std::optional<std::string> Database::SelectOne(const char* sql, Parameters param
 }
 
 void Database::Transact(const std::function<void()>& changes) {
+  ExpectFileInPlace();
   Checked([&] {
     SQLite::Transaction transaction(*_connection, SQLite::TransactionBehavior::IMMEDIATE);
     changes();

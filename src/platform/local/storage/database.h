@@ -65,6 +65,8 @@ class Database {
  private:
   void Open(const Schema& schema);
   void Prepare(const Schema& schema);
+  // A write into a file that has left the folder under the game, removed or replaced, would be lost with the run.
+  void ExpectFileInPlace() const;
   template <class Action>
   auto Checked(Action action);
 
@@ -72,6 +74,8 @@ class Database {
 
   std::filesystem::path _path;
   std::unique_ptr<SQLite::Database> _connection;
+  // The device and inode of the file opened; none in memory.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> _opened;
   // Made on first use, and ended before the connection.
   std::unique_ptr<Checkpointer> _checkpointer;
 };
