@@ -217,7 +217,7 @@ TEST_F(Storage, ALostSaveWithoutBackupsIsRefusedWhileItsDeviceFileIsKept) {
   Close();
   fs::remove_all(PathOf("backups"));
   Remove("online.db");
-  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though its device.db is kept"));
+  EXPECT_THAT(Refusal(), HasSubstr("device.db: the save that it belongs to, online.db, is missing"));
   EXPECT_FALSE(fs::exists(PathOf("online.db")));
   Remove("device.db");
   Reopen();

@@ -90,7 +90,8 @@ std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backup
   std::error_code error;
   const std::filesystem::path device = path.parent_path() / "device.db";
   if (std::filesystem::file_size(device, error) > 0 && !error) {
-    Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though its device.db is kept");
+    // Named, so that the advice to move the file away to start anew is about the file that is there.
+    Refuse(StartRefusal::Reason::Damaged, device, "the save that it belongs to, online.db, is missing");
   }
   return path;
 }
