@@ -130,8 +130,9 @@ void Application::AfterFrames() {
     _refusedFolder.reset();
     OpenFolder();
   } catch (const Platform::ServiceError& failure) {
-    // The refusal stays, and so does what the restore found.
+    // The refusal stays, and so does what the restore found; it tells the player why the copy is not back.
     Engine::Log::Error("{}", failure.what());
+    if (_refusal) _refusal = Platform::StartRefusal(_refusal->Why, _refusal->Path, failure.what());
   }
   Start();
 }

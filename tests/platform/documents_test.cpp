@@ -168,6 +168,10 @@ TEST_F(Folder, RefusesASecondGameButNotAnOperator) {
 
 TEST_F(Folder, ReportsADamagedOrNewerFileAndLeavesItUntouched) {
   Reopen();
+  Close();
+  // Put back after each case: a folder that keeps its device.db is refused without its save.
+  const std::string sound = Contents("online.db");
+  Reopen();
   _services->Folder.Online.Execute("PRAGMA user_version = 99");
   Close();
   const std::string newer = Contents("online.db");
@@ -186,6 +190,10 @@ TEST_F(Folder, ReportsADamagedOrNewerFileAndLeavesItUntouched) {
     EXPECT_THAT(Refusal(), AllOf(HasSubstr((Directory() / file).string()), Not(HasSubstr("hush"))));
     EXPECT_TRUE(Contents(file) == contents) << file;
     remove(Directory() / file);
+    if (std::string_view(file) == "online.db") {
+      for (const char* journal : {"online.db-wal", "online.db-shm"}) remove(Directory() / journal);
+      std::ofstream(Directory() / file, std::ios::binary) << sound;
+    }
   }
 }
 

@@ -123,6 +123,58 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("online.db-wal was cut short")));
 }
 
+// Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.
+TEST_F(Storage, ARefusedSaveAndTheJournalBesideItAreKeptAsFound) {
+  Save("a", 1);
+  Database& online = _services->Folder.Online;
+  online.WaitForCheckpoint();
+  online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
+  const fs::path killed = Directory() / "killed";
+  const auto kill = [&] {
+    fs::remove_all(killed);
+    fs::create_directories(killed);
+    for (const char* file : {"online.db", "online.db-wal"}) fs::copy_file(PathOf(file), killed / file);
+  };
+  const auto expectKept = [&](const char* name) {
+    const std::string file = Contents("killed/online.db"), journal = Contents("killed/online.db-wal");
+    ASSERT_GT(journal.size(), 32u) << name;
+    EXPECT_THROW(DataFolder{killed}, StartRefusal) << name;
+    EXPECT_TRUE(Contents("killed/online.db") == file) << name;
+    EXPECT_TRUE(Contents("killed/online.db-wal") == journal) << name;
+  };
+
+  kill();
+  const std::uintmax_t page = std::stoull(online.SelectOne("PRAGMA page_size").value());
+  const std::uintmax_t unchanged =
+      std::stoull(online.SelectOne("SELECT rootpage FROM sqlite_master WHERE name = 'gift_codes'").value());
+  const std::string zeros(page, '\0');
+  std::fstream(killed / "online.db", std::ios::binary | std::ios::in | std::ios::out)
+      .seekp(static_cast<std::streamoff>((unchanged - 1) * page))
+      .write(zeros.data(), std::ssize(zeros));
+  expectKept("a page of zeros");
+
+  online.Execute("PRAGMA user_version = 99");
+  kill();
+  expectKept("a newer version's");
+}
+
+// What a running game wrote into a file that has left the folder would be lost with the run: it is refused, so that
+// the player is told that progress cannot be saved, and a file put in its place is not written over.
+TEST_F(Storage, ASaveWhoseFileLeftTheFolderUnderTheGameFails) {
+  for (const bool isReplaced : {false, true}) {
+    Reopen();
+    Save("a", 1);
+    _services->Folder.Online.WaitForCheckpoint();
+    const std::string kept = Contents("online.db");
+    Remove("online.db");
+    if (isReplaced) Write("online.db", kept);
+    EXPECT_THROW(Save("a", 2), ServiceError) << isReplaced;
+    if (isReplaced) EXPECT_TRUE(Contents("online.db") == kept);
+    Close();
+    Write("online.db", kept);
+  }
+}
+
 TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
   const fs::path folder = Directory() / "data";
   {
@@ -159,6 +211,19 @@ TEST_F(Storage, ADamagedOrLostSaveIsPutBackFromTheNewestBackupAndKept) {
   EXPECT_TRUE(fs::exists(PathOf("device.db.replaced-2")));
 }
 
+// Without a backup, device.db is what shows that there was a save; a new game would take its player's place.
+TEST_F(Storage, ALostSaveWithoutBackupsIsRefusedWhileItsDeviceFileIsKept) {
+  Save("a", 1);
+  Close();
+  fs::remove_all(PathOf("backups"));
+  Remove("online.db");
+  EXPECT_THAT(Refusal(), HasSubstr("device.db: the save that it belongs to, online.db, is missing"));
+  EXPECT_FALSE(fs::exists(PathOf("online.db")));
+  Remove("device.db");
+  Reopen();
+  EXPECT_EQ(Saved("a"), std::nullopt);
+}
+
 TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   Backups backups(Directory());
   DataFolder& folder = _services->Folder;
@@ -171,6 +236,98 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   for (const BackupCopy& copy : backups.List()) kept.push_back(copy.Folder.filename().string().substr(0, 2));
   EXPECT_THAT(kept, ElementsAre("4-", "3-", "2-"));
   EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
+}
+
+// A copy that fails, as on a full disk, gives back the space that it took.
+TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
+  Backups backups(Directory());
+  const fs::path lost = Directory() / "lost.db";
+  Database device(lost, Schema{"CREATE TABLE t(x)", {}});
+  fs::remove(lost);
+  EXPECT_TRUE(backups.AfterPass(_services->Folder.Online, device, StartTime));
+  backups.Wait();
+  EXPECT_TRUE(backups.List().empty());
+  EXPECT_TRUE(fs::is_empty(Directory() / "backups"));
+  LogCapture log;
+  backups.AfterPass(_services->Folder.Online, _services->Folder.OnDevice, StartTime + 1min);
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
+}
+
+// Cut short, a restore leaves the save as it was, not a copy's online.db beside a device.db made anew.
+TEST_F(Storage, ARestoreThatFailsChangesNothing) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  fs::remove(copy.Folder / "device.db");
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  EXPECT_TRUE(Contents("online.db") == online);
+  EXPECT_TRUE(Contents("device.db") == device);
+  EXPECT_FALSE(fs::exists(PathOf("online.db.replaced-1")));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 2);
+}
+
+// What would be reported is no part of the save.
+TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
+  Close();
+  fs::remove(PathOf("analytics.jsonl"));
+  fs::create_directory(PathOf("analytics.jsonl"));
+  LogCapture log;
+  Reopen();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("Playing without analytics.jsonl")));
+  Save("a", 3);
+  EXPECT_EQ(Saved("a"), 3);
+}
+
+// A copy damaged after it was made would be put back only to be refused again, for as long as it is the newest.
+TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
+  DataFolder& folder = _services->Folder;
+  Save("a", 1);
+  folder.Copies.Wait();
+  Save("a", 2);
+  folder.Copies.AfterPass(folder.Online, folder.OnDevice, StartTime + 1h);
+  folder.Copies.Wait();
+  const Backups backups(Directory());
+  const std::vector<BackupCopy> copies = backups.List();
+  ASSERT_EQ(copies.size(), 2u);
+  const fs::path newest = copies[0].Folder;
+  const fs::path sound = Directory() / "sound";
+  fs::copy(newest, sound);
+  const auto overwrite = [](const fs::path& file, std::uintmax_t at, const std::string& bytes) {
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(at).write(bytes.data(), bytes.size());
+  };
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"cut to a page", [&] { fs::resize_file(newest / "online.db", 4096); }},
+      {"cut by a byte", [&] { fs::resize_file(newest / "online.db", fs::file_size(newest / "online.db") - 1); }},
+      {"emptied", [&] { fs::resize_file(newest / "online.db", 0); }},
+      {"a page of zeros", [&] { overwrite(newest / "online.db", 4096, std::string(4096, '\0')); }},
+      {"another header", [&] { overwrite(newest / "device.db", 0, "not a database!"); }},
+      {"a folder in place of device.db",
+       [&] {
+         fs::remove(newest / "device.db");
+         fs::create_directory(newest / "device.db");
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    fs::remove_all(newest);
+    fs::copy(sound, newest);
+    damage();
+    LogCapture log;
+    EXPECT_EQ(backups.Newest().value().Folder, copies[1].Folder) << name;
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("passed over"))) << name;
+    EXPECT_EQ(backups.List().size(), 2u) << name;
+  }
+  Close();
+  backups.Restore(backups.Newest().value());
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  fs::resize_file(copies[1].Folder / "online.db", 0);
+  EXPECT_FALSE(backups.Newest().has_value());
+  EXPECT_TRUE(fs::is_directory(newest / "device.db"));
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {
@@ -193,8 +350,19 @@ TEST_F(Storage, EachRefusalSaysWhy) {
     EXPECT_EQ(why(), reasons[i]) << files[i].second;
   }
   Write("settings.json", settings);
+  // Cut within its last page, which may hold only the end of a record.
+  const std::string online = Contents("online.db");
+  Write("online.db", online.substr(0, online.size() - 1));
+  EXPECT_EQ(why(), Reason::Damaged);
+  Write("online.db", online);
   Write("device.db", std::string(5000, '?'));
   EXPECT_EQ(why(), Reason::Damaged);
+  // A folder in place of a file is no disk that refuses to be written.
+  for (const char* file : {"device.db", "online.db"}) {
+    Remove(file);
+    fs::create_directory(PathOf(file));
+    EXPECT_EQ(why(), Reason::Damaged) << file;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     return stored;
   };
   const auto original = documents();
+  // As stored, so that a text that cannot be read is compared too.
+  const auto texts = [&] {
+    return _services->Folder.Online.Select("SELECT collection, body FROM documents WHERE id = ? ORDER BY collection",
+                                           {id});
+  };
   const auto lose = [&](const char* collection) {
     _services->Folder.Online.Execute("DELETE FROM documents WHERE collection = ?", {collection});
     Singleton::Of<Platform::Preferences>().Remove(collection);
@@ -125,16 +130,21 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
          *gems = without(*gems, "number");
          replace(PLAYER_MONEY, money);
        }},
+      {"money whose text is cut short",
+       [&] {
+         _services->Folder.Online.Execute("UPDATE documents SET body = substr(body, 1, 20) WHERE collection = ?",
+                                          {PLAYER_MONEY});
+       }},
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     Crash();
     damage();
-    const auto damaged = documents();
+    const auto damaged = texts();
     Boot();
     EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
     Run(25);
-    EXPECT_EQ(documents(), damaged);
+    EXPECT_EQ(texts(), damaged);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The game cannot go on")));
 
     Crash();

@@ -131,6 +131,17 @@ TEST_F(LoginTest, ALoadThatFailsMakesNoGuestAndWritesNothing) {
   EXPECT_EQ(Player::Id(), id);
 }
 
+// As on a full or read-only disk: the device's own settings are refused, and the player is loaded all the same.
+TEST_F(LoginTest, ADeviceThatRefusesItsSettingsStillLogsIn) {
+  const std::string id = Player::Id();
+  Quit();
+  Boot();
+  _services->Folder.OnDevice.Execute("PRAGMA query_only = 1");
+  EXPECT_EQ(LogIn(), LogicCode::SUCCESS);
+  EXPECT_EQ(Player::Id(), id);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("readonly database")));
+}
+
 TEST_F(LoginTest, AStartWithABannedProviderAccountEndsAsTheGuest) {
   const std::string guest = Player::Id();
   const std::string other = CreateOtherPlayer();

@@ -1,8 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "platform/local/local_services.h"
 #include "startup/view/screen_start_refusal.h"
 #include "support/runtime_fixture.h"
 
@@ -50,6 +55,35 @@ TEST_F(StartRefusalTest, ARunThatFindsItsSaveDamagedStopsThereAndShowsWhy) {
   game.AfterFrames();
   EXPECT_THAT(ShownTexts(), Contains("The game cannot start"));
   game.Quit();
+}
+
+// As on a full disk: the refusal stays, and tells why the copy chosen was not put back.
+TEST_F(StartRefusalTest, ABackupThatCannotBePutBackSaysWhy) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("hearth-refusal-{}", getpid());
+  {
+    Platform::LocalServices services(folder);
+    Platform::DataFolder& files = services.Folder;
+    files.Copies.AfterPass(files.Online, files.OnDevice, StartTime);
+  }
+  fs::resize_file(folder / "online.db", 0);
+  fs::create_directories(folder / "online.db.new/taken");
+
+  Application game({.DataDirectory = folder, .Language = "en"});
+  game.Start();
+  Scene::Step();
+  auto* screen = Scene::Find<Game::Scripts::ScreenStartRefusal>();
+  ASSERT_TRUE(screen);
+  EXPECT_THAT(ShownTexts(), Contains("Open the copy from 2026-03-02 09:00 UTC"));
+  screen->OnOpenBackup();
+  game.AfterFrames();
+  Scene::Step();
+  EXPECT_THAT(ShownTexts(), AllOf(Contains("The save is damaged, so the game left it as it is."),
+                                  Contains(HasSubstr("could not be put back"))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be put back")));
+  EXPECT_EQ(fs::file_size(folder / "online.db"), 0);
+  game.Quit();
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/task/task.h"
 #include "platform/documents/value.h"
+#include "platform/service_error.h"
 
 namespace Hearth::Platform {
 
@@ -51,6 +52,12 @@ struct WriteBatch {
   void Update(DocumentPath path, Value::Map fields);
 
   std::vector<Write> Writes;
+};
+
+// A document that the store holds but whose stored text cannot be read.
+class DamagedDocument : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
 };
 
 // Every answer comes on a later frame, and a failure is a ServiceError.

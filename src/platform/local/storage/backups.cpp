@@ -46,9 +46,17 @@ std::vector<BackupCopy> Backups::List() const {
 }
 
 std::optional<BackupCopy> Backups::Newest() const {
-  std::vector<BackupCopy> copies = List();
-  if (copies.empty()) return std::nullopt;
-  return copies.front();
+  for (BackupCopy& copy : List()) {
+    const auto damaged = std::ranges::find_if(Files, [&](const char* file) {
+      if (const auto damage = Database::FindDamage(copy.Folder / file)) {
+        Engine::Log::Warning("The backup {} is passed over: {}: {}", copy.Folder.string(), file, *damage);
+        return true;
+      }
+      return false;
+    });
+    if (damaged == std::end(Files)) return copy;
+  }
+  return std::nullopt;
 }
 
 bool Backups::AfterPass(const Database& online, const Database& device, Engine::DateTime now) {
@@ -87,6 +95,9 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     Database::Copy(device, draft / Files[1]);
     fs::rename(draft, copy);
   } catch (const std::exception& failure) {
+    // What was copied would hold the space that a full disk lacks for the next save.
+    std::error_code ignored;
+    fs::remove_all(draft, ignored);
     std::lock_guard lock(_mutex);
     _failure = failure.what();
     return;
@@ -95,7 +106,24 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
 }
 
+// Both files are copied whole before anything is moved, and online.db takes its place last: a restore cut short
+// leaves the folder as it was, or without online.db, which the next start refuses and offers to put back again.
 void Backups::Restore(const BackupCopy& copy) const {
+  const auto draftOf = [&](const char* file) { return _directory / (std::string(file) + ".new"); };
+  const auto failed = [&](const fs::filesystem_error& failure) {
+    return ServiceError(
+        fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
+  };
+  try {
+    for (const char* file : Files) {
+      fs::copy_file(copy.Folder / file, draftOf(file), fs::copy_options::overwrite_existing);
+      chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
+    }
+  } catch (const fs::filesystem_error& failure) {
+    std::error_code ignored;
+    for (const char* file : Files) fs::remove(draftOf(file), ignored);
+    throw failed(failure);
+  }
   try {
     for (const char* file : Files) {
       const fs::path current = _directory / file;
@@ -106,15 +134,9 @@ void Backups::Restore(const BackupCopy& copy) const {
         if (fs::exists(part)) fs::rename(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
       }
     }
-    for (const char* file : Files) {
-      const fs::path draft = _directory / (std::string(file) + ".new");
-      fs::copy_file(copy.Folder / file, draft, fs::copy_options::overwrite_existing);
-      chmod(draft.c_str(), S_IRUSR | S_IWUSR);
-      fs::rename(draft, _directory / file);
-    }
+    for (const char* file : {Files[1], Files[0]}) fs::rename(draftOf(file), _directory / file);
   } catch (const fs::filesystem_error& failure) {
-    throw ServiceError(
-        fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
+    throw failed(failure);
   }
   Engine::Log::Warning("The save was put back from the backup {}", copy.Folder.string());
 }

@@ -37,6 +37,7 @@ class Backups {
 
   // The newest first. A copy that a crash left half made is not one.
   std::vector<BackupCopy> List() const;
+  // The newest copy whose two files open whole. Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
 
   // Copies both databases if one is due, and then lets the oldest copies go, on a thread of its own so that no frame

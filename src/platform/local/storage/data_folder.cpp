@@ -80,10 +80,18 @@ std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
   return path;
 }
 
-// A folder with backups but no save has lost it, and is no new folder.
+// A folder with backups but no save has lost it, and is no new folder, even where no backup can be put back. So has
+// one whose device.db is kept: online.db is made before it, and a new game there would take the player's place.
 std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backups& backups) {
-  if (!path.empty() && !std::filesystem::exists(path) && backups.Newest()) {
+  if (path.empty() || std::filesystem::exists(path)) return path;
+  if (!backups.List().empty()) {
     Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
+  }
+  std::error_code error;
+  const std::filesystem::path device = path.parent_path() / "device.db";
+  if (std::filesystem::file_size(device, error) > 0 && !error) {
+    // Named, so that the advice to move the file away to start anew is about the file that is there.
+    Refuse(StartRefusal::Reason::Damaged, device, "the save that it belongs to, online.db, is missing");
   }
   return path;
 }

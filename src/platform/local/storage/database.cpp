@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -62,6 +64,28 @@ void ReportACutJournal(const std::filesystem::path& path) {
   Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
 }
 
+// SQLite writes whole pages. A file that ends within one was cut short, which the check of its pages may miss where
+// the cut falls within a record.
+bool IsCutShort(SQLite::Database& connection, const std::filesystem::path& path) {
+  const std::int64_t page = connection.execAndGet("PRAGMA page_size").getInt64();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && page > 0 && size % static_cast<std::uintmax_t>(page) != 0;
+}
+
+// A path as SQLite reads it in a URI, every byte but the plainest escaped.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path.string()) {
+    if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
+      uri += static_cast<char>(byte);
+    } else {
+      uri += fmt::format("%{:02X}", byte);
+    }
+  }
+  return uri + query;
+}
+
 }  // namespace
 
 void MakePrivate(const std::filesystem::path& file) {
@@ -106,11 +130,16 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       }
       _path = final;
     }
+    if (!std::filesystem::is_regular_file(_path)) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "it is not a file");
+    }
     if (std::filesystem::file_size(_path) == 0) {
       throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file is empty");
     }
     MakePrivate(_path);
     Open(schema);
+    struct stat opened{};
+    if (stat(_path.c_str(), &opened) == 0) _opened.emplace(opened.st_dev, opened.st_ino);
   } catch (const SQLite::Exception& failure) {
     throw StartRefusal(ReasonOf(failure), target, failure.what());
   } catch (const std::filesystem::filesystem_error& failure) {
@@ -123,10 +152,17 @@ Database::~Database() = default;
 void Database::Open(const Schema& schema) {
   _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    BusyMilliseconds);
+  // Closing a file in WAL mode moves its journal into it. One that is refused, with the journal that a kill left
+  // beside it, is kept as it was found.
+  sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Prepare(schema);
+  sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::Prepare(const Schema& schema) {
+  if (IsCutShort(*_connection, _path)) {
+    throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file was cut short");
+  }
   if (_connection->execAndGet("PRAGMA quick_check").getString() != "ok") {
     throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the database is damaged");
   }
@@ -149,7 +185,17 @@ void Database::Prepare(const Schema& schema) {
   _connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
+void Database::ExpectFileInPlace() const {
+  if (!_opened) return;
+  struct stat now{};
+  if (stat(_path.c_str(), &now) != 0 || std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) != *_opened) {
+    throw ServiceError(fmt::format(
+        "{}: the file was removed or replaced while the game ran, and nothing more is written to it", _path.string()));
+  }
+}
+
 int Database::Execute(const char* sql, Parameters parameters) {
+  ExpectFileInPlace();
   return Checked([&] {
     SQLite::Statement statement(*_connection, sql);
     Bind(statement, parameters);
@@ -177,6 +223,7 @@ std::optional<std::string> Database::SelectOne(const char* sql, Parameters param
 }
 
 void Database::Transact(const std::function<void()>& changes) {
+  ExpectFileInPlace();
   Checked([&] {
     SQLite::Transaction transaction(*_connection, SQLite::TransactionBehavior::IMMEDIATE);
     changes();
@@ -279,6 +326,20 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
     throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
   }
   std::filesystem::rename(draft, to);
+}
+
+std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return "it is not a file";
+  if (std::filesystem::file_size(path, error) == 0 || error) return "the file is empty";
+  try {
+    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    if (IsCutShort(database, path)) return "the file was cut short";
+    if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+  } catch (const SQLite::Exception& failure) {
+    return failure.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace Hearth::Platform

@@ -56,12 +56,17 @@ class Database {
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread.
   static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Why the file at `path` cannot be opened whole, or none. It is read as a file that nobody changes, so that the check
+  // writes nothing into it or beside it.
+  static std::optional<std::string> FindDamage(const std::filesystem::path& path);
 
   const std::filesystem::path& Path() const { return _path; }
 
  private:
   void Open(const Schema& schema);
   void Prepare(const Schema& schema);
+  // A write into a file that has left the folder under the game, removed or replaced, would be lost with the run.
+  void ExpectFileInPlace() const;
   template <class Action>
   auto Checked(Action action);
 
@@ -69,6 +74,8 @@ class Database {
 
   std::filesystem::path _path;
   std::unique_ptr<SQLite::Database> _connection;
+  // The device and inode of the file opened; none in memory.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> _opened;
   // Made on first use, and ended before the connection.
   std::unique_ptr<Checkpointer> _checkpointer;
 };

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
-#include "platform/service_error.h"
 
 namespace Hearth::Platform {
 namespace {
@@ -38,7 +38,10 @@ EventJournal::EventJournal(const std::filesystem::path& path) {
     _file = std::make_unique<spdlog::logger>(
         "analytics", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, MaxFileBytes, KeptFiles));
   } catch (const spdlog::spdlog_ex& failure) {
-    throw ServiceError(failure.what());
+    // What would be reported is no part of the save, so the game goes on without it.
+    Engine::Log::Warning("Playing without {}: {}", path.filename().string(), failure.what());
+    _isLost = true;
+    return;
   }
   _file->set_pattern("%v");
   _file->flush_on(spdlog::level::info);
@@ -51,7 +54,7 @@ void EventJournal::Add(std::string service, std::string kind, std::string name, 
                      std::move(parameters)};
   if (_file) {
     _file->log(spdlog::level::info, ToLine(entry));
-  } else {
+  } else if (!_isLost) {
     Entries.push_back(std::move(entry));
   }
 }

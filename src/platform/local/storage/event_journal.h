@@ -25,7 +25,7 @@ struct JournalEntry {
 
 class EventJournal {
  public:
-  // With an empty path the entries are kept in `Entries` instead.
+  // With an empty path the entries are kept in `Entries` instead. Where the file cannot be opened, they are dropped.
   explicit EventJournal(const std::filesystem::path& path);
   ~EventJournal();
 
@@ -38,6 +38,7 @@ class EventJournal {
 
  private:
   std::unique_ptr<spdlog::logger> _file;
+  bool _isLost = false;
 };
 
 }  // namespace Hearth::Platform

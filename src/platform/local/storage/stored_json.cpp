@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "foundation/json/json_service.h"
-#include "platform/service_error.h"
 
 namespace Hearth::Platform {
 namespace {
@@ -62,7 +61,7 @@ Value FromStoredJson(std::string_view text) {
     ResolveTags(value);
     return value;
   } catch (const ValueError& failure) {
-    throw ServiceError(std::string("A stored document is damaged: ") + failure.what());
+    throw DamagedDocument(std::string("A stored document is damaged: ") + failure.what());
   }
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/documents/value.h"
+#include "platform/documents/document_store.h"
 
 namespace Hearth::Platform {
 
 std::string ToStoredJson(const Value& value);
-// Damaged text is a ServiceError.
+// Damaged text is a DamagedDocument.
 Value FromStoredJson(std::string_view text);
 
 }  // namespace Hearth::Platform

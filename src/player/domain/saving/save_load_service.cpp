@@ -99,7 +99,12 @@ class ComponentService final : public SaveLoadService {
   }
 
   Task<Shared<Component>> LoadFromFirestoreDatabase(std::string playerId) const {
-    const auto snapshot = co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(_saved.Collection, playerId);
+    Platform::DocumentSnapshot snapshot;
+    try {
+      snapshot = co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(_saved.Collection, playerId);
+    } catch (const Platform::DamagedDocument& failure) {
+      throw DamagedSave(fmt::format("{}: {}", _saved.Collection, failure.what()));
+    }
     if (!snapshot.Exists) co_return nullptr;
     const Shared<Component> component = _saved.Create();
     try {

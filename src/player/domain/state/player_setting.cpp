@@ -41,15 +41,19 @@ void PlayerSetting::LoadSettings() {
   IsDisableGemWarning = preferences.GetBool(GemWarningKey, defaults.IsDisableGemWarning);
 }
 
+// The settings are the device's own, no part of the save. A full or read-only disk that refuses them stops none of
+// the steps that changed them, such as a login; the save's status tells the player of the disk.
 void PlayerSetting::SaveSettings() const {
-  auto& preferences = Singleton::Of<Platform::Preferences>();
-  preferences.SetString(LanguageKey, Language);
-  preferences.SetBool(MusicKey, IsMusicOn);
-  preferences.SetBool(SoundKey, IsSoundOn);
-  preferences.SetBool(NotificationKey, IsNotification);
-  preferences.SetInt(AuthMethodKey, AuthMethod);
-  preferences.SetBool(GemWarningKey, IsDisableGemWarning);
-  preferences.Flush();
+  Log::Guard([this] {
+    auto& preferences = Singleton::Of<Platform::Preferences>();
+    preferences.SetString(LanguageKey, Language);
+    preferences.SetBool(MusicKey, IsMusicOn);
+    preferences.SetBool(SoundKey, IsSoundOn);
+    preferences.SetBool(NotificationKey, IsNotification);
+    preferences.SetInt(AuthMethodKey, AuthMethod);
+    preferences.SetBool(GemWarningKey, IsDisableGemWarning);
+    preferences.Flush();
+  });
 }
 
 }  // namespace Com::Orvan::Vode
