@@ -1,5 +1,6 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -328,6 +329,20 @@ TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
   fs::resize_file(copies[1].Folder / "online.db", 0);
   EXPECT_FALSE(backups.Newest().has_value());
   EXPECT_TRUE(fs::is_directory(newest / "device.db"));
+}
+
+// Read as a file, a folder would be a text that is not JSON, and a pipe would keep the start waiting for a writer.
+TEST_F(Storage, ASettingsFileThatIsNoFileIsRefusedAsSuch) {
+  Close();
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+  };
+  for (const auto& [name, make] : kinds) {
+    fs::remove_all(PathOf("settings.json"));
+    make(PathOf("settings.json"));
+    EXPECT_THAT(Refusal(), HasSubstr(PathOf("settings.json").string() + ": it is not a file")) << name;
+  }
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {
