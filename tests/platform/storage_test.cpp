@@ -307,6 +307,12 @@ TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
       {"emptied", [&] { fs::resize_file(newest / "online.db", 0); }},
       {"a page of zeros", [&] { overwrite(newest / "online.db", 4096, std::string(4096, '\0')); }},
       {"another header", [&] { overwrite(newest / "device.db", 0, "not a database!"); }},
+      // Sound pages, but the load cannot read what they hold.
+      {"a document cut short",
+       [&] {
+         SQLite::Database(newest / "online.db", SQLite::OPEN_READWRITE)
+             .exec(R"(UPDATE documents SET body = '{"n": ' WHERE id = 'a')");
+       }},
       {"a folder in place of device.db",
        [&] {
          fs::remove(newest / "device.db");

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/database.h"
+#include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 
 namespace Hearth::Platform {
@@ -29,6 +30,29 @@ std::optional<std::pair<long long, Engine::DateTime>> ParseName(const std::strin
 
 constexpr const char* Files[] = {"online.db", "device.db"};
 
+// Why a copy would be refused once put back, or none.
+std::optional<std::string> FindDamage(const BackupCopy& copy) {
+  for (const char* file : Files) {
+    if (const auto damage = Database::FindDamage(copy.Folder / file)) return fmt::format("{}: {}", file, *damage);
+  }
+  // Sound pages may still hold a text that the load cannot read.
+  std::optional<std::string> damage;
+  try {
+    Database::ReadUntouched(copy.Folder / Files[0], "SELECT collection, id, body FROM documents",
+                            [&](const Database::Row& row) {
+                              try {
+                                FromStoredJson(row[2]);
+                              } catch (const DamagedDocument& failure) {
+                                damage = fmt::format("{}: {}/{}: {}", Files[0], row[0], row[1], failure.what());
+                              }
+                              return !damage;
+                            });
+  } catch (const ServiceError& failure) {
+    return failure.what();
+  }
+  return damage;
+}
+
 }  // namespace
 
 std::vector<BackupCopy> Backups::List() const {
@@ -47,14 +71,9 @@ std::vector<BackupCopy> Backups::List() const {
 
 std::optional<BackupCopy> Backups::Newest() const {
   for (BackupCopy& copy : List()) {
-    const auto damaged = std::ranges::find_if(Files, [&](const char* file) {
-      if (const auto damage = Database::FindDamage(copy.Folder / file)) {
-        Engine::Log::Warning("The backup {} is passed over: {}: {}", copy.Folder.string(), file, *damage);
-        return true;
-      }
-      return false;
-    });
-    if (damaged == std::end(Files)) return copy;
+    const auto damage = FindDamage(copy);
+    if (!damage) return copy;
+    Engine::Log::Warning("The backup {} is passed over: {}", copy.Folder.string(), *damage);
   }
   return std::nullopt;
 }
