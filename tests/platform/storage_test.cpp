@@ -254,6 +254,26 @@ TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
 }
 
+// A nearly full disk keeps its room for the saves, which a copy would take.
+TEST_F(Storage, ABackupIsSkippedWhereTheDiskLacksRoomBesideIt) {
+  DataFolder& folder = _services->Folder;
+  std::uintmax_t room = 0;
+  for (const char* file : {"online.db", "online.db-wal", "device.db", "device.db-wal"}) {
+    if (fs::exists(PathOf(file))) room += fs::file_size(PathOf(file));
+  }
+  // Enough for the copy itself, and nothing beside it.
+  Backups backups(Directory(), [&](const fs::path&) { return room; });
+  EXPECT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime));
+  backups.Wait();
+  EXPECT_TRUE(backups.List().empty());
+  room = std::uintmax_t(1) << 30;
+  LogCapture log;
+  EXPECT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime + Backups::Interval));
+  backups.Wait();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made: the disk has")));
+  EXPECT_EQ(backups.List().size(), 1u);
+}
+
 // Cut short, a restore leaves the save as it was, not a copy's online.db beside a device.db made anew.
 TEST_F(Storage, ARestoreThatFailsChangesNothing) {
   Save("a", 1);

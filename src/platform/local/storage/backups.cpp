@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 
 #include "engine/core/log.h"
@@ -69,6 +70,13 @@ std::vector<BackupCopy> Backups::List() const {
   return copies;
 }
 
+std::uintmax_t Backups::RoomOnDisk(const std::filesystem::path& folder) {
+  std::error_code error;
+  const fs::space_info space = fs::space(folder, error);
+  // Where the disk cannot say, the copy is tried, and one that fails gives back what it took.
+  return error ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
 std::optional<BackupCopy> Backups::Newest() const {
   for (BackupCopy& copy : List()) {
     const auto damage = FindDamage(copy);
@@ -104,6 +112,25 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   const long long number = before.empty() ? 1 : before.front().Number + 1;
   const fs::path copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
   const fs::path draft = folder / "next";
+  // One that a kill cut short would hold some of the room.
+  std::error_code ignored;
+  fs::remove_all(draft, ignored);
+  // A copy holds no more than the files with their journals.
+  std::uintmax_t saveBytes = 0;
+  for (const fs::path& file : {online, device}) {
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code error;
+      const std::uintmax_t bytes = fs::file_size(file.string() + suffix, error);
+      if (!error) saveBytes += bytes;
+    }
+  }
+  if (const std::uintmax_t room = _roomLeft(_directory); room < 2 * saveBytes + SpareBytes) {
+    std::lock_guard lock(_mutex);
+    _failure =
+        fmt::format("the disk has {} KiB free, and a copy of {} KiB would leave too little for the saves to come",
+                    room >> 10, saveBytes >> 10);
+    return;
+  }
   try {
     fs::create_directories(folder);
     chmod(folder.c_str(), S_IRWXU);
@@ -115,13 +142,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     fs::rename(draft, copy);
   } catch (const std::exception& failure) {
     // What was copied would hold the space that a full disk lacks for the next save.
-    std::error_code ignored;
     fs::remove_all(draft, ignored);
     std::lock_guard lock(_mutex);
     _failure = failure.what();
     return;
   }
-  std::error_code ignored;
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
 }
 
