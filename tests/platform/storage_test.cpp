@@ -1,5 +1,6 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -253,6 +254,26 @@ TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
 }
 
+// A nearly full disk keeps its room for the saves, which a copy would take.
+TEST_F(Storage, ABackupIsSkippedWhereTheDiskLacksRoomBesideIt) {
+  DataFolder& folder = _services->Folder;
+  std::uintmax_t room = 0;
+  for (const char* file : {"online.db", "online.db-wal", "device.db", "device.db-wal"}) {
+    if (fs::exists(PathOf(file))) room += fs::file_size(PathOf(file));
+  }
+  // Enough for the copy itself, and nothing beside it.
+  Backups backups(Directory(), [&](const fs::path&) { return room; });
+  EXPECT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime));
+  backups.Wait();
+  EXPECT_TRUE(backups.List().empty());
+  room = std::uintmax_t(1) << 30;
+  LogCapture log;
+  EXPECT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime + Backups::Interval));
+  backups.Wait();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made: the disk has")));
+  EXPECT_EQ(backups.List().size(), 1u);
+}
+
 // Cut short, a restore leaves the save as it was, not a copy's online.db beside a device.db made anew.
 TEST_F(Storage, ARestoreThatFailsChangesNothing) {
   Save("a", 1);
@@ -306,6 +327,12 @@ TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
       {"emptied", [&] { fs::resize_file(newest / "online.db", 0); }},
       {"a page of zeros", [&] { overwrite(newest / "online.db", 4096, std::string(4096, '\0')); }},
       {"another header", [&] { overwrite(newest / "device.db", 0, "not a database!"); }},
+      // Sound pages, but the load cannot read what they hold.
+      {"a document cut short",
+       [&] {
+         SQLite::Database(newest / "online.db", SQLite::OPEN_READWRITE)
+             .exec(R"(UPDATE documents SET body = '{"n": ' WHERE id = 'a')");
+       }},
       {"a folder in place of device.db",
        [&] {
          fs::remove(newest / "device.db");
@@ -328,6 +355,20 @@ TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
   fs::resize_file(copies[1].Folder / "online.db", 0);
   EXPECT_FALSE(backups.Newest().has_value());
   EXPECT_TRUE(fs::is_directory(newest / "device.db"));
+}
+
+// Read as a file, a folder would be a text that is not JSON, and a pipe would keep the start waiting for a writer.
+TEST_F(Storage, ASettingsFileThatIsNoFileIsRefusedAsSuch) {
+  Close();
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+  };
+  for (const auto& [name, make] : kinds) {
+    fs::remove_all(PathOf("settings.json"));
+    make(PathOf("settings.json"));
+    EXPECT_THAT(Refusal(), HasSubstr(PathOf("settings.json").string() + ": it is not a file")) << name;
+  }
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {

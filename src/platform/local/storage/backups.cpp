@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/database.h"
+#include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 
 namespace Hearth::Platform {
@@ -29,6 +31,29 @@ std::optional<std::pair<long long, Engine::DateTime>> ParseName(const std::strin
 
 constexpr const char* Files[] = {"online.db", "device.db"};
 
+// Why a copy would be refused once put back, or none.
+std::optional<std::string> FindDamage(const BackupCopy& copy) {
+  for (const char* file : Files) {
+    if (const auto damage = Database::FindDamage(copy.Folder / file)) return fmt::format("{}: {}", file, *damage);
+  }
+  // Sound pages may still hold a text that the load cannot read.
+  std::optional<std::string> damage;
+  try {
+    Database::ReadUntouched(copy.Folder / Files[0], "SELECT collection, id, body FROM documents",
+                            [&](const Database::Row& row) {
+                              try {
+                                FromStoredJson(row[2]);
+                              } catch (const DamagedDocument& failure) {
+                                damage = fmt::format("{}: {}/{}: {}", Files[0], row[0], row[1], failure.what());
+                              }
+                              return !damage;
+                            });
+  } catch (const ServiceError& failure) {
+    return failure.what();
+  }
+  return damage;
+}
+
 }  // namespace
 
 std::vector<BackupCopy> Backups::List() const {
@@ -45,16 +70,18 @@ std::vector<BackupCopy> Backups::List() const {
   return copies;
 }
 
+std::uintmax_t Backups::RoomOnDisk(const std::filesystem::path& folder) {
+  std::error_code error;
+  const fs::space_info space = fs::space(folder, error);
+  // Where the disk cannot say, the copy is tried, and one that fails gives back what it took.
+  return error ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
 std::optional<BackupCopy> Backups::Newest() const {
   for (BackupCopy& copy : List()) {
-    const auto damaged = std::ranges::find_if(Files, [&](const char* file) {
-      if (const auto damage = Database::FindDamage(copy.Folder / file)) {
-        Engine::Log::Warning("The backup {} is passed over: {}: {}", copy.Folder.string(), file, *damage);
-        return true;
-      }
-      return false;
-    });
-    if (damaged == std::end(Files)) return copy;
+    const auto damage = FindDamage(copy);
+    if (!damage) return copy;
+    Engine::Log::Warning("The backup {} is passed over: {}", copy.Folder.string(), *damage);
   }
   return std::nullopt;
 }
@@ -85,6 +112,25 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   const long long number = before.empty() ? 1 : before.front().Number + 1;
   const fs::path copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
   const fs::path draft = folder / "next";
+  // One that a kill cut short would hold some of the room.
+  std::error_code ignored;
+  fs::remove_all(draft, ignored);
+  // A copy holds no more than the files with their journals.
+  std::uintmax_t saveBytes = 0;
+  for (const fs::path& file : {online, device}) {
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code error;
+      const std::uintmax_t bytes = fs::file_size(file.string() + suffix, error);
+      if (!error) saveBytes += bytes;
+    }
+  }
+  if (const std::uintmax_t room = _roomLeft(_directory); room < 2 * saveBytes + SpareBytes) {
+    std::lock_guard lock(_mutex);
+    _failure =
+        fmt::format("the disk has {} KiB free, and a copy of {} KiB would leave too little for the saves to come",
+                    room >> 10, saveBytes >> 10);
+    return;
+  }
   try {
     fs::create_directories(folder);
     chmod(folder.c_str(), S_IRWXU);
@@ -96,13 +142,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     fs::rename(draft, copy);
   } catch (const std::exception& failure) {
     // What was copied would hold the space that a full disk lacks for the next save.
-    std::error_code ignored;
     fs::remove_all(draft, ignored);
     std::lock_guard lock(_mutex);
     _failure = failure.what();
     return;
   }
-  std::error_code ignored;
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
 }
 

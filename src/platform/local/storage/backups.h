@@ -2,7 +2,9 @@
 // are kept; a damaged save can be put back from one, and what it replaces is kept beside it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,9 +30,17 @@ class Backups {
   static constexpr int Kept = 3;
   // Between two copies of one run. The first pass of a run always makes one.
   static constexpr auto Interval = std::chrono::minutes(10);
+  // A copy is made only where the disk keeps room beside it for the save once more and this much, so that no copy
+  // takes the space that the passes after it need.
+  static constexpr std::uintmax_t SpareBytes = 4 << 20;
+
+  // The bytes free to this user on the disk that holds a folder.
+  using RoomLeft = std::function<std::uintmax_t(const std::filesystem::path&)>;
+  static std::uintmax_t RoomOnDisk(const std::filesystem::path& folder);
 
   // Nothing is kept for an empty directory.
-  explicit Backups(std::filesystem::path dataDirectory) : _directory(std::move(dataDirectory)) {}
+  explicit Backups(std::filesystem::path dataDirectory, RoomLeft roomLeft = RoomOnDisk)
+      : _directory(std::move(dataDirectory)), _roomLeft(std::move(roomLeft)) {}
   Backups(const Backups&) = delete;
   Backups& operator=(const Backups&) = delete;
   ~Backups() { Wait(); }
@@ -41,7 +51,8 @@ class Backups {
   std::optional<BackupCopy> Newest() const;
 
   // Copies both databases if one is due, and then lets the oldest copies go, on a thread of its own so that no frame
-  // waits for it. Returns whether one was due. A copy that failed is logged at the next call.
+  // waits for it. Returns whether one was due. A copy that failed, or that was skipped for want of room, is logged at
+  // the next call.
   bool AfterPass(const Database& online, const Database& device, Engine::DateTime now);
   // Until the copy under way is made.
   void Wait();
@@ -54,6 +65,7 @@ class Backups {
   void Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now);
 
   std::filesystem::path _directory;
+  RoomLeft _roomLeft;
   std::optional<Engine::DateTime> _lastCopy;
   std::thread _copying;
   std::mutex _mutex;

@@ -342,4 +342,20 @@ std::optional<std::string> Database::FindDamage(const std::filesystem::path& pat
   return std::nullopt;
 }
 
+void Database::ReadUntouched(const std::filesystem::path& path, const char* sql,
+                             const std::function<bool(const Row&)>& visit) {
+  try {
+    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    SQLite::Statement statement(database, sql);
+    Row row;
+    while (statement.executeStep()) {
+      row.clear();
+      for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(statement.getColumn(i).getString());
+      if (!visit(row)) return;
+    }
+  } catch (const SQLite::Exception& failure) {
+    throw ServiceError(fmt::format("{}: {}", path.string(), failure.what()));
+  }
+}
+
 }  // namespace Hearth::Platform

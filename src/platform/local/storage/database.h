@@ -59,6 +59,10 @@ class Database {
   // Why the file at `path` cannot be opened whole, or none. It is read as a file that nobody changes, so that the check
   // writes nothing into it or beside it.
   static std::optional<std::string> FindDamage(const std::filesystem::path& path);
+  // Calls `visit` with each row that `sql` selects from the file at `path`, read as FindDamage reads it, until it
+  // returns false. A failure is a ServiceError.
+  static void ReadUntouched(const std::filesystem::path& path, const char* sql,
+                            const std::function<bool(const Row&)>& visit);
 
   const std::filesystem::path& Path() const { return _path; }
 

@@ -128,6 +128,8 @@ void Create(const std::filesystem::path& path) {
 }
 
 Json Parse(const std::filesystem::path& path) {
+  // A folder opens as a file with nothing in it, and a pipe would keep the start waiting.
+  if (std::error_code error; !std::filesystem::is_regular_file(path, error) && !error) Refuse(path, "it is not a file");
   std::ifstream stream(path);
   if (!stream) RefuseFor(path, errno);
   // The parser's own messages quote the text, which holds keys.
