@@ -3,6 +3,7 @@
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "platform/local/admin.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/server/simulated_players.h"
@@ -98,6 +99,9 @@ TEST_F(ServerSide, SegmentPeersPutEveryGroupWithinReachOfAnAdvertsRevenue) {
 
 class Admin : public Testing::ServicesFixture {
  protected:
+  // A reward names an item of the tables.
+  Admin() { Testing::GivenTable<Com::Orvan::Vode::Csv::ItemData>("type\n31001001"); }
+
   int Run(std::vector<std::string> arguments) {
     _output.str({});
     _errors.str({});
@@ -145,6 +149,9 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "A"},
       {"gift-code", " ", "--reward", "money:2:5"},
       {"gift-code", "A", "--reward", "money:2:-5"},
+      {"gift-code", "B", "--reward", "building:1001:1"},
+      {"gift-code", "C", "--reward", "item:1:3"},
+      {"mail", "compensation", "--reward", "money:30000:1"},
       {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
       {"mail", "text"},

@@ -50,9 +50,14 @@ bool TakeText(std::string_view& text, std::string_view expected) {
   return isThere;
 }
 
+// Only what the game can grant: anything else would stay unclaimed, and a gift code would be refused as invalid.
 Grant ParseGrant(const std::string& argument) {
-  static constexpr std::pair<std::string_view, int> Kinds[] = {{"money:", 0},  {"item:", 1},  {"building:", 3},
-                                                               {"avatar:", 5}, {"frame:", 6}, {"decoration:", 7}};
+  namespace ResourceType = Com::Orvan::Vode::ResourceType;
+  static constexpr std::pair<std::string_view, int> Kinds[] = {{"money:", ResourceType::MONEY},
+                                                               {"item:", ResourceType::ITEM},
+                                                               {"avatar:", ResourceType::AVATAR},
+                                                               {"frame:", ResourceType::FRAME},
+                                                               {"decoration:", ResourceType::DECORATION}};
   for (const auto& [prefix, type] : Kinds) {
     std::string_view rest = argument;
     Grant grant{.Type = type};
@@ -61,6 +66,9 @@ Grant ParseGrant(const std::string& argument) {
       if (grant.Number > Com::Orvan::Vode::Counts::LARGEST_REWARD) {
         throw CLI::ValidationError(
             "--reward", fmt::format("\"{}\" gives more than {}", argument, Com::Orvan::Vode::Counts::LARGEST_REWARD));
+      }
+      if (!Com::Orvan::Vode::ResourceUtils::IsGrantableFromOutside({grant.Type, grant.Id, grant.Number})) {
+        throw CLI::ValidationError("--reward", fmt::format("\"{}\" names nothing that the game can grant", argument));
       }
       return grant;
     }
@@ -72,7 +80,7 @@ CLI::Option* AddRewardOption(CLI::App& command, std::vector<Grant>& rewards) {
   return command.add_option_function<std::vector<std::string>>(
       "--reward",
       [&rewards](const auto& arguments) { std::ranges::transform(arguments, std::back_inserter(rewards), ParseGrant); },
-      "KIND:ID:NUMBER, where KIND is money, item, building, avatar, frame or decoration");
+      "KIND:ID:NUMBER, where KIND is money, item, avatar, frame or decoration");
 }
 
 // Each of these declares a command's arguments, and returns what to do once they have been parsed.
