@@ -130,6 +130,20 @@ TEST_F(Admin, AddsCodesAndSendsMailThatTheGameCanRead) {
   EXPECT_THAT(JsonService::Parse(_output.str()).At("mail").AsText(), HasSubstr("Hello"));
 }
 
+TEST_F(Admin, ListsEveryIdOfACollectionAndNamesADamagedDocument) {
+  for (const auto& [id, body] : {std::pair{"ann", R"({"level":3})"}, {"bob", "{\"level\":"}}) {
+    _services->Folder.Online.Execute("INSERT INTO documents VALUES('player_money', ?, ?)", {id, body});
+  }
+  ASSERT_EQ(Run({"show", "player_money"}), 0) << _errors.str();
+  EXPECT_EQ(_output.str(), "ann\nbob\n");
+  ASSERT_EQ(Run({"show", "server_admin"}), 0) << _errors.str();
+  EXPECT_EQ(_output.str(), "event\n") << "with what the server simulates";
+
+  EXPECT_NE(Run({"show", "player_money", "bob"}), 0);
+  EXPECT_THAT(_errors.str(), HasSubstr("player_money/bob"));
+  EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+}
+
 TEST_F(Admin, ListsTheLatestNotificationOfEachIdSoonestFirst) {
   auto& notifications = Singleton::Of<Notifications>();
   notifications.RegisterChannel({.Id = "c"});

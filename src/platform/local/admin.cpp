@@ -91,11 +91,15 @@ Command Show(CLI::App& command) {
   command.add_option("id", path->Id, "Without it, the collection's ids are listed");
   return [path](Site& site) {
     if (path->Id.empty()) {
-      for (const DocumentSnapshot& document : site.Documents.Find({path->Collection}))
-        site.Output << document.Id << '\n';
+      for (const std::string& id : site.Documents.Ids(path->Collection)) site.Output << id << '\n';
       return;
     }
-    const std::optional<Value> document = site.Documents.Read(*path);
+    std::optional<Value> document;
+    try {
+      document = site.Documents.Read(*path);
+    } catch (const ServiceError& failure) {
+      throw ServiceError(fmt::format("{}/{}: {}", path->Collection, path->Id, failure.what()));
+    }
     if (!document) throw ServiceError(fmt::format("There is no document {}/{}", path->Collection, path->Id));
     site.Output << nlohmann::ordered_json::parse(JsonService::ToText(*document)).dump(2) << '\n';
   };
