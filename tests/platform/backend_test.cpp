@@ -296,5 +296,25 @@ TEST_F(SharedBackend, ALateHugeOrAbsentReplyIsAFailedCall) {
   EXPECT_THROW(get("huge", {}), ServiceError);
 }
 
+TEST_F(SharedBackend, AServerOnThisMachineIsReachedPastAProxyOfTheEnvironment) {
+  httplib::Server proxy, server;
+  proxy.Get(".*", [](const auto&, auto& reply) { reply.set_content("proxy", "text/plain"); });
+  server.Get("/where", [](const auto&, auto& reply) { reply.set_content("direct", "text/plain"); });
+  const int proxyPort = proxy.bind_to_any_port("127.0.0.1");
+  const char* host = "127.3.2.1";
+  const int port = server.bind_to_any_port(host);
+  std::thread proxying([&] { proxy.listen_after_bind(); });
+  std::thread serving([&] { server.listen_after_bind(); });
+  setenv("http_proxy", fmt::format("http://127.0.0.1:{}", proxyPort).c_str(), 1);
+
+  CurlHttpClient client;
+  EXPECT_EQ(Await(client.Send({.Url = BackendUrl(host, port, "where")})).Body, "direct");
+  unsetenv("http_proxy");
+  proxy.stop();
+  server.stop();
+  proxying.join();
+  serving.join();
+}
+
 }  // namespace
 }  // namespace Hearth::Platform
