@@ -170,11 +170,14 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
       {"mail", "text"},
       {"mail", "update", "--version", "1.x"},
+      {"mail", "update", "--level", "-1"},
+      {"mail", "update", "--quest", "-3"},
       {"mail", "community", "--text", "file:///etc/passwd"},
   };
   for (const auto& arguments : cases) {
     EXPECT_NE(Run(arguments), 0) << testing::PrintToString(arguments);
     EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+    EXPECT_LE(_errors.str().size(), 100) << "a line that can be read at a glance: " << _errors.str();
   }
   EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT code FROM gift_codes UNION SELECT id FROM documents"),
             std::nullopt);

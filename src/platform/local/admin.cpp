@@ -141,8 +141,9 @@ Command SendMail(CLI::App& command) {
       ->check(CLI::IsMember(kinds));
   command.add_option("--text", mail->Content, "What a text mail says, or the link of a community mail");
   AddRewardOption(command, mail->Rewards);
-  command.add_option("--level", mail->Level, "The level needed to claim it")->check(CLI::NonNegativeNumber);
-  command.add_option("--quest", mail->QuestId, "The quest needed to claim it")->check(CLI::NonNegativeNumber);
+  const CLI::Range anyId(0, std::numeric_limits<int>::max());
+  command.add_option("--level", mail->Level, "The level needed to claim it")->check(anyId);
+  command.add_option("--quest", mail->QuestId, "The quest needed to claim it")->check(anyId);
   command.add_option("--version", mail->Version, "The game version needed to claim it")->check([](std::string text) {
     std::string_view rest = text;
     for (int part = 0; TakeNumber(rest, part) && part >= 0;) {
