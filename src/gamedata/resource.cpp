@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/json/fields.h"
+#include "gamedata/tables/item_tables.h"
+#include "gamedata/vode_loader.h"
 
 namespace Com::Orvan::Vode {
 
@@ -82,6 +84,19 @@ std::optional<std::vector<Resource>> ConvertFirestoreResourceToResource(
     const std::optional<std::vector<ResourceInFirestore>>& stored) {
   if (!stored) return std::nullopt;
   return ConvertFirestoreResourceToResource(*stored);
+}
+
+bool IsGrantableFromOutside(const Resource& reward) {
+  if (reward.resourceNumber <= 0 || reward.resourceNumber > Counts::LARGEST_REWARD) return false;
+  switch (reward.resourceType) {
+    case ResourceType::MONEY:
+      return reward.resourceId >= MoneyType::MIN_MONEY_TYPE && reward.resourceId <= MoneyType::MAX_MONEY_TYPE;
+    case ResourceType::ITEM: return VodeLoader::GetCsv<Csv::ItemData>().data.contains(reward.resourceId);
+    case ResourceType::AVATAR:
+    case ResourceType::FRAME:
+    case ResourceType::DECORATION: return true;
+    default: return false;
+  }
 }
 
 }  // namespace ResourceUtils

@@ -110,6 +110,11 @@ std::vector<Resource> ConvertFirestoreResourceToResource(const std::vector<Resou
 std::optional<std::vector<Resource>> ConvertFirestoreResourceToResource(
     const std::optional<std::vector<ResourceInFirestore>>& stored);
 
+// Whether a reward that comes from outside the tables, as a gift code's or a mail's does, is a kind, id and number that
+// the game can grant: money of a known id, an item of the tables, an avatar, a frame or a decoration, each between 1
+// and LARGEST_REWARD. The operator's tools refuse what this refuses, and the game leaves it unclaimed.
+bool IsGrantableFromOutside(const Resource& reward);
+
 }  // namespace ResourceUtils
 
 }  // namespace Com::Orvan::Vode

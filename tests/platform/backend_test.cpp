@@ -229,16 +229,17 @@ INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProces
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
 
 TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
-  const std::pair<const char*, const char*> hosts[] = {{"127.0.0.1", "http"},
-                                                       {"127.3.2.1", "http"},
-                                                       {"localhost", "http"},
-                                                       {"::1", "http"},
-                                                       {"backend.example.com", "https"},
-                                                       {"127.0.0.1.example.com", "https"},
-                                                       {"10.0.0.7", "https"}};
-  for (const auto& [host, scheme] : hosts) {
-    EXPECT_EQ(BackendUrl(host, 8470, "giftcode/claim"), fmt::format("{}://{}:8470/giftcode/claim", scheme, host));
-  }
+  const std::pair<const char*, const char*> hosts[] = {
+      {"127.0.0.1", "http://127.0.0.1:8470/giftcode/claim"},
+      {"127.3.2.1", "http://127.3.2.1:8470/giftcode/claim"},
+      {"localhost", "http://localhost:8470/giftcode/claim"},
+      {"::1", "http://[::1]:8470/giftcode/claim"},
+      {"[::1]", "http://[::1]:8470/giftcode/claim"},
+      {"backend.example.com", "https://backend.example.com:8470/giftcode/claim"},
+      {"127.0.0.1.example.com", "https://127.0.0.1.example.com:8470/giftcode/claim"},
+      {"10.0.0.7", "https://10.0.0.7:8470/giftcode/claim"},
+      {"2001:db8::7", "https://[2001:db8::7]:8470/giftcode/claim"}};
+  for (const auto& [host, url] : hosts) EXPECT_EQ(BackendUrl(host, 8470, "giftcode/claim"), url) << host;
 }
 
 using SharedBackend = Testing::ServicesFixture;
@@ -293,6 +294,26 @@ TEST_F(SharedBackend, ALateHugeOrAbsentReplyIsAFailedCall) {
   server.stop();
   listener.join();
   EXPECT_THROW(get("huge", {}), ServiceError);
+}
+
+TEST_F(SharedBackend, AServerOnThisMachineIsReachedPastAProxyOfTheEnvironment) {
+  httplib::Server proxy, server;
+  proxy.Get(".*", [](const auto&, auto& reply) { reply.set_content("proxy", "text/plain"); });
+  server.Get("/where", [](const auto&, auto& reply) { reply.set_content("direct", "text/plain"); });
+  const int proxyPort = proxy.bind_to_any_port("127.0.0.1");
+  const char* host = "127.3.2.1";
+  const int port = server.bind_to_any_port(host);
+  std::thread proxying([&] { proxy.listen_after_bind(); });
+  std::thread serving([&] { server.listen_after_bind(); });
+  setenv("http_proxy", fmt::format("http://127.0.0.1:{}", proxyPort).c_str(), 1);
+
+  CurlHttpClient client;
+  EXPECT_EQ(Await(client.Send({.Url = BackendUrl(host, port, "where")})).Body, "direct");
+  unsetenv("http_proxy");
+  proxy.stop();
+  server.stop();
+  proxying.join();
+  serving.join();
 }
 
 }  // namespace

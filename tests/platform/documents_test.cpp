@@ -184,6 +184,9 @@ TEST_F(Folder, ReportsADamagedOrNewerFileAndLeavesItUntouched) {
       {"settings.json", R"({"version": 2})"},
       {"settings.json", R"([])"},
       {"settings.json", R"({"version": 1, "backend": {"ranking": {"hosts": [{"host": "hush", "port": 0}]}}})"},
+      {"settings.json", R"({"version": 1, "backend": "hush"})"},
+      {"settings.json", R"({"version": 1, "backend": {"gift_code": ["hush"]}})"},
+      {"settings.json", R"({"version": 1, "remote_config": {"hush": 18446744073709551615}})"},
   };
   for (const auto& [file, contents] : cases) {
     std::ofstream(Directory() / file, std::ios::binary) << contents;

@@ -3,6 +3,7 @@
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/event_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "platform/local/admin.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/server/simulated_players.h"
@@ -98,6 +99,9 @@ TEST_F(ServerSide, SegmentPeersPutEveryGroupWithinReachOfAnAdvertsRevenue) {
 
 class Admin : public Testing::ServicesFixture {
  protected:
+  // A reward names an item of the tables.
+  Admin() { Testing::GivenTable<Com::Orvan::Vode::Csv::ItemData>("type\n31001001"); }
+
   int Run(std::vector<std::string> arguments) {
     _output.str({});
     _errors.str({});
@@ -126,6 +130,20 @@ TEST_F(Admin, AddsCodesAndSendsMailThatTheGameCanRead) {
   EXPECT_THAT(JsonService::Parse(_output.str()).At("mail").AsText(), HasSubstr("Hello"));
 }
 
+TEST_F(Admin, ListsEveryIdOfACollectionAndNamesADamagedDocument) {
+  for (const auto& [id, body] : {std::pair{"ann", R"({"level":3})"}, {"bob", "{\"level\":"}}) {
+    _services->Folder.Online.Execute("INSERT INTO documents VALUES('player_money', ?, ?)", {id, body});
+  }
+  ASSERT_EQ(Run({"show", "player_money"}), 0) << _errors.str();
+  EXPECT_EQ(_output.str(), "ann\nbob\n");
+  ASSERT_EQ(Run({"show", "server_admin"}), 0) << _errors.str();
+  EXPECT_EQ(_output.str(), "event\n") << "with what the server simulates";
+
+  EXPECT_NE(Run({"show", "player_money", "bob"}), 0);
+  EXPECT_THAT(_errors.str(), HasSubstr("player_money/bob"));
+  EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+}
+
 TEST_F(Admin, ListsTheLatestNotificationOfEachIdSoonestFirst) {
   auto& notifications = Singleton::Of<Notifications>();
   notifications.RegisterChannel({.Id = "c"});
@@ -145,15 +163,21 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "A"},
       {"gift-code", " ", "--reward", "money:2:5"},
       {"gift-code", "A", "--reward", "money:2:-5"},
+      {"gift-code", "B", "--reward", "building:1001:1"},
+      {"gift-code", "C", "--reward", "item:1:3"},
+      {"mail", "compensation", "--reward", "money:30000:1"},
       {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
       {"mail", "text"},
       {"mail", "update", "--version", "1.x"},
+      {"mail", "update", "--level", "-1"},
+      {"mail", "update", "--quest", "-3"},
       {"mail", "community", "--text", "file:///etc/passwd"},
   };
   for (const auto& arguments : cases) {
     EXPECT_NE(Run(arguments), 0) << testing::PrintToString(arguments);
     EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+    EXPECT_LE(_errors.str().size(), 100) << "a line that can be read at a glance: " << _errors.str();
   }
   EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT code FROM gift_codes UNION SELECT id FROM documents"),
             std::nullopt);

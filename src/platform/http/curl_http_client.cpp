@@ -21,7 +21,8 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    // A proxy that the environment names would carry what is sent in the clear off this machine.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.Timeout.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);

@@ -55,7 +55,11 @@ bool IsLoopback(std::string_view host) {
 
 std::string BackendUrl(std::string_view host, int port, std::string_view route) {
   // Requests carry player ids and gift codes: only a server on this machine is spoken to in the clear.
-  return fmt::format("{0}://{1}:{2}/{3}", IsLoopback(host) ? "http" : "https", host, port, route);
+  const char* scheme = IsLoopback(host) ? "http" : "https";
+  // An IPv6 address is bracketed in a URL, so that its colons are not taken for the port's.
+  if (host.find(':') != std::string_view::npos && !host.starts_with('['))
+    return fmt::format("{}://[{}]:{}/{}", scheme, host, port, route);
+  return fmt::format("{}://{}:{}/{}", scheme, host, port, route);
 }
 
 HttpFields ParseForm(std::string_view body) {

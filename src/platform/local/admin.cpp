@@ -50,9 +50,14 @@ bool TakeText(std::string_view& text, std::string_view expected) {
   return isThere;
 }
 
+// Only what the game can grant: anything else would stay unclaimed, and a gift code would be refused as invalid.
 Grant ParseGrant(const std::string& argument) {
-  static constexpr std::pair<std::string_view, int> Kinds[] = {{"money:", 0},  {"item:", 1},  {"building:", 3},
-                                                               {"avatar:", 5}, {"frame:", 6}, {"decoration:", 7}};
+  namespace ResourceType = Com::Orvan::Vode::ResourceType;
+  static constexpr std::pair<std::string_view, int> Kinds[] = {{"money:", ResourceType::MONEY},
+                                                               {"item:", ResourceType::ITEM},
+                                                               {"avatar:", ResourceType::AVATAR},
+                                                               {"frame:", ResourceType::FRAME},
+                                                               {"decoration:", ResourceType::DECORATION}};
   for (const auto& [prefix, type] : Kinds) {
     std::string_view rest = argument;
     Grant grant{.Type = type};
@@ -61,6 +66,9 @@ Grant ParseGrant(const std::string& argument) {
       if (grant.Number > Com::Orvan::Vode::Counts::LARGEST_REWARD) {
         throw CLI::ValidationError(
             "--reward", fmt::format("\"{}\" gives more than {}", argument, Com::Orvan::Vode::Counts::LARGEST_REWARD));
+      }
+      if (!Com::Orvan::Vode::ResourceUtils::IsGrantableFromOutside({grant.Type, grant.Id, grant.Number})) {
+        throw CLI::ValidationError("--reward", fmt::format("\"{}\" names nothing that the game can grant", argument));
       }
       return grant;
     }
@@ -72,7 +80,7 @@ CLI::Option* AddRewardOption(CLI::App& command, std::vector<Grant>& rewards) {
   return command.add_option_function<std::vector<std::string>>(
       "--reward",
       [&rewards](const auto& arguments) { std::ranges::transform(arguments, std::back_inserter(rewards), ParseGrant); },
-      "KIND:ID:NUMBER, where KIND is money, item, building, avatar, frame or decoration");
+      "KIND:ID:NUMBER, where KIND is money, item, avatar, frame or decoration");
 }
 
 // Each of these declares a command's arguments, and returns what to do once they have been parsed.
@@ -83,11 +91,15 @@ Command Show(CLI::App& command) {
   command.add_option("id", path->Id, "Without it, the collection's ids are listed");
   return [path](Site& site) {
     if (path->Id.empty()) {
-      for (const DocumentSnapshot& document : site.Documents.Find({path->Collection}))
-        site.Output << document.Id << '\n';
+      for (const std::string& id : site.Documents.Ids(path->Collection)) site.Output << id << '\n';
       return;
     }
-    const std::optional<Value> document = site.Documents.Read(*path);
+    std::optional<Value> document;
+    try {
+      document = site.Documents.Read(*path);
+    } catch (const ServiceError& failure) {
+      throw ServiceError(fmt::format("{}/{}: {}", path->Collection, path->Id, failure.what()));
+    }
     if (!document) throw ServiceError(fmt::format("There is no document {}/{}", path->Collection, path->Id));
     site.Output << nlohmann::ordered_json::parse(JsonService::ToText(*document)).dump(2) << '\n';
   };
@@ -129,8 +141,9 @@ Command SendMail(CLI::App& command) {
       ->check(CLI::IsMember(kinds));
   command.add_option("--text", mail->Content, "What a text mail says, or the link of a community mail");
   AddRewardOption(command, mail->Rewards);
-  command.add_option("--level", mail->Level, "The level needed to claim it")->check(CLI::NonNegativeNumber);
-  command.add_option("--quest", mail->QuestId, "The quest needed to claim it")->check(CLI::NonNegativeNumber);
+  const CLI::Range anyId(0, std::numeric_limits<int>::max());
+  command.add_option("--level", mail->Level, "The level needed to claim it")->check(anyId);
+  command.add_option("--quest", mail->QuestId, "The quest needed to claim it")->check(anyId);
   command.add_option("--version", mail->Version, "The game version needed to claim it")->check([](std::string text) {
     std::string_view rest = text;
     for (int part = 0; TakeNumber(rest, part) && part >= 0;) {

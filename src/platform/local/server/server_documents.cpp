@@ -1,6 +1,7 @@
 #include "platform/local/server/server_documents.h"
 
 #include <map>
+#include <set>
 
 #include "engine/time/clocks.h"
 #include "platform/documents/collection_name.h"
@@ -50,6 +51,15 @@ std::vector<DocumentSnapshot> ServerDocuments::Find(const Query& query) const {
     if (query.Matches(document)) found.push_back({id, true, std::move(document)});
   }
   return found;
+}
+
+std::vector<std::string> ServerDocuments::Ids(const std::string& collection) const {
+  std::set<std::string> ids;
+  for (const DocumentSnapshot& simulated : Simulated(collection)) ids.insert(simulated.Id);
+  for (const auto& row : _folder.Online.Select("SELECT id FROM documents WHERE collection = ?", {collection})) {
+    ids.insert(row[0]);
+  }
+  return {ids.begin(), ids.end()};
 }
 
 void ServerDocuments::Commit(const WriteBatch& batch) {

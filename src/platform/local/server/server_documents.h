@@ -18,6 +18,8 @@ class ServerDocuments {
 
   std::optional<Value> Read(const DocumentPath& path) const;
   std::vector<DocumentSnapshot> Find(const Query& query) const;
+  // The ids of a collection in order, read without their documents, so a damaged one is listed as well.
+  std::vector<std::string> Ids(const std::string& collection) const;
 
   // As one transaction.
   void Commit(const WriteBatch& batch);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "foundation/toolkit/encoding.h"
@@ -81,7 +82,8 @@ bool Read(const Json& json, ConfigValues& values) {
   for (const auto& [key, value] : json.items()) {
     if (value.is_boolean()) {
       values[key] = value.get<bool>();
-    } else if (value.is_number_integer()) {
+    } else if (value.is_number_integer() && (!value.is_number_unsigned() ||
+                                             value.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max())) {
       values[key] = value.get<std::int64_t>();
     } else if (value.is_string()) {
       values[key] = value.get<std::string>();
@@ -169,6 +171,10 @@ SettingsFile SettingsFile::Open(const std::filesystem::path& path) {
   SettingsFile file;
   ForEachSetting(file, [&](const char* place, auto& member) {
     const Json::json_pointer pointer(place);
+    // A section of another shape would leave every setting in it unread, and its defaults in force unnoticed.
+    for (Json::json_pointer section = pointer.parent_pointer(); !section.empty(); section = section.parent_pointer()) {
+      if (json.contains(section) && !json[section].is_object()) Refuse(path, section.to_string() + " is not valid");
+    }
     if (json.contains(pointer) && !Read(json[pointer], member)) Refuse(path, fmt::format("{} is not valid", place));
   });
   return file;

@@ -2,7 +2,6 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/signals.h"
-#include "gamedata/tables/item_tables.h"
 #include "player/domain/items/item_limits.h"
 #include "player/domain/money/money_services.h"
 #include "player/domain/saving/snapshot_service.h"
@@ -65,20 +64,8 @@ int RewardService::ValidateReward(const std::vector<Resource>& rewards, EarnSour
 }
 
 int RewardService::ValidateOutsideReward(const std::vector<Resource>& rewards) {
-  const auto isGrantable = [](const Resource& reward) {
-    if (reward.resourceNumber <= 0 || reward.resourceNumber > Counts::LARGEST_REWARD) return false;
-    switch (reward.resourceType) {
-      case ResourceType::MONEY:
-        return reward.resourceId >= MoneyType::MIN_MONEY_TYPE && reward.resourceId <= MoneyType::MAX_MONEY_TYPE;
-      case ResourceType::ITEM: return VodeLoader::GetCsv<Csv::ItemData>().data.contains(reward.resourceId);
-      case ResourceType::AVATAR:
-      case ResourceType::FRAME:
-      case ResourceType::DECORATION: return true;
-      default: return false;
-    }
-  };
   for (const Resource& reward : rewards) {
-    if (isGrantable(reward)) continue;
+    if (ResourceUtils::IsGrantableFromOutside(reward)) continue;
     Log::Error("The game cannot grant {} of resource {}", reward.resourceNumber, reward.GetUniqueTag());
     return LogicCode::INVALID_INPUT_DATA;
   }
