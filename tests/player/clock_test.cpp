@@ -210,6 +210,21 @@ TEST_F(Clock, TheFirstGoodLocationWinsWithinSixSeconds) {
   }
 }
 
+// Coming back when no host answers keeps the correction learnt before, rather than taking the clock as it reads.
+TEST_F(Clock, ComingBackWithoutAnAnswerKeepsTheServersTime) {
+  auto& hosts = Singleton::Provide<Platform::HttpClient>(std::make_unique<ScriptedHosts>());
+  const auto later = TimeExtension::TimeInMilliseconds(WallClock::Now() + 1h);
+  hosts.First = {0, HttpResponse{200, fmt::format(R"({{"CurrentTimeInMillisecond":{}}})", later)}};
+  Await(Sync().UpdateDeltaTimeFromServer(true));
+  const int64_t learnt = Sync().ServerTimeDeltaInSeconds;
+  EXPECT_GT(learnt, 3500);
+  hosts.First = {};
+  BeAway(300s);
+  Play(1);
+  EXPECT_EQ(Sync().ServerTimeDeltaInSeconds, learnt);
+  EXPECT_EQ(TimeManager::Time(), WallClock::Now() + std::chrono::seconds(learnt));
+}
+
 TEST_F(Clock, TheLocationRequestSignsTheSumOfTimeAndVersion) {
   WallClock::Set(DateTime(1000'900ms));
   EXPECT_EQ(LocationHostedSync::CreateRequest({.ApiVersion = 3, .SecretKey = "key"}).Headers,
