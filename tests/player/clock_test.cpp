@@ -129,6 +129,18 @@ TEST_F(Clock, AnnouncesTheServersMidnightOnce) {
   EXPECT_THAT(announced, testing::ElementsAre(StartTime));
 }
 
+// A device whose clock is ahead of the server's by more than the time to midnight still hears of the server's.
+TEST_F(Clock, AnnouncesTheServersMidnightAlsoWhenTheClockIsAhead) {
+  std::vector<DateTime> announced;
+  VodeMessenger::Subscribe(Signals::NewDay, [&](DateTime previous) { announced.push_back(previous); });
+  Sync().ServerTimeDeltaInSeconds = -(9 * 3600 + 2);
+  Singleton::Of<TimeUpdateService>().StartUpdateTime();
+  Play(1);
+  EXPECT_TRUE(announced.empty());
+  Play(2);
+  EXPECT_THAT(announced, testing::ElementsAre(StartTime - 9h - 2s));
+}
+
 TEST_F(Clock, FetchesTheTimeAgainOnlyAfterFiveMinutesAway) {
   Await(Sync().UpdateDeltaTimeFromServer(true));
   EXPECT_EQ(Singleton::Of<LocationManager>().Location.value().CountryCode, "US");
