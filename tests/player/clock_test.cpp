@@ -129,6 +129,18 @@ TEST_F(Clock, AnnouncesTheServersMidnightOnce) {
   EXPECT_THAT(announced, testing::ElementsAre(StartTime));
 }
 
+// A device whose clock is ahead of the server's by more than the time to midnight still hears of the server's.
+TEST_F(Clock, AnnouncesTheServersMidnightAlsoWhenTheClockIsAhead) {
+  std::vector<DateTime> announced;
+  VodeMessenger::Subscribe(Signals::NewDay, [&](DateTime previous) { announced.push_back(previous); });
+  Sync().ServerTimeDeltaInSeconds = -(9 * 3600 + 2);
+  Singleton::Of<TimeUpdateService>().StartUpdateTime();
+  Play(1);
+  EXPECT_TRUE(announced.empty());
+  Play(2);
+  EXPECT_THAT(announced, testing::ElementsAre(StartTime - 9h - 2s));
+}
+
 TEST_F(Clock, FetchesTheTimeAgainOnlyAfterFiveMinutesAway) {
   Await(Sync().UpdateDeltaTimeFromServer(true));
   EXPECT_EQ(Singleton::Of<LocationManager>().Location.value().CountryCode, "US");
@@ -208,6 +220,21 @@ TEST_F(Clock, TheFirstGoodLocationWinsWithinSixSeconds) {
     EXPECT_NEAR(FrameClock::Time() - start, seconds, 0.01) << name;
     EXPECT_EQ(Singleton::Of<LocationManager>().Location.has_value(), !name.empty());
   }
+}
+
+// Coming back when no host answers keeps the correction learnt before, rather than taking the clock as it reads.
+TEST_F(Clock, ComingBackWithoutAnAnswerKeepsTheServersTime) {
+  auto& hosts = Singleton::Provide<Platform::HttpClient>(std::make_unique<ScriptedHosts>());
+  const auto later = TimeExtension::TimeInMilliseconds(WallClock::Now() + 1h);
+  hosts.First = {0, HttpResponse{200, fmt::format(R"({{"CurrentTimeInMillisecond":{}}})", later)}};
+  Await(Sync().UpdateDeltaTimeFromServer(true));
+  const int64_t learnt = Sync().ServerTimeDeltaInSeconds;
+  EXPECT_GT(learnt, 3500);
+  hosts.First = {};
+  BeAway(300s);
+  Play(1);
+  EXPECT_EQ(Sync().ServerTimeDeltaInSeconds, learnt);
+  EXPECT_EQ(TimeManager::Time(), WallClock::Now() + std::chrono::seconds(learnt));
 }
 
 TEST_F(Clock, TheLocationRequestSignsTheSumOfTimeAndVersion) {

@@ -1,5 +1,11 @@
+#include "buildings/domain/state/player_building_resource.h"
+#include "engine/time/clocks.h"
+#include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/map_tables.h"
+#include "gamedata/tables/minigame_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
+#include "minigames/domain/games/mini_game_service.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
@@ -63,6 +69,41 @@ TEST_F(DailyRewardTest, TheFreeDynamiteReturnsAtMidnight) {
   EXPECT_FALSE(daily.IsDynamiteFreeClaim(34001001));
   Skip(15h);
   EXPECT_TRUE(daily.IsDynamiteFreeClaim(34001001));
+}
+
+// A day whose first refill came at midnight exactly gets no second one later that day.
+TEST_F(DailyRewardTest, WhatRefillsEachDayRefillsOnceOnADayThatBeganWithARefill) {
+  GivenTable<Csv::AdsDiningTableConfig>("maxStack,bonusPercent,maxBonusNumber\n1,0.5,40");
+  GivenTable<Csv::AdsInShopData>("id,adsMaxStack,freeMaxStack,reward\n100,3,1,energy 20");
+  GivenTable<Csv::MiniGameConfig>("maxAdsStack,freeDaily\n1,money 5 2");
+  PlayerDailyReward& daily = Player::DailyReward();
+  Building::PlayerBuildingResource resource;
+  resource.Data.stack = 3;
+  const struct {
+    const char* Name;
+    std::function<void()> Refill, UseUp;
+    std::function<int64_t()> Left;
+  } cases[] = {
+      {"an advert's views", [&] { daily.AdsDiningTable.RefreshAdsStack(FeatureType::ADS_DINING_TABLE); },
+       [&] { daily.AdsDiningTable.StackNumber = 0; }, [&] { return daily.AdsDiningTable.StackNumber; }},
+      {"the shop's adverts", [&] { daily.AdsInShop.RefreshAdsStack(); }, [&] { daily.AdsInShop.StackNumbers[100] = 0; },
+       [&] { return daily.AdsInShop.StackNumbers[100]; }},
+      {"free tickets", [] { Singleton::Of<MiniGame::MiniGameService>().Refresh(); }, [] { SetMoney(5, 0); },
+       [] { return MoneyOf(5); }},
+      {"a building's stacks", [&] { resource.ResetIfNewDay(); }, [&] { resource.Claim(); },
+       [&] { return static_cast<int64_t>(resource.NumberStack); }},
+  };
+  WallClock::Set(DateOf(Now()) + 24h);
+  for (const auto& refill : cases) {
+    refill.Refill();
+    EXPECT_GT(refill.Left(), 0) << refill.Name;
+    refill.UseUp();
+  }
+  Skip(1h);
+  for (const auto& refill : cases) {
+    refill.Refill();
+    EXPECT_EQ(refill.Left(), 0) << refill.Name;
+  }
 }
 
 }  // namespace

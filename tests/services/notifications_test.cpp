@@ -70,6 +70,21 @@ TEST_F(NotificationsTest, CraftingIsCompleteWhenTheBusiestWorkshopIs) {
   EXPECT_THAT(ScheduledAfter(true), ElementsAre(Pair(COMPLETE_CRAFTING, 2 * 899), Pair(PLAY_GAME, 48 * 3600)));
 }
 
+// Each is due at the end of what is under way and of what waits: a queued job, a partly run interval of energy.
+TEST_F(NotificationsTest, RemindersCountFromWhatIsUnderWay) {
+  const auto workshop = OwnBuilding(21200010, {3, 0});
+  for (const auto state : {Craft::CraftState::CRAFTING, Craft::CraftState::WAITING}) {
+    workshop->Crafts.push_back(
+        MakeShared<Craft::PlayerBuildingCraft>(Craft::PlayerBuildingCraft{1, Now() - 300s, state}));
+  }
+  EXPECT_THAT(ScheduledAfter(true), Contains(Pair(COMPLETE_CRAFTING, 599 + 899)));
+  ScheduledAfter(false);
+  workshop->Crafts.clear();
+  SetMoney(MoneyType::ENERGY, 40);
+  Player::Money().SetRegenTime(MoneyType::ENERGY, Now() - 100s);
+  EXPECT_THAT(ScheduledAfter(true), Contains(Pair(FULL_ENERGY, 10 * 120 - 100 - 1)));
+}
+
 TEST_F(NotificationsTest, TheShipIsAnnouncedForItsNextVisit) {
   OwnBuilding(21702010, {});
   Player::Money().MerchantShip.State = Merchant::MerchantState::CLOSED;

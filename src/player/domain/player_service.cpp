@@ -6,9 +6,13 @@
 #include "events/domain/schedule/event_service.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
+#include "offers/domain/state/iap_limited_offer.h"
+#include "offers/domain/state/player_piggy_bank.h"
+#include "orders/domain/state/player_merchant.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
 #include "player/domain/saving/snapshot_service.h"
+#include "player/domain/state/player_daily_reward.h"
 #include "player/domain/time/time_manager.h"
 #include "production/domain/state/player_animal.h"
 #include "production/domain/state/player_building_craft.h"
@@ -30,6 +34,62 @@ void InitMissingComponents(PlayerComponents& player) {
   });
 }
 
+template <class Map, class Bring>
+void BringBackEach(Map& moments, const Bring& bringBack) {
+  for (auto moment = moments.begin(); moment != moments.end(); ++moment) bringBack(moment.value());
+}
+
+// The other waits that a moment begins: adverts, free dynamite and tickets, boosts, visits, orders, offers and
+// regrowth.
+template <class Bring>
+void BringBackWaits(PlayerComponents& player, const Bring& bringBack) {
+  PlayerDailyReward& daily = *player.DailyReward;
+  for (Ads::AdsDaily* adverts :
+       std::initializer_list<Ads::AdsDaily*>{&daily.AdsFlash, &daily.AdsResourceLack, &daily.AdsDiningTable}) {
+    bringBack(adverts->StackResetTime);
+  }
+  BringBackEach(daily.AdsFlash.RewardRegenTimes, bringBack);
+  BringBackEach(daily.AdsResourceLack.RewardRegenTimes, bringBack);
+  bringBack(daily.AdsInShop.StackResetTime);
+  BringBackEach(daily.DynamiteClaimTimes, bringBack);
+  bringBack(daily.MiniGame.ResetTime);
+  bringBack(daily.PlayerDailyBoostUp.ActivatedTime);
+  for (auto& [type, boost] : daily.PlayerDailyBoostUp.PlayerBoostUps) bringBack(boost->CreatedTime);
+  bringBack(daily.PlayerOrderBoard.CreatedTime);
+  for (auto& [id, order] : daily.PlayerOrderBoard.Orders) bringBack(order->DeletedTime);
+  for (auto trigger = daily.IAPOncePackTriggerTimes.begin(); trigger != daily.IAPOncePackTriggerTimes.end(); ++trigger)
+    bringBack(trigger.value().Time);
+  for (auto entry = daily.IAPLimitedOffers.begin(); entry != daily.IAPLimitedOffers.end(); ++entry) {
+    Purchase::IAPLimitedOffer& offer = entry.value();
+    // An open offer keeps the length of its countdown.
+    const DateTime trigger = offer.TriggerTime;
+    bringBack(offer.TriggerTime);
+    if (offer.State == LimitedOffer::LimitedOfferState::OPENED) {
+      offer.CloseTime -= trigger - offer.TriggerTime;
+    } else {
+      bringBack(offer.CloseTime);
+    }
+  }
+  for (Merchant::PlayerMerchant* merchant : {&player.Money->MerchantShip, &player.Money->MerchantButler}) {
+    bringBack(merchant->CreatedTime);
+    bringBack(merchant->CompletedTime);
+  }
+  bringBack(player.Money->Review.OpenTime);
+  if (const auto& bank = player.Tracking->PiggyBank) {
+    bringBack(bank->CreatedTime);
+    bringBack(bank->OfferTime);
+  }
+  for (auto& [cell, building] : player.Building->BuildingInMap) {
+    bringBack(building->LastWatchAds);
+    bringBack(building->BuildingResource.LastReset);
+  }
+  for (auto& [id, animal] : player.Map->Animal) bringBack(animal->LastWatchAds);
+  for (auto& [id, island] : player.Map->Maps) {
+    for (auto regrowth = island->MapObjectRegens.begin(); regrowth != island->MapObjectRegens.end(); ++regrowth)
+      bringBack(regrowth.value().LastRegenTime);
+  }
+}
+
 // A save made while the clock was ahead holds starts in the future, from which nothing would regenerate or finish
 // until the clock reached them: years, after a game played in 2099. Each is brought back to now.
 void BringFutureMomentsToNow(PlayerComponents& player, DateTime now) {
@@ -48,6 +108,7 @@ void BringFutureMomentsToNow(PlayerComponents& player, DateTime now) {
     for (const auto& craft : building->Crafts) bringBack(craft->StartTime);
   }
   for (auto& [id, animal] : player.Map->Animal) bringBack(animal->FeedTime);
+  BringBackWaits(player, bringBack);
   if (count > 0)
     Log::Warning("{} saved moments were later than now, {}, and were brought back to it", count, ToIso8601(now));
 }

@@ -73,7 +73,11 @@ Task<std::optional<LocationInbound>> LocationHostedSync::Fetch() {
 
 LocationManager::LocationManager() {
   Singleton::Of<TimeSyncService>().FetchServerTimeWith([]() -> Task<int64_t> {
-    co_return (co_await Singleton::Of<LocationManager>().Fetch()).CurrentTimeInMillisecond;
+    LocationManager& manager = Singleton::Of<LocationManager>();
+    const LocationInbound location = co_await manager.Fetch();
+    // Without an answer the correction learnt before still holds.
+    if (!manager.Location) co_return TimeExtension::TimeInMilliseconds(Singleton::Of<TimeSyncService>().CorrectedNow());
+    co_return location.CurrentTimeInMillisecond;
   });
 }
 

@@ -146,8 +146,14 @@ void ScrollEventView::Reload() {
       RentModalButton("button_album", ButtonEventType::AlbumPuzzle, *open, ModalKeys::AlbumPiece);
     }
   }
-  if (const auto next = Schedule().GetNextEvent()) {
-    RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
+  const auto next = Schedule().GetNextEvent();
+  if (next) RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
+  // After a long absence every event in the schedule may be over, with no countdown left to renew it.
+  const auto& events = Schedule().EventTimeCollection.EventTimes;
+  const auto last = std::ranges::max_element(events, {}, [](const auto& entry) { return entry.second.EndTime; });
+  if (!open && !next && last != events.end() && last->second.EndTime < TimeManager::Time() &&
+      std::exchange(_renewedAfter, last->second.EndTime) != last->second.EndTime) {
+    After(0, [this] { StartNewEvent().Forget(); });
   }
   FitColumns();
 }

@@ -39,6 +39,8 @@ class ScrollEventView : public Widget {
   PooledViews<ButtonEvent> _buttons{ButtonEvent::Address};
   // The key of the season last shown, empty between events; none before the first reload.
   std::optional<std::string> _season;
+  // The end of the last event in the schedule that was renewed for having ended.
+  DateTime _renewedAfter = ZeroDateTime;
   SubscriptionBag _subscriptions;
   float _fittedHeight = 0;
 };

@@ -31,7 +31,7 @@ void PlayerBuildingResource::Fix(int buildingType) {
 }
 
 void PlayerBuildingResource::ResetIfNewDay() {
-  if (LastReset > TimeManager::GetMidnightTimeOfCurrent()) return;
+  if (LastReset >= TimeManager::GetMidnightTimeOfCurrent()) return;
   LastReset = TimeManager::Time();
   if (Data.canBroken) return;
   NumberStack = Data.stack;

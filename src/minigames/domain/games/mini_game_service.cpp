@@ -68,7 +68,7 @@ int MiniGameUtils::GetMaxAdsBonusStack(int gameType) {
 
 void MiniGameService::Refresh() {
   PlayerMiniGame& record = Player::DailyReward().MiniGame;
-  if (record.ResetTime > TimeManager::GetMidnightTimeOfCurrent()) return;
+  if (record.ResetTime >= TimeManager::GetMidnightTimeOfCurrent()) return;
   const auto& config = VodeLoader::GetCsv<Csv::MiniGameConfig>().config;
   record.AdsStackNumber = config.maxAdsStack;
   record.ResetTime = TimeManager::Time();

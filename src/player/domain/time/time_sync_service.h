@@ -19,11 +19,11 @@ class TimeSyncService {
  public:
   TimeSyncService();
 
-  // Where the server's time comes from, in milliseconds: the location registers at start, and gives the device's own
-  // time when no host answers.
+  // Where the server's time comes from, in milliseconds: the location registers at start, and gives the time as this
+  // corrects it when no host answers.
   void FetchServerTimeWith(std::function<Task<int64_t>()> fetch) { _fetchServerTime = std::move(fetch); }
 
-  // Without an answer from the server the offset becomes 0.
+  // Without an answer from the server the offset stays as it was: 0 before the first.
   Task<> UpdateDeltaTimeFromServer(bool isStartGame);
   void UpdateDeltaTimeFromServer(int64_t serverTimeInMilliseconds, bool isStartGame);
 

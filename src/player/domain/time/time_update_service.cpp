@@ -41,6 +41,11 @@ void TimeUpdateService::Unregister(IUpdateTime& instance) {
   if (auto* ticker = Singleton::Find<TimeUpdateService>()) ticker->_fixedUpdater.Unregister(instance);
 }
 
+void TimeUpdateService::StartUpdateTime() {
+  _isStart = !_isEnded;
+  _lastNewDayTime = std::min(_lastNewDayTime, TimeManager::Time());
+}
+
 void TimeUpdateService::Update() {
   if (!_isStart || _isPause) return;
   if (_lastNewDayTime < TimeManager::GetMidnightTimeOfCurrent()) {

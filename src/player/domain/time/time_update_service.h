@@ -56,7 +56,8 @@ class TimeUpdateService {
   static void Register(IUpdateTime& instance);
   static void Unregister(IUpdateTime& instance);
 
-  void StartUpdateTime() { _isStart = !_isEnded; }
+  // The day is counted from here on the game's clock, which may stand behind the device's.
+  void StartUpdateTime();
   void StopUpdateTime() { _isStart = false; }
   // For the rest of this run: the game is quitting.
   void EndUpdateTime() {

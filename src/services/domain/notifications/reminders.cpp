@@ -9,6 +9,7 @@
 #include "player/domain/player_requirements.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "player/domain/time/time_manager.h"
+#include "production/domain/state/player_building_craft.h"
 #include "world/domain/current_island.h"
 #include "world/domain/island_buildings.h"
 
@@ -31,7 +32,9 @@ OptionalDelay UntilEnergyIsFull() {
   const int64_t missing = Player::Building().GetEnergyLimit() - Player::Money().GetMoney(MoneyType::ENERGY);
   const auto* regeneration = VodeLoader::GetCsv<Csv::MoneyRegenData>().data.Find(MoneyType::ENERGY);
   if (missing < 1 || !regeneration) return std::nullopt;
-  return CountDown(static_cast<double>(regeneration->moneyRegenInterval * missing));
+  // The interval under way began at the regeneration time.
+  const DateTime regenerated = Player::Money().GetOrCreateRegenTime(MoneyType::ENERGY);
+  return CountDownTo(regenerated + missing * std::chrono::seconds(regeneration->moneyRegenInterval));
 }
 
 OptionalDelay UntilCraftingIsComplete() {
@@ -42,7 +45,10 @@ OptionalDelay UntilCraftingIsComplete() {
        Vode::Building::PlayerBuildingGetExtension::GetCraftingBuilding(Map::CurrentIsland::Id())) {
     int64_t total = 0;
     for (const auto& craft : building->Crafts) {
-      total += TimeManager::GetCountDownTime(craft->StartTime, recipes.GetDuration(craft->CraftingId));
+      // A job that waits in the queue has not begun: its time is when it was queued.
+      const bool isWaiting = craft->State == Vode::Craft::CraftState::WAITING;
+      total += TimeManager::GetCountDownTime(isWaiting ? TimeManager::Time() : craft->StartTime,
+                                             recipes.GetDuration(craft->CraftingId));
     }
     longest = std::max(longest, total);
   }

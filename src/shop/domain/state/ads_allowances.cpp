@@ -19,7 +19,8 @@ constexpr int FlashStackOfLowestGroup = 14;
 
 DateTime ADayAgo() { return TimeManager::Time() - std::chrono::days(1); }
 
-bool IsDueForRefill(DateTime resetTime) { return resetTime <= TimeManager::GetMidnightTimeOfCurrent(); }
+// One made at midnight exactly belongs to the day that it began.
+bool IsDueForRefill(DateTime resetTime) { return resetTime < TimeManager::GetMidnightTimeOfCurrent(); }
 
 const auto& ShopRows() { return VodeLoader::GetCsv<Csv::AdsInShopData>().data; }
 
