@@ -91,6 +91,17 @@ TEST_F(StatisticsTest, TheGroupFollowsThePlayersRankInTheirCountry) {
   EXPECT_EQ(Player::Segment().Group, SegmentGroup::Top);
 }
 
+TEST_F(StatisticsTest, AnotherPlayerWhoseStoredTextIsDamagedIsLeftOutOfTheRank) {
+  GivenOtherPlayers("US", 50);
+  _services->Folder.Online.Execute("INSERT INTO documents VALUES(?, 'cut', ?)",
+                                   {CollectionName::PLAYER_SEGMENT, R"({"country_code":"US",)"});
+  Player::Auth().CountryCode = Player::Segment().CountryCode = "US";
+  Player::Segment().AdeCPM = 49.5;
+  Deal();
+  EXPECT_EQ(Player::Segment().Group, SegmentGroup::Top);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("player_segment/cut")));
+}
+
 TEST_F(StatisticsTest, ALowerAdvertValueIsTakenOnlyAfterAWeek) {
   PlayerSegment& segment = Player::Segment();
   segment.UpdateeCPM(5);
