@@ -86,8 +86,12 @@ Task<std::vector<double>> PlayerSegmentService::FetcheCPMs(std::string countryCo
                                                              .PassingOverDamaged());
   std::vector<double> values;
   for (const auto& document : documents) {
-    const auto other = ConvertTo<PlayerSegment>(document);
-    if (other.PlayerId != currentPlayerId) values.push_back(other.AdeCPM);
+    try {
+      const auto other = ConvertTo<PlayerSegment>(document);
+      if (other.PlayerId != currentPlayerId) values.push_back(other.AdeCPM);
+    } catch (const ValueError& failure) {
+      Log::Error("The segment {} cannot be read: {}", document.Id, failure.what());
+    }
   }
   co_return values;
 }
