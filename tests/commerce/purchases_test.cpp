@@ -114,6 +114,21 @@ TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {
   ExpectFirstPurchaseGrantedOnce();
 }
 
+// Any log may be this purchase's grant, so one that cannot be read holds the payment back rather than have it granted
+// twice, and the purchase stays unfinished in the store until the log is mended.
+TEST_F(PurchasesTest, APurchaseLogThatCannotBeReadHoldsThePaymentBackUntilItIsMended) {
+  auto& online = _services->Folder.Online;
+  online.Execute("INSERT INTO documents VALUES(?, 'cut', ?)", {Platform::CollectionName::IAP_TRANSACTION, "{"});
+  Buy("vode_10001");
+  Run(5);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  EXPECT_EQ(CountPending(), 1);
+  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("iap_transaction/cut")));
+  online.Execute("DELETE FROM documents WHERE id = 'cut'");
+  Run(3);
+  ExpectFirstPurchaseGrantedOnce();
+}
+
 TEST_F(PurchasesTest, APurchaseIsGrantedOnceToWhoPaidWheneverTheyNextPlay) {
   using namespace Login;
   const auto switchTo = [](int method) {

@@ -85,6 +85,32 @@ TEST_F(Documents, QueriesFilterByTypeAndValueInIdOrder) {
   EXPECT_THAT(Ids(ofKind.WhereLaterThan("at", StartTime)), ElementsAre("d"));
 }
 
+// Its filter cannot be tested, so a query that does not pass over it fails whatever it asks.
+TEST_F(Documents, ADocumentWhoseTextIsDamagedFailsAQueryOrIsPassedOverAndKept) {
+  Reopen();
+  Replace("a", {{"kind", "x"}});
+  Replace("c", {{"kind", "y"}});
+  constexpr auto Damaged = R"({"kind":"x",)";
+  _services->Folder.Online.Execute("INSERT INTO documents VALUES('things', 'b', ?)", {Damaged});
+  for (const Query& query : {Query{"things"}, Query{"things"}.WhereEqualTo("kind", "y")}) {
+    try {
+      Ids(query);
+      ADD_FAILURE() << "the query did not fail";
+    } catch (const DamagedDocument& failure) {
+      EXPECT_THAT(failure.what(), HasSubstr("things/b"));
+    }
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  EXPECT_THAT(Ids(Query{"things"}.PassingOverDamaged()), ElementsAre("a", "c"));
+  EXPECT_THAT(Ids(Query{"things"}.WhereEqualTo("kind", "x").PassingOverDamaged()), ElementsAre("a"));
+  EXPECT_THAT(Ids(Query{"others"}.PassingOverDamaged()), testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("things/b"), HasSubstr("things/b")));
+  EXPECT_THROW(Get("b"), DamagedDocument);
+  Reopen();
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT body FROM documents WHERE id = 'b'"), Damaged);
+}
+
 TEST_F(Documents, OfflineWritesAreAppliedInOrderAfterARestartAndBeforeLaterOnes) {
   Reopen();
   _services->Switches.IsOffline = true;

@@ -23,6 +23,8 @@ using namespace GiftCode;
 using namespace VodeMail;
 using namespace std::chrono_literals;
 using Platform::Service;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class OperatorTest : public GameFixture {
  protected:
@@ -107,6 +109,32 @@ TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
   EXPECT_EQ(Await(Mailbox().GetMail())->Mails.size(), 1) << "the cloud is not asked again so soon";
   EXPECT_EQ(Fetch().size(), 2);
   EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(MailTest, AMailWhoseStoredTextIsDamagedIsLeftOutNamedAndKeptWhileTheOthersArrive) {
+  using Platform::CollectionName::PLAYER_MAIL, Platform::CollectionName::SYSTEM_MAIL;
+  constexpr auto Damaged = R"({"environment":"production","receivePlayerId":)";
+  const auto bodyOf = [this](const char* collection) {
+    return _services->Folder.Online.SelectOne("SELECT body FROM documents WHERE collection = ? AND id = 'cut'",
+                                              {collection});
+  };
+  SendGems();
+  for (const char* collection : {SYSTEM_MAIL, PLAYER_MAIL}) {
+    _services->Folder.Online.Execute("INSERT INTO documents VALUES(?, 'cut', ?)", {collection, Damaged});
+  }
+  const auto expectTheOthers = [this] {
+    const MailList mails = Fetch();
+    EXPECT_EQ(mails.size(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("system_mail/cut"), HasSubstr("player_mail/cut")));
+    return mails;
+  };
+  EXPECT_EQ(Claim(expectTheOthers().at(0)->Id), LogicCode::SUCCESS);
+  Run(SyncConstant::SAVE_INTERVAL + 1);
+  Crash();
+  Start();
+  EXPECT_EQ(expectTheOthers().at(0)->State, MailState::REWARD_CLAIMED);
+  for (const char* collection : {SYSTEM_MAIL, PLAYER_MAIL}) EXPECT_EQ(bodyOf(collection), Damaged) << collection;
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
 }
 
 TEST_F(MailTest, AMailThatAsksForAnUnreadableVersionIsRefusedAndKept) {

@@ -91,6 +91,25 @@ TEST_F(StatisticsTest, TheGroupFollowsThePlayersRankInTheirCountry) {
   EXPECT_EQ(Player::Segment().Group, SegmentGroup::Top);
 }
 
+TEST_F(StatisticsTest, AnotherPlayerWhoseDocumentIsDamagedIsLeftOutOfTheRank) {
+  // Above all twenty, the top group, which the damaged one would take away if it were counted as 99.
+  GivenOtherPlayers("US", 20);
+  Player::Auth().CountryCode = Player::Segment().CountryCode = "US";
+  Player::Segment().AdeCPM = 21;
+  const std::pair<const char*, const char*> damaged[] = {
+      {R"({"country_code":"US",)", "player_segment/cut"},
+      {R"({"country_code":"US","ad_ecpm":99.0})", "cut"},
+  };
+  for (const auto& [body, named] : damaged) {
+    _services->Folder.Online.Execute("REPLACE INTO documents VALUES(?, 'cut', ?)",
+                                     {CollectionName::PLAYER_SEGMENT, body});
+    Player::Segment().Group = SegmentGroup::Undecided;
+    Deal();
+    EXPECT_EQ(Player::Segment().Group, SegmentGroup::Top) << body;
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(named))) << body;
+  }
+}
+
 TEST_F(StatisticsTest, ALowerAdvertValueIsTakenOnlyAfterAWeek) {
   PlayerSegment& segment = Player::Segment();
   segment.UpdateeCPM(5);

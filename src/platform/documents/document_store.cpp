@@ -16,6 +16,12 @@ Query Query::WhereLaterThan(std::string field, Engine::DateTime time) const {
   return narrowed;
 }
 
+Query Query::PassingOverDamaged() const {
+  Query lenient = *this;
+  lenient.PassesOverDamaged = true;
+  return lenient;
+}
+
 bool Query::Matches(const Value& document) const {
   return std::ranges::all_of(Filters, [&](const Filter& filter) {
     const Value* field = document.Find(filter.Field);

@@ -21,7 +21,9 @@ struct DocumentSnapshot {
   Value Data;
 };
 
-// The documents of a collection whose top-level fields pass every filter, ordered by id.
+// The documents of a collection whose top-level fields pass every filter, ordered by id. A stored document whose text
+// cannot be read fails the whole query as a DamagedDocument that names it, since it may be one that would have
+// passed, unless the query passes over such documents: then they are left out, and the log names each.
 struct Query {
   enum class Test { EqualTo, LaterThan };
   struct Filter {
@@ -32,10 +34,13 @@ struct Query {
 
   Query WhereEqualTo(std::string field, Value value) const;
   Query WhereLaterThan(std::string field, Engine::DateTime time) const;
+  // For a caller that is whole without a document it cannot read, such as a list that shows the others.
+  Query PassingOverDamaged() const;
   bool Matches(const Value& document) const;
 
   std::string Collection;
   std::vector<Filter> Filters;
+  bool PassesOverDamaged = false;
 };
 
 // Writes that are applied together or not at all. Each holds its own copy of the data.

@@ -1,8 +1,11 @@
 #include "platform/local/server/server_documents.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/time/clocks.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/server/event_schedule.h"
@@ -43,7 +46,16 @@ std::vector<DocumentSnapshot> ServerDocuments::Find(const Query& query) const {
   std::map<std::string, Value> byId;
   for (DocumentSnapshot& simulated : Simulated(query.Collection)) byId[simulated.Id] = std::move(simulated.Data);
   for (const auto& row : _folder.Online.Select("SELECT id FROM documents WHERE collection = ?", {query.Collection})) {
-    byId[row[0]] = Read({query.Collection, row[0]}).value();
+    const std::string& id = row[0];
+    try {
+      byId[id] = Read({query.Collection, id}).value();
+    } catch (const DamagedDocument& failure) {
+      const std::string damage = fmt::format("{}/{}: {}", query.Collection, id, failure.what());
+      if (!query.PassesOverDamaged) throw DamagedDocument(damage);
+      // Nothing is written to it: mending it, or putting back a backup, brings it back.
+      Engine::Log::Error("A query passes over {}, which is kept as it is", damage);
+      byId.erase(id);
+    }
   }
 
   std::vector<DocumentSnapshot> found;

@@ -17,9 +17,11 @@ namespace {
 constexpr auto Environment = "production";
 constexpr double FetchIntervalSeconds = 30;
 
+// A mail that cannot be read is left out and logged, so that the others still arrive. It is not copied or written
+// meanwhile, so mending it brings it in as it was.
 template <class Record>
 Task<std::vector<Record>> FetchAll(Platform::Query query) {
-  const auto documents = co_await Singleton::Of<NimbrelFirestore>().GetQuerySnapshot(query);
+  const auto documents = co_await Singleton::Of<NimbrelFirestore>().GetQuerySnapshot(query.PassingOverDamaged());
   std::vector<Record> records;
   for (const Platform::DocumentSnapshot& document : documents) {
     try {

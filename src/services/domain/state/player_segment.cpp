@@ -80,12 +80,18 @@ Task<int> PlayerSegmentService::GetGroupForPlayer() {
 
 Task<std::vector<double>> PlayerSegmentService::FetcheCPMs(std::string countryCode, std::string currentPlayerId) {
   auto& cloud = Singleton::Of<NimbrelFirestore>();
-  const auto documents = co_await cloud.GetQuerySnapshot(
-      cloud.GetCollection(CollectionName::PLAYER_SEGMENT).WhereEqualTo(CountryCodeField, countryCode));
+  // The group is decided among the players who can be read.
+  const auto documents = co_await cloud.GetQuerySnapshot(cloud.GetCollection(CollectionName::PLAYER_SEGMENT)
+                                                             .WhereEqualTo(CountryCodeField, countryCode)
+                                                             .PassingOverDamaged());
   std::vector<double> values;
   for (const auto& document : documents) {
-    const auto other = ConvertTo<PlayerSegment>(document);
-    if (other.PlayerId != currentPlayerId) values.push_back(other.AdeCPM);
+    try {
+      const auto other = ConvertTo<PlayerSegment>(document);
+      if (other.PlayerId != currentPlayerId) values.push_back(other.AdeCPM);
+    } catch (const ValueError& failure) {
+      Log::Error("The segment {} cannot be read: {}", document.Id, failure.what());
+    }
   }
   co_return values;
 }

@@ -32,6 +32,8 @@ Task<> PurchaseLogService::LogGrant(const StoreProduct& product) {
   return Singleton::Of<SnapshotService>().SaveWith(WriteOfLog(LogicCode::SUCCESS, product, ""));
 }
 
+// A log that cannot be read may be this purchase's grant, so it fails the question rather than being left out, and
+// the purchase waits, unfinished in the store, until it is mended: it is never granted twice.
 Task<bool> PurchaseLogService::IsGranted(std::string transactionId) {
   auto& cloud = Singleton::Of<NimbrelFirestore>();
   const auto grants =
