@@ -45,6 +45,10 @@ std::string GetPlayerIdForDisplay() {
   return LocalizationUtils::GetCommon("ID_x", id.substr(0, shown) + "xxxx" + id.substr(id.size() - shown));
 }
 
+std::string GetPlayerNameForDisplay(const std::string& playerName) {
+  return playerName.empty() ? LocalizationUtils::GetCommon("Default_player_name") : playerName;
+}
+
 std::string GetApplicationVersionForDisplay() { return Singleton::Of<Platform::Device>().Info().AppVersion; }
 
 }  // namespace Game::Scripts::TextUtils

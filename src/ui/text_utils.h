@@ -22,6 +22,8 @@ std::string GetTextProgress(int64_t current, int64_t require);
 std::string GetOriginCostText(int64_t cost);
 // With the middle masked.
 std::string GetPlayerIdForDisplay();
+// A player who has no name of their own is shown the game's name for a farmer, in the chosen language.
+std::string GetPlayerNameForDisplay(const std::string& playerName);
 std::string GetApplicationVersionForDisplay();
 
 }  // namespace Game::Scripts::TextUtils

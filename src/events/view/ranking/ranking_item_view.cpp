@@ -35,7 +35,7 @@ void RankingItemView::SetupUI(const RankingItemData& data, int moneyTypeForPoint
   ShowOnly(_cups, data.RankingPosition);
   cellAvatarSelection->ShowProfile(entry.AvatarId, entry.FrameId);
   _txtRank->SetNumber(data.RankingPosition);
-  _txtPlayerName->SetText(entry.PlayerName);
+  _txtPlayerName->SetText(TextUtils::GetPlayerNameForDisplay(entry.PlayerName));
   _pointItem->Set(Resource::Money(moneyTypeForPoint, entry.Point));
 
   std::span<const Resource> left = data.Rewards;

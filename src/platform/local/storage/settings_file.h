@@ -18,8 +18,9 @@ struct SettingsFile {
 
   ServiceSettings Services;
   ConfigValues RemoteValues;
-  // Also the name that a new player starts with.
-  std::string DeviceName = "Farmer";
+  // Also the name that a new player starts with. Empty, such a player has no name until they choose one, and the game
+  // shows its own name for a farmer in its place, in the player's language.
+  std::string DeviceName;
 };
 
 }  // namespace Hearth::Platform

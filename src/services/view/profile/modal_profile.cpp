@@ -25,7 +25,7 @@ void ModalProfile::Initialize(const Arguments&) {
   const PlayerAuth& account = Player::Auth();
   _txtLevel->SetNumber(Player::Money().Level);
   _txtPlayerId->SetText(TextUtils::GetPlayerIdForDisplay());
-  _inputField->SetText(account.PlayerName);
+  _inputField->SetText(TextUtils::GetPlayerNameForDisplay(account.PlayerName));
   cellAvatarSelection->ShowProfile(account.AvatarId, account.FrameId, true);
 
   cellAvatarSelection->SetOnClick([this] { UiExtension::PopThenPushModal(ModalKeys::ChangeAvatar, this); });
@@ -48,7 +48,7 @@ void ModalProfile::OnNameChanged(int resultCode) {
   _buttonChangeName->SetActive(true);
   if (resultCode != LogicCode::SUCCESS) return ToastUtils::ShowLogicCode(resultCode);
   ToastUtils::Show(LocalizationUtils::GetCommon("Update_successful"));
-  _inputField->SetText(Player::Auth().PlayerName);
+  _inputField->SetText(TextUtils::GetPlayerNameForDisplay(Player::Auth().PlayerName));
 }
 
 }  // namespace Game::Scripts
