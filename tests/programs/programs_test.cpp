@@ -347,7 +347,7 @@ TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain)
       SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
       for try in $(seq 240); do
         [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break
-        xdotool search --name 'Hearth Journal' mousemove --window %1 265 212 click 1
+        xdotool search --name 'Hearth Journal' mousemove --window %1 260 298 click 1
         sleep 0.5
       done
       kill -TERM $! && wait $! && [ $try -lt 240 ]
