@@ -73,6 +73,20 @@ bool IsCutShort(SQLite::Database& connection, const std::filesystem::path& path)
   return !error && page > 0 && size % static_cast<std::uintmax_t>(page) != 0;
 }
 
+// Why a file cannot hold a database, before it is opened. A file that cannot be looked at throws.
+std::optional<std::string> FileDamage(const std::filesystem::path& path) {
+  if (!std::filesystem::is_regular_file(path)) return "it is not a file";
+  if (std::filesystem::file_size(path) == 0) return "the file is empty";
+  return std::nullopt;
+}
+
+// Why the pages of an opened database cannot be trusted.
+std::optional<std::string> PageDamage(SQLite::Database& connection, const std::filesystem::path& path) {
+  if (IsCutShort(connection, path)) return "the file was cut short";
+  if (connection.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+  return std::nullopt;
+}
+
 // A path as SQLite reads it in a URI, every byte but the plainest escaped.
 std::string FileUri(const std::filesystem::path& path, const char* query) {
   std::string uri = "file:";
@@ -130,12 +144,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       }
       _path = final;
     }
-    if (!std::filesystem::is_regular_file(_path)) {
-      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "it is not a file");
-    }
-    if (std::filesystem::file_size(_path) == 0) {
-      throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file is empty");
-    }
+    if (const auto damage = FileDamage(_path)) throw StartRefusal(StartRefusal::Reason::Damaged, _path, *damage);
     MakePrivate(_path);
     Open(schema);
     struct stat opened{};
@@ -160,11 +169,8 @@ void Database::Open(const Schema& schema) {
 }
 
 void Database::Prepare(const Schema& schema) {
-  if (IsCutShort(*_connection, _path)) {
-    throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the file was cut short");
-  }
-  if (_connection->execAndGet("PRAGMA quick_check").getString() != "ok") {
-    throw StartRefusal(StartRefusal::Reason::Damaged, _path, "the database is damaged");
+  if (const auto damage = PageDamage(*_connection, _path)) {
+    throw StartRefusal(StartRefusal::Reason::Damaged, _path, *damage);
   }
   SQLite::Transaction transaction(*_connection, SQLite::TransactionBehavior::IMMEDIATE);
   const int found = _connection->execAndGet("PRAGMA user_version").getInt();
@@ -329,17 +335,15 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
 }
 
 std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return "it is not a file";
-  if (std::filesystem::file_size(path, error) == 0 || error) return "the file is empty";
   try {
+    if (const auto damage = FileDamage(path)) return damage;
     SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-    if (IsCutShort(database, path)) return "the file was cut short";
-    if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+    return PageDamage(database, path);
+  } catch (const std::filesystem::filesystem_error& failure) {
+    return failure.code().message();
   } catch (const SQLite::Exception& failure) {
     return failure.what();
   }
-  return std::nullopt;
 }
 
 void Database::ReadUntouched(const std::filesystem::path& path, const char* sql,
