@@ -103,7 +103,7 @@ std::string GetDiaryQuest(int questId, const TextArguments& arguments) {
 std::string GetLogicCode(int logicCode, const TextArguments& arguments) {
   // The number follows the text as the language writes it, in English "...(51)".
   std::string text = Numbered("logic_code", "", logicCode, arguments);
-  std::string coded = GetCommon("Logic_code_x_y", {text, logicCode});
+  std::string coded = GetCommon("Bracketed_x_y", {text, logicCode});
   return coded.empty() ? fmt::format("{}({})", text, logicCode) : coded;
 }
 
