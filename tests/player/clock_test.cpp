@@ -90,7 +90,7 @@ TEST_F(Clock, StandsStillWhileTheClockIsBehindWhatItHasShown) {
 TEST_F(Clock, WritesDaysAndHoursAsTheLanguageDoesAndFallsBackOnABrokenForm) {
   constexpr int TwoDaysFiveHours = 86400 * 2 + 3600 * 5;
   TimeManager::SetDaysHoursForm("{0}日{1}時間");
-  EXPECT_EQ(TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2日05時間");
+  EXPECT_EQ(TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2日5時間");
   EXPECT_EQ(TimeManager::GetTimeForDisplay(3599), "59:59");
   TimeManager::SetDaysHoursForm("{0}D:{1");
   EXPECT_EQ(TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2D:05H");

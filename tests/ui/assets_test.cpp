@@ -112,13 +112,29 @@ TEST_F(AssetsTest, TextsFallBackAndFollowTheLanguage) {
   AutoDetectLocale();
   EXPECT_NE(GetLogicCode(6), english);
   EXPECT_EQ(Fonts::Fallback(), "font_thai");
-  constexpr int TwoDaysFiveHours = 86400 * 2 + 3600 * 5;
-  EXPECT_EQ(Vode::TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2 วัน 05 ชม.");
   Locale::SetDeviceLanguage("fi");
   AutoDetectLocale();
   EXPECT_EQ(GetLogicCode(6), english);
   EXPECT_EQ(Fonts::Fallback(), "");
-  EXPECT_EQ(Vode::TimeManager::GetTimeForDisplay(TwoDaysFiveHours), "2D:05H");
+}
+
+// A number or a name that the code sets beside a text is written as each language writes it.
+TEST_F(AssetsTest, TextsJoinedInCodeReadAsTheLanguageWritesThem) {
+  using namespace LocalizationUtils;
+  constexpr int TwoDaysFiveHours = 86400 * 2 + 3600 * 5;
+  const struct {
+    std::string_view Language, StorageFull, DaysHours;
+  } cases[] = {{"en", "Your storage is full(51)", "2D:05H"},
+               {"ja", "倉庫がいっぱいです（51）", "2日5時間"},
+               {"th", "คลังเต็มแล้ว (51)", "2 วัน 5 ชม."}};
+  for (const auto& [language, storageFull, daysHours] : cases) {
+    Locale::SetDeviceLanguage(std::string(language));
+    AutoDetectLocale();
+    EXPECT_EQ(GetLogicCode(LogicCode::ITEM_INVENTORY_FULL), storageFull);
+    EXPECT_EQ(Vode::TimeManager::GetTimeForDisplay(TwoDaysFiveHours), daysHours);
+  }
+  Locale::SetDeviceLanguage("en");
+  AutoDetectLocale();
 }
 
 TEST_F(AssetsTest, MusicEndsOnTheLastTrackAskedForAndStaysOffUntilAskedAgain) {

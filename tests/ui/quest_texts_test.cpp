@@ -32,6 +32,13 @@ TEST_F(QuestTextsTest, AQuestWithoutAWrittenTitleGetsOneFromItsTargets) {
   EXPECT_EQ(title(BUILDING_CONSTRUCT, {{1, 21000020}}), "Upgrade " + GetBuilding(21000020));
   EXPECT_EQ(title(PLAYER_LEVEL_REACH, {{5}}), "");
   EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+  // Japanese sets no blank between words.
+  const std::vector<GameLocale> locales = AvailableLocales();
+  ChangeLocale(*std::ranges::find(locales, "ja", &GameLocale::Code));
+  EXPECT_EQ(title(RESOURCE_EARN, {{1, 1, Wheat}, {1, 1, Plank}}),
+            GetCommon("Harvest_x", GetItemName(Wheat) + "と" + GetItemName(Plank)));
+  ChangeLocale(locales.front());
 }
 
 TEST_F(QuestTextsTest, TheDiaryGroupsClaimedQuestsByWholeDaysSinceRegistration) {

@@ -35,8 +35,8 @@ void ModalRemoveAds::ShowAdvertsNeeded() {
       Singleton::Of<NimbrelRemoteConfig>().GetValueAsLong(FirebaseRemoteConfigKey::INTER_REWARDED_PER_AGE);
   const int watched = Player::Tracking().AdCountDaily;
   _textDesc->SetActive(Player::Tracking().AgeInGame >= 1 && watched < needed);
-  _textDesc->SetText(
-      LocalizationUtils::GetGameUI("Complete_x_ads_to_disable_interstitial", fmt::format("{}({})", needed, watched)));
+  _textDesc->SetText(LocalizationUtils::GetGameUI("Complete_x_ads_to_disable_interstitial",
+                                                  LocalizationUtils::GetCommon("Bracketed_x_y", {needed, watched})));
 }
 
 bool ModalRemoveAds::Sells(const std::string& productId) const { return productId == IAPConstant::REMOVE_ADS; }

@@ -39,8 +39,8 @@ std::string Compose(const Csv::QuestData::Entry& row) {
   const auto list = [&row](const char* key, std::string (*nameOf)(const Target&)) {
     std::string names;
     for (const Target& target : row.targets) {
-      if (&target != &row.targets.front()) names += " " + GetCommon("and") + " ";
-      names += nameOf(target);
+      names = &target == &row.targets.front() ? nameOf(target)
+                                              : GetCommon("Names_and_x_y_z", {names, GetCommon("and"), nameOf(target)});
     }
     return GetCommon(key, names);
   };

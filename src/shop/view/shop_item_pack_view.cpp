@@ -19,7 +19,8 @@ namespace Game::Scripts::UI {
 void ShopItemPackView::SetupUI() {
   const Resource& goods = data.Rewards.front();
   Card().Show(fmt::format("pack_{}", data.Type),
-              fmt::format("{} ({})", LocalizationUtils::GetItemName(goods.resourceId), goods.resourceNumber),
+              LocalizationUtils::GetCommon("Name_count_x_y",
+                                           {LocalizationUtils::GetItemName(goods.resourceId), goods.resourceNumber}),
               SpriteUtils::GetBasketSprite(data.BasketType));
   Card().SetPrice(data.Cost);
   GetNode().Find("goods")->Get<Image>()->SetSprite(SpriteUtils::GetResourceSprite(goods));

@@ -63,6 +63,7 @@ AllIAPTab::Rows AllIAPTab::BuildRows() const {
 std::string ShopAllIAPItemView::ProductName(const std::string& productId) {
   if (auto title = LocalizationUtils::GetGameUI("Title_" + productId); !title.empty()) return title;
   switch (PurchaseUtils::GetProductType(productId)) {
+    case IAPProductType::RAW_PACK: return ProductContents(productId);
     case IAPProductType::ONE_TIME_PACK: return LocalizationUtils::GetGameUI("Offer_one_time");
     case IAPProductType::PIGGY_BANK: return LocalizationUtils::GetGameUI("Offer_piggy_bank");
     case IAPProductType::EVENT_PACK: return LocalizationUtils::GetGameUI("Offer_event");
@@ -82,12 +83,14 @@ std::string ShopAllIAPItemView::ProductContents(const std::string& productId) {
   }
   const auto rewards = Singleton::Of<PurchaseRewardService>().GetReward(productId);
   if (!rewards) return {};
-  std::vector<std::string> parts;
+  std::string contents;
   for (const auto& reward : *rewards) {
-    if (auto name = LocalizationUtils::GetResourceName(reward); !name.empty())
-      parts.push_back(fmt::format("{} x{}", name, reward.resourceNumber));
+    const std::string name = LocalizationUtils::GetResourceName(reward);
+    if (name.empty()) continue;
+    const std::string part = fmt::format("{} x{}", name, reward.resourceNumber);
+    contents = contents.empty() ? part : LocalizationUtils::GetCommon("List_x_y", {contents, part});
   }
-  return fmt::format("{}", fmt::join(parts, ", "));
+  return contents;
 }
 
 void ShopAllIAPItemView::SetupUI() {

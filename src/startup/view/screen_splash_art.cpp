@@ -101,7 +101,7 @@ void ScreenSplashArt::OnUpdateVersionLater() {
 void ScreenSplashArt::OnLogin(const Login::LoginOutbound& outbound) {
   NimbrelCrashlytics::Record("[SCENE] OnLoginOutbound");
   const std::string reason = LocalizationUtils::GetLogicCode(outbound.ResultCode);
-  UpdateInfo(LocalizationUtils::GetCommon("Login") + ": " + reason);
+  UpdateInfo(LocalizationUtils::GetCommon("Label_value_x_y", {LocalizationUtils::GetCommon("Login"), reason}));
   if (outbound.IsSuccess()) {
     OnLoginSuccess().Forget();
   } else if (outbound.ResultCode == LogicCode::DATA_CONFLICTED) {

@@ -101,7 +101,10 @@ std::string GetDiaryQuest(int questId, const TextArguments& arguments) {
 }
 
 std::string GetLogicCode(int logicCode, const TextArguments& arguments) {
-  return fmt::format("{}({})", Numbered("logic_code", "", logicCode, arguments), logicCode);
+  // The number follows the text as the language writes it, in English "...(51)".
+  std::string text = Numbered("logic_code", "", logicCode, arguments);
+  std::string coded = GetCommon("Bracketed_x_y", {text, logicCode});
+  return coded.empty() ? fmt::format("{}({})", text, logicCode) : coded;
 }
 
 std::string GetQuestName(int questId, std::string_view generalNameKey, const TextArguments& arguments) {

@@ -6,6 +6,8 @@ namespace Game::Scripts {
 
 void ActivityLoading::Bind(Binder& bind) { bind(_textLoading, "text"); }
 
-void ActivityLoading::WillPushEnter() { _textLoading->SetText(LocalizationUtils::GetCommon("Loading") + " ..."); }
+void ActivityLoading::WillPushEnter() {
+  _textLoading->SetText(LocalizationUtils::GetCommon("Loading_x", LocalizationUtils::GetCommon("Loading")));
+}
 
 }  // namespace Game::Scripts

@@ -1,7 +1,5 @@
 #include "world/view/modal_select_island.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 
 #include "engine/navigation/containers.h"
@@ -188,10 +186,10 @@ void ModalSelectIsland::OnClickGo(int index) {
 
 void ModalSelectIsland::AskToLeaveBehind(int mapId, const std::vector<int>& sinking) {
   constexpr int Hours = Map::MapConstant::EXIST_TIME_BEFORE_REMOVE / TimeConstant::SECOND_OF_HOUR;
-  std::vector<std::string> names;
-  for (const int island : sinking) names.push_back(GetIslandName(island));
-  const std::string question =
-      LocalizationUtils::GetGameUI("Confirm_delete_island_x", {fmt::format("{}", fmt::join(names, ", ")), Hours});
+  std::string names;
+  for (const int island : sinking)
+    names = names.empty() ? GetIslandName(island) : GetCommon("List_x_y", {names, GetIslandName(island)});
+  const std::string question = LocalizationUtils::GetGameUI("Confirm_delete_island_x", {names, Hours});
 
   const auto onYes = [self = Ref(this), mapId, sinking] {
     Singleton::Of<Map::MapService>().RemoveStoryMap(sinking);

@@ -12,10 +12,11 @@ namespace Hearth::Pack {
 
 namespace {
 
+// "{1}", or "{1:02}" where a language pads the number and another does not.
 std::set<char> PlaceholdersOf(std::string_view text) {
   std::set<char> placeholders;
   for (size_t i = 0; i + 2 < text.size(); ++i) {
-    if (text[i] == '{' && text[i + 2] == '}') placeholders.insert(text[i + 1]);
+    if (text[i] == '{' && (text[i + 2] == '}' || text[i + 2] == ':')) placeholders.insert(text[i + 1]);
   }
   return placeholders;
 }

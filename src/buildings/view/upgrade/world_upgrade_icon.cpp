@@ -44,7 +44,8 @@ void WorldUpgradeIcon::SetData() {
   const int type = _building->Id;
   const bool isFoundation = BuildingUtils::IsFoundationBuilding(type);
   const int level = isFoundation ? BuildingUtils::GetFoundationLevel(type) : BuildingUtils::GetBuildingLevel(type);
-  _buildingName->SetText(fmt::format("{} lvl.{}", LocalizationUtils::GetBuilding(type), level));
+  _buildingName->SetText(
+      LocalizationUtils::GetCommon("Building_lvl_x_y", {LocalizationUtils::GetBuilding(type), level}));
 
   const auto next = BuildingDataUtils::GetNextConstruction(*_building->PlayerBuildingInMap, Map::CurrentIsland::Id());
   if (!next) return Log::Error("No Next Level Data buildingType={}", type);

@@ -158,9 +158,10 @@ Shared<DailyTask::DailyTaskQuest> ModalDailyTasks::NextUnshownTask() const {
 }
 
 void ModalDailyTasks::UpdateTextTaskComplete() {
-  _textCompletedTask->SetText(fmt::format("{}: {}/{}", LocalizationUtils::GetCommon("Task_completed"),
-                                          Today().CompletedTasks.size(),
-                                          DailyTask::DailyTaskConstant::MAX_TASK_PER_DAY));
+  using LocalizationUtils::GetCommon;
+  _textCompletedTask->SetText(GetCommon(
+      "Label_value_x_y", {GetCommon("Task_completed"), fmt::format("{}/{}", Today().CompletedTasks.size(),
+                                                                   DailyTask::DailyTaskConstant::MAX_TASK_PER_DAY)}));
 }
 
 }  // namespace Game::Scripts::UI

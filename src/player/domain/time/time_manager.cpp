@@ -6,7 +6,7 @@
 namespace Com::Orvan::Vode {
 namespace {
 
-constexpr auto FORMAT_DAY_HOUR_MINUTE_SECOND = "{0}D:{1}H";
+constexpr auto FORMAT_DAY_HOUR_MINUTE_SECOND = "{0}D:{1:02}H";
 constexpr auto FORMAT_HOUR_MINUTE_SECOND = "{1:02}:{2:02}:{3:02}";
 constexpr auto FORMAT_MINUTE_SECOND = "{2:02}:{3:02}";
 
@@ -15,11 +15,10 @@ struct DisplayForms {
 };
 
 std::string DaysHours(int64_t days, int64_t hours) {
-  const std::string twoDigits = fmt::format("{:02}", hours);
   try {
-    return fmt::format(fmt::runtime(Singleton::Of<DisplayForms>().DaysHours), days, twoDigits);
+    return fmt::format(fmt::runtime(Singleton::Of<DisplayForms>().DaysHours), days, hours);
   } catch (const fmt::format_error&) {
-    return fmt::format(FORMAT_DAY_HOUR_MINUTE_SECOND, days, twoDigits);
+    return fmt::format(FORMAT_DAY_HOUR_MINUTE_SECOND, days, hours);
   }
 }
 

@@ -27,7 +27,8 @@ class TimeManager {
   static int64_t GetCountDownTime(DateTime startTime, int interval);
   // "59:59", "01:00:00" or "1D:00H".
   static std::string GetTimeForDisplay(int64_t seconds);
-  // How the chosen language writes days and hours, as "{0}D:{1}H": {0} the days, {1} the hours in two digits.
+  // How the chosen language writes days and hours, as "{0}D:{1:02}H": {0} the days, {1} the hours, padded only where
+  // the form asks for it.
   static void SetDaysHoursForm(std::string form);
 
   TimeSyncService& Sync;
