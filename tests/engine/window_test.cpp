@@ -98,6 +98,8 @@ TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {
 TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
   kept.KeepPicture(true);
+  // Where the rasteriser draws on the processor, the changed parts are read back and handed to the window's pixels.
+  kept.ShowInParts(true);
   auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
   auto& avatar = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
   backdrop.GetNode().SetLocalScale(4);
@@ -178,7 +180,19 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
     // Its kept picture given up, the other draws the whole picture into a new one.
     whole.KeepPicture(false);
     whole.KeepPicture(true);
-    EXPECT_TRUE(kept.Capture().Pixels == whole.Capture().Pixels) << step.Name;
+    const Bitmap picture = whole.Capture();
+    // The parts handed to the window's own pixels, which it shows over what it showed before.
+    const Bitmap shown = kept.Shown();
+    if (!shown.Pixels.empty()) {
+      EXPECT_EQ(kept.LastShownParts().empty(), step.Drawn != Step::Part) << step.Name;
+      for (const PixelRect& part : kept.LastShownParts()) {
+        for (int y = part.Y; y < part.Y + part.Height; ++y) {
+          ASSERT_TRUE(std::equal(&shown.At(part.X, y), &shown.At(part.X, y) + part.Width, &picture.At(part.X, y)))
+              << step.Name << ", row " << y;
+        }
+      }
+    }
+    EXPECT_TRUE(kept.Capture().Pixels == picture.Pixels) << step.Name;
   }
   EXPECT_FALSE(kept.Show()) << "nothing changed";
 }

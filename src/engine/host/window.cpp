@@ -126,6 +126,25 @@ bool IsBlindFallback() {
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+// Whether the renderer's pixels are drawn by the processor, into memory, so that reading a few of them back and
+// handing them to the window costs far less than copying a whole picture to it: on a graphics card it would be the
+// other way round.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl") ||
+      !SDL_GL_GetCurrentContext()) {
+    return false;
+  }
+  constexpr unsigned RendererName = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(RendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view rasteriser(name);
+  return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe") ||
+         rasteriser.starts_with("Software Rasterizer");
+}
+
 // A position that no display shows any more, as after a monitor was unplugged, is dropped.
 bool IsOnADisplay(glm::ivec2 position, glm::ivec2 size) {
   const SDL_Point middle{position.x + size.x / 2, position.y + size.y / 2};
@@ -149,6 +168,9 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // The window's own pixels in memory, which the parts of a kept picture are handed to, rather than a texture that
+  // would be drawn whole again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindFallback()) {
     Close();
     throw std::runtime_error("There is no display to open a window on");
@@ -167,6 +189,7 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
   _canKeep = mode == Mode::OnDisplay && SDL_RenderTargetSupported(_renderer);
+  _showsParts = _canKeep && DrawsOnTheProcessor(_renderer);
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
   FollowPlacement();
@@ -235,8 +258,9 @@ bool Window::Show() {
   const bool isSame = IsSameAsShown();
   if (isSame && !_isShownStale) return false;
   // Where nothing that shows has changed, the window goes on showing the same pixels.
-  if (!Compose(isSame, true, _isShownStale)) return false;
-  SDL_RenderPresent(_renderer);
+  const Composed composed = Compose(isSame, true, _isShownStale);
+  if (composed == Composed::Nothing) return false;
+  if (composed == Composed::InBackBuffer) SDL_RenderPresent(_renderer);
   _isShownStale = false;
   return true;
 }
@@ -273,7 +297,7 @@ Bitmap Window::Capture() {
   return picture;
 }
 
-bool Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
+Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
@@ -291,8 +315,10 @@ bool Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
     KeepPicture(false);
     isKept = false;
   }
-  bool isDrawn = true;
+  Composed composed = Composed::InBackBuffer;
+  if (mayDrawStraight) _shownParts.clear();
   if (isKept) {
+    const bool wasStale = _isKeptStale;
     _isUpsideDown = true;
     if (_isKeptStale) {
       Paint({});
@@ -303,9 +329,17 @@ bool Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
     }
     _isUpsideDown = false;
     SDL_SetRenderTarget(_renderer, nullptr);
-    isDrawn = mustCopy || _isKeptStale || !areas->empty();
-    if (isDrawn) SDL_RenderCopyEx(_renderer, _kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
     _isKeptStale = false;
+    const bool isWhole = mustCopy || wasStale;
+    if (!isWhole && areas->empty()) {
+      composed = Composed::Nothing;
+    } else if (!isWhole && mayDrawStraight && _showsParts && ShowParts(*areas)) {
+      // The window's own pixels are touched only where a part is handed to them: a whole picture is presented, which
+      // spares the memory of the rest of them.
+      composed = Composed::Shown;
+    } else {
+      SDL_RenderCopyEx(_renderer, _kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    }
   } else {
     Paint({});
     _isKeptStale = true;
@@ -319,7 +353,60 @@ bool Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
   }
   _shownCamera = ViewCamera::Main();
   _hasShown = true;
-  return isDrawn;
+  return composed;
+}
+
+bool Window::ShowParts(const std::vector<PixelRect>& parts) {
+  SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  // Until the window's pixels have followed a change of size, or where they are of another kind, the kept picture is
+  // copied whole.
+  if (!surface || surface->w != _keptSize.x || surface->h != _keptSize.y || surface->format->BytesPerPixel != 4) {
+    return false;
+  }
+  if (SDL_SetRenderTarget(_renderer, _kept) != 0) return false;
+  _shownRects.clear();
+  _shownParts.clear();
+  bool isRead = true;
+  for (const PixelRect& part : parts) {
+    const SDL_Rect rect = Intersection({part.X, part.Y, part.Width, part.Height}, {0, 0, surface->w, surface->h});
+    if (SDL_RectEmpty(&rect)) continue;
+    _shownRects.push_back(rect);
+    _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
+    // A band of rows at a time, since the renderer reads into a buffer of its own first. The kept picture is upside
+    // down, so each band's rows come bottom first.
+    for (int top = rect.y; top < rect.y + rect.h && isRead; top += CapturedRows) {
+      const SDL_Rect rows{rect.x, top, rect.w, std::min(CapturedRows, rect.y + rect.h - top)};
+      const int pitch = rows.w * surface->format->BytesPerPixel;
+      _readPixels.resize(static_cast<size_t>(pitch) * rows.h);
+      const SDL_Rect flipped{rows.x, _keptSize.y - rows.y - rows.h, rows.w, rows.h};
+      isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
+      for (int row = 0; row < rows.h && isRead; ++row) {
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rows.y + row) * surface->pitch +
+                        static_cast<ptrdiff_t>(rows.x) * surface->format->BytesPerPixel,
+                    &_readPixels[static_cast<size_t>(rows.h - 1 - row) * pitch], pitch);
+      }
+    }
+  }
+  SDL_SetRenderTarget(_renderer, nullptr);
+  if (isRead && (_shownRects.empty() || SDL_UpdateWindowSurfaceRects(_window, _shownRects.data(),
+                                                                     static_cast<int>(_shownRects.size())) == 0)) {
+    return true;
+  }
+  Log::Warning("Cannot show a part of the picture: {}", SDL_GetError());
+  _showsParts = false;
+  return false;
+}
+
+void Window::ShowInParts(bool isInParts) { _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer); }
+
+Bitmap Window::Shown() const {
+  SDL_Surface* surface = _showsParts ? SDL_GetWindowSurface(_window) : nullptr;
+  if (!surface || surface->format->BytesPerPixel != 4) return {};
+  Bitmap picture(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(), picture.Width * sizeof(Pixel));
+  for (Pixel& pixel : picture.Pixels) pixel.A = 255;
+  return picture;
 }
 
 std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
@@ -394,6 +481,7 @@ bool Window::PrepareKept() {
 
 void Window::KeepPicture(bool isKept) {
   _canKeep = isKept && SDL_RenderTargetSupported(_renderer);
+  _showsParts = _showsParts && _canKeep;
   if (!_canKeep) DropKept();
 }
 

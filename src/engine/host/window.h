@@ -71,6 +71,14 @@ class Window {
   double LastDrawnShare() const { return _lastDrawnShare; }
   // On a display the window keeps its picture; off the screen only when asked, so that the two ways can be compared.
   void KeepPicture(bool isKept);
+  // Where the renderer draws on the processor, a kept picture's parts that changed are read back from it and handed to
+  // the window's own pixels, which it shows as they are, rather than copying the whole picture to the window: on a
+  // display by itself, off the screen only when asked. A picture drawn straight is presented as before.
+  void ShowInParts(bool isInParts);
+  // What the window's own pixels hold where it shows in parts, and the parts of the last picture shown that were
+  // handed to them; none where it was presented whole.
+  Bitmap Shown() const;
+  const std::vector<PixelRect>& LastShownParts() const { return _shownParts; }
   // Of the pages uploaded now.
   size_t TextureBytes() const { return _textureBytes; }
 
@@ -96,12 +104,23 @@ class Window {
   };
   static constexpr int OpaqueSquare = 4;
 
+  enum class Composed {
+    // The window shows the picture already.
+    Nothing,
+    // To be presented.
+    InBackBuffer,
+    // Handed to the window's own pixels, in parts.
+    Shown
+  };
+
   void Close();
   // Puts the picture of `_list`, which DrawScene has filled, in the window's back buffer, and makes it `_shown`.
   // Unless `mayDrawStraight`, a picture that changed much is drawn whole into the kept picture, if there is one.
-  // Returns whether the back buffer holds the picture: unless `mustCopy`, the kept picture is not copied there when
-  // none of its pixels changed.
-  bool Compose(bool isSame, bool mayDrawStraight, bool mustCopy);
+  // Returns where the picture is: unless `mustCopy`, the kept picture is not copied there when none of its pixels
+  // changed. Only where `mayDrawStraight` are its parts shown in the window's own pixels.
+  Composed Compose(bool isSame, bool mayDrawStraight, bool mustCopy);
+  // Hands these parts of the kept picture to the window's own pixels, and returns whether it did.
+  bool ShowParts(const std::vector<PixelRect>& parts);
   // Where `_list` differs from `_shown`, or nothing when the picture is better drawn whole and straight to the window.
   std::optional<std::vector<PixelRect>> ChangedAreas();
   // The kept picture at the screen's size, made anew when there is none of that size.
@@ -144,6 +163,10 @@ class Window {
   SDL_Texture* _kept = nullptr;
   glm::ivec2 _keptSize{0};
   bool _isKeptStale = true;
+  bool _showsParts = false;
+  std::vector<SDL_Rect> _shownRects;
+  std::vector<PixelRect> _shownParts;
+  std::vector<uint8_t> _readPixels;
   // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
   // order that the window's are: a renderer draws into a texture from the other side, which puts an edge that lies
   // halfway across a row of pixels on the row beyond it.
