@@ -64,7 +64,8 @@ class Window {
   // Both draw the scene as it stands. Show leaves the window as it is when the picture would be the one it shows,
   // and returns whether it drew. On a display the window keeps its last picture in a texture of its own, and when
   // the new one differs from it in a small part of the screen, draws only that part again there and copies the
-  // texture to the window; a picture that changed much, as in a pan, is drawn straight to the window.
+  // texture to the window, or hands only that part to the window's own pixels (see ShowInParts); a picture that
+  // changed much, as in a pan, is drawn straight to the window.
   bool Show();
   Bitmap Capture();
   // Of the screen's pixels, the share that the last picture drawn drew again.
