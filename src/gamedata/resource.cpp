@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/json/fields.h"
+#include "gamedata/building_ids.h"
+#include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/vode_loader.h"
 
@@ -93,8 +95,11 @@ bool IsGrantableFromOutside(const Resource& reward) {
       return reward.resourceId >= MoneyType::MIN_MONEY_TYPE && reward.resourceId <= MoneyType::MAX_MONEY_TYPE;
     case ResourceType::ITEM: return VodeLoader::GetCsv<Csv::ItemData>().data.contains(reward.resourceId);
     case ResourceType::AVATAR:
-    case ResourceType::FRAME:
-    case ResourceType::DECORATION: return true;
+    case ResourceType::FRAME: return true;
+    // The storage takes one decoration whatever the number, and nothing else: the rest would be lost.
+    case ResourceType::DECORATION:
+      return reward.resourceNumber == 1 && BuildingUtils::IsDecoratorBuilding(reward.resourceId) &&
+             VodeLoader::GetCsv<Csv::BuildingData>().data.contains(reward.resourceId);
     default: return false;
   }
 }

@@ -63,6 +63,10 @@ const std::vector<Breakage> Breakages{
     {"EventRewardData", "16,31536000", "16,250000", "EventRewardData.csv:2: the first time band must be longer"},
     {"MiniGame2048Config", "128,", "4096,", "MiniGame2048Config.csv:1: 4096 has no row"},
     {"IAPRawPack", "vode_10001,gem 80\n", "", "IAPProduct.csv:[0-9]+: the product resolves to no reward"},
+    {"PlayerLevelData", "decoration 21412010 1", "decoration 21412010 2",
+     "PlayerLevelData.csv:[0-9]+: the storage takes one decoration 21412010 at a time"},
+    {"DailyCheckInMilestoneData", "decoration 21408010 1", "decoration 21202010 1",
+     "DailyCheckInMilestoneData.csv:[0-9]+: 21202010 is not a decoration"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages),

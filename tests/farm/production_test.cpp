@@ -5,6 +5,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
+#include "quests/quest_fixture.h"
 #include "services/domain/state/player_tracking.h"
 #include "world/domain/map_service.h"
 
@@ -76,6 +77,19 @@ TEST_F(ProductionTest, OnlyAWaitingJobIsRefundedAndOnlyARunningOneHurried) {
   EXPECT_EQ(CodeOf<CraftSpeedUpOutbound>(CraftSpeedUpInbound{.Craft = running, .Position = Yard}), 0);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
   EXPECT_EQ(std::pair(next->State, next->StartTime), std::pair(CraftState::CRAFTING, Now()));
+}
+
+// Starting a job and cancelling it over and over, with the same logs, collects nothing.
+TEST_F(ProductionTest, ACancelledJobsRefundIsNotCollected) {
+  GivenQuests(fmt::format("{},{},{},false,2,1,{}", FirstQuest, QuestType::RESOURCE_EARN, HomeIsland, Timber));
+  InitQuests();
+  Place(Sawmill, Yard);
+  SetItem(Timber, 4);
+  StartPlank();
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(Cancel(StartPlank().Craft), 0);
+  EXPECT_EQ(ItemsOf(Timber), 2);
+  EXPECT_EQ(Held(FirstQuest).Progresses.at(0), 0);
+  EXPECT_EQ(Held(FirstQuest).State, Quest::QuestState::DOING);
 }
 
 // A rule that forgot to mark the player would lose its change to a crash, for nothing else writes it.

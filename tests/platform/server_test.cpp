@@ -165,6 +165,8 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "A", "--reward", "money:2:-5"},
       {"gift-code", "B", "--reward", "building:1001:1"},
       {"gift-code", "C", "--reward", "item:1:3"},
+      {"gift-code", "D", "--reward", "decoration:21401010:2"},
+      {"gift-code", "E", "--reward", "decoration:21202010:1"},
       {"mail", "compensation", "--reward", "money:30000:1"},
       {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},

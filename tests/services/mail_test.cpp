@@ -1,6 +1,8 @@
 #include <sstream>
 
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/backend_config.h"
+#include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
@@ -248,7 +250,10 @@ TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
       {{.Type = 1, .Id = 99999999, .Number = 3}},
       {{.Type = 0, .Id = 2, .Number = 5}, {.Type = 3, .Id = 1, .Number = 1}},
       {{.Type = 0, .Id = 2, .Number = INT64_MAX}},
-      {{.Type = 0, .Id = 2, .Number = -4}}};
+      {{.Type = 0, .Id = 2, .Number = -4}},
+      // The storage takes one decoration whatever the number, and nothing that is not a decoration.
+      {{.Type = 7, .Id = 21401010, .Number = 3}},
+      {{.Type = 7, .Id = 21202010, .Number = 1}}};
   Platform::GiftCodes codes(_services->Folder.Online);
   for (size_t i = 0; i < std::size(unknown); ++i) {
     const std::string code = fmt::format("BAD{}", i);
@@ -258,6 +263,13 @@ TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
   }
   EXPECT_FALSE(TakeErrors().empty());
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+}
+
+TEST_F(GiftCodeTest, ADecorationComesIntoStorage) {
+  GivenTable<Csv::BuildingData>("type,width,depth\n21401010,1,1");
+  Admin({"gift-code", "BENCH", "--reward", "decoration:21401010:1"});
+  EXPECT_EQ(Redeem("BENCH"), 0);
+  EXPECT_EQ(Player::Building().CountBuildingInStorage(21401010), 1);
 }
 
 TEST_F(GiftCodeTest, AReplyIsCreditedToItsOwnCode) {

@@ -67,6 +67,9 @@ Grant ParseGrant(const std::string& argument) {
         throw CLI::ValidationError(
             "--reward", fmt::format("\"{}\" gives more than {}", argument, Com::Orvan::Vode::Counts::LARGEST_REWARD));
       }
+      if (grant.Type == ResourceType::DECORATION && grant.Number != 1) {
+        throw CLI::ValidationError("--reward", fmt::format("\"{}\": a decoration is given one at a time", argument));
+      }
       if (!Com::Orvan::Vode::ResourceUtils::IsGrantableFromOutside({grant.Type, grant.Id, grant.Number})) {
         throw CLI::ValidationError("--reward", fmt::format("\"{}\" names nothing that the game can grant", argument));
       }

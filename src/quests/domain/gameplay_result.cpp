@@ -70,6 +70,12 @@ DeedList OfCraft(const Craft::CraftStartOutbound& start) {
   return {Deed{CRAFT_START, {item}}, Deed{FOOD_COOK, {item}}};
 }
 
+// A cancelled job's refund gives back what its start took, which is no earning: else starting and cancelling again
+// and again with the same goods would collect them over and over.
+DeedList Earned(const std::vector<Resource>& rewards, EarnSource source) {
+  return source == EarnSource::CraftCancel ? DeedList{} : Amounts(RESOURCE_EARN, rewards, source);
+}
+
 template <class... Results>
 void Forward(const std::function<void(const GameplayResult&)>& listener, auto deedsOf) {
   const auto forward = [=](const auto& result) {
@@ -89,8 +95,8 @@ void GameplayResult::Subscribe(const std::function<void(const GameplayResult&)>&
   using namespace OrderBoard;
 
   Forward<Map::MapOpenOutbound>(listener, [](auto&) { return One(MAP_OPEN, OutboundExtension::GetMapId()); });
-  Forward<RewardSingleAddOutbound>(listener, [](auto& r) { return Amounts(RESOURCE_EARN, {r.Reward}, r.Source); });
-  Forward<RewardAddOutbound>(listener, [](auto& r) { return Amounts(RESOURCE_EARN, r.Rewards, r.Source); });
+  Forward<RewardSingleAddOutbound>(listener, [](auto& r) { return Earned({r.Reward}, r.Source); });
+  Forward<RewardAddOutbound>(listener, [](auto& r) { return Earned(r.Rewards, r.Source); });
   Forward<CostSingleRemoveOutbound>(listener, [](auto& r) { return Amounts(RESOURCE_SPEND, {r.Cost}, r.Source); });
   Forward<CostRemoveOutbound>(listener, [](auto& r) { return Amounts(RESOURCE_SPEND, r.Costs, r.Source); });
   // Level quests read the level itself after every result.

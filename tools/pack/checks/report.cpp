@@ -5,6 +5,7 @@
 #include "checks.h"
 #include "engine/assets/sprite.h"
 #include "engine/locale/locale.h"
+#include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
@@ -31,7 +32,12 @@ void Subject::NamesResources(const std::vector<Resource>& resources) const {
       case ResourceType::MONEY: HasText("money", std::to_string(resource.resourceId)); break;
       case ResourceType::AVATAR:
       case ResourceType::FRAME: Names<ProfileData>(resource.resourceId); break;
-      case ResourceType::DECORATION: Names<BuildingData>(resource.resourceId); break;
+      // The storage takes one decoration whatever the number, and nothing else: the rest would be lost.
+      case ResourceType::DECORATION:
+        Names<BuildingData>(resource.resourceId);
+        Require(BuildingUtils::IsDecoratorBuilding(resource.resourceId), "{} is not a decoration", resource.resourceId);
+        Require(resource.resourceNumber == 1, "the storage takes one decoration {} at a time", resource.resourceId);
+        break;
       default: break;
     }
   }
