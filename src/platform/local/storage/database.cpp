@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -138,7 +139,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       _connection.reset();
       // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
       // without replacing, a link refuses a taken name as well.
-      if (renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+      if (FileCalls::Rename(_path, final, RENAME_NOREPLACE) != 0) {
         if (errno == EINVAL) link(_path.c_str(), final.c_str());
         std::filesystem::remove(_path);
       }
@@ -331,7 +332,7 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
   } catch (const SQLite::Exception& failure) {
     throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
   }
-  std::filesystem::rename(draft, to);
+  FileCalls::RenameOrThrow(draft, to);
 }
 
 std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/toolkit/encoding.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -120,11 +121,12 @@ void Create(const std::filesystem::path& path) {
   std::string draft = path.string() + ".XXXXXX";
   const int handle = mkstemp(draft.data());  // Mode 0600.
   if (handle < 0) RefuseFor(path, errno);
-  const bool isCreated = write(handle, text.data(), text.size()) == std::ssize(text) && fsync(handle) == 0 &&
-                         (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0 ||
+  const bool isCreated = FileCalls::Write(handle, text.data(), text.size(), draft) == std::ssize(text) &&
+                         FileCalls::Sync(handle, draft) == 0 &&
+                         (FileCalls::Rename(draft, path, RENAME_NOREPLACE) == 0 ||
                           link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST);
   const int error = errno;
-  close(handle);
+  FileCalls::Close(handle, draft);
   unlink(draft.c_str());
   if (!isCreated) RefuseFor(path, error);
 }

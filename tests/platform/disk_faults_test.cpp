@@ -1,0 +1,163 @@
+// What a disk that fails a write, a sync, a rename or a close in the middle of play does to the save: the game is told,
+// and the files hold the state before or after, never a mix.
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "platform/local/storage/file_calls.h"
+#include "platform/start_refusal.h"
+#include "support/services_fixture.h"
+
+namespace Hearth::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+using namespace std::chrono_literals;
+using FileCalls::Call;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* CallNames[] = {"write", "sync", "rename", "close"};
+
+// Fails calls of one kind on the files whose path holds `File`: the `Nth` of them, or that one and all after it.
+struct Fault {
+  Call Kind;
+  std::string File;
+  int Nth = 1;
+  int Error = EIO;
+  bool IsLasting = false;
+
+  std::string Name() const {
+    return fmt::format("the {} {} of {}{} fails with {}", Nth, CallNames[static_cast<int>(Kind)], File,
+                       IsLasting ? " and every one after" : "", strerrordesc_np(Error));
+  }
+};
+
+class FailingDisk {
+ public:
+  explicit FailingDisk(const Fault& fault) : _failed(std::make_shared<int>(0)) {
+    auto seen = std::make_shared<int>(0);
+    FileCalls::SetFault([fault, seen, failed = _failed](Call call, const fs::path& path) {
+      if (call != fault.Kind || path.string().find(fault.File) == std::string::npos) return 0;
+      ++*seen;
+      if (*seen < fault.Nth || (*seen > fault.Nth && !fault.IsLasting)) return 0;
+      ++*failed;
+      return fault.Error;
+    });
+  }
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
+  // The disk mends.
+  ~FailingDisk() { FileCalls::SetFault(PassAll); }
+
+  // How many calls it failed.
+  int Failed() const { return *_failed; }
+
+  static int PassAll(Call, const fs::path&) { return 0; }
+
+ private:
+  std::shared_ptr<int> _failed;
+};
+
+class DiskFaults : public Testing::ServicesFixture {
+ protected:
+  // Every file that the folder opens from now on passes the hook.
+  DiskFaults() {
+    FileCalls::SetFault(FailingDisk::PassAll);
+    Reopen();
+  }
+  ~DiskFaults() override {
+    Close();
+    FileCalls::SetFault({});
+  }
+
+  fs::path PathOf(const std::string& file) { return Directory() / file; }
+  std::string Contents(const std::string& file) {
+    std::ifstream stream(PathOf(file), std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+  void Write(const std::string& file, const std::string& contents) {
+    std::ofstream(PathOf(file), std::ios::binary | std::ios::trunc) << contents;
+  }
+  std::vector<std::string> FilesBeside(const std::string& file) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(Directory())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(file) && name != file) found.push_back(name);
+    }
+    return found;
+  }
+
+  // Whether the commit was reported as made.
+  static bool Save(const std::string& id, std::int64_t number) {
+    WriteBatch batch;
+    batch.Replace({"things", id}, Value::Map{{"n", number}});
+    try {
+      Await(Singleton::Of<DocumentStore>().Commit(batch));
+      return true;
+    } catch (const ServiceError&) {
+      return false;
+    }
+  }
+  static std::optional<std::int64_t> Saved(const std::string& id) {
+    const auto document = Await(Singleton::Of<DocumentStore>().Get({"things", id}));
+    if (!document.Exists) return std::nullopt;
+    return document.Data.At("n").AsInteger();
+  }
+  void WaitForTheDisk() {
+    _services->Folder.Online.WaitForCheckpoint();
+    _services->Folder.OnDevice.WaitForCheckpoint();
+    _services->Folder.Copies.Wait();
+  }
+};
+
+// A disk that the system turns read-only under the game, and writable again.
+TEST_F(DiskFaults, AFolderThatTurnsReadOnlyFailsEveryPassUntilItMends) {
+  ASSERT_TRUE(Save("a", 1));
+  WaitForTheDisk();
+  {
+    FailingDisk disk({Call::Write, Directory().string(), 1, EROFS, true});
+    for (std::int64_t number = 2; number < 5; ++number) {
+      EXPECT_FALSE(Save("a", number));
+      WaitForTheDisk();
+      EXPECT_EQ(Saved("a"), 1);
+    }
+  }
+  EXPECT_TRUE(Save("a", 5));
+  Close();
+  Reopen();
+  EXPECT_EQ(Saved("a"), 5);
+}
+
+// A copy that fails is no copy, takes no room, and lets none of the older ones go.
+TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
+  const Fault faults[] = {{Call::Write, "backups/next"},         {Call::Write, "backups/next", 4, ENOSPC},
+                          {Call::Sync, "backups/next"},          {Call::Sync, "backups/next/device.db", 1, EDQUOT},
+                          {Call::Rename, "backups/next/online"}, {Call::Rename, "backups/", 3}};
+  DataFolder& folder = _services->Folder;
+  ASSERT_TRUE(Save("a", 1));
+  WaitForTheDisk();
+  const std::vector<BackupCopy> made = folder.Copies.List();
+  ASSERT_EQ(made.size(), 1u);
+  DateTime time = StartTime + 1h;
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.Name());
+    {
+      FailingDisk disk(fault);
+      ASSERT_TRUE(folder.Copies.AfterPass(folder.Online, folder.OnDevice, time += 1h));
+      folder.Copies.Wait();
+      EXPECT_EQ(disk.Failed(), 1);
+    }
+    EXPECT_EQ(folder.Copies.List().size(), 1u);
+    EXPECT_EQ(folder.Copies.Newest()->Folder, made[0].Folder);
+    EXPECT_FALSE(fs::exists(PathOf("backups/next")));
+    LogCapture log;
+    folder.Copies.AfterPass(folder.Online, folder.OnDevice, time);
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
+  }
+}
+
+}  // namespace
+}  // namespace Hearth::Platform
