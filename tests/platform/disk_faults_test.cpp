@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/stored_json.h"
 #include "platform/start_refusal.h"
 #include "support/services_fixture.h"
 
@@ -112,6 +113,60 @@ class DiskFaults : public Testing::ServicesFixture {
     _services->Folder.Copies.Wait();
   }
 };
+
+// A pass that the disk fails is reported, and the game holds what it held before until a pass goes well; one that is
+// reported as made is there at the next start.
+TEST_F(DiskFaults, ASavePassThatTheDiskFailsIsReportedAndNeverHalfKept) {
+  std::vector<Fault> faults;
+  for (const int error : {EIO, ENOSPC, EDQUOT}) {
+    for (const Call call : {Call::Write, Call::Sync}) {
+      for (const int nth : {1, 2, 3}) faults.push_back({call, "online.db", nth, error});
+      faults.push_back({call, "online.db", 1, error, true});
+    }
+  }
+  std::int64_t number = 0;
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.Name());
+    Reopen();
+    ASSERT_TRUE(Save("a", ++number));
+    WaitForTheDisk();
+    std::int64_t made = number;
+    bool isReported = false;
+    int failed = 0;
+    {
+      FailingDisk disk(fault);
+      // A pass, and the one after it, which learns how the first one's checkpoint went.
+      for (int pass = 0; pass < 2; ++pass) {
+        const bool isMade = Save("a", ++number);
+        WaitForTheDisk();
+        if (isMade) made = number;
+        isReported |= !isMade;
+        // A pass whose commit held but whose checkpoint failed is reported, and made again by the next one.
+        EXPECT_THAT(Saved("a"), testing::AnyOf(made, number));
+      }
+      if (fault.IsLasting) EXPECT_TRUE(isReported);
+      failed = disk.Failed();
+    }
+    // On a mended disk the next pass, or the one after it where the last checkpoint failed, holds it all, and once it
+    // has gone well, in the file itself and not just in its journal.
+    const bool isMade = Save("a", ++number) || Save("a", ++number);
+    EXPECT_TRUE(isMade);
+    WaitForTheDisk();
+    std::optional<std::int64_t> inFile;
+    Database::ReadUntouched(PathOf("online.db"), "SELECT body FROM documents WHERE id = 'a'",
+                            [&](const Database::Row& row) {
+                              inFile = FromStoredJson(row[0]).At("n").AsInteger();
+                              return false;
+                            });
+    EXPECT_EQ(inFile, number);
+    // Only a sync that the next checkpoint made good may go untold.
+    if (failed > 0 && !isReported) EXPECT_EQ(fault.Kind, Call::Sync);
+    Close();
+    EXPECT_EQ(Database::FindDamage(PathOf("online.db")), std::nullopt);
+    Reopen();
+    EXPECT_EQ(Saved("a"), number);
+  }
+}
 
 // A disk that the system turns read-only under the game, and writable again.
 TEST_F(DiskFaults, AFolderThatTurnsReadOnlyFailsEveryPassUntilItMends) {

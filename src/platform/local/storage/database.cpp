@@ -270,6 +270,11 @@ class Database::Checkpointer {
     return std::exchange(_failure, std::nullopt);
   }
 
+  bool HasFailed() {
+    std::lock_guard lock(_mutex);
+    return _failure.has_value();
+  }
+
  private:
   void Run() {
     std::optional<SQLite::Database> connection;
@@ -294,7 +299,8 @@ class Database::Checkpointer {
       }
       lock.lock();
       _done = asked;
-      if (failure) _failure = std::move(failure);
+      // One that went well has moved every commit before it into the file, whatever an earlier one left.
+      _failure = std::move(failure);
       _changed.notify_all();
     }
   }
@@ -312,9 +318,13 @@ class Database::Checkpointer {
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
   if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
-  const auto failure = _checkpointer->TakeFailure();
+  const bool hasFailed = _checkpointer->HasFailed();
   _checkpointer->Ask();
-  if (failure) throw ServiceError(*failure);
+  if (!hasFailed) return;
+  // The commits since the last one that went well may live only in the journal, on a disk that has refused to hold
+  // it. This one is waited for, so that a disk that has mended reports nothing.
+  _checkpointer->Wait();
+  if (const auto failure = _checkpointer->TakeFailure()) throw ServiceError(*failure);
 }
 
 void Database::WaitForCheckpoint() {

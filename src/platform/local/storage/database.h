@@ -48,8 +48,8 @@ class Database {
   void Transact(const std::function<void()>& changes);
 
   // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
-  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk; a failure of the last one is
-  // a ServiceError of the next call.
+  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, the
+  // next call waits for its own, and a failure of that is a ServiceError.
   void Checkpoint();
   // Until the checkpoints asked for have ended.
   void WaitForCheckpoint();
