@@ -186,6 +186,22 @@ TEST_F(DiskFaults, AFolderThatTurnsReadOnlyFailsEveryPassUntilItMends) {
   EXPECT_EQ(Saved("a"), 5);
 }
 
+// The game lets go of an offline write only once online.db holds it in its file, not just in its journal.
+TEST_F(DiskFaults, AnOfflineWriteIsKeptWhileTheSaveCannotBeCheckpointed) {
+  _services->Switches.IsOffline = true;
+  ASSERT_TRUE(Save("a", 5));
+  _services->Switches.IsOffline = false;
+  Database& device = _services->Folder.OnDevice;
+  {
+    FailingDisk disk({Call::Sync, "online.db", 1, EIO, true});
+    EXPECT_EQ(Saved("a"), 5);
+    EXPECT_GT(disk.Failed(), 0);
+    EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "1");
+  }
+  EXPECT_EQ(Saved("a"), 5);
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+}
+
 // A copy that fails is no copy, takes no room, and lets none of the older ones go.
 TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
   const Fault faults[] = {{Call::Write, "backups/next"},         {Call::Write, "backups/next", 4, ENOSPC},

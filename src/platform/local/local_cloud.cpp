@@ -140,7 +140,8 @@ void LocalDocumentStore::SendPendingBatches() {
   }
   if (sent.empty()) return;
   Checkpoint(online);
-  online.WaitForCheckpoint();
+  // Sent again before the next read or write, which changes nothing.
+  if (!online.WaitForCheckpoint()) return;
   for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
 }
 

@@ -327,8 +327,10 @@ void Database::Checkpoint() {
   if (const auto failure = _checkpointer->TakeFailure()) throw ServiceError(*failure);
 }
 
-void Database::WaitForCheckpoint() {
-  if (_checkpointer) _checkpointer->Wait();
+bool Database::WaitForCheckpoint() {
+  if (!_checkpointer) return true;
+  _checkpointer->Wait();
+  return !_checkpointer->HasFailed();
 }
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
