@@ -230,5 +230,58 @@ TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
   }
 }
 
+// Whichever call fails, the folder is left as it was, or without online.db so that the next start offers the copy
+// again: never the copy's file beside the other's.
+TEST_F(DiskFaults, ARestoreThatTheDiskFailsLeavesTheSaveWholeOrOffersTheCopyAgain) {
+  ASSERT_TRUE(Save("a", 1));
+  WaitForTheDisk();
+  ASSERT_TRUE(Save("a", 2));
+  Close();
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  const auto putBack = [&] {
+    for (const auto& entry : fs::directory_iterator(Directory())) {
+      if (entry.path().filename().string().find(".db") != std::string::npos) fs::remove(entry.path());
+    }
+    Write("online.db", online);
+    Write("device.db", device);
+  };
+  for (const Call call : {Call::Write, Call::Sync, Call::Rename, Call::Close}) {
+    // Until the restore goes through that call without a failure.
+    for (int nth = 1;; ++nth) {
+      const Fault fault{call, Directory().string(), nth};
+      SCOPED_TRACE(fault.Name());
+      putBack();
+      bool isFailed = false;
+      {
+        FailingDisk disk(fault);
+        try {
+          backups.Restore(copy);
+        } catch (const ServiceError& failure) {
+          isFailed = true;
+          EXPECT_THAT(failure.what(), HasSubstr("could not be put back"));
+        }
+        EXPECT_EQ(isFailed, disk.Failed() > 0);
+      }
+      if (!isFailed) {
+        // Each kind of call is made, so that its failure is seen.
+        EXPECT_GT(nth, 1);
+        break;
+      }
+      if (fs::exists(PathOf("online.db"))) {
+        EXPECT_TRUE(Contents("online.db") == online);
+        EXPECT_TRUE(Contents("device.db") == device);
+      } else {
+        EXPECT_THAT(Refusal(), HasSubstr("the save is missing"));
+      }
+      backups.Restore(copy);
+      Reopen();
+      EXPECT_EQ(Saved("a"), 1);
+      Close();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Hearth::Platform

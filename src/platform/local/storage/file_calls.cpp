@@ -225,6 +225,7 @@ void CopyFile(const fs::path& from, const fs::path& to) {
     }
   }
   close(source);
+  if (!error && Sync(target, to) != 0) error = errno;
   if (Close(target, to) != 0 && !error) error = errno;
   if (error) ThrowFor("cannot copy", from, to, error);
 }
