@@ -283,5 +283,36 @@ TEST_F(DiskFaults, ARestoreThatTheDiskFailsLeavesTheSaveWholeOrOffersTheCopyAgai
   }
 }
 
+// settings.json is made at the first start: a disk that fails it refuses the start as a disk that cannot be written,
+// not as a file to mend, and leaves nothing half made.
+TEST_F(DiskFaults, ASettingsFileThatTheDiskFailsToMakeRefusesTheStartAsADiskFault) {
+  Close();
+  for (const int error : {EIO, ENOSPC, EDQUOT}) {
+    for (const Call call : {Call::Write, Call::Sync, Call::Rename}) {
+      const Fault fault{call, "settings.json", 1, error};
+      SCOPED_TRACE(fault.Name());
+      fs::remove(PathOf("settings.json"));
+      std::optional<StartRefusal::Reason> why;
+      {
+        FailingDisk disk(fault);
+        try {
+          LocalServices services(Directory());
+        } catch (const StartRefusal& refusal) {
+          why = refusal.Why;
+        }
+        EXPECT_EQ(disk.Failed(), 1);
+      }
+      // Where the rename fails, the file may still be put in place whole by a link.
+      if (why || call != Call::Rename) {
+        EXPECT_EQ(why, StartRefusal::Reason::ReadOnly);
+        EXPECT_FALSE(fs::exists(PathOf("settings.json")));
+      }
+      EXPECT_THAT(FilesBeside("settings.json"), testing::IsEmpty());
+    }
+  }
+  Reopen();
+  EXPECT_TRUE(fs::exists(PathOf("settings.json")));
+}
+
 }  // namespace
 }  // namespace Hearth::Platform
