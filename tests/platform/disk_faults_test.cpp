@@ -314,5 +314,24 @@ TEST_F(DiskFaults, ASettingsFileThatTheDiskFailsToMakeRefusesTheStartAsADiskFaul
   EXPECT_TRUE(fs::exists(PathOf("settings.json")));
 }
 
+// window.txt is written as the game ends: a failure keeps the place that the last one wrote, and leaves nothing beside
+// it.
+TEST_F(DiskFaults, AFileThatTheDiskFailsToReplaceIsKeptAsItWas) {
+  Write("window.txt", "size 800 600\n");
+  for (const Call call : {Call::Write, Call::Sync, Call::Close, Call::Rename}) {
+    const Fault fault{call, "window.txt", 1, ENOSPC};
+    SCOPED_TRACE(fault.Name());
+    {
+      FailingDisk disk(fault);
+      EXPECT_THROW(FileCalls::ReplaceFile(PathOf("window.txt"), "size 1024 768\n"), fs::filesystem_error);
+      EXPECT_EQ(disk.Failed(), 1);
+    }
+    EXPECT_EQ(Contents("window.txt"), "size 800 600\n");
+    EXPECT_THAT(FilesBeside("window.txt"), testing::IsEmpty());
+  }
+  FileCalls::ReplaceFile(PathOf("window.txt"), "size 1024 768\n");
+  EXPECT_EQ(Contents("window.txt"), "size 1024 768\n");
+}
+
 }  // namespace
 }  // namespace Hearth::Platform

@@ -243,9 +243,13 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
       done += static_cast<std::size_t>(written);
     }
   }
+  // Renamed before the disk holds it, the file could be found empty after a crash.
+  if (!error && Sync(handle, draft) != 0) error = errno;
   if (Close(handle, draft) != 0 && !error) error = errno;
-  if (error) ThrowFor("cannot write", draft, path, error);
-  RenameOrThrow(draft, path);
+  if (!error && Rename(draft, path) != 0) error = errno;
+  if (!error) return;
+  unlink(draft.c_str());
+  ThrowFor("cannot write", draft, path, error);
 }
 
 }  // namespace Hearth::Platform::FileCalls
