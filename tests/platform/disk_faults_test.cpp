@@ -3,8 +3,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/event_journal.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/start_refusal.h"
@@ -331,6 +333,59 @@ TEST_F(DiskFaults, AFileThatTheDiskFailsToReplaceIsKeptAsItWas) {
   }
   FileCalls::ReplaceFile(PathOf("window.txt"), "size 1024 768\n");
   EXPECT_EQ(Contents("window.txt"), "size 1024 768\n");
+}
+
+// analytics.jsonl holds whole lines, each of them once, whatever the disk refuses: a line that it fails waits in
+// memory with those after it, and a rotation that cannot rename the full file goes on writing into it.
+TEST_F(DiskFaults, AReportFileThatTheDiskFailsLosesNoLineAndCutsNone) {
+  const fs::path path = PathOf("analytics.jsonl");
+  const std::string padding(1000, 'x');
+  int added = 0;
+  const auto lines = [&] {
+    std::vector<std::string> found;
+    for (const char* file : {"analytics.1.jsonl", "analytics.jsonl"}) {
+      std::istringstream stream(Contents(file));
+      for (std::string line; std::getline(stream, line);) found.push_back(line);
+    }
+    return found;
+  };
+  const auto expectEveryLineWhole = [&](const char* when) {
+    const std::vector<std::string> found = lines();
+    ASSERT_EQ(std::ssize(found), added) << when;
+    for (int i = 0; i < added; ++i) EXPECT_THAT(found[i], HasSubstr(fmt::format(R"("name":"line {}")", i))) << when;
+  };
+  EventJournal journal(path);
+  const auto add = [&] { journal.Add("analytics", "event", fmt::format("line {}", added++), {{"padding", padding}}); };
+  for (int i = 0; i < 10; ++i) add();
+
+  const Fault faults[] = {{Call::Write, "analytics.jsonl", 1, ENOSPC},
+                          {Call::Write, "analytics.jsonl", 2, EIO},
+                          {Call::Write, "analytics.jsonl", 1, EROFS, true}};
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.Name());
+    {
+      FailingDisk disk(fault);
+      for (int i = 0; i < 3; ++i) add();
+      EXPECT_GT(disk.Failed(), 0);
+    }
+    add();
+    expectEveryLineWhole("after the disk mends");
+  }
+
+  // A folder in the way of the rotated file.
+  fs::create_directories(PathOf("analytics.1.jsonl/kept"));
+  LogCapture log;
+  for (int i = 0; i < 5000 && fs::file_size(path) < (4u << 20); ++i) add();
+  add();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("analytics.jsonl")));
+  fs::remove_all(PathOf("analytics.1.jsonl"));
+  std::vector<std::string> found;
+  std::istringstream stream(Contents("analytics.jsonl"));
+  for (std::string line; std::getline(stream, line);) found.push_back(line);
+  EXPECT_EQ(std::ssize(found), added);
+  add();
+  expectEveryLineWhole("after the rotation");
+  EXPECT_LT(fs::file_size(path), 4u << 10);
 }
 
 }  // namespace
