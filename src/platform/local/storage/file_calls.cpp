@@ -42,7 +42,6 @@ struct HookedFile {
 };
 
 sqlite3_vfs* RealVfs = nullptr;
-sqlite3_io_methods HookedMethods{};
 
 sqlite3_file* RealOf(sqlite3_file* file) { return reinterpret_cast<HookedFile*>(file)->Real; }
 const fs::path& HookedPathOf(sqlite3_file* file) { return reinterpret_cast<HookedFile*>(file)->Path; }
@@ -101,6 +100,28 @@ int HookedFetch(sqlite3_file* file, sqlite3_int64 at, int size, void** mapped) {
 int HookedUnfetch(sqlite3_file* file, sqlite3_int64 at, void* mapped) { return HEARTH_FORWARD(xUnfetch, at, mapped); }
 #undef HEARTH_FORWARD
 
+constexpr sqlite3_io_methods HookedMethodsOf(int version) {
+  return {version,
+          HookedClose,
+          HookedRead,
+          HookedWrite,
+          HookedTruncate,
+          HookedSync,
+          HookedFileSize,
+          HookedLock,
+          HookedUnlock,
+          HookedCheckReservedLock,
+          HookedFileControl,
+          HookedSectorSize,
+          HookedDeviceCharacteristics,
+          HookedShmMap,
+          HookedShmLock,
+          HookedShmBarrier,
+          HookedShmUnmap,
+          HookedFetch,
+          HookedUnfetch};
+}
+
 int HookedOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   auto* hooked = reinterpret_cast<HookedFile*>(file);
   hooked->Base.pMethods = nullptr;
@@ -115,28 +136,9 @@ int HookedOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
   }
   hooked->Real = real;
   new (&hooked->Path) fs::path(name ? name : "");
-  if (HookedMethods.iVersion == 0) {
-    HookedMethods = {std::min(real->pMethods->iVersion, 3),
-                     HookedClose,
-                     HookedRead,
-                     HookedWrite,
-                     HookedTruncate,
-                     HookedSync,
-                     HookedFileSize,
-                     HookedLock,
-                     HookedUnlock,
-                     HookedCheckReservedLock,
-                     HookedFileControl,
-                     HookedSectorSize,
-                     HookedDeviceCharacteristics,
-                     HookedShmMap,
-                     HookedShmLock,
-                     HookedShmBarrier,
-                     HookedShmUnmap,
-                     HookedFetch,
-                     HookedUnfetch};
-  }
-  hooked->Base.pMethods = &HookedMethods;
+  // SQLite asks only for the methods of the version that a file's table names.
+  static constexpr sqlite3_io_methods HookedMethods[] = {HookedMethodsOf(1), HookedMethodsOf(2), HookedMethodsOf(3)};
+  hooked->Base.pMethods = &HookedMethods[std::clamp(real->pMethods->iVersion, 1, 3) - 1];
   return SQLITE_OK;
 }
 
@@ -210,13 +212,13 @@ void CopyFile(const fs::path& from, const fs::path& to) {
   std::array<char, 1 << 16> buffer;
   int error = 0;
   while (!error) {
-    const ssize_t read = ::read(source, buffer.data(), buffer.size());
-    if (read <= 0) {
-      if (read < 0) error = errno;
+    const ssize_t got = read(source, buffer.data(), buffer.size());
+    if (got <= 0) {
+      if (got < 0) error = errno;
       break;
     }
-    for (ssize_t done = 0; done < read && !error;) {
-      const ssize_t written = Write(target, buffer.data() + done, read - done, to);
+    for (ssize_t done = 0; done < got && !error;) {
+      const ssize_t written = Write(target, buffer.data() + done, static_cast<std::size_t>(got - done), to);
       if (written < 0) {
         error = errno;
       } else {
