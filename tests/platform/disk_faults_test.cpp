@@ -163,29 +163,41 @@ TEST_F(DiskFaults, ASavePassThatTheDiskFailsIsReportedAndNeverHalfKept) {
     EXPECT_EQ(inFile, number);
     // Only a sync that the next checkpoint made good may go untold.
     if (failed > 0 && !isReported) EXPECT_EQ(fault.Kind, Call::Sync);
-    Close();
+    {
+      // And the game ends on a disk that fails to close the files.
+      FailingDisk disk({Call::Close, "online.db", 1, fault.Error, true});
+      Close();
+    }
     EXPECT_EQ(Database::FindDamage(PathOf("online.db")), std::nullopt);
     Reopen();
     EXPECT_EQ(Saved("a"), number);
   }
 }
 
-// A disk that the system turns read-only under the game, and writable again.
+// A disk that the system turns read-only under the game, and writable again, whether the passes go to online.db or,
+// offline, to device.db.
 TEST_F(DiskFaults, AFolderThatTurnsReadOnlyFailsEveryPassUntilItMends) {
-  ASSERT_TRUE(Save("a", 1));
-  WaitForTheDisk();
-  {
-    FailingDisk disk({Call::Write, Directory().string(), 1, EROFS, true});
-    for (std::int64_t number = 2; number < 5; ++number) {
-      EXPECT_FALSE(Save("a", number));
-      WaitForTheDisk();
+  for (const bool isOffline : {false, true}) {
+    SCOPED_TRACE(isOffline ? "offline" : "online");
+    Reopen();
+    ASSERT_TRUE(Save("a", 1));
+    WaitForTheDisk();
+    _services->Switches.IsOffline = isOffline;
+    {
+      FailingDisk disk({Call::Write, Directory().string(), 1, EROFS, true});
+      for (std::int64_t number = 2; number < 5; ++number) {
+        EXPECT_FALSE(Save("a", number));
+        WaitForTheDisk();
+      }
+      _services->Switches.IsOffline = false;
       EXPECT_EQ(Saved("a"), 1);
     }
+    _services->Switches.IsOffline = isOffline;
+    EXPECT_TRUE(Save("a", 5));
+    Close();
+    Reopen();
+    EXPECT_EQ(Saved("a"), 5);
   }
-  EXPECT_TRUE(Save("a", 5));
-  Close();
-  Reopen();
-  EXPECT_EQ(Saved("a"), 5);
 }
 
 // The game lets go of an offline write only once online.db holds it in its file, not just in its journal.
@@ -338,6 +350,8 @@ TEST_F(DiskFaults, AFileThatTheDiskFailsToReplaceIsKeptAsItWas) {
 // analytics.jsonl holds whole lines, each of them once, whatever the disk refuses: a line that it fails waits in
 // memory with those after it, and a rotation that cannot rename the full file goes on writing into it.
 TEST_F(DiskFaults, AReportFileThatTheDiskFailsLosesNoLineAndCutsNone) {
+  // The game's own journal would write into the same file.
+  Close();
   const fs::path path = PathOf("analytics.jsonl");
   const std::string padding(1000, 'x');
   int added = 0;
