@@ -22,7 +22,7 @@ using FileCalls::Call;
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr const char* CallNames[] = {"write", "sync", "rename", "close"};
+constexpr const char* CallNames[] = {"write", "sync", "rename", "close", "lock"};
 
 // Fails calls of one kind on the files whose path holds `File`: the `Nth` of them, or that one and all after it.
 struct Fault {
@@ -218,9 +218,14 @@ TEST_F(DiskFaults, AnOfflineWriteIsKeptWhileTheSaveCannotBeCheckpointed) {
 
 // A copy that fails is no copy, takes no room, and lets none of the older ones go.
 TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
-  const Fault faults[] = {{Call::Write, "backups/next"},         {Call::Write, "backups/next", 4, ENOSPC},
-                          {Call::Sync, "backups/next"},          {Call::Sync, "backups/next/device.db", 1, EDQUOT},
-                          {Call::Rename, "backups/next/online"}, {Call::Rename, "backups/", 3}};
+  const Fault faults[] = {{Call::Write, "backups/next"},
+                          {Call::Write, "backups/next", 4, ENOSPC},
+                          {Call::Sync, "backups/next"},
+                          {Call::Sync, "backups/next/device.db", 1, EDQUOT},
+                          {Call::Rename, "backups/next/online"},
+                          {Call::Rename, "backups/", 3},
+                          // Another process holds the save locked for longer than a copy waits.
+                          {Call::Lock, "online.db", 1, EAGAIN, true}};
   DataFolder& folder = _services->Folder;
   ASSERT_TRUE(Save("a", 1));
   WaitForTheDisk();
@@ -233,7 +238,7 @@ TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
       FailingDisk disk(fault);
       ASSERT_TRUE(folder.Copies.AfterPass(folder.Online, folder.OnDevice, time += 1h));
       folder.Copies.Wait();
-      EXPECT_EQ(disk.Failed(), 1);
+      EXPECT_GT(disk.Failed(), 0);
     }
     EXPECT_EQ(folder.Copies.List().size(), 1u);
     EXPECT_EQ(folder.Copies.Newest()->Folder, made[0].Folder);

@@ -340,7 +340,10 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
   try {
     SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
     SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(target, source).executeStep();
+    // A file that stays locked past the wait is copied in part, or not at all, without an exception.
+    if (SQLite::Backup(target, source).executeStep() != SQLITE_DONE) {
+      throw ServiceError(fmt::format("{}: the file stayed locked, and only part of it was copied", from.string()));
+    }
   } catch (const SQLite::Exception& failure) {
     throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
   }

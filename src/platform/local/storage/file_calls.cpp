@@ -78,7 +78,10 @@ int HookedRead(sqlite3_file* file, void* data, int size, sqlite3_int64 at) {
   return HEARTH_FORWARD(xRead, data, size, at);
 }
 int HookedFileSize(sqlite3_file* file, sqlite3_int64* size) { return HEARTH_FORWARD(xFileSize, size); }
-int HookedLock(sqlite3_file* file, int level) { return HEARTH_FORWARD(xLock, level); }
+int HookedLock(sqlite3_file* file, int level) {
+  if (FaultOf(Call::Lock, HookedPathOf(file))) return SQLITE_BUSY;
+  return HEARTH_FORWARD(xLock, level);
+}
 int HookedUnlock(sqlite3_file* file, int level) { return HEARTH_FORWARD(xUnlock, level); }
 int HookedCheckReservedLock(sqlite3_file* file, int* isLocked) { return HEARTH_FORWARD(xCheckReservedLock, isLocked); }
 int HookedFileControl(sqlite3_file* file, int operation, void* argument) {

@@ -11,7 +11,8 @@
 
 namespace Hearth::Platform::FileCalls {
 
-enum class Call { Write, Sync, Rename, Close };
+// Lock is a lock that SQLite takes on one of its files: one that fails is as if another process held it.
+enum class Call { Write, Sync, Rename, Close, Lock };
 
 // The errno with which the call on the file at `path` fails, or 0 to make it. Called on any thread, so it guards what
 // it counts.
