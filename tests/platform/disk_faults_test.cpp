@@ -137,12 +137,14 @@ TEST_F(DiskFaults, ASavePassThatTheDiskFailsIsReportedAndNeverHalfKept) {
     int failed = 0;
     {
       FailingDisk disk(fault);
-      // A pass, and the one after it, which learns how the first one's checkpoint went.
-      for (int pass = 0; pass < 2; ++pass) {
+      // A pass, and those after it, which learn how the one before's checkpoint went.
+      for (int pass = 0; pass < 4; ++pass) {
         const bool isMade = Save("a", ++number);
         WaitForTheDisk();
         if (isMade) made = number;
         isReported |= !isMade;
+        // A disk that goes on failing is told at every pass after the first.
+        if (fault.IsLasting && pass > 0) EXPECT_FALSE(isMade) << pass;
         // A pass whose commit held but whose checkpoint failed is reported, and made again by the next one.
         EXPECT_THAT(Saved("a"), testing::AnyOf(made, number));
       }

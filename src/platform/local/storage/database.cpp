@@ -265,14 +265,10 @@ class Database::Checkpointer {
     _changed.wait(lock, [&] { return _done == _asked; });
   }
 
-  std::optional<std::string> TakeFailure() {
+  // How the last one failed, until one goes well.
+  std::optional<std::string> Failure() {
     std::lock_guard lock(_mutex);
-    return std::exchange(_failure, std::nullopt);
-  }
-
-  bool HasFailed() {
-    std::lock_guard lock(_mutex);
-    return _failure.has_value();
+    return _failure;
   }
 
  private:
@@ -318,19 +314,19 @@ class Database::Checkpointer {
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
   if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
-  const bool hasFailed = _checkpointer->HasFailed();
+  const bool hasFailed = _checkpointer->Failure().has_value();
   _checkpointer->Ask();
   if (!hasFailed) return;
   // The commits since the last one that went well may live only in the journal, on a disk that has refused to hold
   // it. This one is waited for, so that a disk that has mended reports nothing.
   _checkpointer->Wait();
-  if (const auto failure = _checkpointer->TakeFailure()) throw ServiceError(*failure);
+  if (const auto failure = _checkpointer->Failure()) throw ServiceError(*failure);
 }
 
 bool Database::WaitForCheckpoint() {
   if (!_checkpointer) return true;
   _checkpointer->Wait();
-  return !_checkpointer->HasFailed();
+  return !_checkpointer->Failure();
 }
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -48,8 +48,8 @@ class Database {
   void Transact(const std::function<void()>& changes);
 
   // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
-  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, the
-  // next call waits for its own, and a failure of that is a ServiceError.
+  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, each
+  // call waits for its own, and a failure of that is a ServiceError, until one goes well.
   void Checkpoint();
   // Until the checkpoints asked for have ended. Returns whether the last of them went well.
   bool WaitForCheckpoint();
