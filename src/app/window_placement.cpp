@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/file_calls.h"
 
 namespace Hearth {
 
@@ -43,13 +44,10 @@ void WriteWindowPlacement(const fs::path& file, const Engine::WindowPlacement& p
   if (placement.Position) text += fmt::format("position {} {}\n", placement.Position->x, placement.Position->y);
   text += fmt::format("size {} {}\nfullscreen {}\n", placement.Size.x, placement.Size.y,
                       placement.IsFullscreen ? "yes" : "no");
-  const fs::path written = fs::path(file) += ".new";
-  std::ofstream out(written);
-  out << text;
-  out.close();
-  std::error_code error;
-  if (out.fail() || (fs::rename(written, file, error), error)) {
-    Engine::Log::Warning("Cannot keep the window's place in {}", file.string());
+  try {
+    Platform::FileCalls::ReplaceFile(file, text);
+  } catch (const fs::filesystem_error& failure) {
+    Engine::Log::Warning("Cannot keep the window's place in {}: {}", file.string(), failure.code().message());
   }
 }
 

@@ -48,8 +48,8 @@ WriteBatch Decode(const std::string& text) {
   return batch;
 }
 
-// Until then a commit lives only in the journal, and is lost with it. The commit itself has held, so a disk that
-// refuses the checkpoint fails nothing.
+// Until then a commit lives only in the journal, and is lost with it. Here the commits are only sent on, so a disk
+// that refuses the checkpoint is left for the next pass to report.
 void Checkpoint(Database& database) {
   try {
     database.Checkpoint();
@@ -107,7 +107,9 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   } else {
     _services.Documents.Commit(batch);
   }
-  Checkpoint(written);
+  // A disk that refuses to hold the journal in the file fails the pass, so that the player is told and the pass is
+  // made again, though its commit has held for as long as the game runs.
+  written.Checkpoint();
   folder.Copies.AfterPass(folder.Online, folder.OnDevice, Engine::WallClock::Now());
 }
 
@@ -138,7 +140,8 @@ void LocalDocumentStore::SendPendingBatches() {
   }
   if (sent.empty()) return;
   Checkpoint(online);
-  online.WaitForCheckpoint();
+  // Sent again before the next read or write, which changes nothing.
+  if (!online.WaitForCheckpoint()) return;
   for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/database.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 
@@ -139,7 +140,7 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     chmod(draft.c_str(), S_IRWXU);
     Database::Copy(online, draft / Files[0]);
     Database::Copy(device, draft / Files[1]);
-    fs::rename(draft, copy);
+    FileCalls::RenameOrThrow(draft, copy);
   } catch (const std::exception& failure) {
     // What was copied would hold the space that a full disk lacks for the next save.
     fs::remove_all(draft, ignored);
@@ -160,7 +161,7 @@ void Backups::Restore(const BackupCopy& copy) const {
   };
   try {
     for (const char* file : Files) {
-      fs::copy_file(copy.Folder / file, draftOf(file), fs::copy_options::overwrite_existing);
+      FileCalls::CopyFile(copy.Folder / file, draftOf(file));
       chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
     }
   } catch (const fs::filesystem_error& failure) {
@@ -175,10 +176,12 @@ void Backups::Restore(const BackupCopy& copy) const {
       while (fs::exists(fmt::format("{}.replaced-{}", current.string(), free))) ++free;
       for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const fs::path part = current.string() + suffix;
-        if (fs::exists(part)) fs::rename(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
+        if (fs::exists(part)) {
+          FileCalls::RenameOrThrow(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
+        }
       }
     }
-    for (const char* file : {Files[1], Files[0]}) fs::rename(draftOf(file), _directory / file);
+    for (const char* file : {Files[1], Files[0]}) FileCalls::RenameOrThrow(draftOf(file), _directory / file);
   } catch (const fs::filesystem_error& failure) {
     throw failed(failure);
   }

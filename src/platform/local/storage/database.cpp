@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -138,7 +139,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       _connection.reset();
       // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
       // without replacing, a link refuses a taken name as well.
-      if (renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, final.c_str(), RENAME_NOREPLACE) != 0) {
+      if (FileCalls::Rename(_path, final, RENAME_NOREPLACE) != 0) {
         if (errno == EINVAL) link(_path.c_str(), final.c_str());
         std::filesystem::remove(_path);
       }
@@ -264,9 +265,10 @@ class Database::Checkpointer {
     _changed.wait(lock, [&] { return _done == _asked; });
   }
 
-  std::optional<std::string> TakeFailure() {
+  // How the last one failed, until one goes well.
+  std::optional<std::string> Failure() {
     std::lock_guard lock(_mutex);
-    return std::exchange(_failure, std::nullopt);
+    return _failure;
   }
 
  private:
@@ -293,7 +295,8 @@ class Database::Checkpointer {
       }
       lock.lock();
       _done = asked;
-      if (failure) _failure = std::move(failure);
+      // One that went well has moved every commit before it into the file, whatever an earlier one left.
+      _failure = std::move(failure);
       _changed.notify_all();
     }
   }
@@ -311,13 +314,19 @@ class Database::Checkpointer {
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
   if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
-  const auto failure = _checkpointer->TakeFailure();
+  const bool hasFailed = _checkpointer->Failure().has_value();
   _checkpointer->Ask();
-  if (failure) throw ServiceError(*failure);
+  if (!hasFailed) return;
+  // The commits since the last one that went well may live only in the journal, on a disk that has refused to hold
+  // it. This one is waited for, so that a disk that has mended reports nothing.
+  _checkpointer->Wait();
+  if (const auto failure = _checkpointer->Failure()) throw ServiceError(*failure);
 }
 
-void Database::WaitForCheckpoint() {
-  if (_checkpointer) _checkpointer->Wait();
+bool Database::WaitForCheckpoint() {
+  if (!_checkpointer) return true;
+  _checkpointer->Wait();
+  return !_checkpointer->Failure();
 }
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -327,11 +336,14 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
   try {
     SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
     SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Backup(target, source).executeStep();
+    // A file that stays locked past the wait is copied in part, or not at all, without an exception.
+    if (SQLite::Backup(target, source).executeStep() != SQLITE_DONE) {
+      throw ServiceError(fmt::format("{}: the file stayed locked, and only part of it was copied", from.string()));
+    }
   } catch (const SQLite::Exception& failure) {
     throw ServiceError(fmt::format("{}: {}", from.string(), failure.what()));
   }
-  std::filesystem::rename(draft, to);
+  FileCalls::RenameOrThrow(draft, to);
 }
 
 std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {

@@ -48,11 +48,11 @@ class Database {
   void Transact(const std::function<void()>& changes);
 
   // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
-  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk; a failure of the last one is
-  // a ServiceError of the next call.
+  // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, each
+  // call waits for its own, and a failure of that is a ServiceError, until one goes well.
   void Checkpoint();
-  // Until the checkpoints asked for have ended.
-  void WaitForCheckpoint();
+  // Until the checkpoints asked for have ended. Returns whether the last of them went well.
+  bool WaitForCheckpoint();
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread.
   static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,19 +1,27 @@
 #include "platform/local/storage/event_journal.h"
 
-#include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
+#include "platform/local/storage/file_calls.h"
 
 namespace Hearth::Platform {
 namespace {
 
+// Past it the file is renamed to analytics.1.jsonl, in place of the one before.
 constexpr std::size_t MaxFileBytes = 4 << 20;
-constexpr std::size_t KeptFiles = 1;
+
+int OpenToAppend(const std::filesystem::path& path) {
+  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
 
 Value ToValue(std::monostate) { return {}; }
 Value ToValue(const auto& value) { return value; }
@@ -32,31 +40,82 @@ std::string ToLine(const JournalEntry& entry) {
 
 }  // namespace
 
-EventJournal::EventJournal(const std::filesystem::path& path) {
+EventJournal::EventJournal(const std::filesystem::path& path) : _path(path) {
   if (path.empty()) return;
-  try {
-    _file = std::make_unique<spdlog::logger>(
-        "analytics", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, MaxFileBytes, KeptFiles));
-  } catch (const spdlog::spdlog_ex& failure) {
+  _handle = OpenToAppend(path);
+  struct stat status{};
+  if (_handle < 0 || fstat(_handle, &status) != 0) {
     // What would be reported is no part of the save, so the game goes on without it.
-    Engine::Log::Warning("Playing without {}: {}", path.filename().string(), failure.what());
+    Engine::Log::Warning("Playing without {}: {}", path.filename().string(), std::strerror(errno));
+    if (_handle >= 0) close(_handle);
+    _handle = -1;
     _isLost = true;
     return;
   }
-  _file->set_pattern("%v");
-  _file->flush_on(spdlog::level::info);
+  _size = static_cast<std::uintmax_t>(status.st_size);
 }
 
-EventJournal::~EventJournal() = default;
+EventJournal::~EventJournal() {
+  if (_handle >= 0) FileCalls::Close(_handle, _path);
+}
 
 void EventJournal::Add(std::string service, std::string kind, std::string name, AnalyticsParameters parameters) {
   JournalEntry entry{Engine::WallClock::Now(), std::move(service), std::move(kind), std::move(name),
                      std::move(parameters)};
-  if (_file) {
-    _file->log(spdlog::level::info, ToLine(entry));
+  if (_handle >= 0) {
+    _unwritten += ToLine(entry) + '\n';
+    WriteUnwritten();
   } else if (!_isLost) {
     Entries.push_back(std::move(entry));
   }
+}
+
+// A line is in the file whole or not at all: what a failing disk took of the lines is cut off again, and they wait
+// for the next entry. Past a file's worth, the oldest are let go.
+void EventJournal::WriteUnwritten() {
+  if (_size > 0 && _size + _unwritten.size() > MaxFileBytes) Rotate();
+  int error = _isFailing && ftruncate(_handle, static_cast<off_t>(_size)) != 0 ? errno : 0;
+  for (std::size_t done = 0; !error && done < _unwritten.size();) {
+    const ssize_t written = FileCalls::Write(_handle, _unwritten.data() + done, _unwritten.size() - done, _path);
+    if (written < 0) {
+      error = errno;
+    } else {
+      done += static_cast<std::size_t>(written);
+    }
+  }
+  if (!error) {
+    _size += _unwritten.size();
+    _unwritten.clear();
+    if (std::exchange(_isFailing, false)) Engine::Log::Info("{} is written again", _path.filename().string());
+    return;
+  }
+  if (ftruncate(_handle, static_cast<off_t>(_size)) != 0) error = errno;
+  if (!std::exchange(_isFailing, true)) {
+    Engine::Log::Warning("{} cannot be written, and its lines wait for the disk: {}", _path.filename().string(),
+                         std::strerror(error));
+  }
+  if (_unwritten.size() > MaxFileBytes) {
+    const std::size_t kept = _unwritten.find('\n', _unwritten.size() - MaxFileBytes);
+    _unwritten.erase(0, kept == std::string::npos ? _unwritten.size() : kept + 1);
+  }
+}
+
+// A file that cannot be renamed is written on past its size rather than emptied.
+void EventJournal::Rotate() {
+  const std::filesystem::path rotated = std::filesystem::path(_path).replace_extension(".1.jsonl");
+  if (FileCalls::Rename(_path, rotated) != 0) {
+    if (!std::exchange(_isGrowing, true)) {
+      Engine::Log::Warning("{} cannot be renamed to {}, and grows on: {}", _path.filename().string(),
+                           rotated.filename().string(), std::strerror(errno));
+    }
+    return;
+  }
+  const int next = OpenToAppend(_path);
+  if (next < 0) return;
+  FileCalls::Close(_handle, rotated);
+  _handle = next;
+  _size = 0;
+  _isGrowing = false;
 }
 
 std::vector<JournalEntry> EventJournal::Select(const std::string& service, const std::string& kind) const {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/toolkit/encoding.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -109,7 +110,8 @@ Json FirstForm(const ConfigValues&) { return Json::object(); }
   Refuse(path, std::strerror(error), cannotWrite ? StartRefusal::Reason::ReadOnly : StartRefusal::Reason::Settings);
 }
 
-// Written under another name first, so that no process ever reads half of it or replaces another's keys.
+// Written under another name first, so that no process ever reads half of it or replaces another's keys. A disk that
+// fails to make it is one that does not let the game write, whatever its error: there is no file to mend.
 void Create(const std::filesystem::path& path) {
   SettingsFile file = SettingsFile::Generate();
   Json json = {{"version", FormatVersion}};
@@ -120,13 +122,16 @@ void Create(const std::filesystem::path& path) {
   std::string draft = path.string() + ".XXXXXX";
   const int handle = mkstemp(draft.data());  // Mode 0600.
   if (handle < 0) RefuseFor(path, errno);
-  const bool isCreated = write(handle, text.data(), text.size()) == std::ssize(text) && fsync(handle) == 0 &&
-                         (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0 ||
+  const ssize_t written = FileCalls::Write(handle, text.data(), text.size(), draft);
+  // Only a full disk writes less than asked without an error.
+  if (written >= 0 && written < std::ssize(text)) errno = ENOSPC;
+  const bool isCreated = written == std::ssize(text) && FileCalls::Sync(handle, draft) == 0 &&
+                         (FileCalls::Rename(draft, path, RENAME_NOREPLACE) == 0 ||
                           link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST);
   const int error = errno;
-  close(handle);
+  FileCalls::Close(handle, draft);
   unlink(draft.c_str());
-  if (!isCreated) RefuseFor(path, error);
+  if (!isCreated) Refuse(path, std::strerror(error), StartRefusal::Reason::ReadOnly);
 }
 
 Json Parse(const std::filesystem::path& path) {
