@@ -76,14 +76,6 @@ class DiskFaults : public Testing::ServicesFixture {
     FileCalls::SetFault({});
   }
 
-  fs::path PathOf(const std::string& file) { return Directory() / file; }
-  std::string Contents(const std::string& file) {
-    std::ifstream stream(PathOf(file), std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
-  void Write(const std::string& file, const std::string& contents) {
-    std::ofstream(PathOf(file), std::ios::binary | std::ios::trunc) << contents;
-  }
   std::vector<std::string> FilesBeside(const std::string& file) {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(Directory())) {

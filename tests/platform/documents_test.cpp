@@ -162,13 +162,7 @@ TEST_F(Documents, AKilledProcessLeavesEachBatchWholeOrAbsent) {
   }
 }
 
-class Folder : public Testing::ServicesFixture {
- protected:
-  std::string Contents(const char* file) {
-    std::ifstream stream(Directory() / file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
-};
+using Folder = Testing::ServicesFixture;
 
 TEST_F(Folder, KeepsPrivateKeysOfItsOwnAndThePreferences) {
   const std::string otherInstallsKey = _services->Folder.Settings.Services.GiftCode.SecretKey;

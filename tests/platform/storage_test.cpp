@@ -24,14 +24,6 @@ class Storage : public Testing::ServicesFixture {
  protected:
   Storage() { Reopen(); }
 
-  fs::path PathOf(const std::string& file) { return Directory() / file; }
-  std::string Contents(const std::string& file) {
-    std::ifstream stream(PathOf(file), std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
-  void Write(const std::string& file, const std::string& contents) {
-    std::ofstream(PathOf(file), std::ios::binary | std::ios::trunc) << contents;
-  }
   // With its journal, as a player who deletes a file deletes what lies beside it.
   void Remove(const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(PathOf(file + suffix));

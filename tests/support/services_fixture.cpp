@@ -1,6 +1,8 @@
 #include "support/services_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/service_error.h"
 
@@ -11,6 +13,15 @@ ServicesFixture::ServicesFixture() { _services.emplace().Provide(); }
 ServicesFixture::~ServicesFixture() {
   Close();
   if (!_directory.empty()) std::filesystem::remove_all(_directory);
+}
+
+std::string ServicesFixture::Contents(const std::string& file) {
+  std::ifstream stream(PathOf(file), std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void ServicesFixture::Write(const std::string& file, const std::string& contents) {
+  std::ofstream(PathOf(file), std::ios::binary | std::ios::trunc) << contents;
 }
 
 const std::filesystem::path& ServicesFixture::Directory() {

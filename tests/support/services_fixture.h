@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/singleton.h"
 #include "engine/task/scheduler.h"
@@ -18,6 +19,10 @@ class ServicesFixture : public RuntimeFixture {
 
   // A fresh folder that is removed with the fixture.
   const std::filesystem::path& Directory();
+  // A file of that folder, what it holds and writing it whole.
+  std::filesystem::path PathOf(const std::string& file) { return Directory() / file; }
+  std::string Contents(const std::string& file);
+  void Write(const std::string& file, const std::string& contents);
   // Ends the run and opens Directory() anew, as the next start of the program would.
   void Reopen();
   void Close();
