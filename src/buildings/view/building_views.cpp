@@ -47,7 +47,10 @@ std::string_view GetBuildingPattern(int type) {
   constexpr int Album = 21703010;
   if (type == CatCrate) return "building_pokable";
   if (type == Album) return "building_album";
-  if (type == BuildingConstant::BUILDING_GAME_HOUSE) return "building_game_house";
+  // The site too, which is the game house while it is being built: until then it stays a site.
+  if (BuildingUtils::GetBuildingOriginId(type) ==
+      BuildingUtils::GetBuildingOriginId(BuildingConstant::BUILDING_GAME_HOUSE))
+    return "building_game_house";
   if (type == BuildingConstant::ORDER_BOARD_ID) return "building_order_board";
   if (type == BuildingConstant::MERCHANT_BUTLER_ID) return "building_butler";
   if (type == BuildingConstant::MERCHANT_SHIP_ID) return "building_merchant";

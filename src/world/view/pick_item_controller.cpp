@@ -234,6 +234,8 @@ bool PickItemController::CheckObstacle(Obstacle& obstacle) {
 }
 
 bool PickItemController::CheckBuilding(const Component& building) {
+  // While a building is lifted the windows take no touch, so a tap on another building moves the lifted one there,
+  // one on the lifted building does nothing, and neither opens a window that could not be touched.
   if (!_building || IsDraggingBuilding()) return false;
   if (&building == _building.Get() && TutorialManager::CheckPickCorrectItem(_building->Id, nullptr, false)) {
     PickBuilding(_building).Forget();
