@@ -1,8 +1,10 @@
 // What a disk that fails a write, a sync, a rename or a close in the middle of play does to the save: the game is told,
-// and the files hold the state before or after, never a mix.
+// and the files hold the state before or after, never a mix. And a file put in place by a rename stays there through a
+// power cut.
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -22,7 +24,7 @@ using FileCalls::Call;
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr const char* CallNames[] = {"write", "sync", "rename", "close", "lock"};
+constexpr const char* CallNames[] = {"write", "sync", "rename", "close", "lock", "folder sync"};
 
 // Fails calls of one kind on the files whose path holds `File`: the `Nth` of them, or that one and all after it.
 struct Fault {
@@ -62,6 +64,39 @@ class FailingDisk {
 
  private:
   std::shared_ptr<int> _failed;
+};
+
+// Sees each rename and folder sync, and fails none.
+class CallRecord {
+ public:
+  CallRecord() : _calls(std::make_shared<std::vector<std::pair<Call, fs::path>>>()) {
+    FileCalls::SetFault([calls = _calls](Call call, const fs::path& path) {
+      if (call == Call::Rename || call == Call::SyncFolder) calls->emplace_back(call, path.lexically_normal());
+      return 0;
+    });
+  }
+  CallRecord(const CallRecord&) = delete;
+  CallRecord& operator=(const CallRecord&) = delete;
+  ~CallRecord() { FileCalls::SetFault(FailingDisk::PassAll); }
+
+  int FolderSyncs() const { return static_cast<int>(std::ranges::count(*_calls, Call::SyncFolder, &Entry::first)); }
+  int Renames() const { return static_cast<int>(std::ranges::count(*_calls, Call::Rename, &Entry::first)); }
+  // The folders that a file was renamed into with no sync of the folder after it.
+  std::set<fs::path> UnsyncedFolders() const {
+    std::set<fs::path> unsynced;
+    for (const auto& [call, path] : *_calls) {
+      if (call == Call::Rename) {
+        unsynced.insert(path.parent_path());
+      } else {
+        unsynced.erase(path);
+      }
+    }
+    return unsynced;
+  }
+
+ private:
+  using Entry = std::pair<Call, fs::path>;
+  std::shared_ptr<std::vector<Entry>> _calls;
 };
 
 class DiskFaults : public Testing::ServicesFixture {
@@ -106,7 +141,98 @@ class DiskFaults : public Testing::ServicesFixture {
     _services->Folder.OnDevice.WaitForCheckpoint();
     _services->Folder.Copies.Wait();
   }
+  // As the next start finds it, with nothing left of this one but the files.
+  void Empty() {
+    Close();
+    for (const auto& entry : fs::directory_iterator(Directory())) fs::remove_all(entry.path());
+  }
+  // A journal that its next line rotates.
+  EventJournal FullJournal() {
+    Write("analytics.jsonl", std::string(4 << 20, '\n'));
+    return EventJournal(PathOf("analytics.jsonl"));
+  }
 };
+
+// After each place that renames a file into a folder, the folder is synced once, so that a power cut cannot bring back
+// the old file, or none. A pass that renames nothing waits for no folder.
+TEST_F(DiskFaults, EachRenameIntoPlaceIsFollowedByASyncOfItsFolder) {
+  DateTime time = StartTime + 1h;
+  const struct {
+    const char* Name;
+    int Syncs;
+    std::function<void()> Action;
+  } places[] = {
+      {"a first start makes settings.json, online.db and device.db", 3, [&] { Reopen(); }},
+      {"the first pass makes the backups folder and the first copy in it", 3,
+       [&] {
+         ASSERT_TRUE(Save("a", 1));
+         WaitForTheDisk();
+       }},
+      {"a pass with no copy due", 0,
+       [&] {
+         ASSERT_TRUE(Save("a", 2));
+         WaitForTheDisk();
+       }},
+      {"a later copy", 2,
+       [&] {
+         DataFolder& folder = _services->Folder;
+         ASSERT_TRUE(folder.Copies.AfterPass(folder.Online, folder.OnDevice, time += 1h));
+         folder.Copies.Wait();
+       }},
+      {"a restore", 1,
+       [&] {
+         Close();
+         const Backups backups(Directory());
+         backups.Restore(backups.Newest().value());
+       }},
+      {"an empty device.db set aside and made anew", 1,
+       [&] {
+         Write("device.db", "");
+         Reopen();
+       }},
+      {"window.txt replaced", 1, [&] { FileCalls::ReplaceFile(PathOf("window.txt"), "size 800 600\n"); }},
+      {"analytics.jsonl rotated", 1,
+       [&] {
+         Close();
+         FullJournal().Add("analytics", "event", "line", {});
+       }},
+  };
+  Empty();
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    CallRecord record;
+    place.Action();
+    EXPECT_EQ(record.FolderSyncs(), place.Syncs);
+    EXPECT_THAT(record.UnsyncedFolders(), testing::IsEmpty());
+    if (place.Syncs == 0) EXPECT_EQ(record.Renames(), 0);
+  }
+  EXPECT_THAT(FilesBeside("device.db"), Contains("device.db.empty-1"));
+  EXPECT_TRUE(fs::exists(PathOf("analytics.1.jsonl")));
+}
+
+// Where the file is in place for this run, a folder that cannot be synced after it is logged and the game goes on.
+TEST_F(DiskFaults, AFolderThatCannotBeSyncedAfterAFileIsPutInPlaceIsLogged) {
+  Empty();
+  {
+    FailingDisk disk({Call::SyncFolder, Directory().string(), 1, EIO, true});
+    LogCapture log;
+    Reopen();
+    EXPECT_EQ(disk.Failed(), 3);
+    for (const char* file : {"settings.json", "online.db", "device.db"}) {
+      EXPECT_THAT(log.Lines, Contains(HasSubstr(fmt::format("{} is made, but a power cut may still take it", file))));
+    }
+    FileCalls::ReplaceFile(PathOf("window.txt"), "size 800 600\n");
+    EXPECT_EQ(Contents("window.txt"), "size 800 600\n");
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("window.txt is written, but a power cut may still undo it")));
+    Close();
+    EventJournal journal = FullJournal();
+    journal.Add("analytics", "event", "line", {});
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("analytics.jsonl is renamed to analytics.1.jsonl, but")));
+    EXPECT_THAT(Contents("analytics.jsonl"), HasSubstr(R"("name":"line")"));
+  }
+  Reopen();
+  EXPECT_TRUE(Save("a", 1));
+}
 
 // A pass that the disk fails is reported, and the game holds what it held before until a pass goes well; one that is
 // reported as made is there at the next start.
@@ -218,6 +344,9 @@ TEST_F(DiskFaults, ABackupThatTheDiskFailsKeepsTheOlderCopies) {
                           {Call::Sync, "backups/next/device.db", 1, EDQUOT},
                           {Call::Rename, "backups/next/online"},
                           {Call::Rename, "backups/", 3},
+                          // The copy's files are in it, but its folder, or the one that holds it, may not last.
+                          {Call::SyncFolder, "backups/next"},
+                          {Call::SyncFolder, "backups", 2},
                           // Another process holds the save locked for longer than a copy waits.
                           {Call::Lock, "online.db", 1, EAGAIN, true}};
   DataFolder& folder = _services->Folder;
@@ -294,6 +423,29 @@ TEST_F(DiskFaults, ARestoreThatTheDiskFailsLeavesTheSaveWholeOrOffersTheCopyAgai
       Close();
     }
   }
+}
+
+// The copy's files are in place, but a power cut could still bring back the damaged ones, so the restore fails; put
+// back again, it keeps what it replaces as well.
+TEST_F(DiskFaults, ARestoreWhoseFolderCannotBeSyncedFailsAndCanBeMadeAgain) {
+  ASSERT_TRUE(Save("a", 1));
+  WaitForTheDisk();
+  ASSERT_TRUE(Save("a", 2));
+  Close();
+  const std::string online = Contents("online.db");
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  {
+    FailingDisk disk({Call::SyncFolder, Directory().string()});
+    EXPECT_THAT([&] { backups.Restore(copy); },
+                testing::ThrowsMessage<ServiceError>(HasSubstr("could not be put back: Input/output error")));
+    EXPECT_EQ(disk.Failed(), 1);
+  }
+  backups.Restore(copy);
+  EXPECT_EQ(Contents("online.db.replaced-1"), online);
+  EXPECT_TRUE(fs::exists(PathOf("online.db.replaced-2")));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
 }
 
 // settings.json is made at the first start: a disk that fails it refuses the start as a disk that cannot be written,

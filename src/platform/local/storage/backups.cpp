@@ -132,18 +132,24 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
                     room >> 10, saveBytes >> 10);
     return;
   }
+  bool isRenamed = false;
   try {
-    fs::create_directories(folder);
+    // A copy lasts through a power cut once the disk holds its files, their names in it, and its own name.
+    if (fs::create_directories(folder)) FileCalls::SyncFolderOrThrow(_directory);
     chmod(folder.c_str(), S_IRWXU);
     fs::remove_all(draft);
     fs::create_directory(draft);
     chmod(draft.c_str(), S_IRWXU);
     Database::Copy(online, draft / Files[0]);
     Database::Copy(device, draft / Files[1]);
+    FileCalls::SyncFolderOrThrow(draft);
     FileCalls::RenameOrThrow(draft, copy);
+    isRenamed = true;
+    FileCalls::SyncFolderOrThrow(folder);
   } catch (const std::exception& failure) {
-    // What was copied would hold the space that a full disk lacks for the next save.
-    fs::remove_all(draft, ignored);
+    // What was copied would hold the space that a full disk lacks for the next save. A copy that may not last is
+    // none either, and the older ones are kept in its stead.
+    fs::remove_all(isRenamed ? copy : draft, ignored);
     std::lock_guard lock(_mutex);
     _failure = failure.what();
     return;
@@ -182,6 +188,9 @@ void Backups::Restore(const BackupCopy& copy) const {
       }
     }
     for (const char* file : {Files[1], Files[0]}) FileCalls::RenameOrThrow(draftOf(file), _directory / file);
+    // Else a power cut could bring back the damaged files, or none, or the replaced journals beside the copy's files.
+    // Put back again, the files in place are kept as *.replaced-N like any others.
+    FileCalls::SyncFolderOrThrow(_directory);
   } catch (const fs::filesystem_error& failure) {
     throw failed(failure);
   }

@@ -58,7 +58,8 @@ class Backups {
   void Wait();
 
   // Puts the copy in place of online.db and device.db. The files that it replaces, with their journals, are renamed
-  // to *.replaced-N, and nothing is deleted. The databases must not be open.
+  // to *.replaced-N, and nothing is deleted. The databases must not be open. A folder that cannot be synced after it
+  // fails the restore as well, since a power cut could undo it, though the copy's files are in place.
   void Restore(const BackupCopy& copy) const;
 
  private:

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -74,8 +75,8 @@ std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
   int free = 1;
   while (std::filesystem::exists(fmt::format("{}.empty-{}", path.string(), free))) ++free;
   const std::string aside = fmt::format("{}.empty-{}", path.string(), free);
-  std::filesystem::rename(path, aside, error);
-  if (error) Refuse(StartRefusal::Reason::ReadOnly, path, error.message());
+  // The new one made in its place syncs the folder. Should a power cut undo both, the empty file is set aside again.
+  if (FileCalls::Rename(path, aside) != 0) Refuse(StartRefusal::Reason::ReadOnly, path, std::strerror(errno));
   Engine::Log::Warning("{} was empty; it is kept as {}, and a new one is made", path.string(), aside);
   return path;
 }

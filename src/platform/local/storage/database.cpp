@@ -139,9 +139,15 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       _connection.reset();
       // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
       // without replacing, a link refuses a taken name as well.
-      if (FileCalls::Rename(_path, final, RENAME_NOREPLACE) != 0) {
-        if (errno == EINVAL) link(_path.c_str(), final.c_str());
+      bool isPlaced = FileCalls::Rename(_path, final, RENAME_NOREPLACE) == 0;
+      if (!isPlaced) {
+        isPlaced = errno == EINVAL && link(_path.c_str(), final.c_str()) == 0;
         std::filesystem::remove(_path);
+      }
+      // The game plays on a new save whose name a power cut may still take: the next start would begin anew, or
+      // refuse a device.db without its save.
+      if (isPlaced && FileCalls::SyncFolder(final.parent_path()) != 0) {
+        Engine::Log::Warning("{} is made, but a power cut may still take it: {}", final.string(), std::strerror(errno));
       }
       _path = final;
     }

@@ -54,7 +54,8 @@ class Database {
   // Until the checkpoints asked for have ended. Returns whether the last of them went well.
   bool WaitForCheckpoint();
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
-  // connections of its own, so it may run on any thread.
+  // connections of its own, so it may run on any thread. The caller syncs the folder of `to`, once for all that it
+  // copies there.
   static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
   // Why the file at `path` cannot be opened whole, or none. It is read as a file that nobody changes, so that the check
   // writes nothing into it or beside it.

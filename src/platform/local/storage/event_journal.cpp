@@ -112,6 +112,11 @@ void EventJournal::Rotate() {
   }
   const int next = OpenToAppend(_path);
   if (next < 0) return;
+  // Until then a power cut may bring back the full file in place of the new one, without the lines written since.
+  if (FileCalls::SyncFolder(_path.parent_path()) != 0) {
+    Engine::Log::Warning("{} is renamed to {}, but a power cut may still undo it: {}", _path.filename().string(),
+                         rotated.filename().string(), std::strerror(errno));
+  }
   FileCalls::Close(_handle, rotated);
   _handle = next;
   _size = 0;

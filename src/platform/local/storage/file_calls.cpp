@@ -10,9 +10,12 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
+
+#include "engine/core/log.h"
 
 namespace Hearth::Platform::FileCalls {
 namespace {
@@ -199,6 +202,26 @@ int Rename(const fs::path& from, const fs::path& to, unsigned flags) {
   return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags);
 }
 
+int SyncFolder(const fs::path& folder) {
+  if (const int error = FaultOf(Call::SyncFolder, folder)) {
+    errno = error;
+    return -1;
+  }
+  const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return -1;
+  int result = fsync(handle);
+  // Some file systems refuse to sync a folder at all, and write its names as they are made.
+  if (result != 0 && errno == EINVAL) result = 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  return result;
+}
+
+void SyncFolderOrThrow(const fs::path& folder) {
+  if (SyncFolder(folder) != 0) ThrowFor("cannot sync the folder", folder, {}, errno);
+}
+
 void RenameOrThrow(const fs::path& from, const fs::path& to) {
   if (Rename(from, to) != 0) ThrowFor("cannot rename", from, to, errno);
 }
@@ -252,7 +275,12 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
   if (!error && Sync(handle, draft) != 0) error = errno;
   if (Close(handle, draft) != 0 && !error) error = errno;
   if (!error && Rename(draft, path) != 0) error = errno;
-  if (!error) return;
+  if (!error) {
+    if (SyncFolder(path.parent_path()) != 0) {
+      Engine::Log::Warning("{} is written, but a power cut may still undo it: {}", path.string(), std::strerror(errno));
+    }
+    return;
+  }
   unlink(draft.c_str());
   ThrowFor("cannot write", draft, path, error);
 }

@@ -11,8 +11,9 @@
 
 namespace Hearth::Platform::FileCalls {
 
-// Lock is a lock that SQLite takes on one of its files: one that fails is as if another process held it.
-enum class Call { Write, Sync, Rename, Close, Lock };
+// Lock is a lock that SQLite takes on one of its files: one that fails is as if another process held it. SyncFolder is
+// the sync of a folder, whose path the hook is given.
+enum class Call { Write, Sync, Rename, Close, Lock, SyncFolder };
 
 // The errno with which the call on the file at `path` fails, or 0 to make it. Called on any thread, so it guards what
 // it counts.
@@ -27,12 +28,19 @@ int Close(int handle, const std::filesystem::path& path);
 // renameat2 with its flags.
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to, unsigned flags = 0);
 
+// A name that is made, renamed or removed in a folder lasts through a power cut only once the folder is synced: until
+// then the disk may bring back the old file, or none. A file system that cannot sync a folder is taken to keep its
+// names without it.
+int SyncFolder(const std::filesystem::path& folder);
+
 // A failure of these is a std::filesystem::filesystem_error, as std::filesystem's own are.
+void SyncFolderOrThrow(const std::filesystem::path& folder);
 void RenameOrThrow(const std::filesystem::path& from, const std::filesystem::path& to);
 // A copy with a mode of 0600 that the disk holds whole before it returns.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Writes `text` under another name and then puts it in place of the file, so that a failure leaves the file as it
-// was, and one that fails leaves nothing beside it.
+// was, and one that fails leaves nothing beside it. A folder that cannot be synced after it is logged: the file is in
+// place for this run, and may be found as it was after a power cut.
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace Hearth::Platform::FileCalls

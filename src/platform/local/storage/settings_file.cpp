@@ -11,6 +11,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "foundation/toolkit/encoding.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
@@ -125,13 +126,18 @@ void Create(const std::filesystem::path& path) {
   const ssize_t written = FileCalls::Write(handle, text.data(), text.size(), draft);
   // Only a full disk writes less than asked without an error.
   if (written >= 0 && written < std::ssize(text)) errno = ENOSPC;
-  const bool isCreated = written == std::ssize(text) && FileCalls::Sync(handle, draft) == 0 &&
-                         (FileCalls::Rename(draft, path, RENAME_NOREPLACE) == 0 ||
-                          link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST);
+  const bool isWritten = written == std::ssize(text) && FileCalls::Sync(handle, draft) == 0;
+  const bool isPlaced =
+      isWritten && (FileCalls::Rename(draft, path, RENAME_NOREPLACE) == 0 || link(draft.c_str(), path.c_str()) == 0);
+  const bool isCreated = isPlaced || (isWritten && errno == EEXIST);
   const int error = errno;
   FileCalls::Close(handle, draft);
   unlink(draft.c_str());
   if (!isCreated) Refuse(path, std::strerror(error), StartRefusal::Reason::ReadOnly);
+  // The file is there for this run. One that a power cut takes is made anew at the next start, with other keys.
+  if (isPlaced && FileCalls::SyncFolder(path.parent_path()) != 0) {
+    Engine::Log::Warning("{} is made, but a power cut may still take it: {}", path.string(), std::strerror(errno));
+  }
 }
 
 Json Parse(const std::filesystem::path& path) {
