@@ -275,6 +275,24 @@ Check Fits(std::vector<std::string> paths) {
   };
 }
 
+// The two nodes' boxes on the screen come within so many units of each other, as a hint or a panel stays by the thing
+// that it is about in a window of any shape.
+Check IsNear(std::string first, std::string second, float most) {
+  return [first, second, most]() -> Reason {
+    Bounds boxes[2];
+    for (int index = 0; index < 2; ++index) {
+      const std::string& path = index ? second : first;
+      const auto found = FindShown(path);
+      if (found.empty() || !found.front()->Get<Rect>()) return fmt::format("\"{}\" is not shown", path);
+      boxes[index] = found.front()->Get<Rect>()->ScreenBounds();
+    }
+    const Vec2 gap = glm::max(glm::max(boxes[0].Min - boxes[1].Max, boxes[1].Min - boxes[0].Max), Vec2(0));
+    const float distance = glm::length(gap);
+    if (distance <= most) return std::nullopt;
+    return fmt::format("\"{}\" is {:.0f} units from \"{}\"", first, distance, second);
+  };
+}
+
 }  // namespace
 
 Vec2 TouchPointOf(const std::string& path) { return TouchPoint(FindShown(path), path); }
@@ -301,6 +319,10 @@ void AddSceneCommands(Runner& runner) {
     std::vector<std::string> paths{words.Next("a node's name")};
     for (std::string& path : words.Rest()) paths.push_back(std::move(path));
     return Fits(std::move(paths));
+  };
+  conditions["near"] = [](Words& words) {
+    std::string first = words.Next("a node's name"), second = words.Next("another node's name");
+    return IsNear(std::move(first), std::move(second), words.Number());
   };
 
   auto& commands = runner.Commands;
