@@ -1,6 +1,8 @@
 #include "engine/host/frame_loop.h"
+#include "engine/locale/locale.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
@@ -171,11 +173,29 @@ TEST_F(PopupsTest, TheMilestoneBubbleOpensAboveItsGiftUnlessItsTwoRowsWouldLeave
 
 TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
-  Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In ");
+  Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In");
   EXPECT_THAT(Texts(), ElementsAre("In 00:09"));
   Run(12);
   EXPECT_EQ(accepted, 1);
   EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// Japanese sets no blank between a text and the time after it, as English and Thai do.
+TEST_F(PopupsTest, TheCountdownJoinsItsPrefixAsTheLanguageDoes) {
+  const struct {
+    std::string_view Language, Prefix, Shown;
+  } cases[] = {{"en", "Ends in", "Ends in 00:09"}, {"ja", "残り", "残り00:09"}, {"th", "ในอีก", "ในอีก 00:09"}};
+  Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
+  for (const auto& [language, prefix, shown] : cases) {
+    Locale::SetDeviceLanguage(std::string(language));
+    LocalizationUtils::AutoDetectLocale();
+    Node& countdown = Add("countdown");
+    countdown.Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, {}, std::string(prefix));
+    EXPECT_THAT(Texts(), ElementsAre(shown));
+    countdown.Destroy();
+  }
+  Locale::SetDeviceLanguage("en");
+  LocalizationUtils::AutoDetectLocale();
 }
 
 TEST_F(PopupsTest, TheUnsavedMarkShowsOfflineAndAfterAFailedCommit) {
