@@ -1,5 +1,8 @@
+#include "buildings/view/upgrade/upgrade_texts.h"
 #include "engine/host/frame_loop.h"
 #include "engine/locale/locale.h"
+#include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
 #include "ui/assets/localization_utils.h"
@@ -180,19 +183,27 @@ TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
-// Japanese sets no blank between a text and the time after it, as English and Thai do.
-TEST_F(PopupsTest, TheCountdownJoinsItsPrefixAsTheLanguageDoes) {
+// Japanese sets no blank between a text and the time after it, and "：" between a caption and its number, where
+// English and Thai set a blank.
+TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
+  constexpr int MainHouseSite = 21000001, MainHouse = 21000010, Hearth = 21201010, FasterHearth = 21201020;
   const struct {
-    std::string_view Language, Prefix, Shown;
-  } cases[] = {{"en", "Ends in", "Ends in 00:09"}, {"ja", "残り", "残り00:09"}, {"th", "ในอีก", "ในอีก 00:09"}};
+    std::string_view Language, Prefix, Countdown, FoundationStep, FasterCrafting;
+  } cases[] = {{"en", "Ends in", "Ends in 00:09", "Foundation 1/1", "Crafting time reduced by 10%"},
+               {"ja", "残り", "残り00:09", "土台：1/1", "製作時間の短縮：10%"},
+               {"th", "ในอีก", "ในอีก 00:09", "ฐานราก 1/1", "ลดเวลาผลิต 10%"}};
+  GivenTable<Csv::BuildingConstructionData>("type,typeAfterUpgrade\n21000001,21000010\n21000010,0");
+  GivenTable<Csv::CraftingBuildingData>("buildingType,bonusSpeed\n21201010,0\n21201020,0.1");
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
-  for (const auto& [language, prefix, shown] : cases) {
+  for (const auto& [language, prefix, countdown, foundationStep, fasterCrafting] : cases) {
     Locale::SetDeviceLanguage(std::string(language));
     LocalizationUtils::AutoDetectLocale();
-    Node& countdown = Add("countdown");
-    countdown.Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, {}, std::string(prefix));
-    EXPECT_THAT(Texts(), ElementsAre(shown));
-    countdown.Destroy();
+    Node& timer = Add("countdown");
+    timer.Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, {}, std::string(prefix));
+    EXPECT_THAT(Texts(), ElementsAre(countdown));
+    timer.Destroy();
+    EXPECT_EQ(Buildings::GetUpgradeTexts(MainHouseSite, MainHouse).Name, foundationStep);
+    EXPECT_EQ(Buildings::GetUpgradeTexts(Hearth, FasterHearth).Info, fasterCrafting);
   }
   Locale::SetDeviceLanguage("en");
   LocalizationUtils::AutoDetectLocale();
