@@ -1,6 +1,11 @@
+#include "buildings/view/upgrade/upgrade_texts.h"
 #include "engine/host/frame_loop.h"
+#include "engine/locale/locale.h"
+#include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
@@ -171,11 +176,37 @@ TEST_F(PopupsTest, TheMilestoneBubbleOpensAboveItsGiftUnlessItsTwoRowsWouldLeave
 
 TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
-  Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In ");
+  Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In");
   EXPECT_THAT(Texts(), ElementsAre("In 00:09"));
   Run(12);
   EXPECT_EQ(accepted, 1);
   EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// Japanese sets no blank between a text and the time after it, and "：" between a caption and its number, where
+// English and Thai set a blank.
+TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
+  constexpr int MainHouseSite = 21000001, MainHouse = 21000010, Hearth = 21201010, FasterHearth = 21201020;
+  const struct {
+    std::string_view Language, Prefix, Countdown, FoundationStep, FasterCrafting;
+  } cases[] = {{"en", "Ends in", "Ends in 00:09", "Foundation 1/1", "Crafting time reduced by 10%"},
+               {"ja", "残り", "残り00:09", "土台：1/1", "製作時間の短縮：10%"},
+               {"th", "ในอีก", "ในอีก 00:09", "ฐานราก 1/1", "ลดเวลาผลิต 10%"}};
+  GivenTable<Csv::BuildingConstructionData>("type,typeAfterUpgrade\n21000001,21000010\n21000010,0");
+  GivenTable<Csv::CraftingBuildingData>("buildingType,bonusSpeed\n21201010,0\n21201020,0.1");
+  Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
+  for (const auto& [language, prefix, countdown, foundationStep, fasterCrafting] : cases) {
+    Locale::SetDeviceLanguage(std::string(language));
+    LocalizationUtils::AutoDetectLocale();
+    Node& timer = Add("countdown");
+    timer.Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, {}, std::string(prefix));
+    EXPECT_THAT(Texts(), ElementsAre(countdown));
+    timer.Destroy();
+    EXPECT_EQ(Buildings::GetUpgradeTexts(MainHouseSite, MainHouse).Name, foundationStep);
+    EXPECT_EQ(Buildings::GetUpgradeTexts(Hearth, FasterHearth).Info, fasterCrafting);
+  }
+  Locale::SetDeviceLanguage("en");
+  LocalizationUtils::AutoDetectLocale();
 }
 
 TEST_F(PopupsTest, TheUnsavedMarkShowsOfflineAndAfterAFailedCommit) {

@@ -15,22 +15,30 @@ void PlayerInfoPrefab::Bind(Binder& bind) {
 
 namespace {
 
-void LowerTo(const Node& node, float& lowest) {
+void Extend(const Node& node, Bounds& area) {
   for (const Node* child : node.Children()) {
     if (!child->IsActiveSelf()) continue;
-    if (const auto* rect = child->Get<Rect>()) lowest = std::min(lowest, rect->ScreenBounds().Min.y);
-    LowerTo(*child, lowest);
+    if (const auto* rect = child->Get<Rect>()) {
+      const Bounds box = rect->ScreenBounds();
+      area = {glm::min(area.Min, box.Min), glm::max(area.Max, box.Max)};
+    }
+    Extend(*child, area);
   }
 }
 
 }  // namespace
 
 std::optional<float> PlayerInfoPrefab::LowestEdge() {
+  const auto area = ScreenArea();
+  return area ? std::optional(area->Min.y) : std::nullopt;
+}
+
+std::optional<Bounds> PlayerInfoPrefab::ScreenArea() {
   // The main screen takes the counters' touches exactly while it shows them, or is fading them in.
   if (!_current || !_current->IsActiveAndEnabled() || !_current->GetRect().TakesInput) return std::nullopt;
-  float lowest = _current->GetRect().ScreenBounds().Min.y;
-  LowerTo(_current->GetNode(), lowest);
-  return lowest;
+  Bounds area = _current->GetRect().ScreenBounds();
+  Extend(_current->GetNode(), area);
+  return area;
 }
 
 void PlayerInfoPrefab::OnCreate() {

@@ -13,6 +13,8 @@ class PlayerInfoPrefab : public Widget {
   // In screen units, the lowest edge of the counters as they are laid out now, with the timers that hang beneath them;
   // none where the main screen does not show them.
   static std::optional<float> LowestEdge();
+  // In screen units, all that the counters cover, from that edge to their top; none where they are not shown.
+  static std::optional<Bounds> ScreenArea();
 
  private:
   void Bind(Binder& bind) override;

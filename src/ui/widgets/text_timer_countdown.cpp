@@ -3,6 +3,7 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "player/domain/time/time_manager.h"
 #include "startup/domain/application.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {
@@ -51,7 +52,8 @@ void TextTimerCountdown::Stop() {
 void TextTimerCountdown::UpdateText() {
   const DateTime now = TimeManager::Time();
   _timeRemain = TimeManager::GetCountDownTime(now, TruncateToInt(TotalSeconds(_endTimeData - now)));
-  _textTimer->SetText(_textPrefix + TimeManager::GetTimeForDisplay(_timeRemain));
+  const std::string time = TimeManager::GetTimeForDisplay(_timeRemain);
+  _textTimer->SetText(_textPrefix.empty() ? time : LocalizationUtils::GetCommon("Text_time_x_y", {_textPrefix, time}));
 }
 
 }  // namespace Game::Scripts

@@ -15,7 +15,8 @@ enum class CountdownType { EndDay = 1, EndEvent = 2 };
 // Writes into its child "time".
 class TextTimerCountdown : public Widget, public IUpdateTime {
  public:
-  // Without an open event, EndEvent ends at the first tick.
+  // Without an open event, EndEvent ends at the first tick. The prefix stands before the time as the language joins
+  // a text and a time.
   void StartTimer(CountdownType type, std::function<void()> onEnded = {}, std::string textPrefix = {});
   void StartTimer(DateTime endTime, std::function<void()> onEnded = {}, std::string textPrefix = {});
   Task<> UpdateAtFixedInterval() override;

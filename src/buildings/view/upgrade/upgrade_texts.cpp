@@ -23,7 +23,8 @@ std::string RiseLine(const std::string& caption, int64_t from, int64_t to) {
 std::string CraftingLine(int after) {
   const auto* row = VodeLoader::GetCsv<Csv::CraftingBuildingData>().data.Find(after);
   if (!row || row->bonusSpeed <= 0) return {};
-  return fmt::format("{} {:g}%", GetGameUI("Reduce_crafting_time"), row->bonusSpeed * 100);
+  return GetCommon("Caption_number_x_y",
+                   {GetGameUI("Reduce_crafting_time"), fmt::format("{:g}%", row->bonusSpeed * 100)});
 }
 
 // For a cap of the player's, to which each building adds its `bonus`.
@@ -57,8 +58,9 @@ std::string NameLine(int type) {
     return LocalizationUtils::GetBuilding(type) + "\n" + GetCommon("Level_x", GetBuildingLevel(type));
   }
   const auto& steps = VodeLoader::GetCsv<Csv::BuildingConstructionData>().buildingConstructingLevels;
-  return fmt::format("{} {}/{}", GetCommon("foundation"), GetFoundationLevel(type),
-                     steps.GetOrDefault(GetBuildingOriginId(type)));
+  return GetCommon("Caption_number_x_y",
+                   {GetCommon("foundation"),
+                    fmt::format("{}/{}", GetFoundationLevel(type), steps.GetOrDefault(GetBuildingOriginId(type)))});
 }
 
 }  // namespace

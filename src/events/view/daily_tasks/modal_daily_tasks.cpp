@@ -118,7 +118,7 @@ void ModalDailyTasks::Initialize(const Arguments&) {
   const auto onTimeEnded = [this] { CloseThen({}).Forget(); };
   _timerDaily->StartTimer(CountdownType::EndDay, onTimeEnded);
   _timerEvent->StartTimer(CountdownType::EndEvent, onTimeEnded,
-                          LocalizationUtils::GetCommon("Dont_miss_out_daily_tasks") + " ");
+                          LocalizationUtils::GetCommon("Dont_miss_out_daily_tasks"));
   _subscriptions.On<DailyTask::DailyTaskCompleteOutbound>(this, &ModalDailyTasks::OnCompletedQuestOutbound);
   // Work that goes on behind the modal counts here at once.
   _subscriptions.On<DailyTask::DailyTaskChangeOutbound>([this] {

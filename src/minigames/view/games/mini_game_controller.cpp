@@ -53,9 +53,10 @@ void MiniGameController::OnLose() {
   const auto onClickNo = [self] {
     if (self) self->ClaimReward(false);
   };
-  UiExtension::OpenModalWatchAds(std::nullopt, onClickYes, onClickNo, false, true,
-                                 LocalizationUtils::GetGameUI("Ads_get_more_x_moves", _adsBonusMoves),
-                                 fmt::format("+{} {}", _adsBonusMoves, LocalizationUtils::GetGameUI("Moves")))
+  UiExtension::OpenModalWatchAds(
+      std::nullopt, onClickYes, onClickNo, false, true,
+      LocalizationUtils::GetGameUI("Ads_get_more_x_moves", _adsBonusMoves),
+      LocalizationUtils::GetCommon("Plus_x_y", {_adsBonusMoves, LocalizationUtils::GetGameUI("Moves")}))
       .Forget();
 }
 

@@ -85,8 +85,9 @@ void ModalStorage::SetTabName(ButtonTab& button) {
 void ModalStorage::RefreshData() {
   const int64_t used = Player::Item().GetInventoryCapacity();
   const int64_t limit = Player::Building().GetInventoryLimit();
-  totalStorage->SetText(LocalizationUtils::GetCommon("Capacity") + " " +
-                        TextUtils::GetTextLimitCap(used, limit, NearlyFull));
+  totalStorage->SetText(LocalizationUtils::GetCommon(
+      "Caption_number_x_y",
+      {LocalizationUtils::GetCommon("Capacity"), TextUtils::GetTextLimitCap(used, limit, NearlyFull)}));
   _fullness->SetFill(static_cast<float>(used) / std::max<int64_t>(limit, 1));
 }
 

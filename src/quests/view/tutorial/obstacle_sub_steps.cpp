@@ -12,7 +12,7 @@ constexpr double ReadFrameSeconds = 1;
 constexpr double PointAtObstacleSeconds = 0.6;
 constexpr double AfterClearingSeconds = 1;
 constexpr double OneFrame = 0.001;
-constexpr Vec2 AboveObstacle{0, 0.5f};
+constexpr Vec2 HandAboveObstacle{0, 0.5f};
 
 }  // namespace
 
@@ -62,7 +62,7 @@ Task<> FindObstacleSubStep::OnFindOutObstacle(FoundObstacle found, double pauseS
   if (isFocus) {
     co_await Overlay().FocusToObstacle(found.Target);
   } else {
-    Overlay().PointAtTransform(*found.Target, AboveObstacle);
+    Overlay().PointAtTransform(*found.Target, HandAboveObstacle);
   }
   GetManager().SetupObstacle(found.Obstacle);
   Overlay().EnableBlockCanvas(false);
