@@ -55,7 +55,10 @@ void BringBackWaits(PlayerComponents& player, const Bring& bringBack) {
   bringBack(daily.MiniGame.ResetTime);
   bringBack(daily.PlayerDailyBoostUp.ActivatedTime);
   for (auto& [type, boost] : daily.PlayerDailyBoostUp.PlayerBoostUps) bringBack(boost->CreatedTime);
+  // In case the clock is behind rather than the save ahead, the board keeps the day that it had.
+  const DateTime boardDay = daily.PlayerOrderBoard.CreatedTime;
   bringBack(daily.PlayerOrderBoard.CreatedTime);
+  daily.PlayerOrderBoard.KeepDayBroughtBack(boardDay);
   for (auto& [id, order] : daily.PlayerOrderBoard.Orders) bringBack(order->DeletedTime);
   for (auto trigger = daily.IAPOncePackTriggerTimes.begin(); trigger != daily.IAPOncePackTriggerTimes.end(); ++trigger)
     bringBack(trigger.value().Time);
