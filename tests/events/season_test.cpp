@@ -146,10 +146,12 @@ TEST_F(SeasonTest, ProgressInASeasonOutlastsAClockSetBackAndPutRight) {
     SCOPED_TRACE(ToIso8601(back));
     Quit();
     WallClock::Set(back);
-    // The second start finds the earlier season joined.
+    // The second start finds the earlier season joined, and the player on its island.
     for (int run = 0; run < 2; ++run) {
       Start();
       EXPECT_EQ(progress(), earned);
+      const auto open = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+      if (open) Sail(open->Type == Parrot ? ParrotIsland : BearIsland);
       Quit();
     }
     WallClock::Set(right);

@@ -65,6 +65,17 @@ bool IsStrandedOutside(const EventTime& event) {
   return IsEventIsland(selected) && !IsOnScreen(selected) && config && !config->IsContainMap(selected);
 }
 
+// Those that the open event does not hold. The others may belong to a later season, kept while the clock was behind it.
+void RemoveIslandsOutside(const EventTime& event) {
+  const auto* config = ConfigOf(event);
+  Map::PlayerMap& map = Player::Map();
+  for (const int mapId : map.Maps.Keys()) {
+    if (!IsEventIsland(mapId) || (config && config->IsContainMap(mapId))) continue;
+    map.Maps.erase(mapId);
+    if (mapId == map.MapSelectedId) Singleton::Of<Map::MapService>().LoadMap(Map::MapConstant::HOME_MAP_ID);
+  }
+}
+
 }  // namespace
 
 EventService::EventService() {
@@ -79,7 +90,7 @@ void EventService::Init() {
     ResetEventData();
     ResetMoney(std::nullopt);
   } else if (!StartSeason(*event) && IsStrandedOutside(*event) && !HasJoinedSeasonAfter(event->StartTime)) {
-    RemoveIslands();
+    RemoveIslandsOutside(*event);
   }
 }
 
