@@ -1,4 +1,5 @@
 #include "commerce/store_fixture.h"
+#include "engine/time/clocks.h"
 #include "gamedata/tables/item_tables.h"
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/state/player_piggy_bank.h"
@@ -121,6 +122,27 @@ TEST_F(OffersTest, ThePiggyBankFillsWithItsOwnMoneyAndEmptiesWhenItsSaleIsMissed
   Skip(23h);
   Spend(Energy(500));
   EXPECT_EQ(Bank().State, NOT_PURCHASED);
+}
+
+// A start with the clock set back, for longer than the sale or the series has to run, and then one with it right: the
+// bank is as it was, its sale still open and its series still running.
+TEST_F(OffersTest, APiggyBankOutlastsAClockSetBackAndPutRight) {
+  SetLevel(2);
+  Spend(Energy(10));
+  Skip(23h);
+  Spend(Energy(500));
+  ASSERT_EQ(Bank().State, OFFER);
+  const DateTime right = Now();
+  Quit();
+  WallClock::Set(right - 2 * 24h);
+  Start();
+  Spend(Energy(2));
+  EXPECT_EQ(std::pair(Bank().State, Bank().AmountAccumulated), std::pair(OFFER, int64_t{100}));
+  Quit();
+  WallClock::Set(right + 30min);
+  Start();
+  Spend(Energy(2));
+  EXPECT_EQ(std::pair(Bank().State, Bank().AmountAccumulated), std::pair(OFFER, int64_t{100}));
 }
 
 TEST_F(OffersTest, APaidBankIsAlwaysFullAndOnlyTheCurrentOneMovesTheSeriesOn) {

@@ -1,3 +1,4 @@
+#include "engine/time/clocks.h"
 #include "event_fixture.h"
 #include "events/domain/schedule/event_service.h"
 #include "minigames/domain/state/player_puzzle.h"
@@ -112,6 +113,57 @@ TEST_F(SeasonTest, QuittingOnThatIslandRemovesItAtTheNextStart) {
   Restart();
   EXPECT_FALSE(HasIsland(ParrotIsland));
   EXPECT_EQ(Player::Map().MapSelectedId, HomeIsland);
+}
+
+// The schedule is the simulated one, which follows the clock: three days a turn, the two events by turns. At the
+// fixture's start the parrots are two days into their turn, so a day back is the same season, eight days an earlier
+// season of theirs, nine the bears' earlier one, and the year 2000 is before any event.
+TEST_F(SeasonTest, ProgressInASeasonOutlastsAClockSetBackAndPutRight) {
+  static constexpr int ParrotQuest = 100300100;
+  GivenQuests("100300100,4,10003001,,100,0,2");
+  _services->Documents.IsSimulating = true;
+  Restart();
+  const auto parrots = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+  ASSERT_TRUE(parrots && parrots->Type == Parrot);
+  SetItem(Feather, 4);
+  Photo().AddPuzzle(2);
+  Sail(ParrotIsland);
+  Spend(Gems(10));
+  ASSERT_TRUE(Complete(FirstTask()).IsSuccess());
+  Restart();
+  const auto progress = [] {
+    return std::tuple(ItemsOf(Feather), MoneyOf(ParrotPoint), MoneyOf(MoneyType::DAILY_TASK_POINT),
+                      Today().CompletedTasks.size(), Photo().OpenedCount(), HasIsland(ParrotIsland),
+                      Player::Quest().Quests.contains(ParrotQuest) ? Player::Quest().Quests.at(ParrotQuest)->Progresses
+                                                                   : std::vector<int64_t>());
+  };
+  const auto earned = progress();
+  ASSERT_EQ(earned, std::tuple(4, 30, 10, 1, 2, true, std::vector<int64_t>{10}));
+
+  const DateTime right = Now();
+  for (const DateTime back :
+       {right - 24h, right - 8 * 24h, right - 9 * 24h, right - 30 * 24h, MakeDateTime(2000, 1, 1)}) {
+    SCOPED_TRACE(ToIso8601(back));
+    Quit();
+    WallClock::Set(back);
+    // The second start finds the earlier season joined, and the player on its island.
+    for (int run = 0; run < 2; ++run) {
+      Start();
+      EXPECT_EQ(progress(), earned);
+      const auto open = Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+      if (open) Sail(open->Type == Parrot ? ParrotIsland : BearIsland);
+      Quit();
+    }
+    WallClock::Set(right);
+    Start();
+    EXPECT_EQ(progress(), earned);
+  }
+  // The next season, the bears', still starts afresh.
+  Skip(24h);
+  Restart();
+  EXPECT_EQ(Singleton::Of<Event::EventTimeService>().GetOpenEvent(true)->Type, Bear);
+  EXPECT_EQ(std::tuple(MoneyOf(MoneyType::DAILY_TASK_POINT), Photo().OpenedCount(), HasIsland(ParrotIsland)),
+            std::tuple(0, 0, false));
 }
 
 }  // namespace

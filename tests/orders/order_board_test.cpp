@@ -1,3 +1,4 @@
+#include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "orders/domain/board/messages.h"
@@ -81,6 +82,54 @@ TEST_F(OrderBoardTest, ADeliveryPaysOneMilestoneAndDealsWhilePointsAreLacking) {
   Refresh();
   EXPECT_EQ(std::pair(Board().ClaimedMilestone, MoneyOf(MoneyType::ORDER_BOARD_POINT)), std::pair(0, int64_t{0}));
   EXPECT_EQ(Board().GetOrder(0)->State, OrderBoardOrderState::DOING);
+}
+
+// A start with the clock a day or more behind, and then one with it right again on the same day: the day's points and
+// milestones are the board's still. A day that really follows still begins.
+TEST_F(OrderBoardTest, TheDaysPointsOutlastAClockSetBackAndPutRight) {
+  Open();
+  Deliver(0);
+  const auto today = [] { return std::pair(Board().ClaimedMilestone, MoneyOf(MoneyType::ORDER_BOARD_POINT)); };
+  const auto dealt = [] {
+    std::vector<Resource> costs;
+    for (const auto& [id, order] : Board().Orders) std::ranges::copy(order->GetCosts(), std::back_inserter(costs));
+    return costs;
+  };
+  const auto earned = today();
+  const auto orders = dealt();
+  ASSERT_EQ(earned.first, 1);
+  const DateTime right = Now();
+  for (const TimeSpan back : {TimeSpan(24h), TimeSpan(9 * 24h)}) {
+    Quit();
+    WallClock::Set(right - back);
+    Start();
+    Refresh();
+    EXPECT_EQ(today(), earned);
+    Quit();
+    WallClock::Set(right);
+    Start();
+    Refresh();
+    EXPECT_EQ(today(), earned);
+    EXPECT_THAT(dealt(), AreResources(orders));
+  }
+  Skip(24h);
+  Refresh();
+  EXPECT_EQ(today(), std::pair(0, int64_t{0}));
+
+  // A day begun with the clock years ahead gives way at the next midnight once the clock is right.
+  Quit();
+  WallClock::Set(MakeDateTime(2099, 1, 1));
+  Start();
+  Refresh();
+  Deliver(0);
+  Quit();
+  WallClock::Set(right + 24h);
+  Start();
+  Refresh();
+  EXPECT_EQ(today().first, 1);
+  Skip(24h);
+  Refresh();
+  EXPECT_EQ(today(), std::pair(0, int64_t{0}));
 }
 
 TEST_F(OrderBoardTest, QuickSendNeedsTheSumOfAllShortfalls) {

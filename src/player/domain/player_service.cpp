@@ -7,7 +7,6 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "offers/domain/state/iap_limited_offer.h"
-#include "offers/domain/state/player_piggy_bank.h"
 #include "orders/domain/state/player_merchant.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/saving/saved_components.h"
@@ -40,7 +39,8 @@ void BringBackEach(Map& moments, const Bring& bringBack) {
 }
 
 // The other waits that a moment begins: adverts, free dynamite and tickets, boosts, visits, orders, offers and
-// regrowth.
+// regrowth. Not the piggy bank's series and sale, which the player holds rather than waits for: brought back, they
+// would only run out early once the clock is right.
 template <class Bring>
 void BringBackWaits(PlayerComponents& player, const Bring& bringBack) {
   PlayerDailyReward& daily = *player.DailyReward;
@@ -55,7 +55,10 @@ void BringBackWaits(PlayerComponents& player, const Bring& bringBack) {
   bringBack(daily.MiniGame.ResetTime);
   bringBack(daily.PlayerDailyBoostUp.ActivatedTime);
   for (auto& [type, boost] : daily.PlayerDailyBoostUp.PlayerBoostUps) bringBack(boost->CreatedTime);
+  // In case the clock is behind rather than the save ahead, the board keeps the day that it had.
+  const DateTime boardDay = daily.PlayerOrderBoard.CreatedTime;
   bringBack(daily.PlayerOrderBoard.CreatedTime);
+  daily.PlayerOrderBoard.KeepDayBroughtBack(boardDay);
   for (auto& [id, order] : daily.PlayerOrderBoard.Orders) bringBack(order->DeletedTime);
   for (auto trigger = daily.IAPOncePackTriggerTimes.begin(); trigger != daily.IAPOncePackTriggerTimes.end(); ++trigger)
     bringBack(trigger.value().Time);
@@ -75,10 +78,6 @@ void BringBackWaits(PlayerComponents& player, const Bring& bringBack) {
     bringBack(merchant->CompletedTime);
   }
   bringBack(player.Money->Review.OpenTime);
-  if (const auto& bank = player.Tracking->PiggyBank) {
-    bringBack(bank->CreatedTime);
-    bringBack(bank->OfferTime);
-  }
   for (auto& [cell, building] : player.Building->BuildingInMap) {
     bringBack(building->LastWatchAds);
     bringBack(building->BuildingResource.LastReset);

@@ -1,5 +1,7 @@
 #include "events/domain/schedule/event_service.h"
 
+#include <algorithm>
+
 #include "events/domain/daily_tasks/daily_task_service.h"
 #include "events/domain/ranking/ranking_points.h"
 #include "gamedata/tables/event_tables.h"
@@ -8,6 +10,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "player/domain/state/player_item_inventory.h"
 #include "player/domain/state/player_money_inventory.h"
+#include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
@@ -27,17 +30,25 @@ const Csv::EventConfig::Entry* ConfigOf(const EventTime& event) {
   return VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(event.Type);
 }
 
+// A season that the player joined and that begins after this moment: the clock reads earlier than it did when the
+// player took part, as after a dead battery or a journey, and may be right again at the next start.
+bool HasJoinedSeasonAfter(DateTime moment) {
+  return std::ranges::any_of(Player::Money().EventJoinStates,
+                             [moment](const auto& entry) { return entry.second.StartTime > moment; });
+}
+
 bool RecordJoin(const EventTime& event) {
   const std::string key = Ranking::RankingUtils::GetRankingKey(event.Type, event.Season);
   auto& joined = Player::Money().EventJoinStates;
   if (joined.contains(key)) return false;
   // Only a season that the schedule still names can be read again: by its packs' popups while it is open, and here.
-  // Every other entry would stay in the save for ever, one for each season.
+  // Every other entry would stay in the save for ever, one for each season. One that began after this event is kept,
+  // since the clock is back and the player's progress in it waits for the clock to be right.
   const auto& scheduled = Singleton::Of<EventTimeService>().EventTimeCollection.EventTimes;
   std::vector<std::string> ended;
   for (const auto& [oldKey, old] : joined) {
     const EventTime* current = scheduled.Find(old.Type);
-    if (!current || current->Season != old.Season) ended.push_back(oldKey);
+    if ((!current || current->Season != old.Season) && old.StartTime <= event.StartTime) ended.push_back(oldKey);
   }
   for (const std::string& oldKey : ended) joined.erase(oldKey);
   PlayerEventJoinState& state = joined[key];
@@ -54,6 +65,17 @@ bool IsStrandedOutside(const EventTime& event) {
   return IsEventIsland(selected) && !IsOnScreen(selected) && config && !config->IsContainMap(selected);
 }
 
+// Those that the open event does not hold. The others may belong to a later season, kept while the clock was behind it.
+void RemoveIslandsOutside(const EventTime& event) {
+  const auto* config = ConfigOf(event);
+  Map::PlayerMap& map = Player::Map();
+  for (const int mapId : map.Maps.Keys()) {
+    if (!IsEventIsland(mapId) || (config && config->IsContainMap(mapId))) continue;
+    map.Maps.erase(mapId);
+    if (mapId == map.MapSelectedId) Singleton::Of<Map::MapService>().LoadMap(Map::MapConstant::HOME_MAP_ID);
+  }
+}
+
 }  // namespace
 
 EventService::EventService() {
@@ -62,11 +84,13 @@ EventService::EventService() {
 
 void EventService::Init() {
   const auto event = Singleton::Of<EventTimeService>().GetOpenEvent(false);
+  // Nothing of a season is cleared while the clock reads earlier than a season that the player has joined.
   if (!event) {
+    if (HasJoinedSeasonAfter(TimeManager::Time())) return;
     ResetEventData();
     ResetMoney(std::nullopt);
-  } else if (!StartSeason(*event) && IsStrandedOutside(*event)) {
-    RemoveIslands();
+  } else if (!StartSeason(*event) && IsStrandedOutside(*event) && !HasJoinedSeasonAfter(event->StartTime)) {
+    RemoveIslandsOutside(*event);
   }
 }
 
@@ -78,7 +102,10 @@ void EventService::JoinEvent(const EventTime& event) {
 
 bool EventService::StartSeason(const EventTime& event) {
   // First, because the steps below ask for the open event themselves.
+  const bool isEarlier = HasJoinedSeasonAfter(event.StartTime);
   if (!RecordJoin(event)) return false;
+  // Only a season later than every one joined starts afresh.
+  if (isEarlier) return true;
   if (const auto* row = VodeLoader::GetCsv<Csv::ItemEventData>().data.Find(event.Type)) {
     for (const int itemType : row->itemTypes) Player::Item().SetItem(itemType, 0);
   }

@@ -1,4 +1,5 @@
-// Gives each season a clean slate: what earlier ones left behind is cleared once, when the player first joins it.
+// Gives each season a clean slate: what earlier ones left behind is cleared once, when the player first joins it. A
+// season that begins before one the player has joined is the clock set back: it is joined, and nothing is cleared.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,8 @@ class EventService {
  public:
   EventService();
 
-  // Joins the open season. With none open it clears the event data, every time.
+  // Joins the open season. With none open it clears the event data, every time, unless the clock reads earlier than
+  // the start of a season that the player has joined.
   void Init();
   // For a season that begins during play: the first call also sets up its quests and starts the ranking's uploads.
   void JoinEvent(const EventTime& event);

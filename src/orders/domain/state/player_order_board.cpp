@@ -65,6 +65,7 @@ void PlayerOrderBoard::Describe(Fields& field) {
   field(ClaimedMilestone, "claimed_milestones", "1");
   field(State, "state", "2");
   field.AsStored(CreatedTime, "created_time", "3");
+  field.AsStored(DayBroughtBackFrom, "day_brought_back_from", "4");
 }
 
 bool PlayerOrderBoard::IsCompletedAll() const {
@@ -72,12 +73,21 @@ bool PlayerOrderBoard::IsCompletedAll() const {
                              [](const auto& entry) { return entry.second->State == OrderBoardOrderState::COMPLETED; });
 }
 
-bool PlayerOrderBoard::IsNewDay() const { return TimeManager::GetMidnightTimeOfCurrent() > CreatedTime; }
+DateTime PlayerOrderBoard::GetDayStart() const {
+  return DayBroughtBackFrom <= TimeManager::Time() ? std::max(CreatedTime, DayBroughtBackFrom) : CreatedTime;
+}
+
+bool PlayerOrderBoard::IsNewDay() const { return TimeManager::GetMidnightTimeOfCurrent() > GetDayStart(); }
 
 void PlayerOrderBoard::OnNewDay() {
   CreatedTime = TimeManager::Time();
+  DayBroughtBackFrom = ZeroDateTime;
   ClaimedMilestone = 0;
   Player::Money().SetMoney(MoneyType::ORDER_BOARD_POINT, 0);
+}
+
+void PlayerOrderBoard::KeepDayBroughtBack(DateTime saved) {
+  if (saved > CreatedTime) DayBroughtBackFrom = std::max(DayBroughtBackFrom, saved);
 }
 
 namespace OrderBoardUtils {

@@ -61,9 +61,15 @@ struct PlayerOrderBoard {
   void ClearOrders() { Orders.clear(); }
   bool IsCompletedAll() const;
 
+  // When the board's day began: CreatedTime, or the moment that a start with the clock behind it brought CreatedTime
+  // back from, once the clock has reached that moment again.
+  DateTime GetDayStart() const;
   bool IsNewDay() const;
   // Takes back the points and milestones; the caller deals the new orders.
   void OnNewDay();
+  // After a start that brought CreatedTime back to now from `saved`, as for a game played with the clock ahead: the
+  // saved day is kept beside, and is the board's again if the clock reaches it before a new day comes.
+  void KeepDayBroughtBack(DateTime saved);
 
   void Lock() { State = OrderBoardState::LOCKED; }
   void Unlock() { State = OrderBoardState::OPENED; }
@@ -75,6 +81,8 @@ struct PlayerOrderBoard {
   OrderBoardState State = OrderBoardState::LOCKED;
   // When the board's day began.
   DateTime CreatedTime;
+  // What CreatedTime was before a start with the clock behind it; zero when no such start has come since the day began.
+  DateTime DayBroughtBackFrom = ZeroDateTime;
 };
 
 namespace OrderBoardUtils {

@@ -40,7 +40,7 @@ void ModalOrderBoard::Bind(Binder& bind) {
 
 void ModalOrderBoard::Initialize(const Arguments&) {
   _hidesPlayerInfo = true;
-  _endTime = DateOf(Board().CreatedTime) + std::chrono::days(1);
+  _endTime = DateOf(Board().GetDayStart()) + std::chrono::days(1);
   _currentPoint = Points();
   _textPoint->SetNumber(_currentPoint);
   _textTimer->SetText(TimeManager::GetTimeForDisplay(CountDownTo(_endTime)));
