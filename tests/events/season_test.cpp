@@ -166,5 +166,23 @@ TEST_F(SeasonTest, ProgressInASeasonOutlastsAClockSetBackAndPutRight) {
             std::tuple(0, 0, false));
 }
 
+// A season that the player joined more than a month after the one open now was joined with the clock ahead: the open
+// one starts afresh, so that its daily tasks and album are the present's.
+TEST_F(SeasonTest, ASeasonJoinedMoreThanAMonthAheadGivesWayToTheOpenOne) {
+  _services->Documents.IsSimulating = true;
+  Restart();
+  Photo().AddPuzzle(2);
+  Sail(ParrotIsland);
+  Spend(Gems(10));
+  ASSERT_TRUE(Complete(FirstTask()).IsSuccess());
+  Restart();
+  const DateTime right = Now();
+  Quit();
+  WallClock::Set(right - 35 * 24h);
+  Start();
+  EXPECT_EQ(std::tuple(MoneyOf(MoneyType::DAILY_TASK_POINT), Photo().OpenedCount(), HasIsland(ParrotIsland)),
+            std::tuple(0, 0, false));
+}
+
 }  // namespace
 }  // namespace Hearth::Testing

@@ -30,11 +30,17 @@ const Csv::EventConfig::Entry* ConfigOf(const EventTime& event) {
   return VodeLoader::GetCsv<Csv::EventConfig>().configs.Find(event.Type);
 }
 
-// A season that the player joined and that begins after this moment: the clock reads earlier than it did when the
-// player took part, as after a dead battery or a journey, and may be right again at the next start.
-bool HasJoinedSeasonAfter(DateTime moment) {
-  return std::ranges::any_of(Player::Money().EventJoinStates,
-                             [moment](const auto& entry) { return entry.second.StartTime > moment; });
+// How far a season that the player joined may begin after the open one for the clock to count as set back. One that
+// begins farther ahead was joined with the clock ahead, and the open season starts afresh as a new one does, so that
+// a game once played in the future does not hold the present's seasons, and their daily tasks, back until then.
+constexpr TimeSpan ClockBackReach = std::chrono::days(31);
+
+// Whether the player joined a season that begins after `moment`, by at most `reach`: the clock reads earlier than it
+// did when the player took part, as after a dead battery or a journey, and may be right again at the next start.
+bool HasJoinedSeasonAfter(DateTime moment, TimeSpan reach = TimeSpan::max()) {
+  return std::ranges::any_of(Player::Money().EventJoinStates, [moment, reach](const auto& entry) {
+    return entry.second.StartTime > moment && entry.second.StartTime - moment <= reach;
+  });
 }
 
 bool RecordJoin(const EventTime& event) {
@@ -42,13 +48,14 @@ bool RecordJoin(const EventTime& event) {
   auto& joined = Player::Money().EventJoinStates;
   if (joined.contains(key)) return false;
   // Only a season that the schedule still names can be read again: by its packs' popups while it is open, and here.
-  // Every other entry would stay in the save for ever, one for each season. One that began after this event is kept,
-  // since the clock is back and the player's progress in it waits for the clock to be right.
+  // Every other entry would stay in the save for ever, one for each season. One that begins after this event, within
+  // the clock's reach back, is kept, since the player's progress in it waits for the clock to be right.
   const auto& scheduled = Singleton::Of<EventTimeService>().EventTimeCollection.EventTimes;
   std::vector<std::string> ended;
   for (const auto& [oldKey, old] : joined) {
     const EventTime* current = scheduled.Find(old.Type);
-    if ((!current || current->Season != old.Season) && old.StartTime <= event.StartTime) ended.push_back(oldKey);
+    const bool isAhead = old.StartTime > event.StartTime && old.StartTime - event.StartTime <= ClockBackReach;
+    if ((!current || current->Season != old.Season) && !isAhead) ended.push_back(oldKey);
   }
   for (const std::string& oldKey : ended) joined.erase(oldKey);
   PlayerEventJoinState& state = joined[key];
@@ -84,12 +91,14 @@ EventService::EventService() {
 
 void EventService::Init() {
   const auto event = Singleton::Of<EventTimeService>().GetOpenEvent(false);
-  // Nothing of a season is cleared while the clock reads earlier than a season that the player has joined.
+  // Nothing of a season is cleared while the clock reads earlier than a season that the player has joined: with no
+  // season open, however far back it reads.
   if (!event) {
     if (HasJoinedSeasonAfter(TimeManager::Time())) return;
     ResetEventData();
     ResetMoney(std::nullopt);
-  } else if (!StartSeason(*event) && IsStrandedOutside(*event) && !HasJoinedSeasonAfter(event->StartTime)) {
+  } else if (!StartSeason(*event) && IsStrandedOutside(*event) &&
+             !HasJoinedSeasonAfter(event->StartTime, ClockBackReach)) {
     RemoveIslandsOutside(*event);
   }
 }
@@ -102,9 +111,9 @@ void EventService::JoinEvent(const EventTime& event) {
 
 bool EventService::StartSeason(const EventTime& event) {
   // First, because the steps below ask for the open event themselves.
-  const bool isEarlier = HasJoinedSeasonAfter(event.StartTime);
+  const bool isEarlier = HasJoinedSeasonAfter(event.StartTime, ClockBackReach);
   if (!RecordJoin(event)) return false;
-  // Only a season later than every one joined starts afresh.
+  // Only a season later than every one joined, but for those beyond the clock's reach back, starts afresh.
   if (isEarlier) return true;
   if (const auto* row = VodeLoader::GetCsv<Csv::ItemEventData>().data.Find(event.Type)) {
     for (const int itemType : row->itemTypes) Player::Item().SetItem(itemType, 0);

@@ -1,5 +1,6 @@
 // Gives each season a clean slate: what earlier ones left behind is cleared once, when the player first joins it. A
-// season that begins before one the player has joined is the clock set back: it is joined, and nothing is cleared.
+// season that begins at most a month before one the player has joined is the clock set back: it is joined, and nothing
+// is cleared.
 #pragma once
 
 #include <functional>
