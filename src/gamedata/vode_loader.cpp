@@ -99,7 +99,7 @@ void VodeLoader::SetSource(TableSource source) {
 }
 
 bool VodeLoader::PreLoadCsv(const std::string& status) {
-  VodeMessenger::Publish(Signals::LoadingStatusUpdate, status + "...");
+  VodeMessenger::Publish(Signals::LoadingStatusUpdate, status);
   std::vector<std::string> faults;
   BuildAll(faults);
   for (const std::string& fault : faults) Log::Error("{}", fault);

@@ -44,8 +44,8 @@ class VodeLoader {
   // Forgets the tables built so far. The source belongs to the process and survives Singleton::Reset.
   static void SetSource(Com::Orvan::Vode::Csv::TableSource source);
 
-  // The start-up preload: announces `status` on the loading screen and builds every table. False when one failed;
-  // each fault is logged.
+  // The start-up preload: announces `status` on the loading screen, as the screen shows it, and builds every table.
+  // False when one failed; each fault is logged.
   [[nodiscard]] static bool PreLoadCsv(const std::string& status);
   static bool IsInitialize();
 

@@ -11,6 +11,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/font_face.h"
+#include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
 #include "engine/text/text_layout.h"
 #include "scene_support/scene_fixture.h"
@@ -322,6 +323,21 @@ TEST_F(DrawingTest, JapaneseShrinksRatherThanCutAPhrase) {
   const TextLayout shrunk("ダイナマイトをどうぞ", {.Size = 40, .MinSize = 10}, {width, 500});
   EXPECT_LT(shrunk.FontSize(), 40);
   EXPECT_THAT(LinesOf(shrunk), ElementsAre("ダイナマイトを", "どうぞ"));
+}
+
+// Japanese sets its ellipsis centred, as its own font draws it, where the main font would set three low dots.
+TEST_F(DrawingTest, PunctuationTakesTheFallbacksShapeFirst) {
+  const auto& faces = FontFace::All();
+  const auto cjk = std::ranges::find(faces, "font_cjk", [](const auto& face) { return face->Name; }) - faces.begin();
+  EXPECT_EQ(Fonts::FontFor(U'…'), 0);
+  Fonts::SetFallback("font_cjk");
+  EXPECT_EQ(Fonts::FontFor(U'…'), cjk);
+  EXPECT_EQ(Fonts::FontFor(U'a'), 0);
+  EXPECT_EQ(Fonts::FontFor(U'!'), 0);
+  EXPECT_EQ(Fonts::FontFor(U'島'), cjk);
+  Fonts::SetFallback("font_thai");
+  EXPECT_EQ(Fonts::FontFor(U'…'), 0);
+  Fonts::SetFallback("");
 }
 
 TEST_F(DrawingTest, AFontIsOpenedWhenFirstAskedAndAFileThatIsNoneIsAnError) {

@@ -108,12 +108,12 @@ TEST_F(LoaderTest, ThePreloadAnnouncesItselfAndReadsEachTableOnce) {
   EXPECT_TRUE(VodeLoader::IsInitialize());
   EXPECT_EQ(&VodeLoader::GetCsv<FoodData>(), &VodeLoader::Load<FoodData>());
 
-  std::vector<std::string> expected{"Loading..."};
+  std::vector<std::string> expected{"Loading"};
   for (const auto& file : std::filesystem::directory_iterator(HEARTH_SOURCE_DIR "/content/tables")) {
     expected.push_back(file.path().stem());
   }
   EXPECT_THAT(steps, testing::UnorderedElementsAreArray(expected));
-  EXPECT_EQ(steps.front(), "Loading...");
+  EXPECT_EQ(steps.front(), "Loading");
 }
 
 TEST_F(LoaderTest, AMissingOrBrokenTableFailsStartUp) {

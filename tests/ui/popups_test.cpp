@@ -1,8 +1,10 @@
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/upgrade/upgrade_texts.h"
 #include "engine/host/frame_loop.h"
 #include "engine/locale/locale.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
 #include "ui/assets/localization_utils.h"
@@ -183,19 +185,23 @@ TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
-// Japanese sets no blank between a text and the time after it, and "：" between a caption and its number, where
-// English and Thai set a blank.
+// Japanese sets no blank between a text and the time after it, "：" between a caption and its number, where English
+// and Thai set a blank, and "→" from one number to the next.
 TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
   constexpr int MainHouseSite = 21000001, MainHouse = 21000010, Hearth = 21201010, FasterHearth = 21201020;
+  constexpr int Woodshed = 21301010, BiggerWoodshed = 21301020;
   const struct {
-    std::string_view Language, Prefix, Countdown, FoundationStep, FasterCrafting;
-  } cases[] = {{"en", "Ends in", "Ends in 00:09", "Foundation 1/1", "Crafting time reduced by 10%"},
-               {"ja", "残り", "残り00:09", "土台：1/1", "製作時間の短縮：10%"},
-               {"th", "ในอีก", "ในอีก 00:09", "ฐานราก 1/1", "ลดเวลาผลิต 10%"}};
+    std::string_view Language, Prefix, Countdown, FoundationStep, FasterCrafting, MoreStorage;
+  } cases[] = {{"en", "Ends in", "Ends in 00:09", "Foundation 1/1", "Crafting time reduced by 10%",
+                "Storage capacity\n{} -> {}"},
+               {"ja", "残り", "残り00:09", "土台：1/1", "製作時間の短縮：10%", "倉庫の容量\n{}→{}"},
+               {"th", "ในอีก", "ในอีก 00:09", "ฐานราก 1/1", "ลดเวลาผลิต 10%", "ความจุคลัง\n{} → {}"}};
   GivenTable<Csv::BuildingConstructionData>("type,typeAfterUpgrade\n21000001,21000010\n21000010,0");
   GivenTable<Csv::CraftingBuildingData>("buildingType,bonusSpeed\n21201010,0\n21201020,0.1");
+  GivenTable<Csv::BuildingData>("type,buildingMaxStorageBonus\n21301010,60\n21301020,120");
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
-  for (const auto& [language, prefix, countdown, foundationStep, fasterCrafting] : cases) {
+  const int64_t storage = Player::Building().GetInventoryLimit();
+  for (const auto& [language, prefix, countdown, foundationStep, fasterCrafting, moreStorage] : cases) {
     Locale::SetDeviceLanguage(std::string(language));
     LocalizationUtils::AutoDetectLocale();
     Node& timer = Add("countdown");
@@ -204,6 +210,8 @@ TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
     timer.Destroy();
     EXPECT_EQ(Buildings::GetUpgradeTexts(MainHouseSite, MainHouse).Name, foundationStep);
     EXPECT_EQ(Buildings::GetUpgradeTexts(Hearth, FasterHearth).Info, fasterCrafting);
+    EXPECT_EQ(Buildings::GetUpgradeTexts(Woodshed, BiggerWoodshed).Info,
+              fmt::format(fmt::runtime(moreStorage), storage, storage + 60));
   }
   Locale::SetDeviceLanguage("en");
   LocalizationUtils::AutoDetectLocale();

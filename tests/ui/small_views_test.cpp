@@ -1,9 +1,12 @@
+#include "engine/locale/locale.h"
 #include "gamedata/tables/item_tables.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
+#include "platform/device.h"
 #include "player/view/storage/money_exchange_item_view.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/widgets/text_resource_shower.h"
 
@@ -12,14 +15,31 @@ namespace {
 
 using SmallViewsTest = ShellFixture;
 
+// Japanese writes the times sign "×" where English and Thai write "x".
 TEST_F(SmallViewsTest, APackRewardShowsItsNumberWithOrWithoutTheTimesSign) {
   auto* reward = Add("pack_reward_item_view").Get<UI::PackRewardItemView>();
   ASSERT_TRUE(reward);
-  reward->UpdateUI(Hearth::Testing::Gems(50), true);
-  EXPECT_THAT(Texts(), testing::Contains("x50"));
+  for (const auto& [language, shown] : {std::pair("ja", "×50"), std::pair("th", "x50"), std::pair("en", "x50")}) {
+    Locale::SetDeviceLanguage(language);
+    LocalizationUtils::AutoDetectLocale();
+    reward->UpdateUI(Hearth::Testing::Gems(50), true);
+    EXPECT_THAT(Texts(), testing::Contains(shown)) << language;
+  }
   reward->UpdateUI(Hearth::Testing::Gems(7), false);
   EXPECT_THAT(Texts(), testing::AllOf(testing::Contains("7"), testing::Not(testing::Contains("x50"))));
   EXPECT_TRUE(reward->GetNode().Find("icon")->Get<Image>()->GetSprite());
+}
+
+// The platform and the version are joined as a label and its value: "：" in Japanese.
+TEST_F(SmallViewsTest, TheSplashScreenNamesThePlatformAndVersionAsTheLanguageJoinsThem) {
+  const std::string platform = Singleton::Of<Platform::Device>().Info().PlatformName;
+  for (const auto& [language, colon] : {std::pair("ja", "："), std::pair("th", ": "), std::pair("en", ": ")}) {
+    Locale::SetDeviceLanguage(language);
+    LocalizationUtils::AutoDetectLocale();
+    Node& splash = Add("screen_splash_art");
+    EXPECT_THAT(splash.Find("version")->Get<Label>()->Text(), testing::StartsWith(platform + colon)) << language;
+    splash.Destroy();
+  }
 }
 
 TEST_F(SmallViewsTest, AMergedValueRisesFadesAndGoesAwayAfterASecond) {

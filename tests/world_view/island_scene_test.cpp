@@ -1,6 +1,7 @@
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/locale/locale.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/templates.h"
@@ -13,6 +14,8 @@
 #include "obstacles/view/obstacle_highlight.h"
 #include "player/domain/messages.h"
 #include "quests/domain/messages.h"
+#include "startup/view/scene_loading.h"
+#include "ui/assets/localization_utils.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
 #include "world/domain/map_service.h"
@@ -400,6 +403,31 @@ TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
   const auto before = census();
   for (int i = 0; i < 25; ++i) voyage(i * 8);
   EXPECT_EQ(census(), before);
+}
+
+// The splash screen's steps end in the dots that their language writes after a step under way.
+TEST_F(IslandSceneTest, TheStepsOfLoadingAnIslandEndAsTheLanguageWritesThem) {
+  const struct {
+    std::string_view Language, Sailing, Waking;
+  } cases[] = {{"en", "Sailing to the island...", "Waking the family..."},
+               {"ja", "島へ向かっています…", "家族を起こしています…"},
+               {"th", "กำลังแล่นเรือไปยังเกาะ...", "กำลังปลุกครอบครัว..."}};
+  Map::ScriptableMapData::Provide(Away, SketchIsland({"..", ".."}));
+  std::vector<std::string> steps;
+  VodeMessenger::Subscribe(Signals::LoadingStatusUpdate, [&](const std::string& text) { steps.push_back(text); });
+  for (const auto& [language, sailing, waking] : cases) {
+    Locale::SetDeviceLanguage(std::string(language));
+    LocalizationUtils::AutoDetectLocale();
+    steps.clear();
+    MapManager::Destroy().Forget();
+    SceneLoading loading;
+    loading.CurrentMapId = Away;
+    loading.LoadAsset();
+    loading.LoadCharacter();
+    EXPECT_THAT(steps, testing::ElementsAre(sailing, waking));
+  }
+  Locale::SetDeviceLanguage("en");
+  LocalizationUtils::AutoDetectLocale();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/content.h"
 #include "engine/core/singleton.h"
@@ -29,7 +30,11 @@ bool Fonts::HasGlyph(char32_t character) { return FontFace::All().at(FontFor(cha
 
 int Fonts::FontFor(char32_t character) {
   const auto& faces = FontFace::All();
-  for (const int preferred : {0, Singleton::Of<Fonts>()._fallback}) {
+  const int fallback = Singleton::Of<Fonts>()._fallback;
+  // The general punctuation, such as the ellipsis, which Japanese sets centred and full-width, takes the script's own
+  // shape where the fallback has one.
+  const bool isPunctuation = character >= 0x2000 && character < 0x2070;
+  for (const int preferred : isPunctuation ? std::array{fallback, 0} : std::array{0, fallback}) {
     if (faces.at(preferred)->Has(character)) return preferred;
   }
   const auto found = std::ranges::find_if(faces, [character](const auto& face) { return face->Has(character); });

@@ -1,5 +1,6 @@
 // The fonts of content/fonts.csv. Each character is taken from the first, the main font, if it has it; then from the
-// chosen fallback; then from any other, so that a name in another script still shows.
+// chosen fallback; then from any other, so that a name in another script still shows. General punctuation, such as
+// "…", is taken from the fallback first.
 #pragma once
 
 #include <string>

@@ -30,7 +30,7 @@ void ModalWatchAds::SetupUI() {
   _reward->SetActive(_data.resource.has_value());
   if (!_data.resource) return;
   _imgReward->SetSprite(SpriteUtils::GetResourceSprite(*_data.resource));
-  _txtReward->SetText(fmt::format("x{}", _data.resource->resourceNumber));
+  _txtReward->SetText(LocalizationUtils::GetCommon("Count_x", _data.resource->resourceNumber));
 }
 
 Task<> ModalWatchAds::Answer(Callback action) {

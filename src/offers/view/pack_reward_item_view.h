@@ -1,4 +1,4 @@
-// One thing that a pack holds, with or without "x" before its number.
+// One thing that a pack holds, with or without the times sign before its number ("x" in English, "×" in Japanese).
 #pragma once
 
 #include "offers/view/slot_item_purchase.h"

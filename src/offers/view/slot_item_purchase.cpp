@@ -12,7 +12,7 @@ void SlotItemPurchase::Bind(Binder& bind) {
 
 void SlotItemPurchase::ShowItem(const Resource& item) {
   iconItem->SetSprite(SpriteUtils::GetResourceSprite(item, true));
-  ShowText(fmt::format("x{}", item.resourceNumber));
+  ShowText(LocalizationUtils::GetCommon("Count_x", item.resourceNumber));
   if (!button) return;
   UiExtension::RemoveAllListeners(button);
   AddListener(button, this, [item] { ToastUtils::Show(LocalizationUtils::GetResourceName(item)); });

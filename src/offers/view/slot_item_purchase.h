@@ -7,7 +7,7 @@ namespace Game::Scripts::UI {
 
 class SlotItemPurchase : public Widget {
  public:
-  // With "x" before its number. A tap on a slot that has a button names it.
+  // With the times sign before its number. A tap on a slot that has a button names it.
   void ShowItem(const Resource& item);
   void ShowText(std::string text);
 

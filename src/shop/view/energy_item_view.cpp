@@ -28,7 +28,9 @@ void EnergyItemView::SetupUI() {
                           : IsDynamite() ? SpriteUtils::GetDynamiteSprite(data.Id)
                                          : SpriteUtils::GetIconRawPack(MoneyType::ENERGY, data.Id);
   Card().Show(fmt::format("energy_{}", data.Id),
-              fmt::format("<color={}>x{}</color>", IsDynamite() ? "white" : "#25B3FE", data.NumberReward), picture);
+              fmt::format("<color={}>{}</color>", IsDynamite() ? "white" : "#25B3FE",
+                          LocalizationUtils::GetCommon("Count_x", data.NumberReward)),
+              picture);
   Card().SetNotification(data.TypeOfBuy == Free || data.TypeOfBuy == EnergyItemData::BuyType::Ads);
   if (const auto* dynamite = VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(data.Resource.resourceId)) {
     Card().SetNote(LocalizationUtils::GetGameUI("dynamite_info", dynamite->energy));

@@ -87,7 +87,7 @@ std::string ShopAllIAPItemView::ProductContents(const std::string& productId) {
   for (const auto& reward : *rewards) {
     const std::string name = LocalizationUtils::GetResourceName(reward);
     if (name.empty()) continue;
-    const std::string part = fmt::format("{} x{}", name, reward.resourceNumber);
+    const std::string part = LocalizationUtils::GetCommon("Name_count_times_x_y", {name, reward.resourceNumber});
     contents = contents.empty() ? part : LocalizationUtils::GetCommon("List_x_y", {contents, part});
   }
   return contents;

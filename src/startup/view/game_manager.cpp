@@ -109,7 +109,8 @@ void GameManager::OnStart() {
 void GameManager::InitializeManagerOffline() {
   NimbrelCrashlytics::Record("[GAME] Initialize manager");
   AudioManager::Current().Init();
-  _hasGameData = VodeLoader::PreLoadCsv(LocalizationUtils::GetGameUI("Loading_game_data"));
+  _hasGameData = VodeLoader::PreLoadCsv(
+      LocalizationUtils::GetCommon("Going_on_x", LocalizationUtils::GetGameUI("Loading_game_data")));
   SettingManager::LoadSettings();
   SettingManager::SetupAudio();
   SettingManager::SetupLanguage();

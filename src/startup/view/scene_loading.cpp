@@ -16,8 +16,10 @@
 namespace Game::Scripts::Manager {
 namespace {
 
+// The dots after a step that is under way are the language's own: Japanese sets "…".
 void Announce(std::string_view status) {
-  VodeMessenger::Publish(Signals::LoadingStatusUpdate, LocalizationUtils::GetGameUI(status) + "...");
+  VodeMessenger::Publish(Signals::LoadingStatusUpdate,
+                         LocalizationUtils::GetCommon("Going_on_x", LocalizationUtils::GetGameUI(status)));
 }
 
 }  // namespace

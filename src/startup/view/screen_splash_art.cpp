@@ -33,8 +33,9 @@ void ScreenSplashArt::Bind(Binder& bind) {
 
 void ScreenSplashArt::OnCreate() {
   NimbrelCrashlytics::Record("[GAME] Awake Splash screen");
-  _textVersion->SetText(Singleton::Of<Platform::Device>().Info().PlatformName + ": " +
-                        TextUtils::GetApplicationVersionForDisplay());
+  _textVersion->SetText(LocalizationUtils::GetCommon(
+      "Label_value_x_y",
+      {Singleton::Of<Platform::Device>().Info().PlatformName, TextUtils::GetApplicationVersionForDisplay()}));
 
   _subscriptions.On(Signals::ApplicationTimeSynced, this, &ScreenSplashArt::OnTimeSynced);
   _subscriptions.On(Signals::UpdateVersionLater, this, &ScreenSplashArt::OnUpdateVersionLater);

@@ -11,7 +11,7 @@ void RewardItemView::Bind(Binder& bind) {
 
 void RewardItemView::Init(const Vode::Resource& resource, Vec2 viewport, float textSize) {
   _resource = resource;
-  Set(resource, fmt::format("x{}", resource.resourceNumber));
+  Set(resource, LocalizationUtils::GetCommon("Count_x", resource.resourceNumber));
   _icon->GetRect().SetSize(viewport);
   _amount->SetFontSize(textSize);
   UiExtension::RemoveAllListeners(_button);

@@ -17,7 +17,7 @@ using LocalizationUtils::GetGameUI;
 
 // Empty unless the value rises.
 std::string RiseLine(const std::string& caption, int64_t from, int64_t to) {
-  return to > from ? fmt::format("{}\n{} -> {}", caption, from, to) : "";
+  return to > from ? GetCommon("Rise_x_y_z", {caption, from, to}) : "";
 }
 
 std::string CraftingLine(int after) {

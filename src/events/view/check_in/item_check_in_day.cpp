@@ -29,7 +29,7 @@ void ItemCheckInDay::SetData(int dayInWeek, bool canClaim, bool hasClaimed, cons
   _hasClaimed = hasClaimed;
   _reward = reward;
   _textDay->SetText(LocalizationUtils::GetCommon("Day_x", dayInWeek));
-  _rewardView->Set(reward, fmt::format("x{}", reward.resourceNumber));
+  _rewardView->Set(reward, LocalizationUtils::GetCommon("Count_x", reward.resourceNumber));
   ShowUI();
 }
 

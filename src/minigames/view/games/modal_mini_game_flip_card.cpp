@@ -22,7 +22,7 @@ void ModalMiniGameFlipCard::ShowPrizes() {
 
 void ModalMiniGameFlipCard::ShowReward(int numberPair, const Resource& reward) {
   Node& row = AddPrize("pair_card_reward_view", reward);
-  row.Find("pairs")->Get<Label>()->SetText(numberPair < 2 ? "" : fmt::format("x{}", numberPair));
+  row.Find("pairs")->Get<Label>()->SetText(numberPair < 2 ? "" : LocalizationUtils::GetCommon("Count_x", numberPair));
 }
 
 }  // namespace Game::Scripts::UI

@@ -31,7 +31,7 @@ void ProductCard::SetLocked(bool isLocked) {
 }
 
 void ProductCard::SetQuantity(int64_t quantity, bool showsZero) {
-  _quantityText->SetText(quantity > 0 || showsZero ? fmt::format("x{}", quantity) : "");
+  _quantityText->SetText(quantity > 0 || showsZero ? LocalizationUtils::GetCommon("Count_x", quantity) : "");
 }
 
 }  // namespace Game::Scripts
