@@ -17,7 +17,7 @@ class EnergyView : public TextResourceShower, public IUpdateTime {
   void OnDisable() override;
   void Init() override;
   void ShowCapacity() override;
-  void ShowDiningTableCap(bool isShow);
+  virtual void ShowDiningTableCap(bool isShow);
   virtual std::string FormatCountDown(int64_t seconds) const;
 
  private:

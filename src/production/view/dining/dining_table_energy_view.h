@@ -11,6 +11,8 @@ class DiningTableEnergyView : public UI::EnergyView {
     EnergyView::Init();
     ShowDiningTableCap(true);
   }
+  // The dining table modal switches the main counter back as it starts to leave; this one stays on the limit.
+  void ShowDiningTableCap(bool) override { EnergyView::ShowDiningTableCap(true); }
   std::string FormatCountDown(int64_t seconds) const override { return std::to_string(seconds); }
 };
 
