@@ -360,6 +360,39 @@ TEST_F(DrawingTest, TextShrinksToFitRatherThanSplitAWord) {
   EXPECT_EQ(TextLayout("Workshop", {.Size = 40, .MinSize = 35}, {width, 10}).FontSize(), 35);
 }
 
+// A name too long for its box even at its smallest size is cut where the box ends and ends in "…", between whole
+// characters: a Thai consonant keeps the marks above and below it.
+TEST_F(DrawingTest, TextThatMayBeCutEndsInAnEllipsisBetweenWholeCharacters) {
+  const TextStyle cuts{.Size = 40, .MinSize = 40, .Wraps = false, .Ellipsis = true};
+  // The dots are set apart from the letters before them, unkerned.
+  const auto widthOf = [](const std::string& text) {
+    const bool dots = text.ends_with("…");
+    const std::string letters = dots ? text.substr(0, text.size() - std::string("…").size()) : text;
+    return TextLayout(letters, {.Size = 40}).Size().x + (dots ? TextLayout("…", {.Size = 40}).Size().x : 0) + 1;
+  };
+  struct Case {
+    std::string Name, Kept;
+  };
+  for (const auto& [name, kept] : {Case{"WWWWWWWWWW", "WWWW"}, Case{"島の名前をつける長い名前", "島の名"},
+                                   Case{"กู้ปิ่นกู้ปิ่นกู้ปิ่น", "กู้ปิ่นกู้"}, Case{"Wren Thistle Bramble", "Wren"}}) {
+    const float width = widthOf(kept + "…");
+    const TextLayout cut(name, cuts, {width, 100});
+    EXPECT_THAT(LinesOf(cut), ElementsAre(kept + "…")) << name;
+    EXPECT_LE(cut.Size().x, width) << name;
+  }
+
+  // What fits, and what may not be cut, stays whole.
+  EXPECT_THAT(LinesOf(TextLayout("WWW", cuts, {widthOf("WWW"), 100})), ElementsAre("WWW"));
+  EXPECT_THAT(LinesOf(TextLayout("WWWWWW", {.Size = 40, .MinSize = 40, .Wraps = false}, {widthOf("WW"), 100})),
+              ElementsAre("WWWWWW"));
+  // Wrapped text keeps the lines that its box holds, the last one ending in the ellipsis.
+  const float line = TextLayout("W", {.Size = 40}).Size().y;
+  const TextLayout wrapped("Wren Thistle Bramble", {.Size = 40, .MinSize = 40, .Ellipsis = true},
+                           {widthOf("Thistle…"), line * 1.5f});
+  EXPECT_THAT(LinesOf(wrapped), ElementsAre("Wren…"));
+  EXPECT_LE(wrapped.Size().y, line * 1.5f);
+}
+
 TEST_F(DrawingTest, MarkupToleratesBadNestingAndCanBeSwitchedOff) {
   const std::string text = "</size><color=#f00>a<size=50%>b</color>c<s><b>1<2";
   const TextLayout layout(text, {.Size = 40});

@@ -238,16 +238,19 @@ Check Fits(std::vector<std::string> paths) {
     for (size_t index = 0; index < paths.size(); ++index) {
       const auto roots = FindShown(paths[index]);
       if (roots.empty()) return fmt::format("\"{}\" is not shown", paths[index]);
-      for (const Node* root : roots) {
-        ForEachShown(*root, [&](Node& node) {
-          if (!node.Get<Rect>()) return true;
-          const bool isPiece = IsPiece(node), isPicture = paths.size() > 1 && node.Get<Image>();
-          if (!isPiece && !isPicture) return true;
-          if (const Bounds box = VisibleBox(node); !box.IsEmpty()) {
-            (isPiece ? pieces : pictures).push_back({&node, box, index});
-          }
-          return true;
-        });
+      // A node that is itself a piece, such as one text, is checked as well as what lies under it.
+      const auto collect = [&](Node& node) {
+        if (!node.Get<Rect>()) return true;
+        const bool isPiece = IsPiece(node), isPicture = paths.size() > 1 && node.Get<Image>();
+        if (!isPiece && !isPicture) return true;
+        if (const Bounds box = VisibleBox(node); !box.IsEmpty()) {
+          (isPiece ? pieces : pictures).push_back({&node, box, index});
+        }
+        return true;
+      };
+      for (Node* root : roots) {
+        if (IsPiece(*root)) collect(*root);
+        ForEachShown(*root, collect);
       }
     }
     const Bounds safe = Screen::SafeArea();

@@ -31,6 +31,9 @@ class ShapedText {
     std::vector<TextLayout::Line> All;
     Vec2 Size{0};
     bool SplitsWord = false;
+    // Of each line: its first piece and the one after its last, and how far down from the top it ends.
+    std::vector<std::pair<size_t, size_t>> Pieces;
+    std::vector<float> Bottoms;
   };
 
   explicit ShapedText(MarkedText text) : _text(std::move(text)) {
@@ -52,12 +55,62 @@ class ShapedText {
       if (begin > 0) lines.Size.y += height * (spacing - 1);
       line.Baseline = lines.Size.y + height / 2 + tallest * BaselineBelowMiddle;
       lines.Size = {std::max(lines.Size.x, line.Width), lines.Size.y + height};
+      lines.Pieces.emplace_back(begin, end);
+      lines.Bottoms.push_back(lines.Size.y);
       begin = end;
     }
     return lines;
   }
 
+  // Keeps the lines that the box holds, at least one. A kept line that runs past the box's width, and the last kept
+  // one when lines were left out, are cut between two characters and end in an ellipsis.
+  void Cut(Lines& lines, Vec2 box, float size) const {
+    size_t kept = 1;
+    while (kept < lines.All.size() && lines.Bottoms[kept] <= box.y + FitTolerance) ++kept;
+    const bool leavesOut = kept < lines.All.size();
+    lines.All.resize(kept);
+    lines.Size = {0, lines.Bottoms[kept - 1]};
+    for (size_t index = 0; index < kept; ++index) {
+      TextLayout::Line& line = lines.All[index];
+      if (line.Width > box.x + FitTolerance || (leavesOut && index + 1 == kept)) {
+        const auto [begin, end] = lines.Pieces[index];
+        line = CutLine(begin, end, box.x, size, line.Baseline);
+      }
+      lines.Size.x = std::max(lines.Size.x, line.Width);
+    }
+  }
+
  private:
+  static constexpr std::string_view EllipsisText = "\u2026";
+
+  TextLayout::Line CutLine(size_t begin, size_t end, float width, float size, float baseline) const {
+    const int font = Fonts::FontFor(U'\u2026');
+    const float em = size * (end > begin ? _pieces[end - 1].Span->Scale : 1);
+    const auto dots = FontFace::All()[font]->Shape(EllipsisText, 0, EllipsisText.size());
+    float dotsWidth = 0;
+    for (const auto& dot : dots) dotsWidth += dot.Advance * em;
+    // The widest run of whole characters that leaves room for the dots.
+    float used = 0;
+    size_t cut = begin;
+    for (size_t i = begin; i < end; ++i) {
+      used += _pieces[i].Width() * size;
+      if (used + dotsWidth > width + FitTolerance) break;
+      if (i + 1 == _pieces.size() || BeginsCluster(i + 1)) cut = i + 1;
+    }
+    while (cut > begin && IsBlank(cut - 1)) --cut;
+    TextLayout::Line line = MakeLine(begin, cut, size);
+    line.Baseline = baseline;
+    line.Text += EllipsisText;
+    const Color color = end > begin ? _pieces[end - 1].Span->Color.value_or(Color()) : Color();
+    const bool hasOwnColor = end > begin && _pieces[end - 1].Span->Color.has_value();
+    for (const auto& dot : dots) {
+      line.Glyphs.push_back(
+          {font, dot.Index, Vec2(line.Width, 0) + dot.Offset * em, dot.Advance * em, em, color, hasOwnColor, false});
+      line.Width += dot.Advance * em;
+    }
+    return line;
+  }
+
   struct Piece : FontFace::Shaped {
     int Font;
     const MarkedText::Span* Span;
@@ -152,6 +205,7 @@ void TextStyle::Read(const Attributes& read) {
   read(LineSpacing, "line-spacing");
   read(Wraps, "wrap");
   read(IsRich, "rich");
+  read(Ellipsis, "ellipsis");
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _style(style) {
@@ -160,6 +214,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     auto lines = shaped.Break(_style.Size, style.Wraps ? box.x : Unbounded, style.LineSpacing);
     const bool fits = !lines.SplitsWord && lines.Size.x <= box.x + FitTolerance && lines.Size.y <= box.y + FitTolerance;
     if (fits || style.MinSize <= 0 || _style.Size <= style.MinSize) {
+      const bool overflows = lines.Size.x > box.x + FitTolerance || lines.Size.y > box.y + FitTolerance;
+      if (overflows && style.Ellipsis && !lines.All.empty()) shaped.Cut(lines, box, _style.Size);
       _lines = std::move(lines.All);
       _size = lines.Size;
       break;

@@ -32,9 +32,12 @@ struct TextStyle {
   bool Wraps = true;
   // Obeys <color=...>, <size=...> and <s>. Off for text that a player or a mail supplies.
   bool IsRich = true;
+  // Text that overflows its box even at MinSize is cut where the box ends, at a whole character, and ends in "…":
+  // for a name that a player chose, which must not run over what stands beside it.
+  bool Ellipsis = false;
 
   // Attributes: font-size, min-font-size, color, outline, outline-color, align (left, center, right), valign (top,
-  // middle, bottom), line-spacing, wrap, rich.
+  // middle, bottom), line-spacing, wrap, rich, ellipsis.
   void Read(const Attributes& read);
   bool operator==(const TextStyle&) const = default;
 };
