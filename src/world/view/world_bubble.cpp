@@ -41,42 +41,51 @@ class PlacedBubbles {
 
   void Add(const Bounds& box) {
     const int index = static_cast<int>(_boxes.size());
-    _boxes.push_back(box);
     const auto [first, last] = CellRange(box);
+    _boxes.push_back({box, first});
     for (int y = first.y; y <= last.y; ++y) {
       for (int x = first.x; x <= last.x; ++x) _cells[static_cast<size_t>(y * _columns + x)].push_back(index);
     }
   }
 
-  const Bounds& Box(int index) const { return _boxes[static_cast<size_t>(index)]; }
+  const Bounds& Box(int index) const { return _boxes[static_cast<size_t>(index)].Box; }
 
-  // The boxes that overlap `area`, each once and in the order of placing.
+  // The boxes that overlap `area`, in the order of placing.
   void Near(const Bounds& area, std::vector<int>& found) const {
     found.clear();
     ForEachNear(area, [&](int index) {
       if (Box(index).Overlaps(area)) found.push_back(index);
+      return true;
     });
     std::ranges::sort(found);
-    found.erase(std::ranges::unique(found).begin(), found.end());
   }
 
   bool IsClear(const Bounds& box, float gap) const {
-    bool isClear = true;
-    ForEachNear({box.Min - gap, box.Max + gap},
-                [&](int index) { isClear = isClear && !AreBubblesTooClose(box, Box(index), gap); });
-    return isClear;
+    return ForEachNear({box.Min - gap, box.Max + gap},
+                       [&](int index) { return !AreBubblesTooClose(box, Box(index), gap); });
   }
 
  private:
-  // Each box in the squares that `area` touches; one that spans several comes more than once.
+  struct Placed {
+    Bounds Box;
+    // The first square that it touches.
+    glm::ivec2 First;
+  };
+
+  // Each box in the squares that `area` touches, once: in the first of them that it touches too. Stops, and returns
+  // false, where `visit` does.
   template <class Visit>
-  void ForEachNear(const Bounds& area, Visit&& visit) const {
+  bool ForEachNear(const Bounds& area, Visit&& visit) const {
     const auto [first, last] = CellRange(area);
     for (int y = first.y; y <= last.y; ++y) {
       for (int x = first.x; x <= last.x; ++x) {
-        for (const int index : _cells[static_cast<size_t>(y * _columns + x)]) visit(index);
+        for (const int index : _cells[static_cast<size_t>(y * _columns + x)]) {
+          const glm::ivec2 own = _boxes[static_cast<size_t>(index)].First;
+          if (std::max(own.x, first.x) == x && std::max(own.y, first.y) == y && !visit(index)) return false;
+        }
       }
     }
+    return true;
   }
   std::pair<glm::ivec2, glm::ivec2> CellRange(const Bounds& box) const {
     const auto cell = [&](Vec2 point) {
@@ -91,7 +100,7 @@ class PlacedBubbles {
   int _columns = 1;
   int _rows = 1;
   std::vector<std::vector<int>> _cells;
-  std::vector<Bounds> _boxes;
+  std::vector<Placed> _boxes;
 };
 
 // The bubbles on show, in the order in which they appeared, and what a frame's pass reuses.
@@ -111,34 +120,39 @@ Bounds BelowTheTop(const Bounds& home, const Bounds& screen, const std::optional
 }
 
 // The cheapest move that keeps `box` clear of every placed box and on the screen: to either side of one of them, or up
-// above it, never down over its own object. Only the boxes in its row and its column can give the cheapest one. Where
-// none is clear, it stays, rather than leave the screen.
-Vec2 ClearOfBubbles(const Bounds& box, const Bounds& screen, WorldBubblesOnShow& onShow) {
+// above it, never down over its own object, and no farther than twice its own size, so that it stays by its object.
+// Only the boxes in its row and its column within that reach can give the cheapest one. None where none is clear.
+std::optional<Vec2> ClearOfBubbles(const Bounds& box, const Bounds& screen, WorldBubblesOnShow& onShow) {
   constexpr float gap = WorldBubble::Gap;
+  const Vec2 reach = 2.0f * box.Size() + gap;
   // What already stands off the screen may stay so, but goes no further.
   const Bounds allowed{glm::min(screen.Min, box.Min), glm::max(screen.Max, box.Max)};
-  const auto onScreen = [&](const Bounds& moved) {
-    return moved.Min.x >= allowed.Min.x && moved.Max.x <= allowed.Max.x && moved.Max.y <= allowed.Max.y;
+  const auto isAllowed = [&](Vec2 move) {
+    const Bounds moved = BubbleMovedBy(box, move);
+    return std::abs(move.x) <= reach.x && move.y <= reach.y && moved.Min.x >= allowed.Min.x &&
+           moved.Max.x <= allowed.Max.x && moved.Max.y <= allowed.Max.y;
   };
   std::vector<Vec2>& moves = onShow.Moves;
   moves.assign(1, Vec2(0));
-  onShow.Placed.Near({{allowed.Min.x, box.Min.y - gap}, {allowed.Max.x, box.Max.y + gap}}, onShow.Near);
+  const auto consider = [&](Vec2 move) {
+    if (isAllowed(move)) moves.push_back(move);
+  };
+  onShow.Placed.Near({{box.Min.x - reach.x, box.Min.y - gap}, {box.Max.x + reach.x, box.Max.y + gap}}, onShow.Near);
   for (const int index : onShow.Near) {
     const Bounds& other = onShow.Placed.Box(index);
-    moves.emplace_back(other.Min.x - gap - box.Max.x, 0);
-    moves.emplace_back(other.Max.x + gap - box.Min.x, 0);
+    consider({other.Min.x - gap - box.Max.x, 0});
+    consider({other.Max.x + gap - box.Min.x, 0});
   }
-  onShow.Placed.Near({{box.Min.x - gap, box.Min.y - gap}, {box.Max.x + gap, allowed.Max.y}}, onShow.Near);
+  onShow.Placed.Near({{box.Min.x - gap, box.Min.y - gap}, {box.Max.x + gap, box.Max.y + reach.y}}, onShow.Near);
   for (const int index : onShow.Near) {
     const float above = onShow.Placed.Box(index).Max.y + gap - box.Min.y;
-    if (above > 0) moves.emplace_back(0, above);
+    if (above > 0) consider({0, above});
   }
   std::ranges::stable_sort(moves, {}, CostOfBubbleMove);
   for (const Vec2 move : moves) {
-    const Bounds moved = BubbleMovedBy(box, move);
-    if (onScreen(moved) && onShow.Placed.IsClear(moved, gap)) return move;
+    if (onShow.Placed.IsClear(BubbleMovedBy(box, move), gap)) return move;
   }
-  return Vec2(0);
+  return std::nullopt;
 }
 
 // All that shows of the rects under `node`, on the screen.
@@ -180,11 +194,14 @@ void WorldBubble::SpaceApart() {
   std::vector<Ref<WorldBubble>>& bubbles = onShow.Bubbles;
   std::erase_if(bubbles, [](const Ref<WorldBubble>& bubble) { return !bubble; });
   std::vector<std::pair<Ref<WorldBubble>, Bounds>> arriving;
+  // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
+  // each is compared only with the few that fit around it.
   const auto place = [&](WorldBubble& bubble, const Bounds& home) {
     const Bounds start = BelowTheTop(home, screen, counters);
-    const Vec2 move = start.Min - home.Min + ClearOfBubbles(start, screen, onShow);
+    const std::optional<Vec2> aside = ClearOfBubbles(start, screen, onShow);
+    const Vec2 move = start.Min - home.Min + aside.value_or(Vec2(0));
     bubble.StandAside(screenToWorld.ApplyToVector(move));
-    onShow.Placed.Add(BubbleMovedBy(home, move));
+    if (aside) onShow.Placed.Add(BubbleMovedBy(home, move));
   };
   for (const Ref<WorldBubble>& bubble : bubbles) {
     bubble->ReadHome();
@@ -195,6 +212,7 @@ void WorldBubble::SpaceApart() {
       bubble->_isShown = !now.IsEmpty();
       bubble->StandAside(Vec2(0));
     } else if (!std::exchange(bubble->_isShown, true)) {
+      bubble->_isArriving = true;
       arriving.emplace_back(bubble, home);
     } else {
       place(*bubble, home);
@@ -202,10 +220,8 @@ void WorldBubble::SpaceApart() {
   }
   if (arriving.empty()) return;
   for (const auto& [bubble, home] : arriving) place(*bubble, home);
-  std::erase_if(bubbles, [&](const Ref<WorldBubble>& bubble) {
-    return std::ranges::any_of(arriving, [&](const auto& one) { return one.first.Get() == bubble.Get(); });
-  });
-  for (const auto& [bubble, home] : arriving) bubbles.push_back(bubble);
+  std::ranges::stable_partition(bubbles, [](const Ref<WorldBubble>& bubble) { return !bubble->_isArriving; });
+  for (const auto& [bubble, home] : arriving) bubble->_isArriving = false;
 }
 
 Bounds WorldBubble::ScreenBounds() const {

@@ -41,8 +41,9 @@ class WorldBubble : public Component {
   // Its place in its parent, and where it last put itself.
   std::optional<Vec2> _home;
   std::optional<Vec2> _placed;
-  // It counts as shown from the first frame in which something of it shows.
+  // It counts as shown from the first frame in which something of it shows, and comes after all shown before then.
   bool _isShown = false;
+  bool _isArriving = false;
 };
 
 }  // namespace Game::Scripts
