@@ -119,20 +119,28 @@ TEST_F(WorldBubblesTest, AStackThatWouldLeaveTheTopOfTheScreenGoesBesideAndComes
 }
 
 TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStandsAside) {
-  const Vec2 middle = Camera().Position();
-  WorldBubble& first = BubbleOver(middle);
-  WorldBubble& second = BubbleOver(middle);
-  Scene::Step();
-  ASSERT_FALSE(IsHome(second));
-  first.SetActive(false);
-  Scene::Step();
-  EXPECT_TRUE(IsHome(second));
-  // Shown again, it comes after the one that stayed.
-  first.SetActive(true);
-  Scene::Step();
-  EXPECT_TRUE(IsHome(second));
-  EXPECT_FALSE(IsHome(first));
-  EXPECT_TRUE(AreApart({&first, &second}));
+  // As an animal's bubble hides, and as what stands over a roof empties while its canvas stays.
+  for (const bool wholeNode : {true, false}) {
+    SCOPED_TRACE(wholeNode ? "the bubble hides" : "what it holds hides");
+    const Vec2 middle = Camera().Position();
+    WorldBubble& first = BubbleOver(middle);
+    WorldBubble& second = BubbleOver(middle);
+    Scene::Step();
+    ASSERT_FALSE(IsHome(second));
+    Node& hiding = wholeNode ? first.GetNode() : first.GetNode().Child(0);
+    hiding.SetActive(false);
+    Scene::Step();
+    EXPECT_TRUE(IsHome(second));
+    // Shown again, it comes after the one that stayed.
+    hiding.SetActive(true);
+    Scene::Step();
+    EXPECT_TRUE(IsHome(second));
+    EXPECT_FALSE(IsHome(first));
+    EXPECT_TRUE(AreApart({&first, &second}));
+    first.GetNode().Parent()->Destroy();
+    second.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
 }
 
 TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
