@@ -3,19 +3,19 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/geometry.h"
 #include "foundation/prelude.h"
 
 namespace Game::Scripts {
 
-// On the node that moves; what it keeps clear is every rect under it that shows. Those on the screen never cover one
+// On the node that moves; what it keeps clear is every rect under it that shows. Those on the screen do not cover one
 // another: one that would cover a bubble shown before it stands above it or beside it, whichever is the shorter way,
-// as near its place as it can. None leaves the screen for that, nor stands under the player's counters: where its
-// place is under them or over the top of the screen, it comes down over what it is about, by at most its own height.
-// Sizes and room are those drawn on the screen, so that they stay apart while the camera zooms and what they are about
-// moves. Their colliders move with them, so a tap on one still reaches its own object.
+// within twice its own size; where there is no room so near, it stays over what it is about. None leaves the screen
+// for that, nor stands under the player's counters: where its place is under them or over the top of the screen, it
+// comes down over what it is about, by at most its own height. Sizes and room are those drawn on the screen, so that
+// they stay apart while the camera zooms and what they are about moves. Their colliders move with them, so a tap on
+// one still reaches its own object.
 class WorldBubble : public Component {
  public:
   // The least room between two bubbles, in screen units.
