@@ -11,7 +11,6 @@
 #include "buildings/view/kinds/decoration_building.h"
 #include "buildings/view/kinds/world_building_resource_icon.h"
 #include "buildings/view/kinds/world_building_resource_regen_time_icon.h"
-#include "buildings/view/overhead_below_counters.h"
 #include "buildings/view/placement/base_building_area.h"
 #include "buildings/view/placement/building_cancel_action.h"
 #include "buildings/view/placement/building_confirm_action.h"
@@ -35,7 +34,7 @@ void RegisterBuildingViews() {
   ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
                          BuildingSpriteVisual, BuildingSkeletalVisual>();
   ComponentRegistry::Add<BuildingDragController, BuildingPickable, BuildingUIController, HintBuildingArea,
-                         BaseBuildingArea, SpendMoneyView, OverheadBelowCounters>();
+                         BaseBuildingArea, SpendMoneyView>();
   RegisterWidgets<BuildingConfirmAction, BuildingCancelAction, BuildingReturnAction, SpeedupUpgradeBuildingAction,
                   BuildingWatchAdsAction>();
   RegisterWidgets<WorldUpgradeIcon, WorldCraftingIconSpawner, WorldCraftingIcon, WorldBuildingResourceIcon,

@@ -32,6 +32,7 @@
 #include "world/view/part_object_visual.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/rain_shade.h"
+#include "world/view/world_bubble.h"
 
 namespace Game::Scripts {
 namespace {
@@ -104,7 +105,8 @@ std::string AddressOfMapObject(int type) {
 void RegisterWorldViews() {
   using namespace Manager;
   ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
-                         PickItemController, MapFinder, ObjectVisual, PartObjectVisual, FootprintCollider>();
+                         PickItemController, MapFinder, ObjectVisual, PartObjectVisual, FootprintCollider,
+                         WorldBubble>();
   ComponentRegistry::Add<Obstacles::Fog>();
   Buildings::RegisterBuildingViews();
   ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();

@@ -1,9 +1,6 @@
 // The bubble over a farm animal: the food that it wants, or the time until it is hungry and the price of skipping it.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "gamedata/tables/production_tables.h"
 #include "player/domain/time/time_update_service.h"
 #include "production/view/speed_up_price.h"
@@ -12,8 +9,7 @@
 
 namespace Game::Scripts::Character {
 
-// A tap on it is a tap on the animal. Its countdown also runs while it is hidden. Bubbles on show never cover one
-// another: one that would cover a bubble shown before it stands aside, as near its place over the animal as it can.
+// A tap on it is a tap on the animal. Its countdown also runs while it is hidden.
 class AnimalHint : public Component, public IUpdateTime, public ISelectAbleObject {
  public:
   SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::Animal; }
@@ -33,24 +29,12 @@ class AnimalHint : public Component, public IUpdateTime, public ISelectAbleObjec
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;
-  void OnDisable() override;
-  void LateUpdate() override;
-  // Once a frame, after the animals have moved and the camera has zoomed, for the bubbles on show in the order in
-  // which they appeared.
-  static void SpaceApart(const std::vector<Ref<AnimalHint>>& shown);
-  // Where it stands over its animal, in world units, with its tail and badges; and how far it stands from there.
-  Bounds HomeBounds() const;
-  Vec2 HomeOffset() const;
-  void StandAside(Vec2 offset);
+  void OnDisable() override { _updateFoodSubcription.Clear(); }
   int64_t TimeRemain() const;
   void UpdateSpeedUp();
   void SetupTextInfo();
 
   Ref<Canvas> _canvas;
-  // Every box of the bubble: its frame, its tail and what sticks out of it.
-  std::vector<Ref<Rect>> _boxes;
-  // Its place on the animal, as the template sets it.
-  std::optional<Vec2> _home;
   Ref<Image> _imageFood;
   Ref<Label> _textInfo;
   Ref<SpeedUpPriceTag> _goSpeedUp;

@@ -1,0 +1,49 @@
+// What stands over something on the island and tells about it: the bubble of a farm animal, the panel of a growing
+// field, the price of the selected obstacle, and what stands over a roof.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/geometry.h"
+#include "foundation/prelude.h"
+
+namespace Game::Scripts {
+
+// On the node that moves; what it keeps clear is every rect under it that shows. Those on the screen do not cover one
+// another: one that would cover a bubble shown before it stands above it or beside it, whichever is the shorter way,
+// within twice its own size; where there is no room so near, it stays over what it is about. None leaves the screen
+// for that, nor stands under the player's counters: where its place is under them or over the top of the screen, it
+// comes down over what it is about, by at most its own height. Sizes and room are those drawn on the screen, so that
+// they stay apart while the camera zooms and what they are about moves. Their colliders move with them, so a tap on
+// one still reaches its own object.
+class WorldBubble : public Component {
+ public:
+  // The least room between two bubbles, in screen units.
+  static constexpr float Gap = 6;
+
+  // Where it stands on the screen now, and how far that is from its place, in screen units; empty where nothing of it
+  // shows.
+  Bounds ScreenBounds() const;
+  Vec2 ScreenOffset() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  // Once a frame, after the objects have moved and the camera has zoomed.
+  static void SpaceApart();
+
+  // Takes a place set from outside, such as a new target's, as its place.
+  void ReadHome();
+  Vec2 HomeOffset() const;
+  void StandAside(Vec2 worldOffset);
+
+  // Its place in its parent, and where it last put itself.
+  std::optional<Vec2> _home;
+  std::optional<Vec2> _placed;
+  // It counts as shown from the first frame in which something of it shows, and comes after all shown before then.
+  bool _isShown = false;
+  bool _isArriving = false;
+};
+
+}  // namespace Game::Scripts

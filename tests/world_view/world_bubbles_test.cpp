@@ -1,0 +1,161 @@
+#include "engine/camera/touch_camera.h"
+#include "engine/scene/templates.h"
+#include "world/view/world_bubble.h"
+#include "world_view/island_fixture.h"
+
+namespace Hearth::Testing {
+namespace {
+
+using Game::Scripts::WorldBubble;
+
+// Bubbles of the size of a field's panel, each over a point of the home island as the views put theirs up.
+class WorldBubblesTest : public IslandFixture {
+ protected:
+  void SetUp() override {
+    IslandFixture::SetUp();
+    Show(HomeIsland);
+    Templates::AddSource("world_bubbles_test.xml", R"(<templates><template address="test_bubble">
+      <Node>
+        <ScaleByCamZoom name="bubble" with="WorldBubble" y="0.75">
+          <Canvas world="true" layer="World UI" size="0"><Rect pivot="bottom" size="280 220"/></Canvas>
+        </ScaleByCamZoom>
+      </Node></template></templates>)");
+    Zoom(Camera().CamZoomMax);
+  }
+
+  static TouchCamera& Camera() { return *Island().touchCamera; }
+  static void Zoom(float zoom) {
+    Camera().SetCamZoom(zoom);
+    Scene::Step();
+  }
+
+  // Its object stands on that point.
+  static WorldBubble& BubbleOver(Vec2 point) {
+    Node& object = Templates::Instantiate("test_bubble", Island().GetNode());
+    object.SetPosition(point);
+    return *object.Find("bubble")->Get<WorldBubble>();
+  }
+  static Vec2 ObjectOnScreen(const WorldBubble& bubble) {
+    return ViewCamera::Main().WorldToScreen(bubble.GetNode().Parent()->Position());
+  }
+  // Where it stands alone, at this zoom.
+  static Bounds AloneOverObject(const WorldBubble& bubble) {
+    return {bubble.ScreenBounds().Min - bubble.ScreenOffset(), bubble.ScreenBounds().Max - bubble.ScreenOffset()};
+  }
+  // The width of a bubble, in world units.
+  static float WorldWidth(const WorldBubble& bubble) {
+    return bubble.ScreenBounds().Size().x / glm::length(ViewCamera::Main().View().X);
+  }
+
+  static bool IsHome(const WorldBubble& bubble) { return glm::length(bubble.ScreenOffset()) < 0.01f; }
+
+  static testing::AssertionResult AreApart(const std::vector<WorldBubble*>& bubbles) {
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        const Bounds common = bubbles[i]->ScreenBounds().Intersection(bubbles[j]->ScreenBounds());
+        if (common.Size().x > -WorldBubble::Gap / 2 && common.Size().y > -WorldBubble::Gap / 2) {
+          return testing::AssertionFailure() << "bubbles " << j << " and " << i << " are not apart";
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+  // On the screen, and above its object no farther to the side than about its own width, unless it had to come down
+  // from the top of the screen, by at most its height.
+  static testing::AssertionResult StandsByItsObject(const WorldBubble& bubble) {
+    const Bounds box = bubble.ScreenBounds();
+    const Vec2 object = ObjectOnScreen(bubble);
+    const Bounds screen{Screen::Area().Min - 0.5f, Screen::Area().Max + 0.5f};
+    if (!screen.Contains(box.Min) || !screen.Contains(box.Max)) {
+      return testing::AssertionFailure() << "off the screen: " << box.Min.x << " " << box.Min.y << " " << box.Max.x
+                                         << " " << box.Max.y << " object " << object.x << " " << object.y;
+    }
+    if (box.Min.y < object.y - box.Size().y || std::abs(box.Center().x - object.x) > 1.25f * box.Size().x) {
+      return testing::AssertionFailure() << "far from its object: " << box.Min.x << " " << box.Min.y << " " << box.Max.x
+                                         << " " << box.Max.y << " object " << object.x << " " << object.y;
+    }
+    return testing::AssertionSuccess();
+  }
+};
+
+TEST_F(WorldBubblesTest, ThreeCloseTogetherStandApartByTheirObjectsAndTheFirstKeepsItsPlace) {
+  const Vec2 middle = Camera().Position();
+  WorldBubble& first = BubbleOver(middle);
+  Scene::Step();
+  const float width = WorldWidth(first);
+  // Side by side, one behind the other, and all on one point.
+  const std::vector<std::pair<const char*, Vec2>> rows{
+      {"side by side", {width / 2, 0}}, {"one behind the other", {0, width / 8}}, {"on one point", {0, 0}}};
+  for (const auto& [row, step] : rows) {
+    SCOPED_TRACE(row);
+    std::vector<WorldBubble*> bubbles{&first, &BubbleOver(middle + step), &BubbleOver(middle - step)};
+    for (const float zoom : {Camera().CamZoomMin, Camera().CamZoomMax, Camera().CamZoomMin}) {
+      Zoom(zoom);
+      EXPECT_TRUE(AreApart(bubbles)) << zoom;
+      for (const WorldBubble* bubble : bubbles) EXPECT_TRUE(StandsByItsObject(*bubble)) << zoom;
+      EXPECT_TRUE(IsHome(first)) << zoom;
+    }
+    bubbles[1]->GetNode().Parent()->Destroy();
+    bubbles[2]->GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
+}
+
+TEST_F(WorldBubblesTest, AStackThatWouldLeaveTheTopOfTheScreenGoesBesideAndComesDownOverItsObject) {
+  // So near the top that a second bubble above the first would leave the screen.
+  WorldBubble& probe = BubbleOver(Camera().Position());
+  Scene::Step();
+  const float height = probe.ScreenBounds().Size().y;
+  const Vec2 nearTop = ViewCamera::Main().ScreenToWorld({Screen::Size().x / 2, Screen::Size().y - height / 2});
+  probe.GetNode().Parent()->Destroy();
+  std::vector<WorldBubble*> bubbles{&BubbleOver(nearTop), &BubbleOver(nearTop), &BubbleOver(nearTop)};
+  Scene::Step();
+  Scene::Step();
+  EXPECT_TRUE(AreApart(bubbles));
+  for (const WorldBubble* bubble : bubbles) EXPECT_TRUE(StandsByItsObject(*bubble));
+  EXPECT_LT(bubbles[0]->ScreenOffset().y, 0);
+  EXPECT_NE(bubbles[1]->ScreenOffset().x, 0);
+  EXPECT_NE(bubbles[2]->ScreenOffset().x, 0);
+}
+
+TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStandsAside) {
+  // As an animal's bubble hides, and as what stands over a roof empties while its canvas stays.
+  for (const bool wholeNode : {true, false}) {
+    SCOPED_TRACE(wholeNode ? "the bubble hides" : "what it holds hides");
+    const Vec2 middle = Camera().Position();
+    WorldBubble& first = BubbleOver(middle);
+    WorldBubble& second = BubbleOver(middle);
+    Scene::Step();
+    ASSERT_FALSE(IsHome(second));
+    Node& hiding = wholeNode ? first.GetNode() : first.GetNode().Child(0);
+    hiding.SetActive(false);
+    Scene::Step();
+    EXPECT_TRUE(IsHome(second));
+    // Shown again, it comes after the one that stayed.
+    hiding.SetActive(true);
+    Scene::Step();
+    EXPECT_TRUE(IsHome(second));
+    EXPECT_FALSE(IsHome(first));
+    EXPECT_TRUE(AreApart({&first, &second}));
+    first.GetNode().Parent()->Destroy();
+    second.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
+}
+
+TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
+  // As the price of an obstacle moves to the next obstacle selected.
+  const Vec2 middle = Camera().Position();
+  BubbleOver(middle);
+  WorldBubble& moving = BubbleOver(middle);
+  Scene::Step();
+  const float width = WorldWidth(moving);
+  ASSERT_FALSE(IsHome(moving));
+  moving.GetNode().SetPosition(moving.GetNode().Parent()->Position() + Vec2(3 * width, 0.75f));
+  Scene::Step();
+  EXPECT_TRUE(IsHome(moving));
+  EXPECT_NEAR(AloneOverObject(moving).Center().x, ObjectOnScreen(moving).x + 3 * moving.ScreenBounds().Size().x, 1);
+}
+
+}  // namespace
+}  // namespace Hearth::Testing
