@@ -129,6 +129,27 @@ class DrawSet {
     bool operator<(const Sorted& other) const { return Rank != other.Rank ? Rank < other.Rank : Age < other.Age; }
   };
 
+  // Every `BlockSize` places of the kept order in a row make a block, and a frame passes over a block in one step
+  // where its members' boxes, as they were when it last walked them, all lie out of view and none has changed since.
+  // Within a layer the order follows the depth on the screen, so that much of what is out of view lies in such runs.
+  static constexpr size_t BlockSize = 16;
+  struct Block {
+    // Around all of its members' boxes.
+    Bounds World;
+    // All of them are bounded, none has changed since, and none has moved to or from another place.
+    bool CanPass = false;
+  };
+  // The place in `_order` changed, or the member there did.
+  void Unsettle(size_t place) {
+    if (place / BlockSize < _blocks.size()) _blocks[place / BlockSize].CanPass = false;
+  }
+  void Stale(size_t slot) {
+    _reaches[slot].IsStale = true;
+    Unsettle(_placeOf[slot]);
+  }
+  // Each place from `first` on holds another member now.
+  void Replaced(size_t first);
+
   void Refresh(size_t slot);
   Under LookUnder(size_t slot, const CoverGrid& cover);
   // A still picture that the cover hides some of, drawn as far as it shows.
@@ -142,6 +163,9 @@ class DrawSet {
   std::vector<uint32_t> _freeSlots;
   // Every member, in the order of the last frame, so that the next one finds those in view almost sorted.
   std::vector<Sorted> _order;
+  // By slot, where its member is in `_order`.
+  std::vector<uint32_t> _placeOf;
+  std::vector<Block> _blocks;
   bool _hasLeavers = false;
   bool _isScattered = false;
   std::vector<Sorted> _visible;
