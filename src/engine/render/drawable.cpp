@@ -242,7 +242,7 @@ void DrawSet::DropCut(Cut& cut) {
 }
 
 void DrawSet::PackCuts() {
-  std::vector<Vec2> corners;
+  std::vector<DrawList::PartCorner> corners;
   std::vector<uint8_t> sizes;
   corners.reserve(_cutCornersUsed);
   for (Cut& cut : _cuts) {
@@ -277,7 +277,7 @@ void DrawSet::MakeCut(Cut& cut, const Member& member, const CoverGrid& cover) {
   cut.FirstPart = static_cast<uint32_t>(_cutSizes.size());
   for (const auto& part : *parts) {
     if (part.size() < 3) continue;
-    _cutCorners.insert(_cutCorners.end(), part.begin(), part.end());
+    for (const Vec2 at : part) _cutCorners.push_back({at, DrawList::PageAt(*still.Picture, at)});
     _cutSizes.push_back(static_cast<uint8_t>(part.size()));
   }
   cut.Corners = static_cast<uint32_t>(_cutCorners.size() - cut.FirstCorner);

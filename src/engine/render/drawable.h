@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 
 namespace Hearth::Engine {
 
 class CoverGrid;
-class DrawList;
 struct Sprite;
 class DrawSet;
 class SortingGroup;
@@ -172,7 +172,8 @@ class DrawSet {
   // The cover that the reaches' `Covered` speaks of.
   const CoverGrid* _cover = nullptr;
   // What shows of each still picture that the cover hides some of, once drawn, until the cover changes over it or it
-  // changes: its parts' corners and sizes in `_cutCorners` and `_cutSizes`, none where all of it is hidden.
+  // changes: its parts' corners, with their places on the page, and sizes in `_cutCorners` and `_cutSizes`, none
+  // where all of it is hidden.
   struct Cut {
     bool IsMade = false;
     // The cover hides none of it after all.
@@ -188,7 +189,7 @@ class DrawSet {
   // By slot, beside the records, where the cover has reached any.
   std::vector<Cut> _cuts;
   // The parts of all cuts in one place, so that drawing them reads one run of memory rather than a block for each.
-  std::vector<Vec2> _cutCorners;
+  std::vector<DrawList::PartCorner> _cutCorners;
   std::vector<uint8_t> _cutSizes;
   // How many of `_cutCorners` some cut still uses.
   size_t _cutCornersUsed = 0;
