@@ -307,6 +307,34 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
   EXPECT_THAT(drawn, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5), ElementsAre(6)));
 }
 
+// A cut's corners are kept with their places on the page; drawn, they must make the very vertices that the parts
+// themselves make, as the pictures that a set draws from its records and those that draw themselves must match.
+TEST_F(DrawingTest, PartsKeptWithTheirPagePlacesDrawTheSameVertices) {
+  Sprite picture = Sprites::White();
+  picture.Uv = {{0.1f, 0.3f}, {0.7f, 0.9f}};
+  const std::vector<std::vector<Vec2>> parts = {{{0.1f, 0}, {0.9f, 0.2f}, {0.3f, 0.7f}},
+                                                {{0, 0.75f}, {1, 0.75f}, {1, 1}, {0.5f, 1.3f / 3}}};
+  std::vector<DrawList::PartCorner> corners;
+  std::vector<uint8_t> sizes;
+  for (const auto& part : parts) {
+    for (const Vec2 at : part) corners.push_back({at, DrawList::PageAt(picture, at)});
+    sizes.push_back(static_cast<uint8_t>(part.size()));
+  }
+  const Bounds box{{-0.3f, 0.2f}, {1.7f, 2.9f}};
+  const auto drawn = [&](const std::function<void(DrawList&)>& draw) {
+    DrawList list;
+    list.SetTransform({{0.7f, 0.2f}, {-0.1f, 1.3f}, {3.3f, -1.1f}});
+    draw(list);
+    std::vector<float> made;
+    for (const auto& vertex : list.Vertices())
+      made.insert(made.end(), {vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y});
+    made.insert(made.end(), list.Indices().begin(), list.Indices().end());
+    return made;
+  };
+  EXPECT_EQ(drawn([&](DrawList& list) { list.DrawSpriteParts(picture, box, corners, sizes, Color::Rgb(0x336699)); }),
+            drawn([&](DrawList& list) { list.DrawSpriteParts(picture, box, parts, Color::Rgb(0x336699)); }));
+}
+
 TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   using enum FillFrom;
   const Bounds box{{0, 0}, {20, 10}};
