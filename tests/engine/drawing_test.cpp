@@ -142,6 +142,48 @@ TEST_F(DrawingTest, OrderAndPlacesKeptBetweenFramesFollowEveryChange) {
   for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i], 10 + i % 200) << i;
 }
 
+// Runs of the kept order whose members all lay out of view are passed over in one step, until one of them changes,
+// moves to another place in the order, or leaves.
+TEST_F(DrawingTest, RunsOfTheOrderPassedOverOutOfViewFollowEveryChange) {
+  std::string far = "<Node>";
+  for (int i = 0; i < 100; ++i) {
+    far += fmt::format(R"(<SpriteRenderer sprite="white" color="#{:02x}0000" order="{}" x="100"/>)", i + 1, i);
+  }
+  Node& root = Make(far + "</Node>");
+  const auto place = [&](int i, float x) { root.Child(i).SetLocalPosition({x, 0}); };
+  EXPECT_THAT(Drawn(), ElementsAre());
+  EXPECT_THAT(Drawn(), ElementsAre());
+  place(40, 0);
+  EXPECT_THAT(Drawn(), ElementsAre(41)) << "a move into view";
+  root.Child(70).Get<SpriteRenderer>()->SetSortingOrder(-1);
+  EXPECT_THAT(Drawn(), ElementsAre(41));
+  place(70, 0);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 41)) << "an order changed out of view";
+  // Now first in the order: out of view and back again, from its new place.
+  place(70, 100);
+  EXPECT_THAT(Drawn(), ElementsAre(41));
+  EXPECT_THAT(Drawn(), ElementsAre(41));
+  place(70, 0);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 41)) << "a move from the place that sorting gave it";
+  root.Child(90).Get<SpriteRenderer>()->SetColor(Color::Rgb(0xc80000));
+  place(90, 0);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 41, 200)) << "a new colour and a move";
+
+  // A slot given up and taken again, out of view, then brought in.
+  root.Child(40).SetActive(false);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 200));
+  Node& added = Make(R"(<SpriteRenderer sprite="white" color="#d20000" order="95" x="100"/>)", root);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 200));
+  added.SetLocalPosition({0, 0});
+  root.Child(40).SetActive(true);
+  EXPECT_THAT(Drawn(), ElementsAre(71, 41, 200, 210)) << "one that came back and one in a slot given up";
+  for (int i : {70, 40, 90}) place(i, 100);
+  added.SetLocalPosition({100, 0});
+  EXPECT_THAT(Drawn(), ElementsAre());
+  root.SetLocalPosition({-100, 0});
+  EXPECT_EQ(Drawn().size(), 101) << "a move of their parent";
+}
+
 TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
@@ -264,6 +306,34 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
     }
   }
   EXPECT_THAT(drawn, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5), ElementsAre(6)));
+}
+
+// A cut's corners are kept with their places on the page; drawn, they must make the very vertices that the parts
+// themselves make, as the pictures that a set draws from its records and those that draw themselves must match.
+TEST_F(DrawingTest, PartsKeptWithTheirPagePlacesDrawTheSameVertices) {
+  Sprite picture = Sprites::White();
+  picture.Uv = {{0.1f, 0.3f}, {0.7f, 0.9f}};
+  const std::vector<std::vector<Vec2>> parts = {{{0.1f, 0}, {0.9f, 0.2f}, {0.3f, 0.7f}},
+                                                {{0, 0.75f}, {1, 0.75f}, {1, 1}, {0.5f, 1.3f / 3}}};
+  std::vector<DrawList::PartCorner> corners;
+  std::vector<uint8_t> sizes;
+  for (const auto& part : parts) {
+    for (const Vec2 at : part) corners.push_back({at, DrawList::PageAt(picture, at)});
+    sizes.push_back(static_cast<uint8_t>(part.size()));
+  }
+  const Bounds box{{-0.3f, 0.2f}, {1.7f, 2.9f}};
+  const auto drawn = [&](const std::function<void(DrawList&)>& draw) {
+    DrawList list;
+    list.SetTransform({{0.7f, 0.2f}, {-0.1f, 1.3f}, {3.3f, -1.1f}});
+    draw(list);
+    std::vector<float> made;
+    for (const auto& vertex : list.Vertices())
+      made.insert(made.end(), {vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y});
+    made.insert(made.end(), list.Indices().begin(), list.Indices().end());
+    return made;
+  };
+  EXPECT_EQ(drawn([&](DrawList& list) { list.DrawSpriteParts(picture, box, corners, sizes, Color::Rgb(0x336699)); }),
+            drawn([&](DrawList& list) { list.DrawSpriteParts(picture, box, parts, Color::Rgb(0x336699)); }));
 }
 
 TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {

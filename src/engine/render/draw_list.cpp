@@ -116,7 +116,7 @@ void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::spa
   for (const auto& part : parts) DrawPolygon(sprite, box, isHalfSize, part, tint);
 }
 
-void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const Vec2> corners,
+void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const PartCorner> corners,
                                std::span<const uint8_t> sizes, Color color) {
   const auto tint = ToBytes(Shade(color));
   if (tint[3] == 0 || corners.empty()) return;
@@ -127,13 +127,12 @@ void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::spa
   // order and the triangles are those that DrawPolygon makes of each part.
   const int first = Reserve(*sprite.Page, isHalfSize, corners.size(), indexCount);
   const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
-  const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
   // Through pointers of their own, as in DrawPolygon.
   Vertex* out = _vertices.Grow(corners.size());
   int* triangle = _indices.Grow(indexCount);
-  const Vec2* at = corners.data();
+  const PartCorner* at = corners.data();
   for (size_t corner = 0; corner < corners.size(); ++corner) {
-    SetVertex(out[corner], place.Apply(at[corner]), tint, texture.Apply(at[corner]));
+    SetVertex(out[corner], place.Apply(at[corner].At), tint, at[corner].Uv);
   }
   int start = first;
   for (const uint8_t size : sizes) {
@@ -152,7 +151,7 @@ void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfS
   const int first = Reserve(*sprite.Page, isHalfSize, count, 3 * (count - 2));
   // The corners are mapped as the box's are, so the polygon's texture stays where the whole box would put it.
   const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
-  const Affine texture{{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
+  const Affine texture = PageOf(sprite);
   // Through pointers of their own: a tint is stored in bytes, which could be any object, so the vectors' own would be
   // read again after every store.
   Vertex* out = _vertices.Grow(count);

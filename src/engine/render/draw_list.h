@@ -143,8 +143,15 @@ class DrawList {
   // Only these convex parts of the picture, in the coordinates of its outline; none draws nothing.
   void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
                        Color color = {});
+  // A corner of a part, in the coordinates of the picture's outline, and where PageAt puts it on the page.
+  struct PartCorner {
+    Vec2 At;
+    Vec2 Uv;
+  };
+  // Where a point in the coordinates of the picture's outline lies on its page, as drawing it puts it.
+  static Vec2 PageAt(const Sprite& sprite, Vec2 at) { return PageOf(sprite).Apply(at); }
   // The same, with the parts one after another: each of `sizes` counts the corners of the next one.
-  void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const Vec2> corners,
+  void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const PartCorner> corners,
                        std::span<const uint8_t> sizes, Color color = {});
   // A pixel of border takes `borderScale` units, or less where the box is too small for the borders.
   void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1);
@@ -176,6 +183,10 @@ class DrawList {
   void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                    std::array<uint8_t, 4> tint);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
+  // From the coordinates of the picture's outline to those of its page.
+  static Affine PageOf(const Sprite& sprite) {
+    return {{sprite.Uv.Size().x, 0}, {0, sprite.Uv.Size().y}, sprite.Uv.Min};
+  }
   Color Shade(Color color) const;
   void DrawRadial(const Sprite& sprite, const Bounds& box, float turns, Color color);
 

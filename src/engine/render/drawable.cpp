@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -98,7 +99,7 @@ void Drawable::Leave() {
 }
 
 void Drawable::Changed() {
-  if (_set) _set->_reaches[_slot].IsStale = true;
+  if (_set) _set->Stale(_slot);
 }
 
 DrawSet::~DrawSet() {
@@ -114,6 +115,7 @@ void DrawSet::Add(Drawable& member) {
     member._slot = _members.size();
     _members.emplace_back();
     _reaches.emplace_back();
+    _placeOf.emplace_back();
   } else {
     member._slot = _freeSlots.back();
     _freeSlots.pop_back();
@@ -121,6 +123,8 @@ void DrawSet::Add(Drawable& member) {
   }
   _members[member._slot] = {.Generation = generation, .Owner = &member};
   _reaches[member._slot] = {.IsStale = true};
+  _placeOf[member._slot] = static_cast<uint32_t>(_order.size());
+  Unsettle(_order.size());
   _order.push_back({RankOf(member._isOnScreen, member._layer, member._order), member._age,
                     static_cast<uint32_t>(member._slot), generation});
 }
@@ -134,11 +138,20 @@ void DrawSet::Remove(Drawable& member) {
 }
 
 void DrawSet::DropLeavers() {
-  std::erase_if(_order, [this](const Sorted& place) {
+  const auto hasLeft = [this](const Sorted& place) {
     const Member& member = _members[place.Slot];
     return !member.Owner || member.Generation != place.Generation;
-  });
+  };
+  const size_t first = static_cast<size_t>(std::ranges::find_if(_order, hasLeft) - _order.begin());
+  std::erase_if(_order, hasLeft);
+  Replaced(first);
   _hasLeavers = false;
+}
+
+void DrawSet::Replaced(size_t first) {
+  for (size_t place = first; place < _order.size(); ++place)
+    _placeOf[_order[place].Slot] = static_cast<uint32_t>(place);
+  for (size_t block = first / BlockSize; block < _blocks.size(); ++block) _blocks[block].CanPass = false;
 }
 
 void DrawSet::Rearrange() {
@@ -178,11 +191,13 @@ void DrawSet::Rearrange() {
   }
   _members.resize(live);
   _reaches.resize(live);
+  _placeOf.resize(live);
   if (hasCuts) _cuts.resize(live);
   for (size_t at = 0; at < live; ++at) {
     _order[at].Slot = static_cast<uint32_t>(at);
     _members[at].Owner->_slot = at;
   }
+  Replaced(0);
   _freeSlots.clear();
   _isScattered = false;
   // The parts in the new order of the records, so that a frame reads them one after another too.
@@ -227,7 +242,7 @@ void DrawSet::DropCut(Cut& cut) {
 }
 
 void DrawSet::PackCuts() {
-  std::vector<Vec2> corners;
+  std::vector<DrawList::PartCorner> corners;
   std::vector<uint8_t> sizes;
   corners.reserve(_cutCornersUsed);
   for (Cut& cut : _cuts) {
@@ -262,7 +277,7 @@ void DrawSet::MakeCut(Cut& cut, const Member& member, const CoverGrid& cover) {
   cut.FirstPart = static_cast<uint32_t>(_cutSizes.size());
   for (const auto& part : *parts) {
     if (part.size() < 3) continue;
-    _cutCorners.insert(_cutCorners.end(), part.begin(), part.end());
+    for (const Vec2 at : part) _cutCorners.push_back({at, DrawList::PageAt(*still.Picture, at)});
     _cutSizes.push_back(static_cast<uint8_t>(part.size()));
   }
   cut.Corners = static_cast<uint32_t>(_cutCorners.size() - cut.FirstCorner);
@@ -290,23 +305,27 @@ enum class Sorting { Kept, Moved, Sorted };
 
 // Sorts a list that is mostly in order by moving each item back to its place, or sorts it the usual way once that has
 // moved more than a few times as many items as the list holds.
-template <class T>
-Sorting SortMostlySorted(std::vector<T>& items) {
+// `moved(first, last)` hears of each run of places that now hold other items, and `moved(0, size)` after the usual
+// sort.
+template <class T, class Moved>
+Sorting SortMostlySorted(std::vector<T>& items, Moved moved) {
   const size_t most = 4 * items.size() + 64;
-  size_t moved = 0;
+  size_t count = 0;
   for (size_t i = 1; i < items.size(); ++i) {
     if (!(items[i] < items[i - 1])) continue;
     const T item = items[i];
     size_t at = i;
     for (; at > 0 && item < items[at - 1]; --at) items[at] = items[at - 1];
     items[at] = item;
-    moved += i - at;
-    if (moved > most) {
+    moved(at, i + 1);
+    count += i - at;
+    if (count > most) {
       std::sort(items.begin(), items.end());
+      moved(0, items.size());
       return Sorting::Sorted;
     }
   }
-  return moved > 0 ? Sorting::Moved : Sorting::Kept;
+  return count > 0 ? Sorting::Moved : Sorting::Kept;
 }
 
 }  // namespace
@@ -323,29 +342,47 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   }
   const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
   _visible.clear();
+  _blocks.resize((_order.size() + BlockSize - 1) / BlockSize);
   // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
   constexpr size_t Ahead = 16;
-  for (size_t i = 0; i < _order.size(); ++i) {
-    if (i + Ahead < _order.size()) __builtin_prefetch(&_reaches[_order[i + Ahead].Slot]);
-    Sorted& place = _order[i];
-    const Reach& reach = _reaches[place.Slot];
-    // The kept order's key changes only with a refresh.
-    if (reach.IsStale) {
-      Refresh(place.Slot);
-      place.Rank = _members[place.Slot].Rank;
-      place.Age = _members[place.Slot].Age;
+  for (size_t block = 0; block < _blocks.size(); ++block) {
+    Block& kept = _blocks[block];
+    if (kept.CanPass && !kept.World.Overlaps(visibleWorld)) continue;
+    Bounds around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    bool isAllBounded = true;
+    const size_t end = std::min(_order.size(), (block + 1) * BlockSize);
+    for (size_t i = block * BlockSize; i < end; ++i) {
+      if (i + Ahead < _order.size()) __builtin_prefetch(&_reaches[_order[i + Ahead].Slot]);
+      Sorted& place = _order[i];
+      const Reach& reach = _reaches[place.Slot];
+      // The kept order's key changes only with a refresh.
+      if (reach.IsStale) {
+        Refresh(place.Slot);
+        place.Rank = _members[place.Slot].Rank;
+        place.Age = _members[place.Slot].Age;
+      }
+      isAllBounded = isAllBounded && reach.IsBounded;
+      around = around.Union(reach.World);
+      if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
+      // A bounded member is in the world.
+      if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
+        // Most are looked at again with the cover as it was.
+        const bool isSeen =
+            reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
+        if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
+      }
+      _visible.push_back(place);
     }
-    if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
-    // A bounded member is in the world.
-    if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
-      // Most are looked at again with the cover as it was.
-      const bool isSeen = reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
-      if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
-    }
-    _visible.push_back(place);
+    kept = {around, isAllBounded};
   }
   // Only a change of order among those in view can leave the kept order unsorted.
-  if (SortMostlySorted(_visible) != Sorting::Kept) _isScattered = SortMostlySorted(_order) == Sorting::Sorted;
+  if (SortMostlySorted(_visible, [](size_t, size_t) {}) != Sorting::Kept) {
+    const auto moved = [this](size_t first, size_t last) {
+      for (size_t place = first; place < last; ++place) _placeOf[_order[place].Slot] = static_cast<uint32_t>(place);
+      for (size_t block = first / BlockSize; block <= (last - 1) / BlockSize; ++block) _blocks[block].CanPass = false;
+    };
+    _isScattered = SortMostlySorted(_order, moved) == Sorting::Sorted;
+  }
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;

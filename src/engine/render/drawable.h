@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/node.h"
 
 namespace Hearth::Engine {
 
 class CoverGrid;
-class DrawList;
 struct Sprite;
 class DrawSet;
 class SortingGroup;
@@ -129,6 +129,27 @@ class DrawSet {
     bool operator<(const Sorted& other) const { return Rank != other.Rank ? Rank < other.Rank : Age < other.Age; }
   };
 
+  // Every `BlockSize` places of the kept order in a row make a block, and a frame passes over a block in one step
+  // where its members' boxes, as they were when it last walked them, all lie out of view and none has changed since.
+  // Within a layer the order follows the depth on the screen, so that much of what is out of view lies in such runs.
+  static constexpr size_t BlockSize = 16;
+  struct Block {
+    // Around all of its members' boxes.
+    Bounds World;
+    // All of them are bounded, none has changed since, and none has moved to or from another place.
+    bool CanPass = false;
+  };
+  // The place in `_order` changed, or the member there did.
+  void Unsettle(size_t place) {
+    if (place / BlockSize < _blocks.size()) _blocks[place / BlockSize].CanPass = false;
+  }
+  void Stale(size_t slot) {
+    _reaches[slot].IsStale = true;
+    Unsettle(_placeOf[slot]);
+  }
+  // Each place from `first` on holds another member now.
+  void Replaced(size_t first);
+
   void Refresh(size_t slot);
   Under LookUnder(size_t slot, const CoverGrid& cover);
   // A still picture that the cover hides some of, drawn as far as it shows.
@@ -142,13 +163,17 @@ class DrawSet {
   std::vector<uint32_t> _freeSlots;
   // Every member, in the order of the last frame, so that the next one finds those in view almost sorted.
   std::vector<Sorted> _order;
+  // By slot, where its member is in `_order`.
+  std::vector<uint32_t> _placeOf;
+  std::vector<Block> _blocks;
   bool _hasLeavers = false;
   bool _isScattered = false;
   std::vector<Sorted> _visible;
   // The cover that the reaches' `Covered` speaks of.
   const CoverGrid* _cover = nullptr;
   // What shows of each still picture that the cover hides some of, once drawn, until the cover changes over it or it
-  // changes: its parts' corners and sizes in `_cutCorners` and `_cutSizes`, none where all of it is hidden.
+  // changes: its parts' corners, with their places on the page, and sizes in `_cutCorners` and `_cutSizes`, none
+  // where all of it is hidden.
   struct Cut {
     bool IsMade = false;
     // The cover hides none of it after all.
@@ -164,7 +189,7 @@ class DrawSet {
   // By slot, beside the records, where the cover has reached any.
   std::vector<Cut> _cuts;
   // The parts of all cuts in one place, so that drawing them reads one run of memory rather than a block for each.
-  std::vector<Vec2> _cutCorners;
+  std::vector<DrawList::PartCorner> _cutCorners;
   std::vector<uint8_t> _cutSizes;
   // How many of `_cutCorners` some cut still uses.
   size_t _cutCornersUsed = 0;
