@@ -102,6 +102,35 @@ TEST(ListChangesTest, ABatchWhosePageChangedIsChangedWholeAndAClipBoundsWhatChan
       << "the clip changed";
 }
 
+// Where a batch has a triangle more or fewer, those between it and another change elsewhere in the batch are drawn
+// alike, one place further on, and have not changed.
+TEST(ListChangesTest, ASquareMoreOrFewerLeavesThoseBetweenItAndAnotherChangeAlone) {
+  Texture page;
+  const auto squaresAt = [&](std::initializer_list<std::pair<float, int>> places) {
+    std::vector<Square> squares;
+    for (const auto& [x, label] : places) squares.push_back({&page, x, label});
+    return squares;
+  };
+  const std::vector<Square> before = squaresAt({{0, 1}, {30, 1}, {60, 1}, {90, 1}, {120, 1}});
+  struct Case {
+    std::string Name;
+    std::vector<Square> After;
+    std::vector<float> Changed, Alike;
+  };
+  const Case cases[] = {
+      {"the first tinted, one more before the last",
+       squaresAt({{0, 2}, {30, 1}, {60, 1}, {90, 1}, {105, 1}, {120, 1}}),
+       {0, 105},
+       {30, 60, 90, 120}},
+      {"the second gone, the last tinted", squaresAt({{0, 1}, {60, 1}, {90, 1}, {120, 2}}), {30, 120}, {0, 60, 90}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<Bounds> boxes = BoxesOf(ChangedTriangles(ListOf(before), ListOf(test.After), NoPageChanged));
+    for (const float x : test.Changed) EXPECT_TRUE(IsCovered(boxes, At(x))) << test.Name << ": the square at " << x;
+    for (const float x : test.Alike) EXPECT_FALSE(IsTouched(boxes, At(x))) << test.Name << ": the square at " << x;
+  }
+}
+
 // The changed boxes, in pixels of a window 100 high at a pixel a unit, that do not lie wholly under an opaque
 // rectangle drawn after them in their own list, as the window finds them.
 std::vector<PixelRect> ShownChanges(const DrawList& before, const DrawList& after, const Texture& clear) {

@@ -80,24 +80,47 @@ class Comparison {
   }
 
   // Those that the two batches, of the same state, draw alike at the same place in their order are left out: their
-  // common start and end, and where both have as many triangles, each one equal to its counterpart.
+  // common start and end, and between them, where one has more triangles than the other, those of the shorter each
+  // paired with the longer's at the same place before some point and at the same place from the end after it, the
+  // longer's between them unpaired. Of the points, the one that leaves the fewest pairs differing. Any pairing that
+  // keeps both orders draws the same pixels wherever no triangle unpaired or differing from its pair lies.
   void Triangles(const Batch& old, const Batch& now) {
     const size_t was = Triangles(old), is = Triangles(now), least = std::min(was, is);
     size_t first = 0;
     while (first < least && IsSame(old, first, now, first)) ++first;
     size_t last = 0;
     while (last < least - first && IsSame(old, was - 1 - last, now, is - 1 - last)) ++last;
-    if (was != is) {
-      AddAll(_before, old, first, was - last);
-      AddAll(_after, now, first, is - last);
-      return;
+    const size_t paired = least - first - last;
+    const size_t oldShift = was - least, newShift = is - least;
+    // Of the pairs at the same place, and at the same place from the end, those that differ, counted from `first`.
+    _frontDiffers.clear();
+    _backDiffers.clear();
+    for (size_t k = 0; k < paired; ++k) _frontDiffers.push_back(!IsSame(old, first + k, now, first + k));
+    if (oldShift + newShift == 0) {
+      _backDiffers = _frontDiffers;
+    } else {
+      for (size_t k = 0; k < paired; ++k) {
+        _backDiffers.push_back(!IsSame(old, first + k + oldShift, now, first + k + newShift));
+      }
     }
-    _differing.clear();
-    for (size_t i = first; i < was - last; ++i) {
-      if (!IsSame(old, i, now, i)) _differing.push_back(i);
+    // The point: the pairs before it at the same place, those from it on at the same place from the end.
+    size_t split = 0;
+    ptrdiff_t differing = std::ranges::count(_backDiffers, 1), fewest = differing;
+    for (size_t k = 0; k < paired; ++k) {
+      differing += _frontDiffers[k] - _backDiffers[k];
+      if (differing < fewest) {
+        fewest = differing;
+        split = k + 1;
+      }
     }
-    for (const size_t i : _differing) Add(_before, old, i);
-    for (const size_t i : _differing) Add(_after, now, i);
+    for (size_t k = 0; k < paired; ++k) {
+      const bool isFront = k < split;
+      if (!(isFront ? _frontDiffers[k] : _backDiffers[k])) continue;
+      Add(_before, old, first + k + (isFront ? 0 : oldShift));
+      Add(_after, now, first + k + (isFront ? 0 : newShift));
+    }
+    AddAll(_before, old, first + split, first + split + oldShift);
+    AddAll(_after, now, first + split, first + split + newShift);
   }
 
   void AddAll(const DrawList& list, const Batch& batch, size_t from, size_t to) {
@@ -120,7 +143,7 @@ class Comparison {
   const DrawList& _after;
   std::vector<ChangedTriangle>& _changed;
   const std::vector<size_t> _beforeStarts, _afterStarts;
-  std::vector<size_t> _differing;
+  std::vector<uint8_t> _frontDiffers, _backDiffers;
 };
 
 }  // namespace

@@ -21,9 +21,10 @@ struct ChangedTriangle {
   size_t Triangle = 0;
 };
 
-// The triangles of `before` and of `after` that the other list does not draw alike at the same place in its order.
-// Outside them the two lists draw the same triangles in the same order, so the same pixels. Batches for which
-// `isPageChanged` holds count as changed whole, since their pixels may differ. A triangle without area is left out.
+// The triangles of `before` and of `after` that are not paired with one that the other list draws alike, in a pairing
+// that keeps the order of both. Outside them the two lists draw the same triangles in the same order, so the same
+// pixels. Batches for which `isPageChanged` holds count as changed whole, since their pixels may differ. A triangle
+// without area is left out.
 std::vector<ChangedTriangle> ChangedTriangles(const DrawList& before, const DrawList& after,
                                               const std::function<bool(const DrawList::Batch&)>& isPageChanged);
 
