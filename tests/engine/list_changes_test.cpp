@@ -43,9 +43,9 @@ bool IsTouched(const std::vector<Bounds>& boxes, const Bounds& square) {
 
 const auto NoPageChanged = [](const DrawList::Batch&) { return false; };
 
-std::vector<Bounds> BoxesOf(const std::vector<ChangedBox>& changed) {
+std::vector<Bounds> BoxesOf(const std::vector<ChangedTriangle>& changed) {
   std::vector<Bounds> boxes;
-  for (const ChangedBox& box : changed) boxes.push_back(box.Box);
+  for (const ChangedTriangle& triangle : changed) boxes.push_back(triangle.Box);
   return boxes;
 }
 
@@ -71,7 +71,7 @@ TEST(ListChangesTest, FindTheSquaresThatChangedAndOnlyThem) {
       {"a batch fewer", {{&first, 0}, {&first, 20}, {&first, 60}, {&first, 80}}, {40}},
   };
   for (const Case& test : cases) {
-    const std::vector<Bounds> boxes = BoxesOf(ChangedBoxes(ListOf(before), ListOf(test.After), NoPageChanged));
+    const std::vector<Bounds> boxes = BoxesOf(ChangedTriangles(ListOf(before), ListOf(test.After), NoPageChanged));
     for (const float x : {0, 20, 25, 30, 40, 60, 80}) {
       const bool isChanged = std::ranges::find(test.Changed, x) != test.Changed.end();
       if (isChanged) {
@@ -88,18 +88,47 @@ TEST(ListChangesTest, ABatchWhosePageChangedIsChangedWholeAndAClipBoundsWhatChan
   const std::vector<Square> squares{{&first, 0}, {&second, 20}, {&second, 40}, {&first, 60}};
   const DrawList before = ListOf(squares), after = ListOf(squares);
   const std::vector<Bounds> boxes =
-      BoxesOf(ChangedBoxes(before, after, [&](const DrawList::Batch& batch) { return batch.Page == &second; }));
+      BoxesOf(ChangedTriangles(before, after, [&](const DrawList::Batch& batch) { return batch.Page == &second; }));
   EXPECT_TRUE(IsCovered(boxes, At(20)) && IsCovered(boxes, At(40)));
   EXPECT_FALSE(IsTouched(boxes, At(0)) || IsTouched(boxes, At(60)));
 
   const Bounds clip{{0, 0}, {5, 5}};
   const std::vector<Bounds> clipped = BoxesOf(
-      ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 2, false, clip}}), NoPageChanged));
-  EXPECT_THAT(clipped, ElementsAre(clip, clip)) << "the old square and the new, each within the clip";
-  EXPECT_THAT(BoxesOf(ChangedBoxes(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 1, false, At(0)}}),
-                                   NoPageChanged)),
-              ElementsAre(clip, At(0)))
+      ChangedTriangles(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 2, false, clip}}), NoPageChanged));
+  EXPECT_THAT(clipped, ElementsAre(clip, clip, clip, clip)) << "the old square and the new, each within the clip";
+  EXPECT_THAT(BoxesOf(ChangedTriangles(ListOf({{&first, 0, 1, false, clip}}), ListOf({{&first, 0, 1, false, At(0)}}),
+                                       NoPageChanged)),
+              ElementsAre(clip, clip, At(0), At(0)))
       << "the clip changed";
+}
+
+// Where a batch has a triangle more or fewer, those between it and another change elsewhere in the batch are drawn
+// alike, one place further on, and have not changed.
+TEST(ListChangesTest, ASquareMoreOrFewerLeavesThoseBetweenItAndAnotherChangeAlone) {
+  Texture page;
+  const auto squaresAt = [&](std::initializer_list<std::pair<float, int>> places) {
+    std::vector<Square> squares;
+    for (const auto& [x, label] : places) squares.push_back({&page, x, label});
+    return squares;
+  };
+  const std::vector<Square> before = squaresAt({{0, 1}, {30, 1}, {60, 1}, {90, 1}, {120, 1}});
+  struct Case {
+    std::string Name;
+    std::vector<Square> After;
+    std::vector<float> Changed, Alike;
+  };
+  const Case cases[] = {
+      {"the first tinted, one more before the last",
+       squaresAt({{0, 2}, {30, 1}, {60, 1}, {90, 1}, {105, 1}, {120, 1}}),
+       {0, 105},
+       {30, 60, 90, 120}},
+      {"the second gone, the last tinted", squaresAt({{0, 1}, {60, 1}, {90, 1}, {120, 2}}), {30, 120}, {0, 60, 90}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<Bounds> boxes = BoxesOf(ChangedTriangles(ListOf(before), ListOf(test.After), NoPageChanged));
+    for (const float x : test.Changed) EXPECT_TRUE(IsCovered(boxes, At(x))) << test.Name << ": the square at " << x;
+    for (const float x : test.Alike) EXPECT_FALSE(IsTouched(boxes, At(x))) << test.Name << ": the square at " << x;
+  }
 }
 
 // The changed boxes, in pixels of a window 100 high at a pixel a unit, that do not lie wholly under an opaque
@@ -109,7 +138,7 @@ std::vector<PixelRect> ShownChanges(const DrawList& before, const DrawList& afte
   const auto opaqueBefore = OpaqueRects(before, 1, 100, 0, isOpaque);
   const auto opaqueAfter = OpaqueRects(after, 1, 100, 0, isOpaque);
   std::vector<PixelRect> shown;
-  for (const ChangedBox& changed : ChangedBoxes(before, after, NoPageChanged)) {
+  for (const ChangedTriangle& changed : ChangedTriangles(before, after, NoPageChanged)) {
     const Bounds& box = changed.Box;
     const PixelRect pixels{static_cast<int>(box.Min.x) - 1, static_cast<int>(100 - box.Max.y) - 1,
                            static_cast<int>(box.Size().x) + 2, static_cast<int>(box.Size().y) + 2};
@@ -182,11 +211,132 @@ TEST(ListChangesTest, AChangeShowsUnlessAnOpaquePanelDrawnAfterItHidesItInBothPi
 
 TEST(ListChangesTest, CellsJoinIntoRunsOfRowsWithinTheWindow) {
   const glm::ivec2 window{100, 70};
-  EXPECT_THAT(CoverInCells({}, window, 32), IsEmpty());
-  // Two boxes in the first two rows of cells of 32 pixels, one spanning both, and a third past the window's corner.
-  const std::vector<PixelRect> rects =
-      CoverInCells({{1, 1, 5, 40}, {40, 2, 3, 3}, {90, 60, 50, 50}, {-20, -20, 5, 5}}, window, 32);
-  EXPECT_THAT(rects, ElementsAre(PixelRect{0, 0, 64, 32}, PixelRect{0, 32, 32, 32}, PixelRect{64, 32, 36, 38}));
+  ChangedCells cells;
+  cells.Reset(window, 16);
+  EXPECT_THAT(cells.Cover(), IsEmpty());
+  // Two boxes in the first two rows of cells of 32 pixels, one spanning both, and a third past the window's corner,
+  // each under a triangle that reaches past it.
+  for (const PixelRect& box : {PixelRect{1, 1, 5, 40}, {40, 2, 3, 3}, {90, 60, 50, 50}, {-20, -20, 5, 5}}) {
+    const Vec2 corner(box.X - 10, box.Y - 10);
+    cells.Mark({corner, corner + Vec2(500, 0), corner + Vec2(0, 500)}, box, 0, {});
+  }
+  EXPECT_THAT(cells.Cover(2),
+              ElementsAre(PixelRect{0, 0, 64, 32}, PixelRect{0, 32, 32, 32}, PixelRect{64, 32, 36, 38}));
+  EXPECT_THAT(cells.Cover(), ElementsAre(PixelRect{0, 0, 16, 48}, PixelRect{32, 0, 16, 16}, PixelRect{80, 48, 20, 22}));
+}
+
+// Whether the square of a pixel, `grow` pixels wider at each side, meets the triangle: neither an axis of the square
+// nor the normal of one of the triangle's edges separates them.
+bool Meets(const std::array<Vec2, 3>& corners, glm::ivec2 pixel, float grow) {
+  const Vec2 low = Vec2(pixel) - grow, high = Vec2(pixel) + 1.0f + grow;
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto [least, most] = std::minmax({corners[0][axis], corners[1][axis], corners[2][axis]});
+    if (most < low[axis] || least > high[axis]) return false;
+  }
+  const std::array<Vec2, 4> square{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 from = corners[i], edge = corners[(i + 1) % 3] - from;
+    const Vec2 normal{-edge.y, edge.x};
+    const float inside = glm::dot(corners[(i + 2) % 3] - from, normal);
+    if (inside == 0) continue;
+    const auto isOutside = [&](Vec2 point) { return glm::dot(point - from, normal) * inside < 0; };
+    if (std::ranges::all_of(square, isOutside)) return false;
+  }
+  return true;
+}
+
+bool IsMarked(const std::vector<PixelRect>& rects, glm::ivec2 pixel) {
+  return std::ranges::any_of(rects, [&](const PixelRect& it) {
+    return pixel.x >= it.X && pixel.x < it.X + it.Width && pixel.y >= it.Y && pixel.y < it.Y + it.Height;
+  });
+}
+
+// A cell is marked wherever a pixel of it may be painted, its centre within a pixel of the triangle for the rounding of
+// the corners' places, and only near where one may.
+TEST(ListChangesTest, ATriangleMarksTheCellsThatItsPixelsMayReachAndNoOthers) {
+  const glm::ivec2 window{256, 160};
+  constexpr int Cell = 16;
+  struct Case {
+    std::string Name;
+    std::array<Vec2, 3> Corners;
+    // Of the cells of its box, the most that it marks.
+    double MostOfItsBox = 1;
+  };
+  const Case cases[] = {
+      {"long and thin across the axes", {{{0.5f, 0.5f}, {250, 150}, {252, 151}}}, 0.25},
+      {"the same the other way round", {{{252, 151}, {250, 150}, {0.5f, 0.5f}}}, 0.25},
+      {"thinner than a pixel, across the other diagonal", {{{3, 157}, {253, 2}, {253.3f, 2.2f}}}, 0.25},
+      {"its tip at a cell's corner", {{{2, 3}, {32, 32}, {29, 31}}}},
+      {"its tip a tenth of a pixel short of a cell", {{{2, 3}, {31.9f, 31.9f}, {29, 31}}}},
+      {"an edge along the top of a row of cells", {{{10, 16}, {60, 16}, {35, 4}}}},
+      {"an edge along the left of a column of cells", {{{48, 20}, {48, 90}, {40, 60}}}},
+      {"inside a cell", {{{66, 66}, {70, 67}, {68, 70}}}},
+      {"past the window's edges", {{{-50, -20}, {300, 40}, {100, 200}}}},
+  };
+  for (const Case& test : cases) {
+    ChangedCells cells;
+    cells.Reset(window, Cell);
+    const Vec2 low = glm::min(test.Corners[0], glm::min(test.Corners[1], test.Corners[2]));
+    const Vec2 high = glm::max(test.Corners[0], glm::max(test.Corners[1], test.Corners[2]));
+    const glm::ivec2 from = glm::ivec2(glm::floor(low)) - 1, to = glm::ivec2(glm::ceil(high)) + 1;
+    cells.Mark(test.Corners, {from.x, from.y, to.x - from.x, to.y - from.y}, 0, {});
+    const std::vector<PixelRect> marked = cells.Cover();
+    int markedCells = 0, boxCells = 0;
+    for (int row = 0; row < window.y / Cell; ++row) {
+      for (int column = 0; column < window.x / Cell; ++column) {
+        const glm::ivec2 corner{column * Cell, row * Cell};
+        bool isReached = false, isNear = false;
+        for (int y = corner.y; y < corner.y + Cell; ++y) {
+          for (int x = corner.x; x < corner.x + Cell; ++x) {
+            isReached = isReached || Meets(test.Corners, {x, y}, 0.5f);
+            isNear = isNear || Meets(test.Corners, {x, y}, 2);
+          }
+        }
+        const bool isMarked = IsMarked(marked, corner);
+        if (isReached) {
+          EXPECT_TRUE(isMarked) << test.Name << ": the cell at " << corner.x << ", " << corner.y;
+        } else if (!isNear) {
+          EXPECT_FALSE(isMarked) << test.Name << ": the cell at " << corner.x << ", " << corner.y;
+        }
+        markedCells += isMarked;
+        boxCells += corner.x < to.x && corner.x + Cell > from.x && corner.y < to.y && corner.y + Cell > from.y;
+      }
+    }
+    EXPECT_LE(markedCells, test.MostOfItsBox * boxCells) << test.Name;
+  }
+}
+
+// Of a triangle over the whole window, an opaque rectangle drawn after it hides the rows of cells that it covers from
+// top to bottom, as far across as it covers them.
+TEST(ListChangesTest, AnOpaqueRectangleDrawnAfterATriangleHidesTheCellsThatItCoversWhole) {
+  const glm::ivec2 window{128, 64};
+  const std::array<Vec2, 3> corners{{{-10, -10}, {400, -10}, {-10, 400}}};
+  const PixelRect reach{0, 0, 128, 64};
+  struct Case {
+    std::string Name;
+    std::vector<OpaqueRect> Opaque;
+    // Cells by their top left corners.
+    std::vector<glm::ivec2> Shown, Hidden;
+  };
+  const OpaqueRect panel{{34, 0, 62, 40}, 5};
+  const Case cases[] = {
+      {"none", {}, {{0, 0}, {48, 16}, {112, 48}}, {}},
+      // Its bottom lies within the third row, and its sides within cells, which show beside it.
+      {"drawn after it", {panel}, {{16, 0}, {32, 0}, {96, 16}, {48, 32}}, {{48, 0}, {64, 16}, {80, 0}}},
+      {"drawn before it", {{panel.Rect, 0}}, {{48, 0}, {64, 16}}, {}},
+      {"two side by side",
+       {panel, {{96, 0, 32, 32}, 2}},
+       {{32, 0}, {48, 32}, {112, 32}},
+       {{48, 0}, {96, 0}, {112, 16}}},
+  };
+  for (const Case& test : cases) {
+    ChangedCells cells;
+    cells.Reset(window, 16);
+    cells.Mark(corners, reach, 1, test.Opaque);
+    const std::vector<PixelRect> marked = cells.Cover();
+    for (const glm::ivec2 cell : test.Shown) EXPECT_TRUE(IsMarked(marked, cell)) << test.Name << " " << cell.x;
+    for (const glm::ivec2 cell : test.Hidden) EXPECT_FALSE(IsMarked(marked, cell)) << test.Name << " " << cell.x;
+  }
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   };
   SpriteRenderer* under = nullptr;
   SpriteRenderer* panel = nullptr;
+  SpriteRenderer* bar = nullptr;
   const Step steps[] = {
       {"the first picture", [] {}, Step::Straight},
       {"one moved", [&] { avatar.GetNode().SetLocalPosition({0.4f, -0.1f}); }, Step::Whole},
@@ -144,6 +145,16 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
          for (SpriteRenderer* dot : dots) dot->SetColor(dot->GetColor().WithAlpha(0.3f));
        },
        Step::Part},
+      // Its box is most of the screen, but it is drawn again only along its length.
+      {"a long thin bar across the screen's axes",
+       [&] {
+         bar = Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+         bar->GetNode().SetLocalScale({11, 0.02f});
+         bar->GetNode().SetLocalRotation(23);
+       },
+       Step::Part},
+      {"it turned a little", [&] { bar->GetNode().SetLocalRotation(23.5f); }, Step::Part},
+      {"it faded", [&] { bar->SetColor(bar->GetColor().WithAlpha(0.5f)); }, Step::Part},
       {"all of it moved", [&] { backdrop.GetNode().SetLocalPosition({0.3f, 0}); }, Step::Straight},
       {"one moved after that", [&] { avatar.GetNode().SetLocalPosition({0.6f, -0.1f}); }, Step::Whole},
       {"one moved again", [&] { avatar.GetNode().SetLocalPosition({0.8f, -0.2f}); }, Step::Part},

@@ -423,9 +423,8 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   };
   const float scale = Screen::PixelScale();
   const Vec2 size = Screen::PixelSize();
-  _changedBoxes.clear();
-  const std::vector<ChangedBox> boxes = ChangedBoxes(_shown, _list, isPageChanged);
-  if (!boxes.empty()) {
+  const std::vector<ChangedTriangle> triangles = ChangedTriangles(_shown, _list, isPageChanged);
+  if (!triangles.empty()) {
     // What lies wholly under an opaque panel drawn after it does not show: a page uploaded since the last picture
     // hides nothing of that picture, which was drawn from its older pixels.
     const auto isOpaque = [&](bool isBefore) {
@@ -443,15 +442,19 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
     _opaqueBefore = OpaqueRects(_shown, scale, size.y, LeastHiding, isOpaque(true));
     _opaqueAfter = OpaqueRects(_list, scale, size.y, LeastHiding, isOpaque(false));
   }
-  for (const ChangedBox& box : boxes) {
-    const PixelRect shown =
-        ShownPart(PixelsAround(box.Box, scale, size.y), box.Triangle, box.IsBefore ? _opaqueBefore : _opaqueAfter);
-    if (shown.Width > 0 && shown.Height > 0) _changedBoxes.push_back(shown);
-  }
   const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
-  int cell = ChangedCell;
-  std::vector<PixelRect> areas = CoverInCells(_changedBoxes, screen, cell);
-  while (areas.size() > MostPasses && cell < CoarsestCell) areas = CoverInCells(_changedBoxes, screen, cell *= 2);
+  _changedCells.Reset(screen, ChangedCell);
+  for (const ChangedTriangle& triangle : triangles) {
+    const auto& opaque = triangle.IsBefore ? _opaqueBefore : _opaqueAfter;
+    const PixelRect shown = ShownPart(PixelsAround(triangle.Box, scale, size.y), triangle.Triangle, opaque);
+    if (shown.Width <= 0 || shown.Height <= 0) continue;
+    std::array<Vec2, 3> corners;
+    for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
+    _changedCells.Mark(corners, shown, triangle.Triangle, opaque);
+  }
+  int times = 1;
+  std::vector<PixelRect> areas = _changedCells.Cover(times);
+  while (areas.size() > MostPasses && ChangedCell * times < CoarsestCell) areas = _changedCells.Cover(times *= 2);
   double changed = 0;
   for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
   if (changed > MostChangedShare * size.x * size.y) return std::nullopt;

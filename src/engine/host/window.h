@@ -174,7 +174,7 @@ class Window {
   bool _isUpsideDown = false;
   double _lastDrawnShare = 0;
   std::vector<Vec2> _pixelPositions;
-  std::vector<PixelRect> _changedBoxes;
+  ChangedCells _changedCells;
   std::vector<OpaqueRect> _opaqueBefore, _opaqueAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Hearth::Engine {
 namespace {
@@ -15,8 +16,8 @@ bool IsSameState(const Batch& a, const Batch& b) {
 
 class Comparison {
  public:
-  Comparison(const DrawList& before, const DrawList& after, std::vector<ChangedBox>& boxes)
-      : _before(before), _after(after), _boxes(boxes), _beforeStarts(Starts(before)), _afterStarts(Starts(after)) {}
+  Comparison(const DrawList& before, const DrawList& after, std::vector<ChangedTriangle>& changed)
+      : _before(before), _after(after), _changed(changed), _beforeStarts(Starts(before)), _afterStarts(Starts(after)) {}
 
   void Batches(const std::function<bool(const Batch&)>& isPageChanged) {
     const auto& was = _before.Batches();
@@ -79,25 +80,47 @@ class Comparison {
   }
 
   // Those that the two batches, of the same state, draw alike at the same place in their order are left out: their
-  // common start and end, and where both have as many triangles, each one equal to its counterpart.
+  // common start and end, and between them, where one has more triangles than the other, those of the shorter each
+  // paired with the longer's at the same place before some point and at the same place from the end after it, the
+  // longer's between them unpaired. Of the points, the one that leaves the fewest pairs differing. Any pairing that
+  // keeps both orders draws the same pixels wherever no triangle unpaired or differing from its pair lies.
   void Triangles(const Batch& old, const Batch& now) {
     const size_t was = Triangles(old), is = Triangles(now), least = std::min(was, is);
     size_t first = 0;
     while (first < least && IsSame(old, first, now, first)) ++first;
     size_t last = 0;
     while (last < least - first && IsSame(old, was - 1 - last, now, is - 1 - last)) ++last;
-    if (was != is) {
-      AddAll(_before, old, first, was - last);
-      AddAll(_after, now, first, is - last);
-      return;
+    const size_t paired = least - first - last;
+    const size_t oldShift = was - least, newShift = is - least;
+    // Of the pairs at the same place, and at the same place from the end, those that differ, counted from `first`.
+    _frontDiffers.clear();
+    _backDiffers.clear();
+    for (size_t k = 0; k < paired; ++k) _frontDiffers.push_back(!IsSame(old, first + k, now, first + k));
+    if (oldShift + newShift == 0) {
+      _backDiffers = _frontDiffers;
+    } else {
+      for (size_t k = 0; k < paired; ++k) {
+        _backDiffers.push_back(!IsSame(old, first + k + oldShift, now, first + k + newShift));
+      }
     }
-    // Each list's in turn, so that neighbours share a box.
-    _differing.clear();
-    for (size_t i = first; i < was - last; ++i) {
-      if (!IsSame(old, i, now, i)) _differing.push_back(i);
+    // The point: the pairs before it at the same place, those from it on at the same place from the end.
+    size_t split = 0;
+    ptrdiff_t differing = std::ranges::count(_backDiffers, 1), fewest = differing;
+    for (size_t k = 0; k < paired; ++k) {
+      differing += _frontDiffers[k] - _backDiffers[k];
+      if (differing < fewest) {
+        fewest = differing;
+        split = k + 1;
+      }
     }
-    for (const size_t i : _differing) Add(_before, old, i);
-    for (const size_t i : _differing) Add(_after, now, i);
+    for (size_t k = 0; k < paired; ++k) {
+      const bool isFront = k < split;
+      if (!(isFront ? _frontDiffers[k] : _backDiffers[k])) continue;
+      Add(_before, old, first + k + (isFront ? 0 : oldShift));
+      Add(_after, now, first + k + (isFront ? 0 : newShift));
+    }
+    AddAll(_before, old, first + split, first + split + oldShift);
+    AddAll(_after, now, first + split, first + split + newShift);
   }
 
   void AddAll(const DrawList& list, const Batch& batch, size_t from, size_t to) {
@@ -105,48 +128,31 @@ class Comparison {
   }
 
   void Add(const DrawList& list, const Batch& batch, size_t triangle) {
-    const Vec2 a = Corner(list, batch, triangle, 0).Position, b = Corner(list, batch, triangle, 1).Position,
-               c = Corner(list, batch, triangle, 2).Position;
-    Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    const std::array<Vec2, 3> corners{Corner(list, batch, triangle, 0).Position,
+                                      Corner(list, batch, triangle, 1).Position,
+                                      Corner(list, batch, triangle, 2).Position};
+    Bounds box{glm::min(corners[0], glm::min(corners[1], corners[2])),
+               glm::max(corners[0], glm::max(corners[1], corners[2]))};
     if (batch.Clip) box = box.Intersection(*batch.Clip);
     // A triangle without area covers no pixel.
     if (box.IsEmpty()) return;
-    const size_t place = PlaceOf(list, batch, triangle);
-    // Neighbours, as a sprite's two halves are, share one box.
-    if (!_boxes.empty() && _lastList == &list && _lastBatch == &batch && _lastTriangle + 1 == triangle) {
-      ChangedBox& joined = _boxes.back();
-      const Bounds both = joined.Box.Union(box);
-      const auto area = [](const Bounds& it) { return it.Size().x * it.Size().y; };
-      if (area(both) <= area(joined.Box) + area(box)) {
-        joined.Box = both;
-        joined.Triangle = place;
-        _lastTriangle = triangle;
-        return;
-      }
-    }
-    _boxes.push_back({box, &list == &_before, place});
-    _lastList = &list;
-    _lastBatch = &batch;
-    _lastTriangle = triangle;
+    _changed.push_back({corners, box, &list == &_before, PlaceOf(list, batch, triangle)});
   }
 
   const DrawList& _before;
   const DrawList& _after;
-  std::vector<ChangedBox>& _boxes;
+  std::vector<ChangedTriangle>& _changed;
   const std::vector<size_t> _beforeStarts, _afterStarts;
-  const DrawList* _lastList = nullptr;
-  const Batch* _lastBatch = nullptr;
-  size_t _lastTriangle = 0;
-  std::vector<size_t> _differing;
+  std::vector<uint8_t> _frontDiffers, _backDiffers;
 };
 
 }  // namespace
 
-std::vector<ChangedBox> ChangedBoxes(const DrawList& before, const DrawList& after,
-                                     const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
-  std::vector<ChangedBox> boxes;
-  Comparison(before, after, boxes).Batches(isPageChanged);
-  return boxes;
+std::vector<ChangedTriangle> ChangedTriangles(const DrawList& before, const DrawList& after,
+                                              const std::function<bool(const DrawList::Batch&)>& isPageChanged) {
+  std::vector<ChangedTriangle> changed;
+  Comparison(before, after, changed).Batches(isPageChanged);
+  return changed;
 }
 
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
@@ -216,16 +222,77 @@ PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> 
   return box;
 }
 
-std::vector<PixelRect> CoverInCells(const std::vector<PixelRect>& boxes, glm::ivec2 size, int cell) {
-  const int columns = (size.x + cell - 1) / cell, rows = (size.y + cell - 1) / cell;
-  if (columns <= 0 || rows <= 0) return {};
+void ChangedCells::Reset(glm::ivec2 size, int cell) {
+  _size = size;
+  _cell = cell;
+  _columns = std::max((size.x + cell - 1) / cell, 0);
+  _rows = std::max((size.y + cell - 1) / cell, 0);
+  _marked.assign(static_cast<size_t>(_columns) * _rows, 0);
+}
+
+void ChangedCells::MarkRun(int row, int left, int right) {
+  std::fill_n(&_marked[static_cast<size_t>(row) * _columns + left / _cell], (right - 1) / _cell - left / _cell + 1, 1);
+}
+
+void ChangedCells::Mark(const std::array<Vec2, 3>& corners, const PixelRect& reach, size_t triangle,
+                        std::span<const OpaqueRect> opaque) {
+  const int left = std::max(reach.X, 0), top = std::max(reach.Y, 0);
+  const int right = std::min(reach.X + reach.Width, _size.x), bottom = std::min(reach.Y + reach.Height, _size.y);
+  if (right <= left || bottom <= top) return;
+  _hiding.clear();
+  for (const OpaqueRect& over : opaque) {
+    const PixelRect& it = over.Rect;
+    if (over.Triangle > triangle && it.X < right && it.X + it.Width > left && it.Y < bottom && it.Y + it.Height > top) {
+      _hiding.push_back(it);
+    }
+  }
+  for (int row = top / _cell; row <= (bottom - 1) / _cell; ++row) {
+    const int rowTop = std::max(row * _cell, top), rowBottom = std::min((row + 1) * _cell, bottom);
+    // How far across the triangle reaches within the margin of these rows of pixels: its corners between them and
+    // where its edges cross their margin's top and bottom.
+    const float from = static_cast<float>(rowTop) - Margin, to = static_cast<float>(rowBottom) + Margin;
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % 3];
+      if (a.y >= from && a.y <= to) {
+        least = std::min(least, a.x);
+        most = std::max(most, a.x);
+      }
+      for (const float y : {from, to}) {
+        if ((a.y < y) == (b.y < y)) continue;
+        const float x = a.x + std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f) * (b.x - a.x);
+        least = std::min(least, x);
+        most = std::max(most, x);
+      }
+    }
+    if (least > most) continue;
+    const int runLeft = std::max(left, static_cast<int>(std::floor(least - Margin)));
+    const int runRight = std::min(right, static_cast<int>(std::ceil(most + Margin)));
+    if (runRight <= runLeft) continue;
+    // Less what an opaque rectangle drawn after it covers of these rows whole.
+    _runs.assign(1, {runLeft, runRight});
+    for (const PixelRect& it : _hiding) {
+      if (it.Y > rowTop || it.Y + it.Height < rowBottom) continue;
+      _nextRuns.clear();
+      for (const auto& [start, end] : _runs) {
+        if (start < it.X) _nextRuns.emplace_back(start, std::min(end, it.X));
+        if (end > it.X + it.Width) _nextRuns.emplace_back(std::max(start, it.X + it.Width), end);
+      }
+      std::swap(_runs, _nextRuns);
+      if (_runs.empty()) break;
+    }
+    for (const auto& [start, end] : _runs) MarkRun(row, start, end);
+  }
+}
+
+std::vector<PixelRect> ChangedCells::Cover(int times) const {
+  const int cell = _cell * times;
+  const int columns = (_columns + times - 1) / times, rows = (_rows + times - 1) / times;
   std::vector<uint8_t> covered(static_cast<size_t>(columns) * rows);
-  for (const PixelRect& box : boxes) {
-    const int left = std::max(box.X, 0), top = std::max(box.Y, 0);
-    const int right = std::min(box.X + box.Width, size.x), bottom = std::min(box.Y + box.Height, size.y);
-    if (right <= left || bottom <= top) continue;
-    for (int y = top / cell; y <= (bottom - 1) / cell; ++y) {
-      std::fill_n(&covered[static_cast<size_t>(y) * columns + left / cell], (right - 1) / cell - left / cell + 1, 1);
+  for (int y = 0; y < _rows; ++y) {
+    for (int x = 0; x < _columns; ++x) {
+      if (_marked[static_cast<size_t>(y) * _columns + x])
+        covered[static_cast<size_t>(y / times) * columns + x / times] = 1;
     }
   }
   std::vector<PixelRect> rects;
@@ -233,7 +300,7 @@ std::vector<PixelRect> CoverInCells(const std::vector<PixelRect>& boxes, glm::iv
   std::vector<size_t> open, reaching;
   for (int y = 0; y < rows; ++y) {
     reaching.clear();
-    const int top = y * cell, bottom = std::min(top + cell, size.y);
+    const int top = y * cell, bottom = std::min(top + cell, _size.y);
     for (int x = 0; x < columns;) {
       if (!covered[static_cast<size_t>(y) * columns + x]) {
         ++x;
@@ -241,7 +308,7 @@ std::vector<PixelRect> CoverInCells(const std::vector<PixelRect>& boxes, glm::iv
       }
       const int start = x;
       while (x < columns && covered[static_cast<size_t>(y) * columns + x]) ++x;
-      const PixelRect run{start * cell, top, std::min(x * cell, size.x) - start * cell, bottom - top};
+      const PixelRect run{start * cell, top, std::min(x * cell, _size.x) - start * cell, bottom - top};
       const auto above =
           std::ranges::find_if(open, [&](size_t i) { return rects[i].X == run.X && rects[i].Width == run.Width; });
       if (above != open.end()) {

@@ -1,6 +1,7 @@
 // Where on the screen the pictures of two draw lists may differ, so that a window can draw only those parts again.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -9,20 +10,23 @@
 
 namespace Hearth::Engine {
 
-struct ChangedBox {
-  // In screen units, within its batch's clip.
+struct ChangedTriangle {
+  // In screen units.
+  std::array<Vec2, 3> Corners;
+  // The box of the corners within the batch's clip, which holds all that the triangle draws.
   Bounds Box;
   // Of `before`'s triangles, or of `after`'s.
   bool IsBefore = false;
-  // The place in its list's drawing order of the last triangle within the box.
+  // Its place in its list's drawing order.
   size_t Triangle = 0;
 };
 
-// The boxes of the triangles of `before` and of `after` that the other list does not draw alike at the same place in
-// its order. Outside them the two lists draw the same triangles in the same order, so the same pixels. Batches for
-// which `isPageChanged` holds count as changed whole, since their pixels may differ.
-std::vector<ChangedBox> ChangedBoxes(const DrawList& before, const DrawList& after,
-                                     const std::function<bool(const DrawList::Batch&)>& isPageChanged);
+// The triangles of `before` and of `after` that are not paired with one that the other list draws alike, in a pairing
+// that keeps the order of both. Outside them the two lists draw the same triangles in the same order, so the same
+// pixels. Batches for which `isPageChanged` holds count as changed whole, since their pixels may differ. A triangle
+// without area is left out.
+std::vector<ChangedTriangle> ChangedTriangles(const DrawList& before, const DrawList& after,
+                                              const std::function<bool(const DrawList::Batch&)>& isPageChanged);
 
 // A whole number of pixels, from the top left of the window.
 struct PixelRect {
@@ -49,8 +53,33 @@ std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float hei
 // is alike in both.
 PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque);
 
-// Rectangles that together cover every box given, in cells of `cell` pixels of a window of `size` pixels: the runs
-// of covered cells in each row of cells, each joined with the same run in the rows below it. `boxes` are in pixels.
-std::vector<PixelRect> CoverInCells(const std::vector<PixelRect>& boxes, glm::ivec2 size, int cell);
+// The cells of a grid over a window that hold a pixel that may differ between two pictures.
+class ChangedCells {
+ public:
+  // How far, in pixels, past a triangle's edges its pixels may lie, for the rounding of its corners' places and of the
+  // pixels' centres: a pixel is painted where its centre lies inside.
+  static constexpr float Margin = 1;
+
+  // Cells of `cell` pixels of a window of `size` pixels, none marked.
+  void Reset(glm::ivec2 size, int cell);
+  // Every cell that holds a pixel within `reach` that the triangle, its corners in pixels from the window's top left,
+  // may paint, less what of each row of cells `opaque`'s rectangles drawn after it (at a later place than `triangle`
+  // in the same list) cover from the row's top to its bottom within `reach`.
+  void Mark(const std::array<Vec2, 3>& corners, const PixelRect& reach, size_t triangle,
+            std::span<const OpaqueRect> opaque);
+  // Rectangles that together cover every marked cell, on a grid `times` as coarse: the runs of covered cells in each
+  // row of cells, each joined with the same run in the rows below it, within the window.
+  std::vector<PixelRect> Cover(int times = 1) const;
+
+ private:
+  void MarkRun(int row, int left, int right);
+
+  glm::ivec2 _size{0};
+  int _cell = 1, _columns = 0, _rows = 0;
+  std::vector<uint8_t> _marked;
+  // Of the rectangles that may hide a part of the triangle being marked, and of a row's run the parts left.
+  std::vector<PixelRect> _hiding;
+  std::vector<std::pair<int, int>> _runs, _nextRuns;
+};
 
 }  // namespace Hearth::Engine
