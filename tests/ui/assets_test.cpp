@@ -79,6 +79,8 @@ TEST_F(AssetsTest, IdsFindTheirPictures) {
       {GetSpriteQuestTarget(QuestType::MERCHANT_COMPLETE, {.requirement1 = 0}), "atlas_building/building_21702010"},
       {GetSpriteQuestTarget(QuestType::MERCHANT_COMPLETE, {.requirement1 = 3}), "atlas_building/building_21701010"},
       {GetSpriteQuestTarget(QuestType::PLAYER_LEVEL_REACH, {}), "none"},
+      // A plain letter from the operators, of no kind of its own, still shows an envelope.
+      {GetIconMail(0), "atlas_icon_mail/icon_mail_0"},
       {GetIconMail(-1), "none"}};
   for (const auto& [sprite, address] : cases) EXPECT_EQ(sprite ? sprite->Address : "none", address);
   EXPECT_THAT(TakeErrors(), IsEmpty());
