@@ -69,50 +69,74 @@ TEST_F(ProgramsTest, PackRedoesOnlyWhatChangedAndDropsWhatIsGone) {
   EXPECT_FALSE(fs::exists(_folder / "built/templates/old.xml"));
 }
 
-TEST_F(ProgramsTest, PackOutlinesARoundPictureWithAllOfItsInkInside) {
+TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
   WriteContent();
-  Write("content/art/a/disc.svg",
-        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='24'/></svg>");
+  const auto svg = [](std::string_view shape) {
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>{}</svg>", shape);
+  };
+  Write("content/art/a/disc.svg", svg("<circle cx='32' cy='32' r='24'/>"));
+  // Slanted away from the diagonals, as a palm's trunk, and a wedge that a few corners hold.
+  Write("content/art/a/bar.svg", svg("<line x1='6' y1='58' x2='58' y2='28' stroke='black' stroke-width='6'/>"));
+  Write("content/art/a/wedge.svg", svg("<polygon points='6,58 58,58 6,26'/>"));
   ASSERT_EQ(Pack(), 0) << _output;
   const Engine::CsvFile index(_folder / "built/atlases/a.csv");
-  std::map<std::string, std::string> outlines;
-  for (const auto& row : index.Rows()) outlines[index.Text(row, "address")] = index.Text(row, "outline");
-  EXPECT_EQ(outlines.at("a/dot"), "") << "a clear picture keeps its box";
-
-  const auto& disc = *std::ranges::find(index.Rows(), std::string("a/disc"),
-                                        [&](const auto& row) { return index.Text(row, "address"); });
-  const auto page = Engine::Bitmap::Load(_folder / "built/atlases" / (index.Text(disc, "page") + ".page"));
-  const auto words = Engine::SplitWords(index.Text(disc, "outline"));
-  std::vector<Vec2> corners;
-  for (size_t i = 0; i + 1 < words.size(); i += 2) corners.emplace_back(std::stof(words[i]), std::stof(words[i + 1]));
-  ASSERT_GE(corners.size(), 8);
-  // Convex and in either turning, so a point is inside when it is on the same side of every edge.
-  const auto side = [&](size_t edge, Vec2 point) {
-    const Vec2 from = corners[edge], along = corners[(edge + 1) % corners.size()] - from;
-    return along.x * (point.y - from.y) - along.y * (point.x - from.x);
+  const auto rowOf = [&](const std::string& address) -> const auto& {
+    return *std::ranges::find(index.Rows(), address, [&](const auto& row) { return index.Text(row, "address"); });
   };
-  const float turning = side(0, corners[2]);
-  const int left = static_cast<int>(index.Number(disc, "x")), top = static_cast<int>(index.Number(disc, "y"));
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
-      for (size_t edge = 0; edge < corners.size(); ++edge) {
-        // Three pixels clear of the ink along each axis, less what the index rounds off.
-        constexpr float Clear = 2.9f;
-        for (const Vec2 near : {Vec2(x - Clear, y - Clear), Vec2(x + 1 + Clear, y - Clear),
-                                Vec2(x - Clear, y + 1 + Clear), Vec2(x + 1 + Clear, y + 1 + Clear)}) {
-          const Vec2 clamped = glm::clamp(near, Vec2(0), Vec2(64));
-          ASSERT_GE(side(edge, clamped) * turning, -1e-3f) << "ink near " << x << ", " << y << " is cut off";
+  EXPECT_EQ(index.Text(rowOf("a/dot"), "outline"), "") << "a clear picture keeps its box";
+
+  const auto& disc = rowOf("a/disc");
+  const auto page = Engine::Bitmap::Load(_folder / "built/atlases" / (index.Text(disc, "page") + ".page"));
+  struct Case {
+    std::string Address;
+    size_t LeastCorners, MostCorners;
+    float MostShare;
+  };
+  for (const auto& [address, leastCorners, mostCorners, mostShare] :
+       {Case{"a/disc", 8, 8, 0.7f}, Case{"a/bar", 3, 8, 0.35f}, Case{"a/wedge", 3, 4, 0.45f}}) {
+    SCOPED_TRACE(address);
+    const auto& row = rowOf(address);
+    const auto words = Engine::SplitWords(index.Text(row, "outline"));
+    std::vector<Vec2> corners;
+    for (size_t i = 0; i + 1 < words.size(); i += 2) {
+      corners.emplace_back(std::stof(words[i]), std::stof(words[i + 1]));
+    }
+    ASSERT_GE(corners.size(), leastCorners);
+    ASSERT_LE(corners.size(), mostCorners);
+    // Convex and in either turning, so a point is inside when it is on the same side of every edge.
+    const auto side = [&](size_t edge, Vec2 point) {
+      const Vec2 from = corners[edge], along = corners[(edge + 1) % corners.size()] - from;
+      return along.x * (point.y - from.y) - along.y * (point.x - from.x);
+    };
+    const float turning = side(0, corners[2]);
+    float doubled = 0;
+    for (size_t edge = 0; edge < corners.size(); ++edge) {
+      ASSERT_GT(side(edge, corners[(edge + 2) % corners.size()]) * turning, 0) << "convex at corner " << edge;
+      ASSERT_TRUE(corners[edge].x >= 0 && corners[edge].y >= 0 && corners[edge].x <= 64 && corners[edge].y <= 64);
+      doubled += corners[edge].x * corners[(edge + 1) % corners.size()].y -
+                 corners[edge].y * corners[(edge + 1) % corners.size()].x;
+    }
+    EXPECT_LT(std::abs(doubled) / 2, mostShare * 64 * 64);
+    const int left = static_cast<int>(index.Number(row, "x")), top = static_cast<int>(index.Number(row, "y"));
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        if (page.At(left + x, top + y).A == 0) continue;
+        for (size_t edge = 0; edge < corners.size(); ++edge) {
+          // Three pixels clear of the ink along each axis, less what the index rounds off.
+          constexpr float Clear = 2.9f;
+          for (const Vec2 near : {Vec2(x - Clear, y - Clear), Vec2(x + 1 + Clear, y - Clear),
+                                  Vec2(x - Clear, y + 1 + Clear), Vec2(x + 1 + Clear, y + 1 + Clear)}) {
+            const Vec2 clamped = glm::clamp(near, Vec2(0), Vec2(64));
+            ASSERT_GE(side(edge, clamped) * turning, -1e-3f) << "ink near " << x << ", " << y << " is cut off";
+          }
         }
       }
     }
   }
 
   // Inside its core the disc is opaque three pixels all round, and the core holds most of it.
-  EXPECT_EQ(index.Text(*std::ranges::find(index.Rows(), std::string("a/dot"),
-                                          [&](const auto& row) { return index.Text(row, "address"); }),
-                       "core"),
-            "");
+  EXPECT_EQ(index.Text(rowOf("a/dot"), "core"), "");
+  const int left = static_cast<int>(index.Number(disc, "x")), top = static_cast<int>(index.Number(disc, "y"));
   const auto coreWords = Engine::SplitWords(index.Text(disc, "core"));
   std::vector<Vec2> core;
   for (size_t i = 0; i + 1 < coreWords.size(); i += 2) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/csv_file.h"
 #include "engine/core/content.h"
+#include "ink_outline.h"
 #include "pictures.h"
 #include "steps.h"
 
@@ -94,66 +95,6 @@ Bitmap WritePage(const Folders& folders, const Group& group, const Page& page, c
   WriteFile(stem + std::string(Texture::HalfSizeExtension), HalfSize(pixels).Encode());
   WriteFile(stem + std::string(Texture::Extension), pixels.Encode());
   return pixels;
-}
-
-using Polygon = std::vector<Vec2>;
-
-// What of a convex polygon lies where a point's dot product with `normal` is at most `limit`.
-Polygon Cut(const Polygon& polygon, Vec2 normal, float limit) {
-  Polygon kept;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-    const float fromOver = glm::dot(from, normal) - limit, toOver = glm::dot(to, normal) - limit;
-    if (fromOver <= 0) kept.push_back(from);
-    if ((fromOver <= 0) != (toOver <= 0)) kept.push_back(glm::mix(from, to, fromOver / (fromOver - toOver)));
-  }
-  return kept;
-}
-
-float AreaOf(const Polygon& polygon) {
-  float doubled = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    doubled += a.x * b.y - a.y * b.x;
-  }
-  return std::abs(doubled) / 2;
-}
-
-// "x y x y ...", the picture's box cut along the axes and the diagonals, from the top left, or nothing where that would
-// save little. Each cut keeps three pixels from the ink along either axis: sampling the half-size page blends pixels
-// that each mix two by two of the page's, so that no point outside can pick up any ink.
-std::string InkOutline(const Bitmap& page, int left, int top, int width, int height) {
-  constexpr float Reach = 3;
-  constexpr float CutsLessThan = 0.1f;
-  // Of x, y, x + y and x - y, the least and the most over the corners of the pixels that have ink.
-  std::array<float, 4> least, most;
-  least.fill(std::numeric_limits<float>::max());
-  most.fill(std::numeric_limits<float>::lowest());
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
-      for (const Vec2 corner : {Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1), Vec2(x + 1, y + 1)}) {
-        const std::array<float, 4> along = {corner.x, corner.y, corner.x + corner.y, corner.x - corner.y};
-        for (size_t i = 0; i < along.size(); ++i) {
-          least[i] = std::min(least[i], along[i]);
-          most[i] = std::max(most[i], along[i]);
-        }
-      }
-    }
-  }
-  if (least[0] > most[0]) return {};
-  const Vec2 directions[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-  Polygon outline = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-  for (size_t i = 0; i < std::size(directions); ++i) {
-    // Along a diagonal, a step of the reach on each axis moves x + y or x - y twice as far.
-    const float reach = i < 2 ? Reach : 2 * Reach;
-    outline = Cut(outline, directions[i], most[i] + reach);
-    outline = Cut(outline, -directions[i], reach - least[i]);
-  }
-  if (AreaOf(outline) > (1 - CutsLessThan) * static_cast<float>(width * height)) return {};
-  std::string text;
-  for (const Vec2 corner : outline) text += fmt::format("{}{:.1f} {:.1f}", text.empty() ? "" : " ", corner.x, corner.y);
-  return text;
 }
 
 // "x y x y ...", a polygon cut along the axes and the diagonals inside which the picture is wholly opaque, from the
