@@ -106,10 +106,12 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
       }
       if (!isShown) continue;
       const char32_t before = DecodeBefore(plain, at), after = Decode(plain, at);
-      // A kana after a kanji or a kana is most often inside a word, unless the first ends a phrase as a particle.
+      // A kana after a kanji or a kana is most often inside a word, unless the first ends a phrase as a particle; and
+      // so are two kanji, as 密航者, and the honorific before a kanji, as お試し.
       const bool isParticle = std::u32string_view(U"をがはにでともへや").find(before) != std::u32string_view::npos;
+      const bool isHonorific = before == U'お' || before == U'ご';
       if ((IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && !isParticle))) ||
-          (IsKatakana(before) && IsKatakana(after)))
+          (IsKatakana(before) && IsKatakana(after)) || (IsHan(after) && (IsHan(before) || isHonorific)))
         fault("cuts a word");
     }
     return faults;

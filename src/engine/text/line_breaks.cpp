@@ -25,6 +25,8 @@ constexpr auto JapanesePhrases = "ja@lb=strict;lw=phrase";
 constexpr UChar32 ThaiRepeat = 0x0E46;
 // After these a new phrase may begin with a kana.
 constexpr std::u32string_view Particles = U"をがはにでともへや";
+// Before a kanji these honour the word that it begins, as in お客様 or ご参加, and belong to it.
+constexpr std::u32string_view HonorificPrefixes = U"おご";
 
 bool IsHiragana(UChar32 c) { return c >= 0x3041 && c <= 0x309F; }
 bool IsKatakana(UChar32 c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
@@ -105,9 +107,11 @@ struct LineBreaks::Breakers {
     mark(JapanesePhrases, [&](size_t at) {
       const UChar32 before = Before(text, at), after = After(text, at);
       // A kana after a kanji most often ends its word, as a verb's ending, or is the particle that ends its phrase.
+      // Two kanji side by side are most often one word, as 密航者 or 審査員, which the dictionary may not know.
       const bool insideWord =
           (IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && Particles.find(before) == Particles.npos))) ||
-          (IsKatakana(before) && IsKatakana(after));
+          (IsKatakana(before) && IsKatakana(after)) ||
+          (IsHan(after) && (IsHan(before) || HonorificPrefixes.find(before) != HonorificPrefixes.npos));
       return insideWord ? Opportunity::Fallback : Opportunity::Preferred;
     });
   }
