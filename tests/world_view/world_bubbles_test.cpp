@@ -17,7 +17,11 @@ class WorldBubblesTest : public IslandFixture {
     Templates::AddSource("world_bubbles_test.xml", R"(<templates><template address="test_bubble">
       <Node>
         <ScaleByCamZoom name="bubble" with="WorldBubble" y="0.75">
-          <Canvas world="true" layer="World UI" size="0"><Rect pivot="bottom" size="280 220"/></Canvas>
+          <Canvas world="true" layer="World UI" size="0">
+            <Rect pivot="bottom" size="280 220">
+              <Rect name="tail" float="true" anchor="bottom" pivot="top" size="48 34"/>
+            </Rect>
+          </Canvas>
         </ScaleByCamZoom>
       </Node></template></templates>)");
     Zoom(Camera().CamZoomMax);
@@ -48,6 +52,9 @@ class WorldBubblesTest : public IslandFixture {
   }
 
   static bool IsHome(const WorldBubble& bubble) { return glm::length(bubble.ScreenOffset()) < 0.01f; }
+  static Bounds TailOnScreen(const WorldBubble& bubble) {
+    return bubble.GetNode().Find("tail")->Get<Rect>()->ScreenBounds();
+  }
 
   static testing::AssertionResult AreApart(const std::vector<WorldBubble*>& bubbles) {
     for (size_t i = 0; i < bubbles.size(); ++i) {
@@ -138,6 +145,33 @@ TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStan
     EXPECT_FALSE(IsHome(first));
     EXPECT_TRUE(AreApart({&first, &second}));
     first.GetNode().Parent()->Destroy();
+    second.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
+}
+
+TEST_F(WorldBubblesTest, OneThatStandsAsideLeansItsTailTowardItsObjectWithinItsFrameAndStraightensItAtHome) {
+  const Vec2 middle = Camera().Position();
+  for (const float zoom : {Camera().CamZoomMin, Camera().CamZoomMax}) {
+    SCOPED_TRACE(zoom);
+    Zoom(zoom);
+    WorldBubble& first = BubbleOver(middle);
+    Scene::Step();
+    WorldBubble& second = BubbleOver(middle + Vec2(WorldWidth(first) / 2, 0));
+    Scene::Step();
+    ASSERT_GT(std::abs(second.ScreenOffset().x), 1);
+    EXPECT_NEAR(TailOnScreen(first).Center().x, first.ScreenBounds().Center().x, 0.5f);
+    const Bounds box = second.ScreenBounds();
+    const Bounds tail = TailOnScreen(second);
+    const float object = ObjectOnScreen(second).x;
+    // Toward its object by over a fifth of its width, and short of the frame's corners.
+    EXPECT_LT(std::abs(tail.Center().x - object), std::abs(box.Center().x - object) - box.Size().x / 5);
+    EXPECT_GT(tail.Min.x, box.Min.x + 1);
+    EXPECT_LT(tail.Max.x, box.Max.x - 1);
+    first.GetNode().Parent()->Destroy();
+    Scene::Step();
+    ASSERT_TRUE(IsHome(second));
+    EXPECT_NEAR(TailOnScreen(second).Center().x, second.ScreenBounds().Center().x, 0.5f);
     second.GetNode().Parent()->Destroy();
     Scene::Step();
   }
