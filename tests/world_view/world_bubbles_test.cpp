@@ -1,5 +1,10 @@
+#include "buildings/domain/state/player_building_in_map.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/rect.h"
+#include "gamedata/building_ids.h"
+#include "production/domain/state/player_building_craft.h"
+#include "production/view/fields/world_plant_info.h"
 #include "world/view/world_bubble.h"
 #include "world_view/island_fixture.h"
 
@@ -189,6 +194,31 @@ TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
   Scene::Step();
   EXPECT_TRUE(IsHome(moving));
   EXPECT_NEAR(AloneOverObject(moving).Center().x, ObjectOnScreen(moving).x + 3 * moving.ScreenBounds().Size().x, 1);
+}
+
+// A growing field on the home island, with its panel up as a tap puts it up.
+class FieldPanelTest : public IslandFixture {};
+
+TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
+  using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
+  constexpr int Wheat = 31003000;
+  const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
+  field->Crafts.push_back(
+      MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
+  Show(HomeIsland);
+  Node& info = *Island().GetNode().Find("plant_info");
+  info.Get<Game::Scripts::VodeField::WorldPlantInfo>()->ShowSpeedUp();
+  TouchCamera& camera = *Island().touchCamera;
+  camera.SetPosition(At({2, 23}));
+  const auto sizeAt = [&](float zoom) {
+    camera.SetCamZoom(zoom);
+    Scene::Step();
+    return info.Find("plant_panel/tail")->Parent()->Get<Rect>()->ScreenBounds().Size();
+  };
+  const Vec2 closest = sizeAt(camera.CamZoomMin);
+  ASSERT_GT(closest.x, 0);
+  EXPECT_NEAR(sizeAt(camera.CamZoomMax).x, closest.x, closest.x * 0.02f);
+  EXPECT_NEAR(sizeAt((camera.CamZoomMin + camera.CamZoomMax) / 2).x, closest.x, closest.x * 0.02f);
 }
 
 }  // namespace
