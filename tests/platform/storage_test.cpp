@@ -1,5 +1,6 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -428,6 +429,44 @@ TEST_F(Storage, ADeviceFileThatIsAPipeIsRefusedWithoutWaiting) {
   mkfifo(PathOf("device.db").c_str(), S_IRUSR | S_IWUSR);
   EXPECT_THAT(Refusal(), HasSubstr(PathOf("device.db").string() + ": it is not a file"));
   EXPECT_EQ(WithoutWaitingOn(PathOf("device.db"), [&] { return RememberedLanguage(Directory()); }), std::nullopt);
+}
+
+// A page of another file, as a disk that puts a block in the wrong place leaves, has sound pages of its own: only the
+// save's index, which no longer matches its rows, shows what it took. Each is refused, or loses nothing.
+TEST_F(Storage, APageOfAnotherFileInTheSaveIsRefusedOrTakesNothing) {
+  for (int i = 0; i < 60; ++i) Save(fmt::format("a{}", i), i);
+  Close();
+  const auto documents = [&] {
+    std::vector<std::string> rows;
+    try {
+      SQLite::Database save(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(save, "SELECT id, body FROM documents ORDER BY collection, id");
+      while (query.executeStep()) rows.push_back(query.getColumn(0).getString() + query.getColumn(1).getString());
+    } catch (const SQLite::Exception& failure) {
+      rows.push_back(failure.what());
+    }
+    return rows;
+  };
+  const std::vector<std::string> saved = documents();
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  constexpr std::size_t Page = 4096;
+  int refused = 0;
+  for (std::size_t page = 1; page < online.size() / Page; ++page) {
+    for (std::size_t other = 0; other < device.size() / Page; ++other) {
+      Remove("online.db");
+      Write("online.db", std::string(online).replace(page * Page, Page, device, other * Page, Page));
+      if (Refusal() != "opened") {
+        ++refused;
+      } else {
+        EXPECT_EQ(documents(), saved) << "page " << page << " of online.db, page " << other << " of device.db";
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  Remove("online.db");
+  Write("online.db", online);
+  Reopen();
+  EXPECT_EQ(Saved("a59"), 59);
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {

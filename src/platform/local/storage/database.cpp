@@ -87,10 +87,11 @@ std::optional<std::string> FileDamage(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
-// Why the pages of an opened database cannot be trusted.
+// Why the pages of an opened database cannot be trusted. A page of another file in a table's place is sound in itself,
+// and only the full check, which holds each index against its table's rows, finds what it took.
 std::optional<std::string> PageDamage(SQLite::Database& connection, const std::filesystem::path& path) {
   if (IsCutShort(connection, path)) return "the file was cut short";
-  if (connection.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+  if (connection.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return "the database is damaged";
   return std::nullopt;
 }
 
