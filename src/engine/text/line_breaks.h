@@ -19,7 +19,8 @@ class LineBreaks {
     // Only where a line has room for no other: inside a Japanese phrase, where the script's rules allow it.
     LastResort,
     // Only where a line has no preferred place: before a kana that follows a kanji or a kana other than a particle,
-    // which is most often inside a word, such as a verb and its ending; and between two katakana.
+    // which is most often inside a word, such as a verb and its ending; between two katakana; and between two Thai
+    // words, inside the phrase that blanks set apart.
     Fallback,
     Preferred,
   };
