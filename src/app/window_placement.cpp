@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 // Three lines: "position X Y", "size WIDTH HEIGHT" and "fullscreen yes" or "fullscreen no".
 std::optional<Engine::WindowPlacement> ReadWindowPlacement(const fs::path& file) {
+  // A pipe would keep the window waiting for a writer, and a device such as /dev/zero would be read without end.
+  if (std::error_code error; !fs::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file);
   if (!in) return std::nullopt;
   Engine::WindowPlacement placement;

@@ -384,6 +384,9 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   LineBreaks::KeepWhole("th", {"มาริน"});
   EXPECT_THAT(wrap("คุณมารินขอรับ", "คุณมาริ"), ElementsAre("คุณ", "มาริน", "ขอรับ"));
   EXPECT_THAT(wrap("ดูนะเด็ก ๆ ไปหลบกัน", "ดูนะเด็ก "), ElementsAre("ดูนะ", "เด็ก ๆ", "ไปหลบ", "กัน"));
+  // A line ends at the blank between two phrases rather than leave the last words of one, such as its particle, alone.
+  EXPECT_THAT(wrap("ถางรากไม้ออกที แล้วเช็ดเท้าด้วยนะ", "ถางรากไม้ออกที แล้วเช็ดเท้าด้วย"),
+              ElementsAre("ถางรากไม้ออกที", "แล้วเช็ดเท้าด้วยนะ"));
   LineBreaks::KeepWhole("th", {});
 }
 

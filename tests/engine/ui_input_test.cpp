@@ -84,6 +84,32 @@ TEST_F(UiInputTest, TypingCountsCharactersAndStopsWithTheFocus) {
   EXPECT_EQ(The<TextInput>("field").Text(), "a家");
 }
 
+TEST_F(UiInputTest, AFieldTooShortForItsTextScrollsToKeepTheCaretInSight) {
+  Given(R"(
+    <TextInput name="field" size="200 80">
+      <Label name="text" size="fill" align="left" wrap="false"><Image name="caret" size="3 40" pivot="left"/></Label>
+    </TextInput>)");
+  const auto caretInSight = [this] {
+    const auto field = Box("field");
+    const int caret = Box("caret")[0];
+    return caret >= field[0] && caret <= field[0] + field[2];
+  };
+  Tap(Middle);
+  Input::Queue(TextEvent{std::string(40, 'W')});
+  Scene::Step();
+  EXPECT_TRUE(caretInSight()) << "after the last letter";
+  EXPECT_LT(Box("text")[0], Box("field")[0]);
+  Input::Queue(Key::Home);
+  Scene::Step();
+  EXPECT_TRUE(caretInSight()) << "before the first";
+  EXPECT_EQ(Box("text")[0], Box("field")[0]);
+  Input::Queue(Key::End);
+  Input::Queue(Key::SelectAll);
+  Input::Queue(TextEvent{"W"});
+  Scene::Step();
+  EXPECT_EQ(Box("text")[0], Box("field")[0]) << "a short text again";
+}
+
 constexpr char Field[] = R"(
   <TextInput name="field" size="600 80" max-length="6">
     <Label name="text"><Image name="selection" size="0 40" pivot="left"/><Image name="caret" size="3 40"/></Label>

@@ -1,8 +1,13 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <future>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/stored_json.h"
@@ -325,6 +330,11 @@ TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
          SQLite::Database(newest / "online.db", SQLite::OPEN_READWRITE)
              .exec(R"(UPDATE documents SET body = '{"n": ' WHERE id = 'a')");
        }},
+      {"a link to itself in place of online.db",
+       [&] {
+         fs::remove(newest / "online.db");
+         fs::create_symlink("online.db", newest / "online.db");
+       }},
       {"a folder in place of device.db",
        [&] {
          fs::remove(newest / "device.db");
@@ -361,6 +371,102 @@ TEST_F(Storage, ASettingsFileThatIsNoFileIsRefusedAsSuch) {
     make(PathOf("settings.json"));
     EXPECT_THAT(Refusal(), HasSubstr(PathOf("settings.json").string() + ": it is not a file")) << name;
   }
+}
+
+// A link that leads nowhere, or back to itself, holds no file. Each is refused as such, and the save comes back
+// once the link is replaced by its file.
+TEST_F(Storage, AFileReplacedByALinkThatLeadsNowhereIsRefusedAndTheSaveKept) {
+  Save("a", 4);
+  Close();
+  for (const char* file : {"online.db", "device.db", "settings.json"}) {
+    fs::rename(PathOf(file), Directory() / "kept");
+    for (const char* target : {file, "nowhere"}) {
+      fs::create_symlink(target, PathOf(file));
+      EXPECT_THAT(Refusal(), HasSubstr(PathOf(file).string() + ": ")) << file << " to " << target;
+      fs::remove(PathOf(file));
+    }
+    fs::rename(Directory() / "kept", PathOf(file));
+  }
+  Reopen();
+  EXPECT_EQ(Saved("a"), 4);
+}
+
+// What `start` returns, failing where it waits on the pipe, which is then opened at its other end to let it go on.
+template <class Start>
+auto WithoutWaitingOn(const fs::path& pipe, Start start) {
+  auto started = std::async(std::launch::async, start);
+  int other = -1;
+  if (started.wait_for(10s) != std::future_status::ready) {
+    ADD_FAILURE() << pipe << " keeps the start waiting";
+    other = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+  }
+  auto result = started.get();
+  if (other >= 0) close(other);
+  return result;
+}
+
+// What the game only writes, and never needs, may be anything: the game starts all the same.
+TEST_F(Storage, ALogOrReportFileThatIsALoopOrAPipeStopsNothing) {
+  Save("a", 5);
+  Close();
+  for (const char* file : {"game.log", "analytics.jsonl"}) {
+    fs::remove(PathOf(file));
+    fs::create_symlink(file, PathOf(file));
+    EXPECT_EQ(Refusal(), "opened") << file << " as a loop";
+    fs::remove(PathOf(file));
+    mkfifo(PathOf(file).c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(WithoutWaitingOn(PathOf(file), [&] { return Refusal(); }), "opened") << file << " as a pipe";
+    fs::remove(PathOf(file));
+  }
+  Reopen();
+  EXPECT_EQ(Saved("a"), 5);
+}
+
+// The refusal shows in the language that device.db remembers, which a pipe in its place cannot tell.
+TEST_F(Storage, ADeviceFileThatIsAPipeIsRefusedWithoutWaiting) {
+  Close();
+  Remove("device.db");
+  mkfifo(PathOf("device.db").c_str(), S_IRUSR | S_IWUSR);
+  EXPECT_THAT(Refusal(), HasSubstr(PathOf("device.db").string() + ": it is not a file"));
+  EXPECT_EQ(WithoutWaitingOn(PathOf("device.db"), [&] { return RememberedLanguage(Directory()); }), std::nullopt);
+}
+
+// A page of another file, as a disk that puts a block in the wrong place leaves, has sound pages of its own: only the
+// save's index, which no longer matches its rows, shows what it took. Each is refused, or loses nothing.
+TEST_F(Storage, APageOfAnotherFileInTheSaveIsRefusedOrTakesNothing) {
+  for (int i = 0; i < 60; ++i) Save(fmt::format("a{}", i), i);
+  Close();
+  const auto documents = [&] {
+    std::vector<std::string> rows;
+    try {
+      SQLite::Database save(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(save, "SELECT id, body FROM documents ORDER BY collection, id");
+      while (query.executeStep()) rows.push_back(query.getColumn(0).getString() + query.getColumn(1).getString());
+    } catch (const SQLite::Exception& failure) {
+      rows.push_back(failure.what());
+    }
+    return rows;
+  };
+  const std::vector<std::string> saved = documents();
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  constexpr std::size_t Page = 4096;
+  int refused = 0;
+  for (std::size_t page = 1; page < online.size() / Page; ++page) {
+    for (std::size_t other = 0; other < device.size() / Page; ++other) {
+      Remove("online.db");
+      Write("online.db", std::string(online).replace(page * Page, Page, device, other * Page, Page));
+      if (Refusal() != "opened") {
+        ++refused;
+      } else {
+        EXPECT_EQ(documents(), saved) << "page " << page << " of online.db, page " << other << " of device.db";
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  Remove("online.db");
+  Write("online.db", online);
+  Reopen();
+  EXPECT_EQ(Saved("a59"), 59);
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {

@@ -6,6 +6,7 @@
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/messages.h"
 #include "player/domain/resources/cost_service.h"
+#include "player/domain/resources/reward_service.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "production/domain/state/player_building_craft.h"
 #include "support/game_fixture.h"
@@ -51,6 +52,26 @@ TEST_F(EnergyTest, RegeneratesByWholeIntervalsUpToTheCap) {
   const auto gems = Send<MoneyRegenOutbound>(MoneyRegenInbound{.MoneyType = MoneyType::GEM});
   EXPECT_EQ(gems.ResultCode, LogicCode::MONEY_REGEN_TYPE_NOT_FOUND);
   EXPECT_EQ(gems.MoneyType, MoneyType::GEM);
+}
+
+// A reward or a cost of energy first adds the points that are due, and says so, since the counter shows only what it
+// is told of: after a long pause it would otherwise show the points regenerated meanwhile as missing.
+TEST_F(EnergyTest, PointsThatARewardOrACostRegeneratesFirstAreAnnounced) {
+  std::vector<int64_t> announced;
+  SubscriptionBag subscriptions;
+  subscriptions.On<MoneyRegenOutbound>([&](const MoneyRegenOutbound& result) {
+    if (result.IsSuccess()) announced.push_back(result.AddedAmount);
+  });
+  HoldEnergy(10, 1000s);
+  Singleton::Of<RewardService>().Add(Energy(5), EarnSource::MerchantMilestoneClaim);
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 18);
+  HoldEnergy(10, 1000s);
+  Singleton::Of<CostService>().Remove(Energy(2), SpendSource::ObstacleExploit);
+  EXPECT_EQ(MoneyOf(MoneyType::ENERGY), 11);
+  HoldEnergy(10, 100s);
+  Singleton::Of<CostService>().Remove(Energy(2), SpendSource::ObstacleExploit);
+  Singleton::Of<RewardService>().Add(Gems(2), EarnSource::MerchantMilestoneClaim);
+  EXPECT_THAT(announced, testing::ElementsAre(3, 3));
 }
 
 TEST_F(EnergyTest, OnlyTheSpendThatLeavesTheCapRestartsTheInterval) {

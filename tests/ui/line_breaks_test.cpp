@@ -45,6 +45,7 @@ char32_t DecodeBefore(std::string_view text, size_t at) {
   return Decode(text, begin);
 }
 
+bool IsThai(char32_t c) { return c >= U'ก' && c <= U'๛'; }
 bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
 bool IsHan(char32_t c) { return (c >= U'一' && c <= U'鿿') || c == U'々'; }
 bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
@@ -80,12 +81,13 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
     const std::string plain = StripMarkup(text);
     const TextLayout layout(text, {.Size = box.FontSize}, {box.Width, TextLayout::Unbounded});
     std::vector<std::string> faults;
-    size_t searchFrom = 0;
+    size_t searchFrom = 0, previousBegin = 0;
     for (const auto& line : layout.Lines()) {
       const size_t at = plain.find(line.Text, searchFrom);
       if (at == plain.npos) ADD_FAILURE() << "a line is not in its text: " << line.Text;
       if (at == plain.npos || line.Text.empty()) continue;
       searchFrom = at + line.Text.size();
+      const size_t lineBegin = std::exchange(previousBegin, at);
       if (at == 0 || plain[at - 1] == '\n') continue;
       const auto fault = [&](std::string_view why) {
         faults.push_back(fmt::format("{}: {} / {}", why, plain.substr(0, at), plain.substr(at)));
@@ -97,6 +99,15 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
       }
       const std::string_view rest = std::string_view(plain).substr(at);
       if (rest.starts_with("ๆ")) fault("begins with the sign of repetition");
+      if (Locale::Language() == "th" && isShown) {
+        // Blanks set Thai phrases apart: a line that ends inside one, where the line before it had a blank to end at,
+        // leaves the phrase's last words alone, as "…ด้วย / นะ".
+        bool hadBlank = false;
+        for (size_t blank = plain.find(' ', lineBegin + 1); blank != plain.npos && blank + 1 < at;
+             blank = plain.find(' ', blank + 1))
+          hadBlank |= !std::string_view(plain).substr(blank + 1).starts_with("ๆ");
+        if (hadBlank && IsThai(DecodeBefore(plain, at)) && IsThai(Decode(plain, at))) fault("cuts a phrase");
+      }
       if (Locale::Language() != "ja") continue;
       for (const auto mark : NoJapaneseLineBegins) {
         if (rest.starts_with(mark)) fault("begins with " + std::string(mark));

@@ -1,5 +1,10 @@
+#include "buildings/domain/state/player_building_in_map.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/rect.h"
+#include "gamedata/building_ids.h"
+#include "production/domain/state/player_building_craft.h"
+#include "production/view/fields/world_plant_info.h"
 #include "world/view/world_bubble.h"
 #include "world_view/island_fixture.h"
 
@@ -17,7 +22,11 @@ class WorldBubblesTest : public IslandFixture {
     Templates::AddSource("world_bubbles_test.xml", R"(<templates><template address="test_bubble">
       <Node>
         <ScaleByCamZoom name="bubble" with="WorldBubble" y="0.75">
-          <Canvas world="true" layer="World UI" size="0"><Rect pivot="bottom" size="280 220"/></Canvas>
+          <Canvas world="true" layer="World UI" size="0">
+            <Rect pivot="bottom" size="280 220">
+              <Rect name="tail" float="true" anchor="bottom" pivot="top" size="48 34"/>
+            </Rect>
+          </Canvas>
         </ScaleByCamZoom>
       </Node></template></templates>)");
     Zoom(Camera().CamZoomMax);
@@ -48,6 +57,9 @@ class WorldBubblesTest : public IslandFixture {
   }
 
   static bool IsHome(const WorldBubble& bubble) { return glm::length(bubble.ScreenOffset()) < 0.01f; }
+  static Bounds TailOnScreen(const WorldBubble& bubble) {
+    return bubble.GetNode().Find("tail")->Get<Rect>()->ScreenBounds();
+  }
 
   static testing::AssertionResult AreApart(const std::vector<WorldBubble*>& bubbles) {
     for (size_t i = 0; i < bubbles.size(); ++i) {
@@ -143,6 +155,33 @@ TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStan
   }
 }
 
+TEST_F(WorldBubblesTest, OneThatStandsAsideLeansItsTailTowardItsObjectWithinItsFrameAndStraightensItAtHome) {
+  const Vec2 middle = Camera().Position();
+  for (const float zoom : {Camera().CamZoomMin, Camera().CamZoomMax}) {
+    SCOPED_TRACE(zoom);
+    Zoom(zoom);
+    WorldBubble& first = BubbleOver(middle);
+    Scene::Step();
+    WorldBubble& second = BubbleOver(middle + Vec2(WorldWidth(first) / 2, 0));
+    Scene::Step();
+    ASSERT_GT(std::abs(second.ScreenOffset().x), 1);
+    EXPECT_NEAR(TailOnScreen(first).Center().x, first.ScreenBounds().Center().x, 0.5f);
+    const Bounds box = second.ScreenBounds();
+    const Bounds tail = TailOnScreen(second);
+    const float object = ObjectOnScreen(second).x;
+    // Toward its object by over a fifth of its width, and short of the frame's corners.
+    EXPECT_LT(std::abs(tail.Center().x - object), std::abs(box.Center().x - object) - box.Size().x / 5);
+    EXPECT_GT(tail.Min.x, box.Min.x + 1);
+    EXPECT_LT(tail.Max.x, box.Max.x - 1);
+    first.GetNode().Parent()->Destroy();
+    Scene::Step();
+    ASSERT_TRUE(IsHome(second));
+    EXPECT_NEAR(TailOnScreen(second).Center().x, second.ScreenBounds().Center().x, 0.5f);
+    second.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
+}
+
 TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
   // As the price of an obstacle moves to the next obstacle selected.
   const Vec2 middle = Camera().Position();
@@ -155,6 +194,31 @@ TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
   Scene::Step();
   EXPECT_TRUE(IsHome(moving));
   EXPECT_NEAR(AloneOverObject(moving).Center().x, ObjectOnScreen(moving).x + 3 * moving.ScreenBounds().Size().x, 1);
+}
+
+// A growing field on the home island, with its panel up as a tap puts it up.
+class FieldPanelTest : public IslandFixture {};
+
+TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
+  using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
+  constexpr int Wheat = 31003000;
+  const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
+  field->Crafts.push_back(
+      MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
+  Show(HomeIsland);
+  Node& info = *Island().GetNode().Find("plant_info");
+  info.Get<Game::Scripts::VodeField::WorldPlantInfo>()->ShowSpeedUp();
+  TouchCamera& camera = *Island().touchCamera;
+  camera.SetPosition(At({2, 23}));
+  const auto sizeAt = [&](float zoom) {
+    camera.SetCamZoom(zoom);
+    Scene::Step();
+    return info.Find("plant_panel/tail")->Parent()->Get<Rect>()->ScreenBounds().Size();
+  };
+  const Vec2 closest = sizeAt(camera.CamZoomMin);
+  ASSERT_GT(closest.x, 0);
+  EXPECT_NEAR(sizeAt(camera.CamZoomMax).x, closest.x, closest.x * 0.02f);
+  EXPECT_NEAR(sizeAt((camera.CamZoomMin + camera.CamZoomMax) / 2).x, closest.x, closest.x * 0.02f);
 }
 
 }  // namespace

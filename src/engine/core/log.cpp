@@ -53,6 +53,13 @@ void Log::SetFile(const std::filesystem::path& path) {
   auto& file = Outputs().File;
   file.reset();
   if (path.empty()) return;
+  // Opened to append, a pipe would keep the game waiting for a reader.
+  std::error_code error;
+  if (const auto type = std::filesystem::status(path, error).type();
+      type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+    Warning("Playing without a log file: {} is not a file", path.string());
+    return;
+  }
   try {
     file.emplace("file", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, MaxFileBytes, KeptFiles));
     file->set_pattern("%Y-%m-%d %T.%e [%l] %v");

@@ -101,8 +101,14 @@ struct LineBreaks::Breakers {
           mayBegin[at] = std::max(mayBegin[at], opportunityAt(at));
       }
     };
-    const bool isJapanese = language == "ja";
-    mark(IcuLocale(language), [&](size_t) { return isJapanese ? Opportunity::LastResort : Opportunity::Preferred; });
+    const bool isJapanese = language == "ja", isThai = language == "th";
+    mark(IcuLocale(language), [&](size_t at) {
+      if (isJapanese) return Opportunity::LastResort;
+      // Thai sets a blank between its phrases and none between the words of one, so a line had better end at a blank
+      // than leave the last word of a phrase, or its closing particle, alone on the next.
+      return isThai && IsThai(Before(text, at)) && IsThai(After(text, at)) ? Opportunity::Fallback
+                                                                           : Opportunity::Preferred;
+    });
     if (!isJapanese) return;
     mark(JapanesePhrases, [&](size_t at) {
       const UChar32 before = Before(text, at), after = After(text, at);
@@ -175,8 +181,9 @@ std::vector<Opportunity> LineBreaks::Find(std::string_view text, std::string_vie
   }
   for (const auto& [begin, end] : cut) {
     for (const size_t edge : {begin, end}) {
+      // A name stands inside its phrase, as any other word does.
       if (!isInside[edge] && mayBegin[edge] == Opportunity::None && MayBreakThaiAt(text, edge))
-        mayBegin[edge] = Opportunity::Preferred;
+        mayBegin[edge] = Opportunity::Fallback;
     }
   }
   return mayBegin;

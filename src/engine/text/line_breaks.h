@@ -19,8 +19,8 @@ class LineBreaks {
     // Only where a line has room for no other: inside a Japanese phrase, where the script's rules allow it.
     LastResort,
     // Only where a line has no preferred place: before a kana that follows a kanji or a kana other than a particle,
-    // which is most often inside a word, such as a verb and its ending; between two katakana or two kanji; and
-    // between a kanji and the honorific お or ご before it.
+    // which is most often inside a word, such as a verb and its ending; between two katakana or two kanji; between a
+    // kanji and the honorific お or ご before it; and between two Thai words, inside the phrase that blanks set apart.
     Fallback,
     Preferred,
   };

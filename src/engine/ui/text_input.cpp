@@ -87,6 +87,7 @@ void TextInput::SetFocused(bool isFocused) {
     _composition.clear();
     _anchor = _caret;
     _label->SetText(_text);
+    ScrollTo(0, 0);
   }
   if (std::exchange(_isFocused, isFocused) && !isFocused) EditEnded.Invoke(std::string(_text));
 }
@@ -104,6 +105,7 @@ void TextInput::Update() {
 
 void TextInput::Show() {
   const size_t caret = _caret + _composition.size();
+  ScrollTo(OffsetOf(caret), OffsetOf(_text.size() + _composition.size()));
   if (_caretMark) _caretMark->SetLocalPosition({OffsetOf(caret), 0});
   if (_selection && _caret != _anchor) {
     const float from = OffsetOf(std::min(_caret, _anchor)), to = OffsetOf(std::max(_caret, _anchor));
@@ -117,11 +119,23 @@ void TextInput::Show() {
   }
 }
 
-// From the label's left edge to the end of the first `bytes` of what it shows.
+void TextInput::ScrollTo(float caret, float end) {
+  const Bounds box = _label->GetRect().LocalBounds();
+  float scroll = std::clamp(_scroll, caret - box.Max.x, caret - box.Min.x);
+  scroll = std::clamp(scroll, 0.0f, std::max(end - box.Max.x, 0.0f));
+  if (scroll == _scroll) return;
+  Rect& rect = _label->GetRect();
+  rect.SetOffset({rect.Offset().x + _scroll - scroll, rect.Offset().y});
+  _scroll = scroll;
+}
+
+// From the label's left edge to the end of the first `bytes` of what it shows, at the size at which it is drawn.
 float TextInput::OffsetOf(size_t bytes) const {
   const Bounds box = _label->GetRect().LocalBounds();
   const std::string shown = _text.substr(0, _caret) + _composition + _text.substr(_caret);
-  return TextLayout(std::string_view(shown).substr(0, bytes), _label->Style(), box.Size()).EndPoint(box).x;
+  TextStyle style = _label->Style();
+  style.Size = style.MinSize = _label->Layout().FontSize();
+  return TextLayout(std::string_view(shown).substr(0, bytes), style, box.Size()).EndPoint(box).x;
 }
 
 void TextInput::Type(const std::string& text) {

@@ -14,6 +14,8 @@ enum class Key;
 // Children: the label "text", and optionally "placeholder", and "caret", "selection" and "composition" (children of the
 // label; the last underlines what an input method composes).
 // Attribute: max-length, in characters.
+// Text longer than the field is shown shrunk, and when it is too long even then, the field scrolls to keep the caret
+// in sight.
 class TextInput : public PointerHandler {
  public:
   // Only for what the player does.
@@ -48,6 +50,9 @@ class TextInput : public PointerHandler {
   // Replaces the selection, which may be empty, with as much of `text` as max-length allows.
   void Replace(const std::string& text);
   void Show();
+  // Moves the text sideways so that the caret lies inside the label's box, and the end of the text no further left than
+  // its right edge; both are in the label's units.
+  void ScrollTo(float caret, float end);
   float OffsetOf(size_t bytes) const;
 
   std::string _text;
@@ -55,6 +60,8 @@ class TextInput : public PointerHandler {
   std::string _composition;
   size_t _caret = 0, _anchor = 0;
   int _maxLength = 64;
+  // How far the text is moved left, to show its end.
+  float _scroll = 0;
   bool _isFocused = false;
   Ref<Label> _label;
   Ref<Node> _placeholder, _caretMark;

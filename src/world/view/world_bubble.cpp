@@ -10,6 +10,10 @@
 namespace Game::Scripts {
 namespace {
 
+// How much of each end of a frame's bottom edge is its rounded corner, in the frame's units, which a tail does not
+// lean over.
+constexpr float BubbleCornerWidth = 40;
+
 // The screen is cut into squares of this many screen units, so that a bubble is compared only with those near it.
 constexpr float BubbleCellSize = 160;
 
@@ -166,9 +170,23 @@ void AddShownRects(const Node& node, std::optional<Bounds>& all) {
   }
 }
 
+// The tail of the one frame that the bubble is: down through single children to the first node with a child named
+// "tail". None where the bubble holds several frames, as over a roof, each with a tail of its own.
+Rect* FindOwnTail(const Node& bubble) {
+  for (const Node* node = &bubble;; node = &node->Child(0)) {
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      if (const Node& child = node->Child(i); child.Name == "tail") return child.Get<Rect>();
+    }
+    if (node->ChildCount() != 1) return nullptr;
+  }
+}
+
 }  // namespace
 
-void WorldBubble::OnEnable() { Singleton::Of<WorldBubblesOnShow>().Bubbles.emplace_back(this); }
+void WorldBubble::OnEnable() {
+  Singleton::Of<WorldBubblesOnShow>().Bubbles.emplace_back(this);
+  if (!_tail) _tail = FindOwnTail(GetNode());
+}
 
 void WorldBubble::OnDisable() {
   _isShown = false;
@@ -252,6 +270,26 @@ void WorldBubble::StandAside(Vec2 worldOffset) {
     node.SetPosition((parent ? parent->WorldTransform().Apply(*_home) : *_home) + worldOffset);
   }
   _placed = node.LocalPosition();
+  LeanTail();
+}
+
+void WorldBubble::LeanTail() {
+  const float aside = ScreenOffset().x;
+  if (!_tail || (aside == 0 && _tailLean == 0)) return;
+  const Node* frameNode = _tail->GetNode().Parent();
+  const Rect* frame = frameNode ? frameNode->Get<Rect>() : nullptr;
+  if (!frame) return;
+  const float width = frame->Size().x;
+  const float shown = frame->ScreenBounds().Size().x;
+  float lean = 0;
+  if (width > 0 && shown > 0) {
+    const float room = std::max(0.0f, (width - _tail->Size().x) / 2 - BubbleCornerWidth);
+    lean = std::clamp(-aside * width / shown, -room, room);
+  }
+  if (std::abs(lean - _tailLean) < 0.5f) return;
+  if (_tailLean == 0) _tailHome = _tail->Offset();
+  _tailLean = lean;
+  _tail->SetOffset(_tailHome + Vec2(lean, 0));
 }
 
 }  // namespace Game::Scripts

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/geometry.h"
+#include "engine/ui/rect.h"
 #include "foundation/prelude.h"
 
 namespace Game::Scripts {
@@ -15,7 +16,8 @@ namespace Game::Scripts {
 // for that, nor stands under the player's counters: where its place is under them or over the top of the screen, it
 // comes down over what it is about, by at most its own height. Sizes and room are those drawn on the screen, so that
 // they stay apart while the camera zooms and what they are about moves. Their colliders move with them, so a tap on
-// one still reaches its own object.
+// one still reaches its own object. One that stands aside leans its tail, a child named "tail" that floats on the
+// bottom of its frame, toward what it is about, as far as the straight part of the frame's edge reaches.
 class WorldBubble : public Component {
  public:
   // The least room between two bubbles, in screen units.
@@ -37,10 +39,15 @@ class WorldBubble : public Component {
   void ReadHome();
   Vec2 HomeOffset() const;
   void StandAside(Vec2 worldOffset);
+  void LeanTail();
 
   // Its place in its parent, and where it last put itself.
   std::optional<Vec2> _home;
   std::optional<Vec2> _placed;
+  Ref<Rect> _tail;
+  // Where the tail stands under a bubble in its place, and how far it leans now, in its frame's units.
+  Vec2 _tailHome{0};
+  float _tailLean = 0;
   // It counts as shown from the first frame in which something of it shows, and comes after all shown before then.
   bool _isShown = false;
   bool _isArriving = false;

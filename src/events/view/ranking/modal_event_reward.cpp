@@ -40,9 +40,13 @@ void ModalEventReward::DidPushEnter() {
       .Then(Tween::Scale(_buttonGet->GetNode(), 1, ButtonGrowSeconds));
 }
 
-void ModalEventReward::OnClickGet() {
+void ModalEventReward::OnClickGet() { Close().Forget(); }
+
+// However it is closed, the back key included, the prizes that were paid before it opened fly to their counters, which
+// would otherwise go on showing the amounts without them.
+void ModalEventReward::WillPopExit(const Arguments& popArgs) {
+  GameModal::WillPopExit(popArgs);
   VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {_rewards, _rewardContent->Position()});
-  Close().Forget();
 }
 
 }  // namespace Game::Scripts::UI

@@ -1,4 +1,5 @@
-// Announces the player's final place in a season, and the rewards that it has already paid.
+// Announces the player's final place in a season, and the rewards that it has already paid, which fly to their
+// counters as it closes.
 #pragma once
 
 #include "ui/modals/game_modal.h"
@@ -9,6 +10,7 @@ class ModalEventReward : public GameModal {
  public:
   void Initialize(const Arguments& args) override;
   void DidPushEnter() override;
+  void WillPopExit(const Arguments& popArgs) override;
 
  private:
   void Bind(Binder& bind) override;

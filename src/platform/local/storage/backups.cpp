@@ -63,7 +63,12 @@ std::vector<BackupCopy> Backups::List() const {
   if (_directory.empty()) return {};
   for (const auto& entry : fs::directory_iterator(_directory / "backups", error)) {
     const auto parsed = ParseName(entry.path().filename().string());
-    if (parsed && std::ranges::all_of(Files, [&](const char* file) { return fs::exists(entry.path() / file); })) {
+    // A link in a file's place, wherever it leads, is the copy's damage, and passed over as such.
+    const auto isThere = [&](const char* file) {
+      std::error_code unseen;
+      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
+    };
+    if (parsed && std::ranges::all_of(Files, isThere)) {
       copies.push_back({entry.path(), parsed->first, parsed->second});
     }
   }
@@ -179,10 +184,12 @@ void Backups::Restore(const BackupCopy& copy) const {
     for (const char* file : Files) {
       const fs::path current = _directory / file;
       int free = 1;
-      while (fs::exists(fmt::format("{}.replaced-{}", current.string(), free))) ++free;
+      // Links too are moved aside, wherever they lead.
+      const auto isThere = [](const fs::path& path) { return fs::exists(fs::symlink_status(path)); };
+      while (isThere(fmt::format("{}.replaced-{}", current.string(), free))) ++free;
       for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const fs::path part = current.string() + suffix;
-        if (fs::exists(part)) {
+        if (isThere(part)) {
           FileCalls::RenameOrThrow(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
         }
       }

@@ -64,7 +64,9 @@ std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   std::error_code error;
   const bool isMade = std::filesystem::create_directories(directory, error);
   if (error) Refuse(StartRefusal::Reason::ReadOnly, directory, error.message());
-  if (isMade || std::filesystem::exists(directory / "online.db")) chmod(directory.c_str(), S_IRWXU);
+  if (isMade || std::filesystem::exists(std::filesystem::symlink_status(directory / "online.db", error))) {
+    chmod(directory.c_str(), S_IRWXU);
+  }
   return directory;
 }
 
@@ -84,11 +86,12 @@ std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
 // A folder with backups but no save has lost it, and is no new folder, even where no backup can be put back. So has
 // one whose device.db is kept: online.db is made before it, and a new game there would take the player's place.
 std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backups& backups) {
-  if (path.empty() || std::filesystem::exists(path)) return path;
+  std::error_code error;
+  // A link, wherever it leads, is what the file's own check refuses.
+  if (path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
   if (!backups.List().empty()) {
     Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
   }
-  std::error_code error;
   const std::filesystem::path device = path.parent_path() / "device.db";
   if (std::filesystem::file_size(device, error) > 0 && !error) {
     // Named, so that the advice to move the file away to start anew is about the file that is there.
@@ -120,7 +123,9 @@ DataFolder::DataFolder(const std::filesystem::path& directory)
 }
 
 std::optional<std::string> RememberedLanguage(const std::filesystem::path& directory) {
-  if (directory.empty() || !std::filesystem::exists(directory / "device.db")) return std::nullopt;
+  // Opened to read, a pipe would keep the refusal waiting for a writer.
+  std::error_code error;
+  if (directory.empty() || !std::filesystem::is_regular_file(directory / "device.db", error)) return std::nullopt;
   try {
     SQLite::Database device((directory / "device.db").string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(device, "SELECT value FROM preferences WHERE key = 'language'");

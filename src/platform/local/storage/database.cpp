@@ -74,17 +74,24 @@ bool IsCutShort(SQLite::Database& connection, const std::filesystem::path& path)
   return !error && page > 0 && size % static_cast<std::uintmax_t>(page) != 0;
 }
 
-// Why a file cannot hold a database, before it is opened. A file that cannot be looked at throws.
+// Why a file cannot hold a database, before it is opened. A file that cannot be looked at throws; a link that leads
+// nowhere, or back to itself, is no file.
 std::optional<std::string> FileDamage(const std::filesystem::path& path) {
-  if (!std::filesystem::is_regular_file(path)) return "it is not a file";
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+  if (error && type != std::filesystem::file_type::not_found && error != std::errc::too_many_symbolic_link_levels) {
+    throw std::filesystem::filesystem_error("cannot look at the file", path, error);
+  }
+  if (type != std::filesystem::file_type::regular) return "it is not a file";
   if (std::filesystem::file_size(path) == 0) return "the file is empty";
   return std::nullopt;
 }
 
-// Why the pages of an opened database cannot be trusted.
+// Why the pages of an opened database cannot be trusted. A page of another file in a table's place is sound in itself,
+// and only the full check, which holds each index against its table's rows, finds what it took.
 std::optional<std::string> PageDamage(SQLite::Database& connection, const std::filesystem::path& path) {
   if (IsCutShort(connection, path)) return "the file was cut short";
-  if (connection.execAndGet("PRAGMA quick_check").getString() != "ok") return "the database is damaged";
+  if (connection.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return "the database is damaged";
   return std::nullopt;
 }
 
@@ -105,7 +112,7 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
 
 void MakePrivate(const std::filesystem::path& file) {
   // Failures are left to whoever opens the file next, who reports them with the reason.
-  if (std::filesystem::exists(file)) {
+  if (std::error_code error; std::filesystem::exists(file, error)) {
     chmod(file.c_str(), S_IRUSR | S_IWUSR);
   } else if (const int handle = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
              handle >= 0) {
@@ -131,7 +138,8 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       return;
     }
     ReportACutJournal(_path);
-    if (!std::filesystem::exists(_path)) {
+    // A link in its place, wherever it leads, is no missing save.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
       for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
       MakePrivate(_path);

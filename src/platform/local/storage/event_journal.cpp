@@ -19,8 +19,9 @@ namespace {
 // Past it the file is renamed to analytics.1.jsonl, in place of the one before.
 constexpr std::size_t MaxFileBytes = 4 << 20;
 
+// Without a wait, as for a pipe with no reader. Anything but a file is then refused.
 int OpenToAppend(const std::filesystem::path& path) {
-  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
 }
 
 Value ToValue(std::monostate) { return {}; }
@@ -44,9 +45,15 @@ EventJournal::EventJournal(const std::filesystem::path& path) : _path(path) {
   if (path.empty()) return;
   _handle = OpenToAppend(path);
   struct stat status{};
+  std::string failure;
   if (_handle < 0 || fstat(_handle, &status) != 0) {
+    failure = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    failure = "it is not a file";
+  }
+  if (!failure.empty()) {
     // What would be reported is no part of the save, so the game goes on without it.
-    Engine::Log::Warning("Playing without {}: {}", path.filename().string(), std::strerror(errno));
+    Engine::Log::Warning("Playing without {}: {}", path.filename().string(), failure);
     if (_handle >= 0) close(_handle);
     _handle = -1;
     _isLost = true;

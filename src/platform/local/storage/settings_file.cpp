@@ -173,7 +173,8 @@ SettingsFile SettingsFile::Generate() {
 }
 
 SettingsFile SettingsFile::Open(const std::filesystem::path& path) {
-  if (!std::filesystem::exists(path)) Create(path);
+  // A link that leads nowhere, or back to itself, is refused when it is read rather than taken for a missing file.
+  if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(path, error))) Create(path);
   const Json json = Parse(path);
   if (!json.contains("version") || !json["version"].is_number_integer()) Refuse(path, "\"version\" is missing");
   if (json["version"] > FormatVersion)

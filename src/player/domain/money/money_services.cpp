@@ -17,10 +17,17 @@ namespace {
 
 void RestartEnergyInterval() { Player::Money().SetRegenTime(MoneyType::ENERGY, TimeManager::Time()); }
 
+// The points that fell due before a reward or a cost of energy are added first, and announced: the energy counter
+// counts only what it is told of, so that a reward's icons can land one by one, and would never show them otherwise.
+void RegenBeforeChange(int moneyType) {
+  const MoneyRegenOutbound result = Singleton::Of<MoneyRegenService>().RegenMoney(moneyType);
+  if (result.IsSuccess()) VodeMessenger::PublishOutbound(result);
+}
+
 }  // namespace
 
 void MoneyResourceService::Add(const Resource& reward) {
-  Singleton::Of<MoneyRegenService>().RegenMoney(reward.resourceId);
+  RegenBeforeChange(reward.resourceId);
   if (reward.resourceId == MoneyType::PUZZLE_UNOPENED_PIECE && _addPieces) {
     _addPieces(reward.resourceNumber);
   } else {
@@ -33,7 +40,7 @@ void MoneyResourceService::Add(const Resource& reward) {
 void MoneyResourceService::Remove(const Resource& cost) {
   auto& regen = Singleton::Of<MoneyRegenService>();
   regen.OnEnergyRemove(cost.resourceId, cost.resourceNumber);
-  regen.RegenMoney(cost.resourceId);
+  RegenBeforeChange(cost.resourceId);
   Player::Money().RemoveResource(cost.resourceId, cost.resourceNumber);
   Singleton::Of<Tracking::TrackingService>().IncreaseMoneySpent(cost);
 }
