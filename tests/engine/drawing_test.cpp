@@ -391,6 +391,9 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(wrap("เคลียร์ได้เท่าพลังงาน 60 หน่วย", "เคลียร์ได้เท่าพลังงาน 60 "),
               ElementsAre("เคลียร์ได้เท่า", "พลังงาน 60 หน่วย"));
   EXPECT_THAT(wrap("อัญมณี x100 พลังงาน x250", "อัญมณี x100 พลัง"), ElementsAre("อัญมณี x100", "พลังงาน x250"));
+  // A conjunction begins the phrase that it joins: a line ends before it rather than after it.
+  EXPECT_THAT(wrap("ตัดได้จากต้นไม้และขอนไม้", "ตัดได้จากต้นไม้และ"), ElementsAre("ตัดได้จากต้นไม้", "และขอนไม้"));
+  EXPECT_THAT(wrap("มาแต่งซุ้มเก่า", "มาแต่งซุ้ม"), ElementsAre("มาแต่งซุ้ม", "เก่า"));
   LineBreaks::KeepWhole("th", {});
 }
 

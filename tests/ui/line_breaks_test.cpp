@@ -46,6 +46,9 @@ char32_t DecodeBefore(std::string_view text, size_t at) {
 }
 
 bool IsThai(char32_t c) { return c >= U'ก' && c <= U'๛'; }
+// Thai words that begin the phrase that they join to what went before.
+constexpr std::string_view ThaiConjunctions[] = {"และ", "หรือ", "แต่", "เพื่อ"};
+
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Whether the blank at `blank` of a Thai text stands between a number and the word that it counts or that names it, as
@@ -93,6 +96,7 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
     const std::string plain = StripMarkup(text);
     const TextLayout layout(text, {.Size = box.FontSize}, {box.Width, TextLayout::Unbounded});
     std::vector<std::string> faults;
+    const auto mayBegin = LineBreaks::Find(plain, Locale::Language());
     size_t searchFrom = 0, previousBegin = 0;
     for (const auto& line : layout.Lines()) {
       const size_t at = plain.find(line.Text, searchFrom);
@@ -119,7 +123,16 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
         for (size_t blank = plain.find(' ', lineBegin + 1); blank != plain.npos && blank + 1 < at;
              blank = plain.find(' ', blank + 1))
           hadBlank |= !std::string_view(plain).substr(blank + 1).starts_with("ๆ") && !IsBesideNumber(plain, blank);
-        if (hadBlank && IsThai(DecodeBefore(plain, at)) && IsThai(Decode(plain, at))) fault("cuts a phrase");
+        const bool beginsJoined =
+            std::ranges::any_of(ThaiConjunctions, [&](auto word) { return rest.starts_with(word); });
+        if (hadBlank && !beginsJoined && IsThai(DecodeBefore(plain, at)) && IsThai(Decode(plain, at)))
+          fault("cuts a phrase");
+        // A line that ends with a conjunction leaves it apart from the phrase that it begins.
+        for (const std::string_view word : ThaiConjunctions) {
+          if (std::string_view(plain).substr(0, at).ends_with(word) &&
+              mayBegin[at - word.size()] != LineBreaks::Opportunity::None)
+            fault("ends with " + std::string(word));
+        }
         if (plain[at - 1] == ' ' && IsBesideNumber(plain, at - 1)) fault("parts a number from its word");
       }
       if (Locale::Language() != "ja") continue;

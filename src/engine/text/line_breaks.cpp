@@ -69,6 +69,23 @@ bool PartsThaiNumber(std::string_view text, size_t at) {
   return number == 0 || text[number - 1] != 'x';
 }
 
+// Words that begin the phrase that they join to what went before: a Thai line had better begin with one than end with
+// it, as "…ต้นไม้ / และขอนไม้".
+constexpr std::string_view ThaiConjunctions[] = {"และ", "หรือ", "แต่", "เพื่อ"};
+
+// Lets a line begin before each conjunction that the rules read as a word of its own.
+void MarkThaiConjunctions(std::string_view text, size_t from, size_t to, std::vector<Opportunity>& mayBegin) {
+  for (size_t at = from + 1; at < to; ++at) {
+    if (mayBegin[at] != Opportunity::Fallback) continue;
+    for (const std::string_view word : ThaiConjunctions) {
+      const size_t end = at + word.size();
+      if (end <= to && text.substr(at).starts_with(word) &&
+          (end == to || mayBegin[end] != Opportunity::None || text[end] == ' '))
+        mayBegin[at] = Opportunity::Preferred;
+    }
+  }
+}
+
 // Where a Thai word that the dictionary did not know begins or ends.
 bool MayBreakThaiAt(std::string_view text, size_t at) {
   const UChar32 before = Before(text, at), after = After(text, at);
@@ -124,6 +141,7 @@ struct LineBreaks::Breakers {
       if (PartsThaiNumber(text, at)) return Opportunity::LastResort;
       return IsThai(Before(text, at)) && IsThai(After(text, at)) ? Opportunity::Fallback : Opportunity::Preferred;
     });
+    if (isThai) MarkThaiConjunctions(text, from, to, mayBegin);
     if (!isJapanese) return;
     mark(JapanesePhrases, [&](size_t at) {
       const UChar32 before = Before(text, at), after = After(text, at);
