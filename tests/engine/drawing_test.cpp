@@ -387,6 +387,13 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   // A line ends at the blank between two phrases rather than leave the last words of one, such as its particle, alone.
   EXPECT_THAT(wrap("ถางรากไม้ออกที แล้วเช็ดเท้าด้วยนะ", "ถางรากไม้ออกที แล้วเช็ดเท้าด้วย"),
               ElementsAre("ถางรากไม้ออกที", "แล้วเช็ดเท้าด้วยนะ"));
+  // Nor does a line part a number from the word that it counts, though a count written "x60" ends its phrase.
+  EXPECT_THAT(wrap("เคลียร์ได้เท่าพลังงาน 60 หน่วย", "เคลียร์ได้เท่าพลังงาน 60 "),
+              ElementsAre("เคลียร์ได้เท่า", "พลังงาน 60 หน่วย"));
+  EXPECT_THAT(wrap("อัญมณี x100 พลังงาน x250", "อัญมณี x100 พลัง"), ElementsAre("อัญมณี x100", "พลังงาน x250"));
+  // A conjunction begins the phrase that it joins: a line ends before it rather than after it.
+  EXPECT_THAT(wrap("ตัดได้จากต้นไม้และขอนไม้", "ตัดได้จากต้นไม้และ"), ElementsAre("ตัดได้จากต้นไม้", "และขอนไม้"));
+  EXPECT_THAT(wrap("มาแต่งซุ้มเก่า", "มาแต่งซุ้ม"), ElementsAre("มาแต่งซุ้ม", "เก่า"));
   LineBreaks::KeepWhole("th", {});
 }
 

@@ -46,6 +46,21 @@ char32_t DecodeBefore(std::string_view text, size_t at) {
 }
 
 bool IsThai(char32_t c) { return c >= U'ก' && c <= U'๛'; }
+// Thai words that begin the phrase that they join to what went before.
+constexpr std::string_view ThaiConjunctions[] = {"และ", "หรือ", "แต่", "เพื่อ"};
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Whether the blank at `blank` of a Thai text stands between a number and the word that it counts or that names it, as
+// in "ตั๋ว 20 ใบ": that blank sets no phrase apart. A count written "x20" ends its phrase.
+bool IsBesideNumber(std::string_view text, size_t blank) {
+  if (blank == 0 || blank + 1 >= text.size()) return false;
+  const char32_t before = DecodeBefore(text, blank), after = Decode(text, blank + 1);
+  if (IsThai(before)) return IsDigit(after);
+  size_t number = blank;
+  while (number > 0 && IsDigit(text[number - 1])) --number;
+  return number < blank && IsThai(after) && (number == 0 || text[number - 1] != 'x');
+}
 bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
 bool IsHan(char32_t c) { return (c >= U'一' && c <= U'鿿') || c == U'々'; }
 bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
@@ -81,6 +96,7 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
     const std::string plain = StripMarkup(text);
     const TextLayout layout(text, {.Size = box.FontSize}, {box.Width, TextLayout::Unbounded});
     std::vector<std::string> faults;
+    const auto mayBegin = LineBreaks::Find(plain, Locale::Language());
     size_t searchFrom = 0, previousBegin = 0;
     for (const auto& line : layout.Lines()) {
       const size_t at = plain.find(line.Text, searchFrom);
@@ -101,12 +117,23 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
       if (rest.starts_with("ๆ")) fault("begins with the sign of repetition");
       if (Locale::Language() == "th" && isShown) {
         // Blanks set Thai phrases apart: a line that ends inside one, where the line before it had a blank to end at,
-        // leaves the phrase's last words alone, as "…ด้วย / นะ".
+        // leaves the phrase's last words alone, as "…ด้วย / นะ", and one that ends beside a number parts it from its
+        // word, as "ตั๋ว 20 / ใบ".
         bool hadBlank = false;
         for (size_t blank = plain.find(' ', lineBegin + 1); blank != plain.npos && blank + 1 < at;
              blank = plain.find(' ', blank + 1))
-          hadBlank |= !std::string_view(plain).substr(blank + 1).starts_with("ๆ");
-        if (hadBlank && IsThai(DecodeBefore(plain, at)) && IsThai(Decode(plain, at))) fault("cuts a phrase");
+          hadBlank |= !std::string_view(plain).substr(blank + 1).starts_with("ๆ") && !IsBesideNumber(plain, blank);
+        const bool beginsJoined =
+            std::ranges::any_of(ThaiConjunctions, [&](auto word) { return rest.starts_with(word); });
+        if (hadBlank && !beginsJoined && IsThai(DecodeBefore(plain, at)) && IsThai(Decode(plain, at)))
+          fault("cuts a phrase");
+        // A line that ends with a conjunction leaves it apart from the phrase that it begins.
+        for (const std::string_view word : ThaiConjunctions) {
+          if (std::string_view(plain).substr(0, at).ends_with(word) &&
+              mayBegin[at - word.size()] != LineBreaks::Opportunity::None)
+            fault("ends with " + std::string(word));
+        }
+        if (plain[at - 1] == ' ' && IsBesideNumber(plain, at - 1)) fault("parts a number from its word");
       }
       if (Locale::Language() != "ja") continue;
       for (const auto mark : NoJapaneseLineBegins) {

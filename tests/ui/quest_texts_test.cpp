@@ -38,6 +38,9 @@ TEST_F(QuestTextsTest, AQuestWithoutAWrittenTitleGetsOneFromItsTargets) {
   ChangeLocale(*std::ranges::find(locales, "ja", &GameLocale::Code));
   EXPECT_EQ(title(RESOURCE_EARN, {{1, 1, Wheat}, {1, 1, Plank}}),
             GetCommon("Harvest_x", GetItemName(Wheat) + "と" + GetItemName(Plank)));
+  // Thai sets a blank before "and", and none after it: "and" begins the phrase of the name that it brings.
+  ChangeLocale(*std::ranges::find(locales, "th", &GameLocale::Code));
+  EXPECT_EQ(title(RESOURCE_EARN, {{1, 1, Wheat}, {1, 1, Plank}}), "เก็บเกี่ยวข้าวสาลี และไม้กระดาน");
   ChangeLocale(locales.front());
 }
 

@@ -56,6 +56,38 @@ UChar32 After(std::string_view text, size_t at) {
   return c;
 }
 
+// Whether a Thai line that began at `at`, after a blank, would part a number from the word that it counts or that
+// names it, as "20 / ใบ" or "เลเวล / 9". A count written "x20" ends its phrase, as in a list of goods.
+bool PartsThaiNumber(std::string_view text, size_t at) {
+  const auto isDigit = [](UChar32 c) { return c >= '0' && c <= '9'; };
+  size_t blank = at;
+  while (blank > 0 && text[blank - 1] == ' ') --blank;
+  if (blank == at) return false;
+  const UChar32 before = Before(text, blank), after = After(text, at);
+  if (IsThai(before)) return isDigit(after);
+  if (!isDigit(before) || !IsThai(after)) return false;
+  size_t number = blank;
+  while (number > 0 && isDigit(text[number - 1])) --number;
+  return number == 0 || text[number - 1] != 'x';
+}
+
+// Words that begin the phrase that they join to what went before: a Thai line had better begin with one than end with
+// it, as "…ต้นไม้ / และขอนไม้".
+constexpr std::string_view ThaiConjunctions[] = {"และ", "หรือ", "แต่", "เพื่อ"};
+
+// Lets a line begin before each conjunction that the rules read as a word of its own.
+void MarkThaiConjunctions(std::string_view text, size_t from, size_t to, std::vector<Opportunity>& mayBegin) {
+  for (size_t at = from + 1; at < to; ++at) {
+    if (mayBegin[at] != Opportunity::Fallback) continue;
+    for (const std::string_view word : ThaiConjunctions) {
+      const size_t end = at + word.size();
+      if (end <= to && text.substr(at).starts_with(word) &&
+          (end == to || mayBegin[end] != Opportunity::None || text[end] == ' '))
+        mayBegin[at] = Opportunity::Preferred;
+    }
+  }
+}
+
 // Where a Thai word that the dictionary did not know begins or ends.
 bool MayBreakThaiAt(std::string_view text, size_t at) {
   const UChar32 before = Before(text, at), after = After(text, at);
@@ -104,11 +136,14 @@ struct LineBreaks::Breakers {
     const bool isJapanese = language == "ja", isThai = language == "th";
     mark(IcuLocale(language), [&](size_t at) {
       if (isJapanese) return Opportunity::LastResort;
+      if (!isThai) return Opportunity::Preferred;
       // Thai sets a blank between its phrases and none between the words of one, so a line had better end at a blank
-      // than leave the last word of a phrase, or its closing particle, alone on the next.
-      return isThai && IsThai(Before(text, at)) && IsThai(After(text, at)) ? Opportunity::Fallback
-                                                                           : Opportunity::Preferred;
+      // than leave the last word of a phrase, or its closing particle, alone on the next. The blanks around a number
+      // set no phrase apart.
+      if (PartsThaiNumber(text, at)) return Opportunity::LastResort;
+      return IsThai(Before(text, at)) && IsThai(After(text, at)) ? Opportunity::Fallback : Opportunity::Preferred;
     });
+    if (isThai) MarkThaiConjunctions(text, from, to, mayBegin);
     if (!isJapanese) return;
     mark(JapanesePhrases, [&](size_t at) {
       const UChar32 before = Before(text, at), after = After(text, at);
