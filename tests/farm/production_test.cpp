@@ -8,6 +8,7 @@
 #include "quests/quest_fixture.h"
 #include "services/domain/state/player_tracking.h"
 #include "world/domain/map_service.h"
+#include "world/domain/map_utils.h"
 
 namespace Hearth::Testing {
 
@@ -197,6 +198,10 @@ TEST_F(ProductionTest, FieldsAreSownAndReapedAllOrNoneAndOverflowIntoBaskets) {
   EXPECT_EQ(harvest.AllRewards.size(), 2u);
   EXPECT_EQ(ItemsOf(Wheat), 1);
   EXPECT_THAT(harvest.NewBaskets.at(0)->Rewards, AreResources({Resource::Item(Wheat, 1)}));
+  // Beside the fields, not on the crop that the player taps next.
+  const Cell basket = harvest.NewBaskets.at(0)->Position;
+  for (const Cell field : {North, South})
+    EXPECT_THAT(MapUtils::GetSpace(Field, field), testing::Not(testing::Contains(basket)));
   EXPECT_EQ(Sow({North, South}), 0);
 }
 

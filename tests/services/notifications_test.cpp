@@ -70,6 +70,15 @@ TEST_F(NotificationsTest, CraftingIsCompleteWhenTheBusiestWorkshopIs) {
   EXPECT_THAT(ScheduledAfter(true), ElementsAre(Pair(COMPLETE_CRAFTING, 2 * 899), Pair(PLAY_GAME, 48 * 3600)));
 }
 
+TEST_F(NotificationsTest, CraftingIsCompleteSoonerInAFasterWorkshop) {
+  GivenTable<Csv::CraftingBuildingData>("buildingType,craftingQueueLength,craftingIds,bonusSpeed\n21200020,6,1,0.25");
+  const auto workshop = OwnBuilding(21200020, {3, 0});
+  for (const auto state : {Craft::CraftState::CRAFTING, Craft::CraftState::WAITING}) {
+    workshop->Crafts.push_back(MakeShared<Craft::PlayerBuildingCraft>(Craft::PlayerBuildingCraft{1, Now(), state}));
+  }
+  EXPECT_THAT(ScheduledAfter(true), Contains(Pair(COMPLETE_CRAFTING, 2 * 674)));
+}
+
 // Each is due at the end of what is under way and of what waits: a queued job, a partly run interval of energy.
 TEST_F(NotificationsTest, RemindersCountFromWhatIsUnderWay) {
   const auto workshop = OwnBuilding(21200010, {3, 0});

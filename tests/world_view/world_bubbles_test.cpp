@@ -5,6 +5,7 @@
 #include "gamedata/building_ids.h"
 #include "production/domain/state/player_building_craft.h"
 #include "production/view/fields/world_plant_info.h"
+#include "ui/widgets/player_info_prefab.h"
 #include "world/view/world_bubble.h"
 #include "world_view/island_fixture.h"
 
@@ -128,6 +129,37 @@ TEST_F(WorldBubblesTest, AStackThatWouldLeaveTheTopOfTheScreenGoesBesideAndComes
   EXPECT_LT(bubbles[0]->ScreenOffset().y, 0);
   EXPECT_NE(bubbles[1]->ScreenOffset().x, 0);
   EXPECT_NE(bubbles[2]->ScreenOffset().x, 0);
+}
+
+TEST_F(WorldBubblesTest, OneJustUnderTheCountersComesDownClearOfThemAndStaysOverItsObject) {
+  // As the main screen shows them, across the top.
+  Templates::AddSource("world_bubbles_counters.xml", R"(<templates><template address="test_counters">
+    <Canvas layer="UI" order="100">
+      <PlayerInfoPrefab anchor="top" y="-14" size="900 120">
+        <Button name="button_avatar" size="100"/><Button name="button_buy_energy"/><Button name="button_buy_gem"/>
+      </PlayerInfoPrefab>
+    </Canvas></template></templates>)");
+  Templates::Instantiate("test_counters", Scene::Root());
+  WorldBubble& probe = BubbleOver(Camera().Position());
+  Scene::Step();
+  const auto counters = Game::Scripts::PlayerInfoPrefab::ScreenArea();
+  ASSERT_TRUE(counters);
+  const Bounds alone = AloneOverObject(probe);
+  const float aboveObject = alone.Max.y - ObjectOnScreen(probe).y;
+  probe.GetNode().Parent()->Destroy();
+  // Its top would stand under the counters, nearer them than the room kept between bubbles, or touch them.
+  for (const float below : {WorldBubble::Gap / 2, 0.0f}) {
+    SCOPED_TRACE(below);
+    const Vec2 object{counters->Center().x, counters->Min.y - below - aboveObject};
+    WorldBubble& bubble = BubbleOver(ViewCamera::Main().ScreenToWorld(object));
+    Scene::Step();
+    Scene::Step();
+    EXPECT_NEAR(bubble.ScreenOffset().x, 0, 0.5f);
+    EXPECT_LE(bubble.ScreenBounds().Max.y, counters->Min.y - WorldBubble::Gap + 0.5f);
+    EXPECT_TRUE(StandsByItsObject(bubble));
+    bubble.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
 }
 
 TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStandsAside) {

@@ -57,7 +57,9 @@ Cell NearestBuildablePosFinder::FindFirst(int buildingType, Vec2 position) {
   return under;
 }
 
-std::vector<Cell> NearestEmptyPosFinder::Find(Cell start, int numberPos) {
+namespace {
+
+std::vector<Cell> FindEmpty(Cell start, int numberPos, bool (*isEmpty)(Cell)) {
   const Cell toMin = start - IslandBounds().Min;
   const Cell toMax = IslandBounds().Max() - start;
   const int lastRadius = std::max({toMin.x, toMin.y, toMax.x, toMax.y});
@@ -65,7 +67,7 @@ std::vector<Cell> NearestEmptyPosFinder::Find(Cell start, int numberPos) {
   std::vector<Cell> found;
   for (int radius = 0; radius <= lastRadius && std::ssize(found) < numberPos; ++radius) {
     for (const Cell cell : Ring(start, radius)) {
-      if (std::ssize(found) < numberPos && TileUtils::IsWalkableAndEmpty(cell)) found.push_back(cell);
+      if (std::ssize(found) < numberPos && isEmpty(cell)) found.push_back(cell);
     }
   }
   // The callers make do with fewer cells, but an island that runs out of room is worth knowing of.
@@ -73,6 +75,17 @@ std::vector<Cell> NearestEmptyPosFinder::Find(Cell start, int numberPos) {
     Log::Error("Cannot find available empty position, tileMapPos={}, numberPos={}", start, numberPos);
   }
   return found;
+}
+
+}  // namespace
+
+std::vector<Cell> NearestEmptyPosFinder::Find(Cell start, int numberPos) {
+  return FindEmpty(start, numberPos, &TileUtils::IsWalkableAndEmpty);
+}
+
+std::vector<Cell> NearestEmptyPosFinder::FindOffFields(Cell start, int numberPos) {
+  return FindEmpty(start, numberPos,
+                   [](Cell cell) { return TileUtils::IsWalkableAndEmpty(cell) && !TileUtils::IsFieldOverlap(cell); });
 }
 
 std::vector<Cell> NearestEmptyPosFinder::Find(Vec2 position, int numberPos) {

@@ -25,6 +25,8 @@ namespace NearestEmptyPosFinder {
 
 // Walkable cells without a basket, in square rings around the start; fewer than asked when the island has no more.
 std::vector<Cell> Find(Cell start, int numberPos);
+// The same, off the fields too, which are walkable: for what would lie on a crop and take the taps meant for it.
+std::vector<Cell> FindOffFields(Cell start, int numberPos);
 std::vector<Cell> Find(Vec2 position, int numberPos);
 
 }  // namespace NearestEmptyPosFinder

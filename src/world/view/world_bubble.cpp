@@ -115,10 +115,13 @@ struct WorldBubblesOnShow {
   std::vector<Vec2> Moves;
 };
 
-// Down over what it is about, by at most its own height, to clear the counters and the top of the screen.
+// Down over what it is about, by at most its own height, to clear the counters, by the room kept between bubbles, and
+// the top of the screen. Were it to stop nearer the counters than that room, it would have to leap aside of them.
 Bounds BelowTheTop(const Bounds& home, const Bounds& screen, const std::optional<Bounds>& counters) {
   float top = screen.Max.y;
-  if (counters && home.Max.x > counters->Min.x && home.Min.x < counters->Max.x) top = std::min(top, counters->Min.y);
+  if (counters && home.Max.x > counters->Min.x && home.Min.x < counters->Max.x) {
+    top = std::min(top, counters->Min.y - WorldBubble::Gap);
+  }
   const float down = std::min(home.Max.y - top, home.Size().y);
   return down > 0 ? BubbleMovedBy(home, Vec2(0, -down)) : home;
 }

@@ -72,7 +72,8 @@ class BasketSplitter {
 
   // With fewer cells than parts the baskets are overfilled: no reward is ever dropped.
   void LayParts() {
-    std::vector<Cell> cells = Map::NearestEmptyPosFinder::Find(_position, static_cast<int>(_completedParts.size()));
+    std::vector<Cell> cells =
+        Map::NearestEmptyPosFinder::FindOffFields(_position, static_cast<int>(_completedParts.size()));
     if (cells.empty()) {
       if (!_island->Baskets.empty()) return AddPartsToNearestBasket();
       cells.push_back(_position);

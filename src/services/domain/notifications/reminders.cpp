@@ -2,6 +2,7 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "events/domain/schedule/event_time_service.h"
+#include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
@@ -45,10 +46,12 @@ OptionalDelay UntilCraftingIsComplete() {
        Vode::Building::PlayerBuildingGetExtension::GetCraftingBuilding(Map::CurrentIsland::Id())) {
     int64_t total = 0;
     for (const auto& craft : building->Crafts) {
-      // A job that waits in the queue has not begun: its time is when it was queued.
+      // A job that waits in the queue has not begun: its time is when it was queued. A higher level of the building
+      // works faster, as the queue itself counts.
       const bool isWaiting = craft->State == Vode::Craft::CraftState::WAITING;
-      total += TimeManager::GetCountDownTime(isWaiting ? TimeManager::Time() : craft->StartTime,
-                                             recipes.GetDuration(craft->CraftingId));
+      total +=
+          TimeManager::GetCountDownTime(isWaiting ? TimeManager::Time() : craft->StartTime,
+                                        BuildingUtils::GetCraftingInterval(building->Type, craft->CraftingId, recipes));
     }
     longest = std::max(longest, total);
   }
