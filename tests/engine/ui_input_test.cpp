@@ -73,15 +73,19 @@ TEST_F(UiInputTest, AGroupKeepsExactlyOneToggleOn) {
   EXPECT_TRUE(The<Toggle>("b").IsOn());
 }
 
-TEST_F(UiInputTest, TypingCountsCharactersAndStopsWithTheFocus) {
+// As a rule on names counts: a character beyond the first 65536 takes two units, and is taken whole or not at all.
+TEST_F(UiInputTest, TypingCountsUtf16UnitsAndStopsWithTheFocus) {
   Given(R"(<TextInput name="field" size="300 80" max-length="3"><Label name="text"/></TextInput>)");
   Tap(Middle);
-  Input::Queue(TextEvent{"a\n家族b"});
+  Input::Queue(TextEvent{"a\n家😀b"});
+  Scene::Step();
+  EXPECT_EQ(The<TextInput>("field").Text(), "a家");
   Input::Queue(Key::Backspace);
+  Input::Queue(TextEvent{"😀"});
   Tap({5, 5});
   Input::Queue(TextEvent{"c"});
   Scene::Step();
-  EXPECT_EQ(The<TextInput>("field").Text(), "a家");
+  EXPECT_EQ(The<TextInput>("field").Text(), "a😀");
 }
 
 TEST_F(UiInputTest, AFieldTooShortForItsTextScrollsToKeepTheCaretInSight) {

@@ -9,6 +9,7 @@
 #include "shell_fixture.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/overlays/event_milestone_reward_view.h"
+#include "ui/overlays/notification.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
 
@@ -133,6 +134,45 @@ TEST_F(PopupsTest, AToastNamesTheFirstUnmetRequirementAndIsReused) {
     Scene::Run(0.15);
     EXPECT_THAT(Texts(), IsEmpty());
   }
+}
+
+// As when the profile asks for a name and says at once that it is taken.
+TEST_F(PopupsTest, ANewToastTakesTheMiddleAndTheOlderOnesMakeWayAbove) {
+  const auto toasts = [] {
+    std::map<std::string, Bounds> shown;
+    for (const Notification* toast : Ui().Activities().GetNode().GetAllInChildren<Notification>()) {
+      if (!toast->IsActiveAndEnabled()) continue;
+      shown[toast->GetNode().GetInChildren<Label>()->Text()] = toast->GetRect().ScreenBounds();
+    }
+    return shown;
+  };
+  ToastUtils::Show("Type your new name");
+  Scene::Run(0.5);
+  const Bounds alone = toasts().at("Type your new name");
+  ToastUtils::Show("Updated!\nA second line");
+  Scene::Run(0.1);
+  std::map<std::string, Bounds> shown = toasts();
+  ASSERT_EQ(shown.size(), 2);
+  const Bounds older = shown["Type your new name"], newer = shown["Updated!\nA second line"];
+  EXPECT_NEAR(newer.Center().y, alone.Center().y, 1);
+  EXPECT_GT(older.Min.y, newer.Max.y);
+
+  // The older one rises as it leaves, from where it was lifted to.
+  Scene::Run(0.8);
+  shown = toasts();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_GT(shown["Type your new name"].Min.y, older.Min.y);
+  EXPECT_EQ(shown["Updated!\nA second line"], newer);
+  Scene::Run(1.5);
+  EXPECT_THAT(toasts(), IsEmpty());
+
+  // The same words again replace the toast that says them.
+  ToastUtils::Show("Requires level 7");
+  Scene::Run(0.5);
+  ToastUtils::Show("Requires level 7");
+  Scene::Run(0.1);
+  EXPECT_EQ(toasts().size(), 1);
+  EXPECT_NEAR(toasts().at("Requires level 7").Center().y, alone.Center().y, 1);
 }
 
 TEST_F(PopupsTest, TheRewardBubbleFollowsTapsAndOutlivesItsGift) {

@@ -1,4 +1,4 @@
-// Words and numbers in content files, read strictly and whatever the process's locale.
+// Words and numbers in content files, read strictly and whatever the process's locale, and the length of a text.
 #pragma once
 
 #include <charconv>
@@ -34,6 +34,21 @@ inline std::vector<std::string> SplitWords(std::string_view text, std::string_vi
     begin = text.find_first_not_of(separators, end);
   }
   return words;
+}
+
+// UTF-8 bytes after the first of a character.
+inline bool ContinuesCharacter(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// A character's length in UTF-16 units, by its first byte: two for one of four bytes, beyond U+FFFF.
+inline int Utf16UnitsOf(unsigned char leading) { return leading >= 0xf0 ? 2 : 1; }
+
+// The length in UTF-16 units, as the rules on names count it.
+inline int Utf16Length(std::string_view utf8) {
+  int units = 0;
+  for (const unsigned char byte : utf8) {
+    if (!ContinuesCharacter(byte)) units += Utf16UnitsOf(byte);
+  }
+  return units;
 }
 
 }  // namespace Hearth::Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/text_input.h"
 
+#include "engine/core/words.h"
 #include "engine/input/input.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/binder.h"
@@ -12,19 +13,14 @@ namespace {
 
 constexpr int BlinkFrames = 30;
 
-bool ContinuesCharacter(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
 
-int CharacterCount(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return !ContinuesCharacter(byte); }));
-}
-
-// Without control characters, and cut after `count` characters.
-std::string FirstCharacters(std::string_view text, int count) {
+// Without control characters, and cut before the first whole character that would take it past `units`.
+std::string FirstUnits(std::string_view text, int units) {
   std::string kept;
   for (const char byte : text) {
     if (IsControl(byte)) continue;
-    if (!ContinuesCharacter(byte) && count-- <= 0) break;
+    if (!ContinuesCharacter(byte) && (units -= Utf16UnitsOf(byte)) < 0) break;
     kept += byte;
   }
   return kept;
@@ -72,7 +68,7 @@ void TextInput::OnDisable() {
 }
 
 void TextInput::SetText(const std::string& text) {
-  _text = FirstCharacters(text, _maxLength);
+  _text = FirstUnits(text, _maxLength);
   _caret = _anchor = _text.size();
   _label->SetText(_text);
 }
@@ -146,7 +142,7 @@ void TextInput::Type(const std::string& text) {
 
 void TextInput::Compose(const std::string& text) {
   if (!_isFocused) return;
-  _composition = FirstCharacters(text, std::numeric_limits<int>::max());
+  _composition = FirstUnits(text, std::numeric_limits<int>::max());
   _label->SetText(_text.substr(0, _caret) + _composition + _text.substr(_caret));
 }
 
@@ -196,9 +192,8 @@ void TextInput::MoveCaret(size_t to, bool selects) {
 
 void TextInput::Replace(const std::string& text) {
   const size_t first = std::min(_caret, _anchor), last = std::max(_caret, _anchor);
-  const int room =
-      _maxLength - CharacterCount(_text) + CharacterCount(std::string_view(_text).substr(first, last - first));
-  const std::string typed = FirstCharacters(text, room);
+  const int room = _maxLength - Utf16Length(_text) + Utf16Length(std::string_view(_text).substr(first, last - first));
+  const std::string typed = FirstUnits(text, room);
   const std::string before = _text;
   _text = _text.substr(0, first) + typed + _text.substr(last);
   _caret = _anchor = first + typed.size();

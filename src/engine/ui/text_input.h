@@ -13,7 +13,7 @@ enum class Key;
 
 // Children: the label "text", and optionally "placeholder", and "caret", "selection" and "composition" (children of the
 // label; the last underlines what an input method composes).
-// Attribute: max-length, in characters.
+// Attribute: max-length, in UTF-16 units, as a rule on names counts them: two for a character beyond the first 65536.
 // Text longer than the field is shown shrunk, and when it is too long even then, the field scrolls to keep the caret
 // in sight.
 class TextInput : public PointerHandler {
@@ -27,6 +27,7 @@ class TextInput : public PointerHandler {
   const std::string& Text() const { return _text; }
   // Puts the caret at the end.
   void SetText(const std::string& text);
+  void SetMaxLength(int units) { _maxLength = units; }
   bool IsFocused() const { return _isFocused; }
   void SetFocused(bool isFocused);
   // In bytes of Text(). The selection runs from the anchor to the caret.

@@ -15,12 +15,25 @@ void Notification::Show(std::string content, float duration) {
   Rect& rect = GetRect();
   _text->SetText(std::move(content));
   rect.SetAlpha(0);
-  rect.SetOffset(Vec2(0));
+  _lift = _rise = 0;
+  Place();
   Tween::Sequence(*this)
       .Then(Tween::Fade(rect, 1, DURATION_FADE_IN))
       .Pause(duration)
-      .Then(rect.SlideTo({0, RiseHeight}, RiseSeconds))
+      .Then(Tween::Value(*this, 0, RiseHeight, RiseSeconds, [this](float rise) {
+        _rise = rise;
+        Place();
+      }))
       .Join(Tween::Fade(rect, 0, FadeOutSeconds).OnComplete([this] { ReturnView(Address, GetNode()); }));
 }
+
+const std::string& Notification::Text() const { return _text->Text(); }
+
+void Notification::Lift(float height) {
+  _lift += height;
+  Place();
+}
+
+void Notification::Place() { GetRect().SetOffset({0, _lift + _rise}); }
 
 }  // namespace Game::Scripts

@@ -10,10 +10,27 @@
 
 namespace Game::Scripts {
 
+// Between toasts stacked one above another.
+constexpr float ToastGap = 16;
+
 void ToastUtils::Show(std::string content, float duration) {
   if (content.empty()) return;
   Node& layer = UiManager::Instance().Activities().GetNode();
-  RentView<Notification>(Notification::Address, layer).Show(std::move(content), duration);
+  // A toast that says it again, as for a tap repeated, takes the place of the one before rather than piling up.
+  std::vector<Ref<Notification>> shown;
+  for (Notification* toast : layer.GetAllInChildren<Notification>()) {
+    if (!toast->IsActiveAndEnabled()) continue;
+    if (toast->Text() == content) {
+      ReturnView(Notification::Address, toast->GetNode());
+    } else {
+      shown.emplace_back(toast);
+    }
+  }
+  Notification& toast = RentView<Notification>(Notification::Address, layer);
+  toast.Show(std::move(content), duration);
+  // The newest toast takes the middle, and those still shown make way above it, so that none covers another.
+  const float height = toast.GetRect().Size().y + ToastGap;
+  for (const Ref<Notification>& older : shown) older->Lift(height);
 }
 
 void ToastUtils::Show(int64_t missing, int moneyType, float duration) {

@@ -1,5 +1,6 @@
 #include "services/domain/profile/profile_service.h"
 
+#include "engine/core/words.h"
 #include "gamedata/tables/player_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
@@ -8,22 +9,6 @@
 #include "player/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Profile {
-
-namespace {
-
-constexpr int ShortestName = 4;
-constexpr int LongestName = 32;
-
-// In UTF-16 units: one for each leading byte, and two for a character of four bytes.
-int LengthOf(const std::string& utf8) {
-  int units = 0;
-  for (const unsigned char byte : utf8) {
-    if ((byte & 0xc0) != 0x80) units += byte >= 0xf0 ? 2 : 1;
-  }
-  return units;
-}
-
-}  // namespace
 
 bool ProfileUtils::IsAvatar(int id) { return id >= PlayerAuth::DefaultAvatarId && !IsFrame(id); }
 
@@ -67,7 +52,7 @@ ChangeAvatarOutbound ProfileService::ChangeAvatar(const ChangeAvatarInbound& req
 }
 
 int ProfileService::ValidateName(const std::string& name) const {
-  const int length = LengthOf(name);
+  const int length = Hearth::Engine::Utf16Length(name);
   return length >= ShortestName && length <= LongestName ? LogicCode::SUCCESS : LogicCode::NAME_LENGTH_INVALID;
 }
 

@@ -42,6 +42,9 @@ int GetProfileType(int id, bool validateData);
 
 class ProfileService {
  public:
+  // A name's length, in UTF-16 units. The profile's field takes no more than the longest.
+  static constexpr int ShortestName = 4, LongestName = 32;
+
   ChangeNameOutbound ChangeName(const ChangeNameInbound& request);
   ChangeAvatarOutbound ChangeAvatar(const ChangeAvatarInbound& request);
   int ValidateName(const std::string& name) const;

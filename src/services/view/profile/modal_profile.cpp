@@ -25,6 +25,7 @@ void ModalProfile::Initialize(const Arguments&) {
   const PlayerAuth& account = Player::Auth();
   _txtLevel->SetNumber(Player::Money().Level);
   _txtPlayerId->SetText(TextUtils::GetPlayerIdForDisplay());
+  _inputField->SetMaxLength(Profile::ProfileService::LongestName);
   _inputField->SetText(TextUtils::GetPlayerNameForDisplay(account.PlayerName));
   cellAvatarSelection->ShowProfile(account.AvatarId, account.FrameId, true);
 
