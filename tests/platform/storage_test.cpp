@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Storage : public Testing::ServicesFixture {
  protected:
@@ -109,16 +110,32 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
     EXPECT_THAT(alone.execAndGet("SELECT body FROM documents WHERE id = 'a'").getString(), HasSubstr("2"));
   }
 
-  // A commit whose checkpoint a kill forestalled.
+  // Commits whose checkpoint a kill forestalled.
   _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
+  _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'c', '{}')");
   const std::string journal = Contents("online.db-wal");
   ASSERT_GT(journal.size(), 32u);
-  std::ofstream(killed / "online.db-wal", std::ios::binary) << journal.substr(0, journal.size() / 2);
-  LogCapture log;
-  {
-    DataFolder folder(killed);
+  // SQLite reads a journal up to its first page that fails its checksum, and passes over what follows. The start of a
+  // page is never blank.
+  std::string zeroed = journal;
+  std::fill_n(zeroed.begin() + 32 + 24, 64, '\0');
+  const std::pair<std::string, const char*> journals[] = {
+      {journal, nullptr}, {journal.substr(0, journal.size() / 2), "was cut short"}, {zeroed, "is damaged at byte 32"}};
+  for (const auto& [kept, report] : journals) {
+    fs::remove(killed / "online.db");
+    fs::copy_file(PathOf("online.db"), killed / "online.db");
+    fs::remove(killed / "online.db-shm");
+    std::ofstream(killed / "online.db-wal", std::ios::binary) << kept;
+    LogCapture log;
+    {
+      DataFolder folder(killed);
+    }
+    if (report) {
+      EXPECT_THAT(log.Lines, Contains(HasSubstr(std::string("online.db-wal ") + report)));
+    } else {
+      EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("online.db-wal"))));
+    }
   }
-  EXPECT_THAT(log.Lines, Contains(HasSubstr("online.db-wal was cut short")));
 }
 
 // Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr int BusyMilliseconds = 5000;
 // The journal's own header, and each page's header within it.
 constexpr std::uintmax_t JournalHeaderBytes = 32, FrameHeaderBytes = 24;
+// What a journal begins with, its last bit telling the order of the words that its checksums sum.
+constexpr std::uint32_t JournalMagic = 0x377f0682;
+constexpr std::uintmax_t MinPageBytes = 512, MaxPageBytes = 65536;
 
 void Bind(SQLite::Statement& statement, Database::Parameters parameters) {
   int index = 0;
@@ -51,18 +56,62 @@ StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
   }
 }
 
-// The commits in a journal that a crash or a disk cut short are lost, and SQLite says nothing of it. A whole journal
-// is its header and whole pages.
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) | bytes[3];
+}
+
+// A journal's running checksum, over the words of `bytes` in the journal's own order, as SQLite sums them.
+void AddToChecksum(std::array<std::uint32_t, 2>& sum, const unsigned char* bytes, std::size_t size, bool isBigEndian) {
+  const auto word = [&](std::size_t at) {
+    return isBigEndian ? BigEndian(bytes + at)
+                       : (std::uint32_t(bytes[at + 3]) << 24) | (std::uint32_t(bytes[at + 2]) << 16) |
+                             (std::uint32_t(bytes[at + 1]) << 8) | bytes[at];
+  };
+  for (std::size_t at = 0; at + 8 <= size; at += 8) {
+    sum[0] += word(at) + sum[1];
+    sum[1] += word(at + 4) + sum[0];
+  }
+}
+
+// Where the first page of the journal that fails its checksum begins, if any. SQLite reads the journal up to there
+// and passes over the rest. Pages of an earlier journal, which a new one may leave after its own, bear other salts.
+std::optional<std::uintmax_t> FirstDamagedFrame(std::ifstream& stream,
+                                                const std::array<unsigned char, JournalHeaderBytes>& header,
+                                                std::uintmax_t page) {
+  const std::uint32_t magic = BigEndian(header.data());
+  // Its own, and a page of a size that SQLite writes, which the journal is read by.
+  if ((magic & ~1u) != JournalMagic || page < MinPageBytes || page > MaxPageBytes || (page & (page - 1)) != 0) return 0;
+  const bool isBigEndian = (magic & 1) != 0;
+  std::array<std::uint32_t, 2> sum{};
+  AddToChecksum(sum, header.data(), 24, isBigEndian);
+  if (sum[0] != BigEndian(&header[24]) || sum[1] != BigEndian(&header[28])) return 0;
+  std::vector<unsigned char> frame(FrameHeaderBytes + page);
+  for (std::uintmax_t at = JournalHeaderBytes; stream.read(reinterpret_cast<char*>(frame.data()), std::ssize(frame));
+       at += frame.size()) {
+    if (!std::equal(&frame[8], &frame[16], &header[16])) return std::nullopt;
+    AddToChecksum(sum, frame.data(), 8, isBigEndian);
+    AddToChecksum(sum, frame.data() + FrameHeaderBytes, page, isBigEndian);
+    if (sum[0] != BigEndian(&frame[16]) || sum[1] != BigEndian(&frame[20])) return at;
+  }
+  return std::nullopt;
+}
+
+// The commits in a journal that a crash or a disk cut short or damaged are lost, and SQLite says nothing of it. A
+// whole journal is its header and whole pages, each of which its checksum holds.
 void ReportACutJournal(const std::filesystem::path& path) {
   const auto journal = WithSuffix(path, "-wal");
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(journal, error);
   if (error || size == 0) return;
   std::array<unsigned char, JournalHeaderBytes> header{};
-  std::ifstream(journal, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  const std::uintmax_t page = (header[8] << 24) | (header[9] << 16) | (header[10] << 8) | header[11];
-  if (size >= JournalHeaderBytes && page > 0 && (size - JournalHeaderBytes) % (FrameHeaderBytes + page) == 0) return;
-  Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+  std::ifstream stream(journal, std::ios::binary);
+  stream.read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::uintmax_t page = BigEndian(&header[8]);
+  if (size < JournalHeaderBytes || page == 0 || (size - JournalHeaderBytes) % (FrameHeaderBytes + page) != 0) {
+    Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+  } else if (const auto damaged = FirstDamagedFrame(stream, header, page)) {
+    Engine::Log::Warning("{} is damaged at byte {}: the commits from there on are lost", journal.string(), *damaged);
+  }
 }
 
 // SQLite writes whole pages. A file that ends within one was cut short, which the check of its pages may miss where
