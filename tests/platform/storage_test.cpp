@@ -138,6 +138,24 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
   }
 }
 
+// Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:
+// an offline write is kept until one does.
+TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
+  _services->Switches.IsOffline = true;
+  Save("a", 5);
+  _services->Switches.IsOffline = false;
+  Database& device = _services->Folder.OnDevice;
+  {
+    SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM documents");
+    EXPECT_EQ(Saved("a"), 5);
+    EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "1");
+  }
+  EXPECT_EQ(Saved("a"), 5);
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+}
+
 // Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.
 TEST_F(Storage, ARefusedSaveAndTheJournalBesideItAreKeptAsFound) {
   Save("a", 1);

@@ -334,6 +334,12 @@ class Database::Checkpointer {
     return _failure;
   }
 
+  // Whether the last one moved every commit into the file.
+  bool IsInFile() {
+    std::lock_guard lock(_mutex);
+    return !_failure && _isInFile;
+  }
+
  private:
   void Run() {
     std::optional<SQLite::Database> connection;
@@ -344,9 +350,14 @@ class Database::Checkpointer {
       const std::uint64_t asked = _asked;
       lock.unlock();
       std::optional<std::string> failure;
+      bool isInFile = false;
       try {
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
-        connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Another program that reads the file from before the last commits keeps them in the journal past the wait,
+        // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
+        SQLite::Statement checkpoint(*connection, "PRAGMA wal_checkpoint(TRUNCATE)");
+        isInFile = checkpoint.executeStep() && checkpoint.getColumn(1).getInt() == checkpoint.getColumn(2).getInt();
+        checkpoint.reset();
         // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
         // which changes nothing, spares the next pass that wait.
         SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
@@ -360,6 +371,7 @@ class Database::Checkpointer {
       _done = asked;
       // One that went well has moved every commit before it into the file, whatever an earlier one left.
       _failure = std::move(failure);
+      _isInFile = isInFile;
       _changed.notify_all();
     }
   }
@@ -368,7 +380,7 @@ class Database::Checkpointer {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::uint64_t _asked = 0, _done = 0;
-  bool _isStopping = false;
+  bool _isStopping = false, _isInFile = true;
   std::optional<std::string> _failure;
   // Last, so that it starts once the rest is ready.
   std::thread _worker;
@@ -389,7 +401,7 @@ void Database::Checkpoint() {
 bool Database::WaitForCheckpoint() {
   if (!_checkpointer) return true;
   _checkpointer->Wait();
-  return !_checkpointer->Failure();
+  return _checkpointer->IsInFile();
 }
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
