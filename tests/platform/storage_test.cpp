@@ -529,6 +529,12 @@ TEST_F(Storage, EachRefusalSaysWhy) {
   Write("online.db", online.substr(0, online.size() - 1));
   EXPECT_EQ(why(), Reason::Damaged);
   Write("online.db", online);
+  // A save that another program holds in a transaction past the wait is sound, and no backup may take its place.
+  {
+    SQLite::Database other(PathOf("online.db").string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_EQ(why(), Reason::InUse);
+  }
   Write("device.db", std::string(5000, '?'));
   EXPECT_EQ(why(), Reason::Damaged);
   // A folder in place of a file is no disk that refuses to be written.

@@ -52,6 +52,9 @@ StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_FULL: return StartRefusal::Reason::ReadOnly;
+    // Another program holds the file past the wait. It is sound, and no backup may take its place.
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StartRefusal::Reason::InUse;
     default: return StartRefusal::Reason::Damaged;
   }
 }
