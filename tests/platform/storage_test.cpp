@@ -78,6 +78,24 @@ TEST_F(Storage, ALostOrEmptyDeviceFileKeepsTheGuestAndSoTheSave) {
   EXPECT_EQ(Contents("device.db.empty-1"), "");
 }
 
+// A kill leaves a file's journal beside it. Were the file then lost, SQLite would take that journal for the new one's
+// and read the lost file's pages into it.
+TEST_F(Storage, TheJournalOfALostDeviceFileIsKeptApartFromItsNewOne) {
+  const std::string guest = Guest();
+  Save("a", 7);
+  _services->Folder.OnDevice.Execute("REPLACE INTO preferences VALUES('language', 'ja')");
+  const std::string journal = Contents("device.db-wal");
+  ASSERT_GT(journal.size(), 32u);
+  Close();
+  Remove("device.db");
+  Write("device.db-wal", journal);
+  Reopen();
+  EXPECT_EQ(Guest(), guest);
+  EXPECT_EQ(Saved("a"), 7);
+  EXPECT_EQ(_services->Folder.OnDevice.SelectOne("SELECT count(*) FROM preferences"), "0");
+  EXPECT_TRUE(Contents("device.db.lost-1-wal") == journal);
+}
+
 TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
   Database& device = _services->Folder.OnDevice;
   const std::string bad[] = {"garbage", "{}", R"([["x"]])", R"([[7, "things", "b", {}]])",

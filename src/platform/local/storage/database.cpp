@@ -147,6 +147,31 @@ std::optional<std::string> PageDamage(SQLite::Database& connection, const std::f
   return std::nullopt;
 }
 
+// A kill leaves a file's journal beside it, and SQLite would read one whose file is gone into a new file of that name
+// as its own. It is kept apart, as what is left of the file.
+void SetAsideLostJournals(const std::filesystem::path& path) {
+  const auto isThere = [](const std::filesystem::path& file) {
+    std::error_code unseen;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, unseen));
+  };
+  std::filesystem::remove(WithSuffix(path, "-shm"));
+  int free = 1;
+  while (isThere(fmt::format("{}.lost-{}-wal", path.string(), free)) ||
+         isThere(fmt::format("{}.lost-{}-journal", path.string(), free))) {
+    ++free;
+  }
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::filesystem::path journal = WithSuffix(path, suffix);
+    if (!isThere(journal)) continue;
+    const std::string aside = fmt::format("{}.lost-{}{}", path.string(), free, suffix);
+    if (FileCalls::Rename(journal, aside) != 0) {
+      throw std::filesystem::filesystem_error("cannot set the journal aside", journal, aside,
+                                              std::error_code(errno, std::generic_category()));
+    }
+    Engine::Log::Warning("{} is the journal of a file that is gone; it is kept as {}", journal.string(), aside);
+  }
+}
+
 // A path as SQLite reads it in a URI, every byte but the plainest escaped.
 std::string FileUri(const std::filesystem::path& path, const char* query) {
   std::string uri = "file:";
@@ -193,6 +218,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     // A link in its place, wherever it leads, is no missing save.
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
+      SetAsideLostJournals(final);
       for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
       MakePrivate(_path);
       Open(schema);
