@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/stored_json.h"
@@ -154,6 +155,23 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
       EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("online.db-wal"))));
     }
   }
+}
+
+// A checkpoint waits for the readers of the file while it holds back the game's own commits, so it waits for another
+// program's reader only briefly: each save would wait as long, and fail past the wait.
+TEST_F(Storage, SavesGoOnWhileAnotherProgramReadsTheSave) {
+  Save("a", 1);
+  SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT count(*) FROM documents");
+  const auto began = std::chrono::steady_clock::now();
+  for (std::int64_t number = 2; number < 5; ++number) {
+    EXPECT_NO_THROW(Save("a", number));
+    // Time for the checkpoint that the save asked for to begin its wait.
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(Saved("a"), 4);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
 }
 
 // Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:

@@ -29,6 +29,8 @@ namespace {
 
 // How long to wait for another process's transaction.
 constexpr int BusyMilliseconds = 5000;
+// How long a checkpoint waits for the readers of the file, during which it keeps the game's own commits waiting.
+constexpr int CheckpointWaitMilliseconds = 200;
 // The journal's own header, and each page's header within it.
 constexpr std::uintmax_t JournalHeaderBytes = 32, FrameHeaderBytes = 24;
 // What a journal begins with, its last bit telling the order of the words that its checksums sum.
@@ -384,9 +386,11 @@ class Database::Checkpointer {
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
         // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
+        connection->setBusyTimeout(CheckpointWaitMilliseconds);
         SQLite::Statement checkpoint(*connection, "PRAGMA wal_checkpoint(TRUNCATE)");
         isInFile = checkpoint.executeStep() && checkpoint.getColumn(1).getInt() == checkpoint.getColumn(2).getInt();
         checkpoint.reset();
+        connection->setBusyTimeout(BusyMilliseconds);
         // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
         // which changes nothing, spares the next pass that wait.
         SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
