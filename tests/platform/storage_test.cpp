@@ -175,7 +175,7 @@ TEST_F(Storage, SavesGoOnWhileAnotherProgramReadsTheSave) {
 }
 
 // Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:
-// an offline write is kept until one does.
+// an offline write is kept until one does, and is not sent again over what the player did since.
 TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
   _services->Switches.IsOffline = true;
   Save("a", 5);
@@ -187,8 +187,13 @@ TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
     reader.execAndGet("SELECT count(*) FROM documents");
     EXPECT_EQ(Saved("a"), 5);
     EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "1");
+    Save("a", 6);
+    EXPECT_EQ(Saved("a"), 6);
   }
-  EXPECT_EQ(Saved("a"), 5);
+  // Once a checkpoint after it has moved it into the file.
+  Save("b", 1);
+  _services->Folder.Online.WaitForCheckpoint();
+  EXPECT_EQ(Saved("a"), 6);
   EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
 }
 

@@ -437,6 +437,8 @@ bool Database::WaitForCheckpoint() {
   return _checkpointer->IsInFile();
 }
 
+bool Database::IsCheckpointed() { return !_checkpointer || _checkpointer->IsInFile(); }
+
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
   const auto draft = WithSuffix(to, ".part");
   std::filesystem::remove(draft);

@@ -53,6 +53,8 @@ class Database {
   void Checkpoint();
   // Until the checkpoints asked for have ended. Returns whether the last of them moved every commit into the file.
   bool WaitForCheckpoint();
+  // The same of the last checkpoint that has ended, without waiting for one under way.
+  bool IsCheckpointed();
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread. The caller syncs the folder of `to`, once for all that it
   // copies there.
