@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/stored_json.h"
@@ -24,6 +25,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Storage : public Testing::ServicesFixture {
  protected:
@@ -77,6 +79,24 @@ TEST_F(Storage, ALostOrEmptyDeviceFileKeepsTheGuestAndSoTheSave) {
   EXPECT_EQ(Contents("device.db.empty-1"), "");
 }
 
+// A kill leaves a file's journal beside it. Were the file then lost, SQLite would take that journal for the new one's
+// and read the lost file's pages into it.
+TEST_F(Storage, TheJournalOfALostDeviceFileIsKeptApartFromItsNewOne) {
+  const std::string guest = Guest();
+  Save("a", 7);
+  _services->Folder.OnDevice.Execute("REPLACE INTO preferences VALUES('language', 'ja')");
+  const std::string journal = Contents("device.db-wal");
+  ASSERT_GT(journal.size(), 32u);
+  Close();
+  Remove("device.db");
+  Write("device.db-wal", journal);
+  Reopen();
+  EXPECT_EQ(Guest(), guest);
+  EXPECT_EQ(Saved("a"), 7);
+  EXPECT_EQ(_services->Folder.OnDevice.SelectOne("SELECT count(*) FROM preferences"), "0");
+  EXPECT_TRUE(Contents("device.db.lost-1-wal") == journal);
+}
+
 TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
   Database& device = _services->Folder.OnDevice;
   const std::string bad[] = {"garbage", "{}", R"([["x"]])", R"([[7, "things", "b", {}]])",
@@ -109,16 +129,72 @@ TEST_F(Storage, APassOutlivesItsJournalAndACutJournalIsReported) {
     EXPECT_THAT(alone.execAndGet("SELECT body FROM documents WHERE id = 'a'").getString(), HasSubstr("2"));
   }
 
-  // A commit whose checkpoint a kill forestalled.
+  // Commits whose checkpoint a kill forestalled.
   _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'b', '{}')");
+  _services->Folder.Online.Execute("REPLACE INTO documents VALUES('things', 'c', '{}')");
   const std::string journal = Contents("online.db-wal");
   ASSERT_GT(journal.size(), 32u);
-  std::ofstream(killed / "online.db-wal", std::ios::binary) << journal.substr(0, journal.size() / 2);
-  LogCapture log;
-  {
-    DataFolder folder(killed);
+  // SQLite reads a journal up to its first page that fails its checksum, and passes over what follows. The start of a
+  // page is never blank.
+  std::string zeroed = journal;
+  std::fill_n(zeroed.begin() + 32 + 24, 64, '\0');
+  const std::pair<std::string, const char*> journals[] = {
+      {journal, nullptr}, {journal.substr(0, journal.size() / 2), "was cut short"}, {zeroed, "is damaged at byte 32"}};
+  for (const auto& [kept, report] : journals) {
+    fs::remove(killed / "online.db");
+    fs::copy_file(PathOf("online.db"), killed / "online.db");
+    fs::remove(killed / "online.db-shm");
+    std::ofstream(killed / "online.db-wal", std::ios::binary) << kept;
+    LogCapture log;
+    {
+      DataFolder folder(killed);
+    }
+    if (report) {
+      EXPECT_THAT(log.Lines, Contains(HasSubstr(std::string("online.db-wal ") + report)));
+    } else {
+      EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("online.db-wal"))));
+    }
   }
-  EXPECT_THAT(log.Lines, Contains(HasSubstr("online.db-wal was cut short")));
+}
+
+// A checkpoint waits for the readers of the file while it holds back the game's own commits, so it waits for another
+// program's reader only briefly: each save would wait as long, and fail past the wait.
+TEST_F(Storage, SavesGoOnWhileAnotherProgramReadsTheSave) {
+  Save("a", 1);
+  SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT count(*) FROM documents");
+  const auto began = std::chrono::steady_clock::now();
+  for (std::int64_t number = 2; number < 5; ++number) {
+    EXPECT_NO_THROW(Save("a", number));
+    // Time for the checkpoint that the save asked for to begin its wait.
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(Saved("a"), 4);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+}
+
+// Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:
+// an offline write is kept until one does, and is not sent again over what the player did since.
+TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
+  _services->Switches.IsOffline = true;
+  Save("a", 5);
+  _services->Switches.IsOffline = false;
+  Database& device = _services->Folder.OnDevice;
+  {
+    SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM documents");
+    EXPECT_EQ(Saved("a"), 5);
+    EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "1");
+    Save("a", 6);
+    EXPECT_EQ(Saved("a"), 6);
+  }
+  // Once a checkpoint after it has moved it into the file.
+  Save("b", 1);
+  _services->Folder.Online.WaitForCheckpoint();
+  EXPECT_EQ(Saved("a"), 6);
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
 }
 
 // Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.
@@ -494,6 +570,12 @@ TEST_F(Storage, EachRefusalSaysWhy) {
   Write("online.db", online.substr(0, online.size() - 1));
   EXPECT_EQ(why(), Reason::Damaged);
   Write("online.db", online);
+  // A save that another program holds in a transaction past the wait is sound, and no backup may take its place.
+  {
+    SQLite::Database other(PathOf("online.db").string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_EQ(why(), Reason::InUse);
+  }
   Write("device.db", std::string(5000, '?'));
   EXPECT_EQ(why(), Reason::Damaged);
   // A folder in place of a file is no disk that refuses to be written.

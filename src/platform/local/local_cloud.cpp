@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/time/clocks.h"
@@ -120,9 +121,15 @@ void LocalDocumentStore::SendPendingBatches() {
   Database& device = _services.Folder.OnDevice;
   Database& online = _services.Folder.Online;
   std::vector<std::string> sent;
+  std::int64_t lastSent = _lastSent;
   for (const auto& row : device.Select("SELECT number, body FROM pending_batches ORDER BY number")) {
     const std::string& number = row[0];
     const std::string& body = row[1];
+    // One sent in this run is in online.db, and sent again it would undo what the player did since.
+    if (std::stoll(number) <= _lastSent) {
+      sent.push_back(number);
+      continue;
+    }
     std::optional<WriteBatch> batch;
     try {
       batch = Decode(body);
@@ -136,12 +143,15 @@ void LocalDocumentStore::SendPendingBatches() {
       continue;
     }
     _services.Documents.Commit(*batch);
+    lastSent = std::stoll(number);
     sent.push_back(number);
   }
   if (sent.empty()) return;
-  Checkpoint(online);
-  // Sent again before the next read or write, which changes nothing.
-  if (!online.WaitForCheckpoint()) return;
+  // Those sent earlier in the run go once any checkpoint since has moved every commit into the file. Another is asked
+  // for, and waited for only where the last failed, as after any failure.
+  const bool isSending = std::exchange(_lastSent, lastSent) != lastSent;
+  if (isSending || !online.IsCheckpointed()) Checkpoint(online);
+  if (!(isSending ? online.WaitForCheckpoint() : online.IsCheckpointed())) return;
   for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
 }
 

@@ -1,6 +1,7 @@
 // The game's connection to the server side on this machine: its start, documents, remote values and backend calls.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/cloud_connection.h"
@@ -36,6 +37,8 @@ class LocalDocumentStore final : public DocumentStore {
   void SendPendingBatches();
 
   LocalServices& _services;
+  // The number of the last offline write that this run has sent to online.db.
+  std::int64_t _lastSent = 0;
 };
 
 class LocalRemoteConfig final : public RemoteConfig {

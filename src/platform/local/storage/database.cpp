@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
@@ -27,8 +29,13 @@ namespace {
 
 // How long to wait for another process's transaction.
 constexpr int BusyMilliseconds = 5000;
+// How long a checkpoint waits for the readers of the file, during which it keeps the game's own commits waiting.
+constexpr int CheckpointWaitMilliseconds = 200;
 // The journal's own header, and each page's header within it.
 constexpr std::uintmax_t JournalHeaderBytes = 32, FrameHeaderBytes = 24;
+// What a journal begins with, its last bit telling the order of the words that its checksums sum.
+constexpr std::uint32_t JournalMagic = 0x377f0682;
+constexpr std::uintmax_t MinPageBytes = 512, MaxPageBytes = 65536;
 
 void Bind(SQLite::Statement& statement, Database::Parameters parameters) {
   int index = 0;
@@ -47,22 +54,69 @@ StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_FULL: return StartRefusal::Reason::ReadOnly;
+    // Another program holds the file past the wait. It is sound, and no backup may take its place.
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StartRefusal::Reason::InUse;
     default: return StartRefusal::Reason::Damaged;
   }
 }
 
-// The commits in a journal that a crash or a disk cut short are lost, and SQLite says nothing of it. A whole journal
-// is its header and whole pages.
+std::uint32_t BigEndian(const unsigned char* bytes) {
+  return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) | bytes[3];
+}
+
+// A journal's running checksum, over the words of `bytes` in the journal's own order, as SQLite sums them.
+void AddToChecksum(std::array<std::uint32_t, 2>& sum, const unsigned char* bytes, std::size_t size, bool isBigEndian) {
+  const auto word = [&](std::size_t at) {
+    return isBigEndian ? BigEndian(bytes + at)
+                       : (std::uint32_t(bytes[at + 3]) << 24) | (std::uint32_t(bytes[at + 2]) << 16) |
+                             (std::uint32_t(bytes[at + 1]) << 8) | bytes[at];
+  };
+  for (std::size_t at = 0; at + 8 <= size; at += 8) {
+    sum[0] += word(at) + sum[1];
+    sum[1] += word(at + 4) + sum[0];
+  }
+}
+
+// Where the first page of the journal that fails its checksum begins, if any. SQLite reads the journal up to there
+// and passes over the rest. Pages of an earlier journal, which a new one may leave after its own, bear other salts.
+std::optional<std::uintmax_t> FirstDamagedFrame(std::ifstream& stream,
+                                                const std::array<unsigned char, JournalHeaderBytes>& header,
+                                                std::uintmax_t page) {
+  const std::uint32_t magic = BigEndian(header.data());
+  // Its own, and a page of a size that SQLite writes, which the journal is read by.
+  if ((magic & ~1u) != JournalMagic || page < MinPageBytes || page > MaxPageBytes || (page & (page - 1)) != 0) return 0;
+  const bool isBigEndian = (magic & 1) != 0;
+  std::array<std::uint32_t, 2> sum{};
+  AddToChecksum(sum, header.data(), 24, isBigEndian);
+  if (sum[0] != BigEndian(&header[24]) || sum[1] != BigEndian(&header[28])) return 0;
+  std::vector<unsigned char> frame(FrameHeaderBytes + page);
+  for (std::uintmax_t at = JournalHeaderBytes; stream.read(reinterpret_cast<char*>(frame.data()), std::ssize(frame));
+       at += frame.size()) {
+    if (!std::equal(&frame[8], &frame[16], &header[16])) return std::nullopt;
+    AddToChecksum(sum, frame.data(), 8, isBigEndian);
+    AddToChecksum(sum, frame.data() + FrameHeaderBytes, page, isBigEndian);
+    if (sum[0] != BigEndian(&frame[16]) || sum[1] != BigEndian(&frame[20])) return at;
+  }
+  return std::nullopt;
+}
+
+// The commits in a journal that a crash or a disk cut short or damaged are lost, and SQLite says nothing of it. A
+// whole journal is its header and whole pages, each of which its checksum holds.
 void ReportACutJournal(const std::filesystem::path& path) {
   const auto journal = WithSuffix(path, "-wal");
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(journal, error);
   if (error || size == 0) return;
   std::array<unsigned char, JournalHeaderBytes> header{};
-  std::ifstream(journal, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
-  const std::uintmax_t page = (header[8] << 24) | (header[9] << 16) | (header[10] << 8) | header[11];
-  if (size >= JournalHeaderBytes && page > 0 && (size - JournalHeaderBytes) % (FrameHeaderBytes + page) == 0) return;
-  Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+  std::ifstream stream(journal, std::ios::binary);
+  stream.read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::uintmax_t page = BigEndian(&header[8]);
+  if (size < JournalHeaderBytes || page == 0 || (size - JournalHeaderBytes) % (FrameHeaderBytes + page) != 0) {
+    Engine::Log::Warning("{} was cut short at {} bytes: the commits at its end are lost", journal.string(), size);
+  } else if (const auto damaged = FirstDamagedFrame(stream, header, page)) {
+    Engine::Log::Warning("{} is damaged at byte {}: the commits from there on are lost", journal.string(), *damaged);
+  }
 }
 
 // SQLite writes whole pages. A file that ends within one was cut short, which the check of its pages may miss where
@@ -93,6 +147,31 @@ std::optional<std::string> PageDamage(SQLite::Database& connection, const std::f
   if (IsCutShort(connection, path)) return "the file was cut short";
   if (connection.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return "the database is damaged";
   return std::nullopt;
+}
+
+// A kill leaves a file's journal beside it, and SQLite would read one whose file is gone into a new file of that name
+// as its own. It is kept apart, as what is left of the file.
+void SetAsideLostJournals(const std::filesystem::path& path) {
+  const auto isThere = [](const std::filesystem::path& file) {
+    std::error_code unseen;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, unseen));
+  };
+  std::filesystem::remove(WithSuffix(path, "-shm"));
+  int free = 1;
+  while (isThere(fmt::format("{}.lost-{}-wal", path.string(), free)) ||
+         isThere(fmt::format("{}.lost-{}-journal", path.string(), free))) {
+    ++free;
+  }
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::filesystem::path journal = WithSuffix(path, suffix);
+    if (!isThere(journal)) continue;
+    const std::string aside = fmt::format("{}.lost-{}{}", path.string(), free, suffix);
+    if (FileCalls::Rename(journal, aside) != 0) {
+      throw std::filesystem::filesystem_error("cannot set the journal aside", journal, aside,
+                                              std::error_code(errno, std::generic_category()));
+    }
+    Engine::Log::Warning("{} is the journal of a file that is gone; it is kept as {}", journal.string(), aside);
+  }
 }
 
 // A path as SQLite reads it in a URI, every byte but the plainest escaped.
@@ -141,6 +220,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     // A link in its place, wherever it leads, is no missing save.
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
+      SetAsideLostJournals(final);
       for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
       MakePrivate(_path);
       Open(schema);
@@ -285,6 +365,12 @@ class Database::Checkpointer {
     return _failure;
   }
 
+  // Whether the last one moved every commit into the file.
+  bool IsInFile() {
+    std::lock_guard lock(_mutex);
+    return !_failure && _isInFile;
+  }
+
  private:
   void Run() {
     std::optional<SQLite::Database> connection;
@@ -295,9 +381,16 @@ class Database::Checkpointer {
       const std::uint64_t asked = _asked;
       lock.unlock();
       std::optional<std::string> failure;
+      bool isInFile = false;
       try {
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
-        connection->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Another program that reads the file from before the last commits keeps them in the journal past the wait,
+        // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
+        connection->setBusyTimeout(CheckpointWaitMilliseconds);
+        SQLite::Statement checkpoint(*connection, "PRAGMA wal_checkpoint(TRUNCATE)");
+        isInFile = checkpoint.executeStep() && checkpoint.getColumn(1).getInt() == checkpoint.getColumn(2).getInt();
+        checkpoint.reset();
+        connection->setBusyTimeout(BusyMilliseconds);
         // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
         // which changes nothing, spares the next pass that wait.
         SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
@@ -311,6 +404,7 @@ class Database::Checkpointer {
       _done = asked;
       // One that went well has moved every commit before it into the file, whatever an earlier one left.
       _failure = std::move(failure);
+      _isInFile = isInFile;
       _changed.notify_all();
     }
   }
@@ -319,7 +413,7 @@ class Database::Checkpointer {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::uint64_t _asked = 0, _done = 0;
-  bool _isStopping = false;
+  bool _isStopping = false, _isInFile = true;
   std::optional<std::string> _failure;
   // Last, so that it starts once the rest is ready.
   std::thread _worker;
@@ -340,8 +434,10 @@ void Database::Checkpoint() {
 bool Database::WaitForCheckpoint() {
   if (!_checkpointer) return true;
   _checkpointer->Wait();
-  return !_checkpointer->Failure();
+  return _checkpointer->IsInFile();
 }
+
+bool Database::IsCheckpointed() { return !_checkpointer || _checkpointer->IsInFile(); }
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
   const auto draft = WithSuffix(to, ".part");

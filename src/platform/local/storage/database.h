@@ -51,8 +51,10 @@ class Database {
   // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, each
   // call waits for its own, and a failure of that is a ServiceError, until one goes well.
   void Checkpoint();
-  // Until the checkpoints asked for have ended. Returns whether the last of them went well.
+  // Until the checkpoints asked for have ended. Returns whether the last of them moved every commit into the file.
   bool WaitForCheckpoint();
+  // The same of the last checkpoint that has ended, without waiting for one under way.
+  bool IsCheckpointed();
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread. The caller syncs the folder of `to`, once for all that it
   // copies there.
