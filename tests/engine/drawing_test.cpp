@@ -388,8 +388,7 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(wrap("ถางรากไม้ออกที แล้วเช็ดเท้าด้วยนะ", "ถางรากไม้ออกที แล้วเช็ดเท้าด้วย"),
               ElementsAre("ถางรากไม้ออกที", "แล้วเช็ดเท้าด้วยนะ"));
   // Nor does a line part a number from the word that it counts, though a count written "x60" ends its phrase.
-  EXPECT_THAT(wrap("เคลียร์ได้เท่าพลังงาน 60 หน่วย", "เคลียร์ได้เท่าพลังงาน 60 "),
-              ElementsAre("เคลียร์ได้เท่า", "พลังงาน 60 หน่วย"));
+  EXPECT_THAT(wrap("เคลียร์ได้เท่าพลังงาน 60 หน่วย", "เคลียร์ได้เท่าพลังงาน 60 "), ElementsAre("เคลียร์ได้เท่า", "พลังงาน 60 หน่วย"));
   EXPECT_THAT(wrap("อัญมณี x100 พลังงาน x250", "อัญมณี x100 พลัง"), ElementsAre("อัญมณี x100", "พลังงาน x250"));
   // A conjunction begins the phrase that it joins: a line ends before it rather than after it.
   EXPECT_THAT(wrap("ตัดได้จากต้นไม้และขอนไม้", "ตัดได้จากต้นไม้และ"), ElementsAre("ตัดได้จากต้นไม้", "และขอนไม้"));

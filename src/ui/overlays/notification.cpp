@@ -20,10 +20,11 @@ void Notification::Show(std::string content, float duration) {
   Tween::Sequence(*this)
       .Then(Tween::Fade(rect, 1, DURATION_FADE_IN))
       .Pause(duration)
-      .Then(Tween::Value(*this, 0, RiseHeight, RiseSeconds, [this](float rise) {
-        _rise = rise;
-        Place();
-      }))
+      .Then(Tween::Value(*this, 0, RiseHeight, RiseSeconds,
+                         [this](float rise) {
+                           _rise = rise;
+                           Place();
+                         }))
       .Join(Tween::Fade(rect, 0, FadeOutSeconds).OnComplete([this] { ReturnView(Address, GetNode()); }));
 }
 
