@@ -88,6 +88,28 @@ TEST_F(TouchCameraTest, NeitherAGestureFromTheInterfaceNorALockedOnePans) {
   EXPECT_NE(_camera.Position(), Vec2(0));
 }
 
+TEST_F(TouchCameraTest, ATouchThatEndsOnTheInterfaceOrJoinsOneBegunThereIsNotTheIslands) {
+  bool isModalShown = false;
+  _input.IsOverUi = [&](Vec2 point) { return isModalShown || point.y < 100; };
+  Touch(PointerPhase::Down, Center);
+  isModalShown = true;
+  Touch(PointerPhase::Up, Center);
+  EXPECT_THAT(std::exchange(_events, {}), ElementsAre("down", "up"));
+
+  // A pinch begun with one finger on a list neither taps, pans nor zooms.
+  isModalShown = false;
+  Touch(PointerPhase::Down, {500, 50});
+  Touch(PointerPhase::Down, Center, 1);
+  Touch(PointerPhase::Move, Center + Vec2(300, 0), 1);
+  Touch(PointerPhase::Up, Center + Vec2(300, 0), 1);
+  Touch(PointerPhase::Down, Center, 1);
+  Touch(PointerPhase::Up, Center, 1);
+  Touch(PointerPhase::Up, {500, 50});
+  EXPECT_THAT(_events, ElementsAre());
+  EXPECT_EQ(_camera.Position(), Vec2(0));
+  EXPECT_FLOAT_EQ(_camera.CamZoom(), 5.4f);
+}
+
 TEST_F(TouchCameraTest, DragsTheSelectedObjectInPlaceOfTheCamera) {
   Node& crate = Make(R"(<Collider hit-size="1"/>)");
   _node.Get<TouchPicking>()->Select(crate.Add<Pickable>());

@@ -33,12 +33,14 @@ void TouchInput::OnPointer(const PointerEvent& event) {
 }
 
 void TouchInput::OnWheel(const WheelEvent& event) {
-  if (!IsActiveAndEnabled() || (IsOverUi && IsOverUi(event.Position))) return;
+  if (!IsActiveAndEnabled() || IsOnUi(event.Position)) return;
   Pinch.Invoke(event.Position, event.Position, std::pow(SpreadPerNotch, event.Notches));
 }
 
 void TouchInput::OnDown(const PointerEvent& event) {
-  if (_fingers.size() == 2 || (IsOverUi && IsOverUi(event.Position))) return;
+  if (_fingers.size() == 2 || IsOnUi(event.Position)) return;
+  // A finger that joins one on the interface, as in a pinch begun over a list, is the interface's too.
+  if (_fingers.empty() && Input::PointerCount() > 1) return;
   _fingers[event.Id] = event.Position;
   if (_fingers.size() == 2) {
     if (std::exchange(_gesture, Gesture::Pinch) == Gesture::Drag) DragStop.Invoke(Vec2(0));
@@ -77,7 +79,8 @@ void TouchInput::OnUp(const PointerEvent& event) {
   if (IsDragging() && _position != _reported) ReportDrag();
   const Gesture ended = std::exchange(_gesture, Gesture::None);
   if (ended == Gesture::Drag) DragStop.Invoke(isCancelled ? Vec2(0) : _velocity);
-  if (ended == Gesture::Press && !isCancelled) Click.Invoke(event.Position);
+  // A modal that has come up meanwhile takes the tap.
+  if (ended == Gesture::Press && !isCancelled && !IsOnUi(event.Position)) Click.Invoke(event.Position);
   FingerUp.Invoke();
 }
 

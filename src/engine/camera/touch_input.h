@@ -19,7 +19,8 @@ class TouchInput : public Component {
   static constexpr float LongTapSeconds = 0.8f;
   static constexpr float DragThreshold = 18;
 
-  // A touch that begins where this holds is ignored to its end.
+  // A touch that begins where this holds is ignored to its end, and so is a finger that joins a touch so ignored. A
+  // touch that ends where it holds is no click.
   std::function<bool(Vec2 position)> IsOverUi;
 
   Listeners<Vec2> FingerDown;
@@ -55,6 +56,7 @@ class TouchInput : public Component {
   void OnMove(const PointerEvent& event);
   void OnUp(const PointerEvent& event);
   void ReportDrag();
+  bool IsOnUi(Vec2 position) const { return IsOverUi && IsOverUi(position); }
 
   std::map<int, Vec2> _fingers;
   Gesture _gesture = Gesture::None;
