@@ -65,6 +65,20 @@ TEST_F(UiInputTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiInputTest, AFingerThatLiftsWithinTheDragDistanceTapsWhatItPressedAtItsVeryEdge) {
+  // The button's right edge is at 1010, the drag distance 16.
+  const std::pair<Vec2, int> cases[] = {
+      {{1019, 540}, 1}, {{1009, 555}, 1}, {{1040, 540}, 0}, {{1009, 700}, 0}, {{911, 540}, 1}};
+  for (const auto& [lift, expected] : cases) {
+    Given(R"(<Button name="under" size="600"/><Button name="button" size="100"/>)");
+    clicks = 0;
+    CountClicks("button");
+    Drag({1009, 540}, lift, 3);
+    EXPECT_EQ(clicks, expected) << lift.x << " " << lift.y;
+    canvas->Destroy();
+  }
+}
+
 TEST_F(UiInputTest, AGroupKeepsExactlyOneToggleOn) {
   Given(R"(<ToggleGroup><Toggle name="a" size="50" x="-99" on="true"/><Toggle name="b" size="50"/></ToggleGroup>)");
   Tap(Middle);

@@ -127,8 +127,13 @@ void EventSystem::Release(bool mayClick) {
   if (!std::exchange(_isDown, false)) return;
   const Handlers pressed = std::exchange(_pressed, {});
   const Handlers dragged = std::exchange(_dragged, {});
-  const Node* under = mayClick && dragged.empty() ? HitTest(_touch.Position) : nullptr;
-  const bool isClick = under && NodeOf(pressed) && under->IsWithin(*NodeOf(pressed));
+  // A finger that has not strayed far enough to drag still taps what it pressed, as one at a button's very edge.
+  const auto isOver = [this, pressedNode = NodeOf(pressed)](Vec2 point) {
+    const Node* under = HitTest(point);
+    return under && pressedNode && under->IsWithin(*pressedNode);
+  };
+  const bool isClick =
+      mayClick && dragged.empty() && (isOver(_touch.Position) || (!_hasMoved && isOver(_touch.PressPosition)));
   _touched = nullptr;
   _isHandedOver = false;
   Send(pressed, &PointerHandler::OnPointerUp);
