@@ -182,6 +182,20 @@ TEST_F(UiInputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiInputTest, ATapThatStopsAFlungListClicksNothingButOneOnAStillListDoes) {
+  Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"><Button name="button"/></Rect></ScrollView>)");
+  CountClicks("button");
+  Drag(Middle, Middle + Vec2(0, 300), 3);
+  Scene::Run(0.1);
+  const float caught = The<ScrollView>("scroll").Position();
+  Tap(Middle);
+  Scene::Run(0.5);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(The<ScrollView>("scroll").Position(), caught, 40) << "the tap stopped it";
+  Tap(Middle);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiInputTest, AGestureCanBeHandedOverInMidDrag) {
   Given(ScrollingButton);
   std::string events;

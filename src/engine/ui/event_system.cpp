@@ -45,6 +45,16 @@ const Node* NodeOf(const Handlers& handlers) {
   return !handlers.empty() && handlers.front() ? &handlers.front()->GetNode() : nullptr;
 }
 
+// Whether a touch there would stop something that moves by itself, as the list around it.
+bool IsCaught(const Node* touched) {
+  for (const Node* node = touched; node; node = node->Parent()) {
+    for (const auto& handler : HandlersOn(*node)) {
+      if (handler->IsCoasting()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -102,7 +112,8 @@ void EventSystem::Press() {
   _isDown = true;
   _hasMoved = false;
   _touched = HitTest(_touch.Position);
-  _pressed = Nearest(_touched.Get(), [](const PointerHandler& handler) { return handler.TakesPress(); });
+  if (!IsCaught(_touched.Get()))
+    _pressed = Nearest(_touched.Get(), [](const PointerHandler& handler) { return handler.TakesPress(); });
   Hover(_touched.Get());
   Send(_pressed, &PointerHandler::OnPointerDown);
 }

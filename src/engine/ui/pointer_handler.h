@@ -20,6 +20,9 @@ class PointerHandler : public Widget {
  public:
   virtual bool TakesPress() const { return true; }
   virtual bool TakesDrag(const Touch&) const { return false; }
+  // Moving on by itself, as a flung list does. A touch that lands on it or inside it only stops it, and presses
+  // nothing.
+  virtual bool IsCoasting() const { return false; }
 
   virtual void OnPointerDown(const Touch&) {}
   // Ends every press, also one that is cancelled.

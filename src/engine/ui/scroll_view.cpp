@@ -19,6 +19,8 @@ constexpr float PullPastEnd = 0.35f;
 constexpr float WheelStep = 120;
 constexpr float RestingDistance = 0.5f;
 constexpr float RestingSpeed = 12;
+// Slower than this, a list that coasts is still enough for a tap on what it shows.
+constexpr float CaughtSpeed = 100;
 
 }  // namespace
 
@@ -88,6 +90,10 @@ bool ScrollView::TakesDrag(const Touch& touch) const {
   const Vec2 moved = glm::abs(touch.Position - touch.PressPosition);
   const auto* outer = GetNode().Parent()->GetInParents<ScrollView>();
   return moved[_axis] >= moved[1 - _axis] || !outer || outer->_axis == _axis;
+}
+
+bool ScrollView::IsCoasting() const {
+  return !_isDragging && !_glide.IsPlaying() && std::abs(_velocity) >= CaughtSpeed;
 }
 
 void ScrollView::OnBeginDrag(const Touch&) {

@@ -28,6 +28,7 @@ class ScrollView : public PointerHandler {
 
   bool TakesPress() const override { return false; }
   bool TakesDrag(const Touch& touch) const override;
+  bool IsCoasting() const override;
   void OnBeginDrag(const Touch& touch) override;
   void OnDrag(const Touch& touch) override;
   void OnEndDrag(const Touch& touch) override;
