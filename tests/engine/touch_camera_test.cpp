@@ -59,6 +59,16 @@ TEST_F(TouchCameraTest, PansWithTheFingerGlidesOnAndStopsAtTheBoundary) {
   EXPECT_EQ(_camera.Position(), rest);
 }
 
+TEST_F(TouchCameraTest, AFingerThatRestsBeforeItLiftsLeavesTheCameraWhereItIs) {
+  Touch(PointerPhase::Down, Center);
+  for (int frame = 1; frame <= 3; ++frame) Touch(PointerPhase::Move, Center + Vec2(100 * frame, 0));
+  for (int frame = 0; frame < 5; ++frame) Touch(PointerPhase::Move, Center + Vec2(300, frame % 2));
+  Touch(PointerPhase::Up, Center + Vec2(300, 0));
+  const Vec2 released = _camera.Position();
+  Scene::Run(1);
+  EXPECT_LT(glm::distance(_camera.Position(), released), 0.05f);
+}
+
 TEST_F(TouchCameraTest, ZoomsAboutThePointerWithinItsLimits) {
   const Vec2 pointer(400, 800);
   const Vec2 under = ViewCamera::Main().ScreenToWorld(pointer);

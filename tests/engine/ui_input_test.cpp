@@ -182,6 +182,21 @@ TEST_F(UiInputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiInputTest, AFlungListGoesOnOnlyWhereTheFingerLiftsOnTheMove) {
+  for (const auto& [restingFrames, isFlung] : {std::pair{0, true}, {2, true}, {5, false}, {30, false}}) {
+    Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"/></ScrollView>)");
+    Touch(PointerPhase::Down, Middle);
+    for (int frame = 1; frame <= 3; ++frame) Touch(PointerPhase::Move, Middle + Vec2(0, 100 * frame));
+    // A finger at rest still trembles a little.
+    for (int frame = 0; frame < restingFrames; ++frame) Touch(PointerPhase::Move, Middle + Vec2(frame % 2, 300));
+    Touch(PointerPhase::Up, Middle + Vec2(0, 300));
+    const float released = The<ScrollView>("scroll").Position();
+    Scene::Run(1);
+    EXPECT_EQ(The<ScrollView>("scroll").Position() > released + 20, isFlung) << restingFrames;
+    canvas->Destroy();
+  }
+}
+
 TEST_F(UiInputTest, ATapThatStopsAFlungListClicksNothingButOneOnAStillListDoes) {
   Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"><Button name="button"/></Rect></ScrollView>)");
   CountClicks("button");

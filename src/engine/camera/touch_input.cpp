@@ -9,8 +9,6 @@ namespace Hearth::Engine {
 namespace {
 
 constexpr float SpreadPerNotch = 1.12f;
-// The share of the newest frame in the running average of a drag's velocity.
-constexpr float VelocityResponse = 0.4f;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void TouchInput::OnDown(const PointerEvent& event) {
   }
   _gesture = Gesture::Press;
   _start = _position = _reported = event.Position;
-  _velocity = Vec2(0);
+  _fling.Reset(event.Position);
   _heldSeconds = 0;
   FingerDown.Invoke(event.Position);
 }
@@ -77,14 +75,17 @@ void TouchInput::OnUp(const PointerEvent& event) {
 
   const bool isCancelled = event.Phase == PointerPhase::Cancel;
   if (IsDragging() && _position != _reported) ReportDrag();
+  _fling.Sample(_position);
   const Gesture ended = std::exchange(_gesture, Gesture::None);
-  if (ended == Gesture::Drag) DragStop.Invoke(isCancelled ? Vec2(0) : _velocity);
+  if (ended == Gesture::Drag) DragStop.Invoke(isCancelled ? Vec2(0) : _fling.Velocity());
   // A modal that has come up meanwhile takes the tap.
   if (ended == Gesture::Press && !isCancelled && !IsOnUi(event.Position)) Click.Invoke(event.Position);
   FingerUp.Invoke();
 }
 
 void TouchInput::Update() {
+  if (_gesture == Gesture::None || _gesture == Gesture::Pinch) return;
+  _fling.Sample(_position);
   if (IsDragging()) ReportDrag();
   if (_gesture != Gesture::Press) return;
 
@@ -96,7 +97,6 @@ void TouchInput::Update() {
 
 void TouchInput::ReportDrag() {
   const Vec2 from = std::exchange(_reported, _position);
-  _velocity = glm::mix(_velocity, (_position - from) / FrameClock::DeltaTime(), VelocityResponse);
   DragUpdate.Invoke(from, _position);
 }
 

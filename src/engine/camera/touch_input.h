@@ -6,6 +6,7 @@
 
 #include "engine/core/listeners.h"
 #include "engine/core/math.h"
+#include "engine/input/fling.h"
 #include "engine/scene/component.h"
 
 namespace Hearth::Engine {
@@ -31,7 +32,7 @@ class TouchInput : public Component {
   Listeners<Vec2> DragStart;
   // Each frame of a drag: where the finger was, and where it is.
   Listeners<Vec2, Vec2> DragUpdate;
-  // The finger's velocity in screen units a second.
+  // The velocity in screen units a second with which the finger left the glass: none where it rested first.
   Listeners<Vec2> DragStop;
   Listeners<> FingerUp;
   // The point between the fingers before and after, and the factor by which they spread. The wheel gives one too.
@@ -63,7 +64,7 @@ class TouchInput : public Component {
   Vec2 _start{0};
   Vec2 _position{0};
   Vec2 _reported{0};
-  Vec2 _velocity{0};
+  Fling<Vec2> _fling;
   float _heldSeconds = 0;
 };
 
