@@ -86,6 +86,17 @@ TEST_F(TouchCameraTest, ZoomsAboutThePointerWithinItsLimits) {
   EXPECT_THAT(_events, ElementsAre("down", "up"));
 }
 
+TEST_F(TouchCameraTest, APinchThatTheSystemCancelsLeavesTheCameraWhereItWas) {
+  // The window cancels every finger where the first one was last.
+  Touch(PointerPhase::Down, Center);
+  Touch(PointerPhase::Down, Center + Vec2(400, 0), 1);
+  Touch(PointerPhase::Cancel, Center, 1);
+  Touch(PointerPhase::Cancel, Center);
+  Scene::Run(1);
+  EXPECT_EQ(_camera.Position(), Vec2(0));
+  EXPECT_FLOAT_EQ(_camera.CamZoom(), 5.4f);
+}
+
 TEST_F(TouchCameraTest, NeitherAGestureFromTheInterfaceNorALockedOnePans) {
   _input.IsOverUi = [](Vec2 point) { return point.y < 100; };
   Drag({500, 50}, Center);

@@ -26,7 +26,8 @@ void TouchInput::OnPointer(const PointerEvent& event) {
   if (!IsActiveAndEnabled()) return;
   if (event.Phase == PointerPhase::Down) return OnDown(event);
   if (!_fingers.contains(event.Id)) return;
-  OnMove(event);
+  // A cancelled touch may come where another finger was, and moves nothing.
+  if (event.Phase != PointerPhase::Cancel) OnMove(event);
   if (event.Phase != PointerPhase::Move) OnUp(event);
 }
 
