@@ -33,7 +33,13 @@ class TouchCameraTest : public Testing::SceneFixture {
 TEST_F(TouchCameraTest, OnlyAShortStillTouchIsAClick) {
   Tap(Center);
   Tap(Center);
-  EXPECT_THAT(std::exchange(_events, {}), ElementsAre("down", "click", "up", "down", "click", "up"));
+  // A finger trembles a little as it taps.
+  Touch(PointerPhase::Down, Center);
+  Touch(PointerPhase::Move, Center + Vec2(14, 14));
+  Touch(PointerPhase::Up, Center + Vec2(14, 14));
+  EXPECT_THAT(std::exchange(_events, {}),
+              ElementsAre("down", "click", "up", "down", "click", "up", "down", "click", "up"));
+  EXPECT_EQ(_camera.Position(), Vec2(0));
 
   Touch(PointerPhase::Down, Center);
   Scene::Run(2);

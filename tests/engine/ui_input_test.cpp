@@ -66,7 +66,7 @@ TEST_F(UiInputTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
 }
 
 TEST_F(UiInputTest, AFingerThatLiftsWithinTheDragDistanceTapsWhatItPressedAtItsVeryEdge) {
-  // The button's right edge is at 1010, the drag distance 16.
+  // The button's right edge is at 1010, and a finger drags once it has strayed 24.
   const std::pair<Vec2, int> cases[] = {
       {{1019, 540}, 1}, {{1009, 555}, 1}, {{1040, 540}, 0}, {{1009, 700}, 0}, {{911, 540}, 1}};
   for (const auto& [lift, expected] : cases) {
@@ -180,6 +180,17 @@ TEST_F(UiInputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
   Scene::Run(2);
   EXPECT_EQ(scroll.Position(), 600);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiInputTest, AFingerThatTremblesOnAButtonInAListClicksItAndLeavesTheListStill) {
+  Given(ScrollingButton);
+  CountClicks("button");
+  Touch(PointerPhase::Down, Middle);
+  for (const Vec2 tremble : {Vec2(12, 8), Vec2(-6, 14), Vec2(0, 20)}) Touch(PointerPhase::Move, Middle + tremble);
+  Touch(PointerPhase::Up, Middle + Vec2(0, 20));
+  Scene::Run(0.5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(The<ScrollView>("scroll").Position(), 0);
 }
 
 TEST_F(UiInputTest, AFlungListGoesOnOnlyWhereTheFingerLiftsOnTheMove) {

@@ -63,7 +63,7 @@ void TouchInput::OnMove(const PointerEvent& event) {
 
   _position = event.Position;
   const bool isResting = _gesture == Gesture::Press || _gesture == Gesture::LongPress;
-  if (isResting && glm::distance(_position, _start) > DragThreshold) {
+  if (isResting && glm::distance(_position, _start) > Input::TouchSlop) {
     _gesture = Gesture::Drag;
     DragStart.Invoke(_start);
   }

@@ -18,7 +18,6 @@ struct WheelEvent;
 class TouchInput : public Component {
  public:
   static constexpr float LongTapSeconds = 0.8f;
-  static constexpr float DragThreshold = 18;
 
   // A touch that begins where this holds is ignored to its end, and so is a finger that joins a touch so ignored. A
   // touch that ends where it holds is no click.

@@ -11,9 +11,6 @@
 namespace Hearth::Engine {
 namespace {
 
-// Screen units that a finger may stray before it drags.
-constexpr float DragThreshold = 16;
-
 using Handlers = std::vector<Ref<PointerHandler>>;
 
 Handlers HandlersOn(const Node& node) {
@@ -121,7 +118,7 @@ void EventSystem::Press() {
 void EventSystem::Move() {
   if (!_isDown) return;
   Hover(HitTest(_touch.Position));
-  if (!_hasMoved && glm::distance(_touch.Position, _touch.PressPosition) > DragThreshold) BeginDrag();
+  if (!_hasMoved && glm::distance(_touch.Position, _touch.PressPosition) > Input::TouchSlop) BeginDrag();
   Send(_dragged, &PointerHandler::OnDrag);
 }
 
