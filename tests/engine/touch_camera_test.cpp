@@ -33,7 +33,13 @@ class TouchCameraTest : public Testing::SceneFixture {
 TEST_F(TouchCameraTest, OnlyAShortStillTouchIsAClick) {
   Tap(Center);
   Tap(Center);
-  EXPECT_THAT(std::exchange(_events, {}), ElementsAre("down", "click", "up", "down", "click", "up"));
+  // A finger trembles a little as it taps.
+  Touch(PointerPhase::Down, Center);
+  Touch(PointerPhase::Move, Center + Vec2(14, 14));
+  Touch(PointerPhase::Up, Center + Vec2(14, 14));
+  EXPECT_THAT(std::exchange(_events, {}),
+              ElementsAre("down", "click", "up", "down", "click", "up", "down", "click", "up"));
+  EXPECT_EQ(_camera.Position(), Vec2(0));
 
   Touch(PointerPhase::Down, Center);
   Scene::Run(2);
@@ -59,6 +65,16 @@ TEST_F(TouchCameraTest, PansWithTheFingerGlidesOnAndStopsAtTheBoundary) {
   EXPECT_EQ(_camera.Position(), rest);
 }
 
+TEST_F(TouchCameraTest, AFingerThatRestsBeforeItLiftsLeavesTheCameraWhereItIs) {
+  Touch(PointerPhase::Down, Center);
+  for (int frame = 1; frame <= 3; ++frame) Touch(PointerPhase::Move, Center + Vec2(100 * frame, 0));
+  for (int frame = 0; frame < 5; ++frame) Touch(PointerPhase::Move, Center + Vec2(300, frame % 2));
+  Touch(PointerPhase::Up, Center + Vec2(300, 0));
+  const Vec2 released = _camera.Position();
+  Scene::Run(1);
+  EXPECT_LT(glm::distance(_camera.Position(), released), 0.05f);
+}
+
 TEST_F(TouchCameraTest, ZoomsAboutThePointerWithinItsLimits) {
   const Vec2 pointer(400, 800);
   const Vec2 under = ViewCamera::Main().ScreenToWorld(pointer);
@@ -76,6 +92,17 @@ TEST_F(TouchCameraTest, ZoomsAboutThePointerWithinItsLimits) {
   EXPECT_THAT(_events, ElementsAre("down", "up"));
 }
 
+TEST_F(TouchCameraTest, APinchThatTheSystemCancelsLeavesTheCameraWhereItWas) {
+  // The window cancels every finger where the first one was last.
+  Touch(PointerPhase::Down, Center);
+  Touch(PointerPhase::Down, Center + Vec2(400, 0), 1);
+  Touch(PointerPhase::Cancel, Center, 1);
+  Touch(PointerPhase::Cancel, Center);
+  Scene::Run(1);
+  EXPECT_EQ(_camera.Position(), Vec2(0));
+  EXPECT_FLOAT_EQ(_camera.CamZoom(), 5.4f);
+}
+
 TEST_F(TouchCameraTest, NeitherAGestureFromTheInterfaceNorALockedOnePans) {
   _input.IsOverUi = [](Vec2 point) { return point.y < 100; };
   Drag({500, 50}, Center);
@@ -86,6 +113,28 @@ TEST_F(TouchCameraTest, NeitherAGestureFromTheInterfaceNorALockedOnePans) {
 
   Drag(Center, Center + 200.0f);
   EXPECT_NE(_camera.Position(), Vec2(0));
+}
+
+TEST_F(TouchCameraTest, ATouchThatEndsOnTheInterfaceOrJoinsOneBegunThereIsNotTheIslands) {
+  bool isModalShown = false;
+  _input.IsOverUi = [&](Vec2 point) { return isModalShown || point.y < 100; };
+  Touch(PointerPhase::Down, Center);
+  isModalShown = true;
+  Touch(PointerPhase::Up, Center);
+  EXPECT_THAT(std::exchange(_events, {}), ElementsAre("down", "up"));
+
+  // A pinch begun with one finger on a list neither taps, pans nor zooms.
+  isModalShown = false;
+  Touch(PointerPhase::Down, {500, 50});
+  Touch(PointerPhase::Down, Center, 1);
+  Touch(PointerPhase::Move, Center + Vec2(300, 0), 1);
+  Touch(PointerPhase::Up, Center + Vec2(300, 0), 1);
+  Touch(PointerPhase::Down, Center, 1);
+  Touch(PointerPhase::Up, Center, 1);
+  Touch(PointerPhase::Up, {500, 50});
+  EXPECT_THAT(_events, ElementsAre());
+  EXPECT_EQ(_camera.Position(), Vec2(0));
+  EXPECT_FLOAT_EQ(_camera.CamZoom(), 5.4f);
 }
 
 TEST_F(TouchCameraTest, DragsTheSelectedObjectInPlaceOfTheCamera) {

@@ -65,6 +65,20 @@ TEST_F(UiInputTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiInputTest, AFingerThatLiftsWithinTheDragDistanceTapsWhatItPressedAtItsVeryEdge) {
+  // The button's right edge is at 1010, and a finger drags once it has strayed 24.
+  const std::pair<Vec2, int> cases[] = {
+      {{1019, 540}, 1}, {{1009, 555}, 1}, {{1040, 540}, 0}, {{1009, 700}, 0}, {{911, 540}, 1}};
+  for (const auto& [lift, expected] : cases) {
+    Given(R"(<Button name="under" size="600"/><Button name="button" size="100"/>)");
+    clicks = 0;
+    CountClicks("button");
+    Drag({1009, 540}, lift, 3);
+    EXPECT_EQ(clicks, expected) << lift.x << " " << lift.y;
+    canvas->Destroy();
+  }
+}
+
 TEST_F(UiInputTest, AGroupKeepsExactlyOneToggleOn) {
   Given(R"(<ToggleGroup><Toggle name="a" size="50" x="-99" on="true"/><Toggle name="b" size="50"/></ToggleGroup>)");
   Tap(Middle);
@@ -196,6 +210,46 @@ TEST_F(UiInputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
   Scene::Run(2);
   EXPECT_EQ(scroll.Position(), 600);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiInputTest, AFingerThatTremblesOnAButtonInAListClicksItAndLeavesTheListStill) {
+  Given(ScrollingButton);
+  CountClicks("button");
+  Touch(PointerPhase::Down, Middle);
+  for (const Vec2 tremble : {Vec2(12, 8), Vec2(-6, 14), Vec2(0, 20)}) Touch(PointerPhase::Move, Middle + tremble);
+  Touch(PointerPhase::Up, Middle + Vec2(0, 20));
+  Scene::Run(0.5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(The<ScrollView>("scroll").Position(), 0);
+}
+
+TEST_F(UiInputTest, AFlungListGoesOnOnlyWhereTheFingerLiftsOnTheMove) {
+  for (const auto& [restingFrames, isFlung] : {std::pair{0, true}, {2, true}, {5, false}, {30, false}}) {
+    Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"/></ScrollView>)");
+    Touch(PointerPhase::Down, Middle);
+    for (int frame = 1; frame <= 3; ++frame) Touch(PointerPhase::Move, Middle + Vec2(0, 100 * frame));
+    // A finger at rest still trembles a little.
+    for (int frame = 0; frame < restingFrames; ++frame) Touch(PointerPhase::Move, Middle + Vec2(frame % 2, 300));
+    Touch(PointerPhase::Up, Middle + Vec2(0, 300));
+    const float released = The<ScrollView>("scroll").Position();
+    Scene::Run(1);
+    EXPECT_EQ(The<ScrollView>("scroll").Position() > released + 20, isFlung) << restingFrames;
+    canvas->Destroy();
+  }
+}
+
+TEST_F(UiInputTest, ATapThatStopsAFlungListClicksNothingButOneOnAStillListDoes) {
+  Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"><Button name="button"/></Rect></ScrollView>)");
+  CountClicks("button");
+  Drag(Middle, Middle + Vec2(0, 300), 3);
+  Scene::Run(0.1);
+  const float caught = The<ScrollView>("scroll").Position();
+  Tap(Middle);
+  Scene::Run(0.5);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(The<ScrollView>("scroll").Position(), caught, 40) << "the tap stopped it";
+  Tap(Middle);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiInputTest, AGestureCanBeHandedOverInMidDrag) {

@@ -1,4 +1,6 @@
 // Fingers and keys, through the same queue as a window's.
+#include <map>
+
 #include "commands.h"
 #include "engine/input/input.h"
 #include "engine/render/view.h"
@@ -17,18 +19,46 @@ void Send(Runner& runner, InputEvent event) {
   runner.Step();
 }
 
+// Where each finger that a script put down last was; the first is the one that the game calls the pointer.
+std::map<int, Vec2>& Fingers() {
+  static std::map<int, Vec2> fingers;
+  return fingers;
+}
+
+// `finger N` at the end of a line names the Nth finger, counted from 1.
+int ReadFinger(Words& words) {
+  if (!words.Accept("finger")) return 0;
+  const int finger = words.Int();
+  if (finger < 1 || finger > 10) throw Failure("a finger is counted from 1 to 10");
+  return finger - 1;
+}
+
+void Put(Runner& runner, PointerPhase phase, Vec2 point, int finger) {
+  if (phase == PointerPhase::Up) {
+    Fingers().erase(finger);
+  } else {
+    Fingers()[finger] = point;
+  }
+  Send(runner, PointerEvent{phase, point, finger});
+}
+
 void Slide(Runner& runner, Vec2 to, Words& words) {
-  const Vec2 from = Input::PointerPosition();
-  const int frames =
-      std::max(1, RoundToInt((words.Accept("in") ? words.Seconds() : DragSeconds) * FrameClock::StepsPerSecond));
+  const double seconds = words.Accept("in") ? words.Seconds() : DragSeconds;
+  const int finger = ReadFinger(words);
+  const auto held = Fingers().find(finger);
+  const Vec2 from = held != Fingers().end() ? held->second : Input::PointerPosition();
+  const int frames = std::max(1, RoundToInt(seconds * FrameClock::StepsPerSecond));
   for (int frame = 1; frame <= frames; ++frame) {
-    Send(runner, PointerEvent{PointerPhase::Move, glm::mix(from, to, 1.0f * frame / frames)});
+    Put(runner, PointerPhase::Move, glm::mix(from, to, 1.0f * frame / frames), finger);
   }
 }
 
-void Press(Runner& runner, Vec2 point) { Send(runner, PointerEvent{PointerPhase::Down, point}); }
+void Press(Runner& runner, Vec2 point, int finger = 0) { Put(runner, PointerPhase::Down, point, finger); }
 
-void Release(Runner& runner) { Send(runner, PointerEvent{PointerPhase::Up, Input::PointerPosition()}); }
+void Release(Runner& runner, int finger = 0) {
+  const auto held = Fingers().find(finger);
+  Put(runner, PointerPhase::Up, held != Fingers().end() ? held->second : Input::PointerPosition(), finger);
+}
 
 }  // namespace
 
@@ -40,9 +70,12 @@ void AddInputCommands(Runner& runner) {
   };
 
   auto& commands = runner.Commands;
-  commands["press"] = [&](Words& words) { Press(runner, runner.ReadPlace(words)); };
+  commands["press"] = [&](Words& words) {
+    const Vec2 point = runner.ReadPlace(words);
+    Press(runner, point, ReadFinger(words));
+  };
   commands["move"] = [&](Words& words) { Slide(runner, runner.ReadPlace(words), words); };
-  commands["release"] = [&](Words&) { Release(runner); };
+  commands["release"] = [&](Words& words) { Release(runner, ReadFinger(words)); };
   commands["tap"] = [&](Words& words) {
     Press(runner, runner.ReadPlace(words));
     Release(runner);

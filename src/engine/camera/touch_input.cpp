@@ -9,8 +9,6 @@ namespace Hearth::Engine {
 namespace {
 
 constexpr float SpreadPerNotch = 1.12f;
-// The share of the newest frame in the running average of a drag's velocity.
-constexpr float VelocityResponse = 0.4f;
 
 }  // namespace
 
@@ -28,17 +26,20 @@ void TouchInput::OnPointer(const PointerEvent& event) {
   if (!IsActiveAndEnabled()) return;
   if (event.Phase == PointerPhase::Down) return OnDown(event);
   if (!_fingers.contains(event.Id)) return;
-  OnMove(event);
+  // A cancelled touch may come where another finger was, and moves nothing.
+  if (event.Phase != PointerPhase::Cancel) OnMove(event);
   if (event.Phase != PointerPhase::Move) OnUp(event);
 }
 
 void TouchInput::OnWheel(const WheelEvent& event) {
-  if (!IsActiveAndEnabled() || (IsOverUi && IsOverUi(event.Position))) return;
+  if (!IsActiveAndEnabled() || IsOnUi(event.Position)) return;
   Pinch.Invoke(event.Position, event.Position, std::pow(SpreadPerNotch, event.Notches));
 }
 
 void TouchInput::OnDown(const PointerEvent& event) {
-  if (_fingers.size() == 2 || (IsOverUi && IsOverUi(event.Position))) return;
+  if (_fingers.size() == 2 || IsOnUi(event.Position)) return;
+  // A finger that joins one on the interface, as in a pinch begun over a list, is the interface's too.
+  if (_fingers.empty() && Input::PointerCount() > 1) return;
   _fingers[event.Id] = event.Position;
   if (_fingers.size() == 2) {
     if (std::exchange(_gesture, Gesture::Pinch) == Gesture::Drag) DragStop.Invoke(Vec2(0));
@@ -46,7 +47,7 @@ void TouchInput::OnDown(const PointerEvent& event) {
   }
   _gesture = Gesture::Press;
   _start = _position = _reported = event.Position;
-  _velocity = Vec2(0);
+  _fling.Reset(event.Position);
   _heldSeconds = 0;
   FingerDown.Invoke(event.Position);
 }
@@ -62,7 +63,7 @@ void TouchInput::OnMove(const PointerEvent& event) {
 
   _position = event.Position;
   const bool isResting = _gesture == Gesture::Press || _gesture == Gesture::LongPress;
-  if (isResting && glm::distance(_position, _start) > DragThreshold) {
+  if (isResting && glm::distance(_position, _start) > Input::TouchSlop) {
     _gesture = Gesture::Drag;
     DragStart.Invoke(_start);
   }
@@ -75,13 +76,17 @@ void TouchInput::OnUp(const PointerEvent& event) {
 
   const bool isCancelled = event.Phase == PointerPhase::Cancel;
   if (IsDragging() && _position != _reported) ReportDrag();
+  _fling.Sample(_position);
   const Gesture ended = std::exchange(_gesture, Gesture::None);
-  if (ended == Gesture::Drag) DragStop.Invoke(isCancelled ? Vec2(0) : _velocity);
-  if (ended == Gesture::Press && !isCancelled) Click.Invoke(event.Position);
+  if (ended == Gesture::Drag) DragStop.Invoke(isCancelled ? Vec2(0) : _fling.Velocity());
+  // A modal that has come up meanwhile takes the tap.
+  if (ended == Gesture::Press && !isCancelled && !IsOnUi(event.Position)) Click.Invoke(event.Position);
   FingerUp.Invoke();
 }
 
 void TouchInput::Update() {
+  if (_gesture == Gesture::None || _gesture == Gesture::Pinch) return;
+  _fling.Sample(_position);
   if (IsDragging()) ReportDrag();
   if (_gesture != Gesture::Press) return;
 
@@ -93,7 +98,6 @@ void TouchInput::Update() {
 
 void TouchInput::ReportDrag() {
   const Vec2 from = std::exchange(_reported, _position);
-  _velocity = glm::mix(_velocity, (_position - from) / FrameClock::DeltaTime(), VelocityResponse);
   DragUpdate.Invoke(from, _position);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/listeners.h"
 #include "engine/core/math.h"
+#include "engine/input/fling.h"
 #include "engine/scene/component.h"
 
 namespace Hearth::Engine {
@@ -17,9 +18,9 @@ struct WheelEvent;
 class TouchInput : public Component {
  public:
   static constexpr float LongTapSeconds = 0.8f;
-  static constexpr float DragThreshold = 18;
 
-  // A touch that begins where this holds is ignored to its end.
+  // A touch that begins where this holds is ignored to its end, and so is a finger that joins a touch so ignored. A
+  // touch that ends where it holds is no click.
   std::function<bool(Vec2 position)> IsOverUi;
 
   Listeners<Vec2> FingerDown;
@@ -30,7 +31,7 @@ class TouchInput : public Component {
   Listeners<Vec2> DragStart;
   // Each frame of a drag: where the finger was, and where it is.
   Listeners<Vec2, Vec2> DragUpdate;
-  // The finger's velocity in screen units a second.
+  // The velocity in screen units a second with which the finger left the glass: none where it rested first.
   Listeners<Vec2> DragStop;
   Listeners<> FingerUp;
   // The point between the fingers before and after, and the factor by which they spread. The wheel gives one too.
@@ -55,13 +56,14 @@ class TouchInput : public Component {
   void OnMove(const PointerEvent& event);
   void OnUp(const PointerEvent& event);
   void ReportDrag();
+  bool IsOnUi(Vec2 position) const { return IsOverUi && IsOverUi(position); }
 
   std::map<int, Vec2> _fingers;
   Gesture _gesture = Gesture::None;
   Vec2 _start{0};
   Vec2 _position{0};
   Vec2 _reported{0};
-  Vec2 _velocity{0};
+  Fling<Vec2> _fling;
   float _heldSeconds = 0;
 };
 

@@ -62,6 +62,9 @@ using InputEvent = std::variant<PointerEvent, WheelEvent, Key, TextEvent, Compos
 
 class Input {
  public:
+  // Screen units that a finger may stray and still tap: about the tremble of a fingertip on a phone.
+  static constexpr float TouchSlop = 24;
+
   static Listeners<const PointerEvent&>& Pointer();
   static Listeners<const WheelEvent&>& Wheel();
   static Listeners<Key>& KeyPressed();

@@ -11,9 +11,6 @@
 namespace Hearth::Engine {
 namespace {
 
-// Screen units that a finger may stray before it drags.
-constexpr float DragThreshold = 16;
-
 using Handlers = std::vector<Ref<PointerHandler>>;
 
 Handlers HandlersOn(const Node& node) {
@@ -43,6 +40,16 @@ Handlers Without(Handlers handlers, const Handlers& others) {
 
 const Node* NodeOf(const Handlers& handlers) {
   return !handlers.empty() && handlers.front() ? &handlers.front()->GetNode() : nullptr;
+}
+
+// Whether a touch there would stop something that moves by itself, as the list around it.
+bool IsCaught(const Node* touched) {
+  for (const Node* node = touched; node; node = node->Parent()) {
+    for (const auto& handler : HandlersOn(*node)) {
+      if (handler->IsCoasting()) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -102,7 +109,8 @@ void EventSystem::Press() {
   _isDown = true;
   _hasMoved = false;
   _touched = HitTest(_touch.Position);
-  _pressed = Nearest(_touched.Get(), [](const PointerHandler& handler) { return handler.TakesPress(); });
+  if (!IsCaught(_touched.Get()))
+    _pressed = Nearest(_touched.Get(), [](const PointerHandler& handler) { return handler.TakesPress(); });
   Hover(_touched.Get());
   Send(_pressed, &PointerHandler::OnPointerDown);
 }
@@ -110,7 +118,7 @@ void EventSystem::Press() {
 void EventSystem::Move() {
   if (!_isDown) return;
   Hover(HitTest(_touch.Position));
-  if (!_hasMoved && glm::distance(_touch.Position, _touch.PressPosition) > DragThreshold) BeginDrag();
+  if (!_hasMoved && glm::distance(_touch.Position, _touch.PressPosition) > Input::TouchSlop) BeginDrag();
   Send(_dragged, &PointerHandler::OnDrag);
 }
 
@@ -127,8 +135,13 @@ void EventSystem::Release(bool mayClick) {
   if (!std::exchange(_isDown, false)) return;
   const Handlers pressed = std::exchange(_pressed, {});
   const Handlers dragged = std::exchange(_dragged, {});
-  const Node* under = mayClick && dragged.empty() ? HitTest(_touch.Position) : nullptr;
-  const bool isClick = under && NodeOf(pressed) && under->IsWithin(*NodeOf(pressed));
+  // A finger that has not strayed far enough to drag still taps what it pressed, as one at a button's very edge.
+  const auto isOver = [this, pressedNode = NodeOf(pressed)](Vec2 point) {
+    const Node* under = HitTest(point);
+    return under && pressedNode && under->IsWithin(*pressedNode);
+  };
+  const bool isClick =
+      mayClick && dragged.empty() && (isOver(_touch.Position) || (!_hasMoved && isOver(_touch.PressPosition)));
   _touched = nullptr;
   _isHandedOver = false;
   Send(pressed, &PointerHandler::OnPointerUp);

@@ -1,5 +1,6 @@
 // How a component in a canvas hears of touches. A press goes to the nearest node, from the touched one upward, with an
-// enabled handler that takes it, and so does a drag. A drag that another node takes cancels the press.
+// enabled handler that takes it, and so does a drag. A drag that another node takes cancels the press. A press is a
+// click where the finger lifts over its node, or lifts without having strayed far enough to drag.
 #pragma once
 
 #include "engine/core/listeners.h"
@@ -19,6 +20,9 @@ class PointerHandler : public Widget {
  public:
   virtual bool TakesPress() const { return true; }
   virtual bool TakesDrag(const Touch&) const { return false; }
+  // Moving on by itself, as a flung list does. A touch that lands on it or inside it only stops it, and presses
+  // nothing.
+  virtual bool IsCoasting() const { return false; }
 
   virtual void OnPointerDown(const Touch&) {}
   // Ends every press, also one that is cancelled.

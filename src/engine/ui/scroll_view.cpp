@@ -13,12 +13,13 @@ namespace {
 // Shares, the first three for each frame.
 constexpr float SpeedKept = 0.955f;
 constexpr float SpringBack = 0.2f;
-constexpr float SpeedSmoothing = 0.4f;
 constexpr float PullPastEnd = 0.35f;
 // Canvas units, and units a second.
 constexpr float WheelStep = 120;
 constexpr float RestingDistance = 0.5f;
 constexpr float RestingSpeed = 12;
+// Slower than this, a list that coasts is still enough for a tap on what it shows.
+constexpr float CaughtSpeed = 100;
 
 }  // namespace
 
@@ -50,7 +51,7 @@ float ScrollView::Overshoot(float position) const { return position - std::clamp
 void ScrollView::SetPosition(float position) {
   StopMovement();
   MoveTo(position - Overshoot(position));
-  _pulledPosition = _lastFramePosition = _position;
+  _pulledPosition = _position;
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -90,10 +91,15 @@ bool ScrollView::TakesDrag(const Touch& touch) const {
   return moved[_axis] >= moved[1 - _axis] || !outer || outer->_axis == _axis;
 }
 
+bool ScrollView::IsCoasting() const {
+  return !_isDragging && !_glide.IsPlaying() && std::abs(_velocity) >= CaughtSpeed;
+}
+
 void ScrollView::OnBeginDrag(const Touch&) {
   StopMovement();
   _isDragging = true;
-  _pulledPosition = _lastFramePosition = _position;
+  _pulledPosition = _position;
+  _fling.Reset(_position);
   DragBegan.Invoke();
 }
 
@@ -106,7 +112,10 @@ void ScrollView::OnDrag(const Touch& touch) {
 }
 
 void ScrollView::OnEndDrag(const Touch&) {
-  if (std::exchange(_isDragging, false)) DragEnded.Invoke();
+  if (!std::exchange(_isDragging, false)) return;
+  _fling.Sample(_position);
+  _velocity = _fling.Velocity();
+  DragEnded.Invoke();
 }
 
 bool ScrollView::OnWheel(float notches) {
@@ -116,8 +125,7 @@ bool ScrollView::OnWheel(float notches) {
 
 void ScrollView::LateUpdate() {
   if (_isDragging) {
-    const float speed = (_position - std::exchange(_lastFramePosition, _position)) / FrameClock::DeltaTime();
-    _velocity += (speed - _velocity) * SpeedSmoothing;
+    _fling.Sample(_position);
   } else if (!_glide.IsPlaying()) {
     Coast();
   }

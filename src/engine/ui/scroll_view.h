@@ -2,6 +2,7 @@
 // player. Attributes: direction (vertical, horizontal), center-content (when all of it fits).
 #pragma once
 
+#include "engine/input/fling.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace Hearth::Engine {
@@ -28,6 +29,7 @@ class ScrollView : public PointerHandler {
 
   bool TakesPress() const override { return false; }
   bool TakesDrag(const Touch& touch) const override;
+  bool IsCoasting() const override;
   void OnBeginDrag(const Touch& touch) override;
   void OnDrag(const Touch& touch) override;
   void OnEndDrag(const Touch& touch) override;
@@ -43,7 +45,7 @@ class ScrollView : public PointerHandler {
   // In the view's space, the way in which the content runs.
   Vec2 Direction() const { return _axis == 0 ? Vec2(1, 0) : Vec2(0, -1); }
   float ViewLength() const { return GetRect().Size()[_axis]; }
-  // Units a second.
+  // Units a second, and 0 while the player drags.
   float Velocity() const { return _velocity; }
   // The position, the view's length or the content's has changed.
   virtual void OnMoved() {}
@@ -62,7 +64,7 @@ class ScrollView : public PointerHandler {
   bool _isDragging = false;
   // Where the finger would have it, before the ends resist.
   float _pulledPosition = 0;
-  float _lastFramePosition = 0;
+  Fling<float> _fling;
   // Of the view and of the content, when last placed.
   Vec2 _lengths{0};
   Tween _glide;
