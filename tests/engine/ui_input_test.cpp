@@ -239,7 +239,8 @@ TEST_F(UiInputTest, AFlungListGoesOnOnlyWhereTheFingerLiftsOnTheMove) {
 }
 
 TEST_F(UiInputTest, ATapThatStopsAFlungListClicksNothingButOneOnAStillListDoes) {
-  Given(R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"><Button name="button"/></Rect></ScrollView>)");
+  Given(
+      R"(<ScrollView name="scroll" size="400"><Rect name="content" h="9000"><Button name="button"/></Rect></ScrollView>)");
   CountClicks("button");
   Drag(Middle, Middle + Vec2(0, 300), 3);
   Scene::Run(0.1);
