@@ -242,6 +242,34 @@ TEST_F(DrawingTest, WhatTheScreensOpaqueCoresWhollyHideOfTheWorldIsLeftOut) {
   EXPECT_EQ(_list.Batches().size(), 1) << "nor the batch that it alone would have made";
 }
 
+// A panel drawn in slices notes the core of each slice where it is stretched on the screen, within its clip, and only
+// with an opaque tint.
+TEST_F(DrawingTest, ASlicedPanelNotesItsCoreWhereItIsStretched) {
+  const Sprite& panel = Sprites::Get("kit/panel");
+  ASSERT_FALSE(panel.Core.empty());
+  const Bounds box{{100, 100}, {1100, 700}};
+  const auto noted = [&](Color color, std::optional<Bounds> clip) {
+    ScreenCover cores;
+    cores.Clear(Screen::Size());
+    _list.Clear();
+    _list.NoteCores = &cores;
+    _list.Current.Clip = clip;
+    _list.DrawSliced(panel, box, color);
+    _list.NoteCores = nullptr;
+    return cores;
+  };
+  const ScreenCover whole = noted({}, std::nullopt);
+  EXPECT_TRUE(whole.Covers({{300, 250}, {900, 550}})) << "the stretched middle";
+  EXPECT_FALSE(whole.Covers({{300, 250}, {1110, 550}})) << "past the panel's right edge";
+  EXPECT_FALSE(whole.Covers({{90, 250}, {900, 550}})) << "past its left edge";
+  EXPECT_FALSE(whole.Covers({{300, 250}, {900, 710}})) << "past its top";
+
+  const ScreenCover clipped = noted({}, Bounds{{0, 0}, {600, 1080}});
+  EXPECT_TRUE(clipped.Covers({{300, 250}, {590, 550}}));
+  EXPECT_FALSE(clipped.Covers({{300, 250}, {610, 550}})) << "past the clip";
+  EXPECT_TRUE(noted(Color{1, 1, 1, 0.9f}, std::nullopt).IsEmpty()) << "a translucent panel hides nothing";
+}
+
 // A still picture that the cover hides some of keeps its parts between frames; each change to it, or to the cover over
 // it, must draw what cutting it afresh draws.
 TEST_F(DrawingTest, KeptPartsUnderACoverFollowEveryChange) {
