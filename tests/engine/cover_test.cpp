@@ -151,7 +151,6 @@ TEST(CoverTest, AGridCoversABoxOnlyWhereTheCoresLeaveNoGap) {
   EXPECT_TRUE(grid.HasChangedSince(version, {{5, 5}, {6, 6}})) << "too many changes since to tell";
 }
 
-
 // The screen's cores cover only the squares of four units that lie wholly inside them and within their clip, and a
 // frame uncovers all that the last one covered, however many frames have gone.
 TEST(CoverTest, TheScreensCoresCoverWholeSquaresWithinThemForOneFrame) {

@@ -8,9 +8,9 @@
 #include "engine/locale/locale.h"
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/view.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/view.h"
 #include "engine/text/font_face.h"
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
@@ -226,7 +226,7 @@ TEST_F(DrawingTest, WhatTheScreensOpaqueCoresWhollyHideOfTheWorldIsLeftOut) {
   cores.Add(std::vector<Vec2>{{100, 100}, {300, 100}, {300, 300}, {100, 300}}, Screen::Area());
   const auto vertex = [](float x, float y) { return DrawList::Vertex{{x, y}, {255, 255, 255, 255}, {0, 0}}; };
   const std::vector<DrawList::Vertex> vertices = {vertex(110, 110), vertex(200, 110), vertex(200, 200),
-                                                   vertex(110, 200), vertex(250, 290), vertex(350, 290)};
+                                                  vertex(110, 200), vertex(250, 290), vertex(350, 290)};
   const std::vector<int> indices = {0, 1, 2, 0, 2, 3, 2, 4, 5};
   Texture page;
   _list.Clear();

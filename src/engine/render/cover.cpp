@@ -380,8 +380,8 @@ void ScreenCover::Add(std::span<const Vec2> convex, const Bounds& within) {
     if (first >= last) continue;
     std::fill_n(_cores.begin() + static_cast<ptrdiff_t>(y) * _columns + first, last - first, core);
     const int firstTile = first / TileSquares, lastTile = (last - 1) / TileSquares;
-    _tiles[y / TileSquares] |=
-        (lastTile - firstTile == 63 ? ~uint64_t{0} : (uint64_t{2} << (lastTile - firstTile)) - 1) << firstTile;
+    _tiles[y / TileSquares] |= (lastTile - firstTile == 63 ? ~uint64_t{0} : (uint64_t{2} << (lastTile - firstTile)) - 1)
+                               << firstTile;
     const Bounds row{Vec2(first, y) * Side, Vec2(last, y + 1) * Side};
     _extent = _extent.IsEmpty() ? row : _extent.Union(row);
   }
@@ -401,7 +401,8 @@ bool ScreenCover::MayCoverAny(const Bounds& box) const {
   if (IsEmpty() || !box.Overlaps(_extent)) return false;
   const Bounds within = box.Intersection(_extent);
   constexpr float TileSide = Side * TileSquares;
-  const int left = static_cast<int>(within.Min.x * (1 / TileSide)), bottom = static_cast<int>(within.Min.y * (1 / TileSide));
+  const int left = static_cast<int>(within.Min.x * (1 / TileSide)),
+            bottom = static_cast<int>(within.Min.y * (1 / TileSide));
   const int right = std::min(static_cast<int>(within.Max.x * (1 / TileSide)), 63);
   const int top = static_cast<int>(within.Max.y * (1 / TileSide));
   if (left > right) return false;

@@ -125,7 +125,8 @@ void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds&
           const Vec2 from = core[i], to = core[i + 1 == count ? 0 : i + 1];
           const float fromDepth = (from[axis] - limit) * side, toDepth = (to[axis] - limit) * side;
           if (fromDepth >= 0) kept[keptCount++] = from;
-          if ((fromDepth >= 0) != (toDepth >= 0)) kept[keptCount++] = glm::mix(from, to, fromDepth / (fromDepth - toDepth));
+          if ((fromDepth >= 0) != (toDepth >= 0))
+            kept[keptCount++] = glm::mix(from, to, fromDepth / (fromDepth - toDepth));
         }
         std::swap(core, kept);
         count = keptCount;
@@ -226,8 +227,7 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
         const Vec2 from(us[column], vs[row]), to(us[column + 1], vs[row + 1]);
         const Vec2 low = box.At({xs[column], ys[row]}), high = box.At({xs[column + 1], ys[row + 1]});
         const Vec2 stretch = (high - low) / (to - from);
-        NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from},
-                 {from, to});
+        NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from}, {from, to});
       }
       DrawQuad(*sprite.Page, {box.At({xs[column], ys[row]}), box.At({xs[column + 1], ys[row + 1]})},
                {sprite.Uv.At({us[column], vs[row]}), sprite.Uv.At({us[column + 1], vs[row + 1]})}, color, isHalfSize);
@@ -335,7 +335,8 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
   const Vertex* placed = out - vertices.size();
   int* kept = added;
   for (size_t i = 0; i < indices.size(); i += 3) {
-    const Vec2 a = placed[indices[i]].Position, b = placed[indices[i + 1]].Position, c = placed[indices[i + 2]].Position;
+    const Vec2 a = placed[indices[i]].Position, b = placed[indices[i + 1]].Position,
+               c = placed[indices[i + 2]].Position;
     if (overlaid->Covers({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
     kept[0] = indices[i] + first, kept[1] = indices[i + 1] + first, kept[2] = indices[i + 2] + first;
     kept += 3;

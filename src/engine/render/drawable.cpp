@@ -480,8 +480,7 @@ void DrawSet::DrawMembers(DrawList& list, const Affine& worldView, bool isWorldH
 void DrawScene(DrawList& list) {
   list.Clear();
   auto& scene = Singleton::Of<SceneDrawables>();
-  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer, &scene.ScreenList,
-                       &scene.Cores);
+  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer, &scene.ScreenList, &scene.Cores);
   list.MergeBatches();
 }
 
