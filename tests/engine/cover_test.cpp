@@ -151,5 +151,49 @@ TEST(CoverTest, AGridCoversABoxOnlyWhereTheCoresLeaveNoGap) {
   EXPECT_TRUE(grid.HasChangedSince(version, {{5, 5}, {6, 6}})) << "too many changes since to tell";
 }
 
+// The screen's cores cover only the squares of four units that lie wholly inside them and within their clip, and a
+// frame uncovers all that the last one covered, however many frames have gone.
+TEST(CoverTest, TheScreensCoresCoverWholeSquaresWithinThemForOneFrame) {
+  const auto box = [](float left, float bottom, float right, float top) {
+    return std::vector<Vec2>{{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  };
+  const Bounds screen{Vec2(0), {1920, 1080}};
+  ScreenCover cover;
+  cover.Clear(screen.Size());
+  EXPECT_FALSE(cover.Covers({{20, 20}, {30, 30}})) << "a clear screen covers nothing";
+  EXPECT_FALSE(cover.MayCoverAny(screen));
+
+  cover.Add(box(10, 10, 61, 30), screen);
+  EXPECT_TRUE(cover.Covers({{12.5f, 12.5f}, {59.5f, 27.5f}}));
+  EXPECT_FALSE(cover.Covers({{11.5f, 12.5f}, {59.5f, 27.5f}})) << "the square from 8 to 12 reaches out of it";
+  EXPECT_FALSE(cover.Covers({{12.5f, 12.5f}, {60.5f, 27.5f}})) << "as does the one from 60 to 64";
+  cover.Add(box(39, 10, 90, 30), screen);
+  EXPECT_TRUE(cover.Covers({{20, 14}, {80, 26}})) << "two cores together cover what neither does alone";
+  EXPECT_TRUE(cover.MayCoverAny({{85, 25}, {200, 200}}));
+  EXPECT_FALSE(cover.MayCoverAny({{300, 300}, {400, 400}}));
+
+  // A diamond: near its middle, and not across its slanted sides.
+  cover.Add(std::vector<Vec2>{{500, 100}, {600, 200}, {500, 300}, {400, 200}}, screen);
+  EXPECT_TRUE(cover.Covers({{470, 170}, {530, 230}}));
+  EXPECT_FALSE(cover.Covers({{430, 130}, {470, 170}})) << "its corner at 430, 130 lies outside";
+  // Within a clip only.
+  cover.Add(box(1000, 100, 1200, 300), {Vec2(0), {1100, 1080}});
+  EXPECT_TRUE(cover.Covers({{1010, 110}, {1090, 290}}));
+  EXPECT_FALSE(cover.Covers({{1010, 110}, {1110, 290}})) << "past the clip";
+  EXPECT_FALSE(cover.Covers({{1500, 500}, {1600, 600}})) << "beyond every core";
+
+  // Cores are numbered on from frame to frame, and the numbers start again once they run out.
+  for (int frame = 0; frame < 70'000; ++frame) {
+    cover.Clear(screen.Size());
+    cover.Add(frame % 2 == 0 ? box(10, 10, 61, 30) : box(210, 10, 261, 30), screen);
+    if (cover.Covers({{12.5f, 12.5f}, {59.5f, 27.5f}}) != (frame % 2 == 0)) FAIL() << "frame " << frame;
+  }
+  cover.Clear({800, 600});
+  EXPECT_FALSE(cover.Covers({{12.5f, 12.5f}, {59.5f, 27.5f}})) << "a screen of another size starts clear";
+  cover.Add(box(10, 10, 2000, 30), screen);
+  EXPECT_TRUE(cover.Covers({{700, 12}, {795, 27.5f}}));
+  EXPECT_FALSE(cover.Covers({{700, 12}, {900, 27.5f}})) << "past the screen's edge";
+}
+
 }  // namespace
 }  // namespace Hearth::Engine

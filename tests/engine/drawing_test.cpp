@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/view.h"
 #include "engine/text/font_face.h"
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
@@ -204,6 +205,69 @@ TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
   const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
   EXPECT_NEAR(second / unit, 0.25f, 0.01f);
+}
+
+// What lies wholly under an opaque core of what the screen draws over the world is left out; what reaches out from
+// under one, or lies under a translucent panel, is drawn, and the screen is still drawn after the world.
+TEST_F(DrawingTest, WhatTheScreensOpaqueCoresWhollyHideOfTheWorldIsLeftOut) {
+  const Affine toWorld = ViewCamera::Main().View().Inverse();
+  const auto at = [&](float x) { return toWorld.Apply(Vec2(x, 540)); };
+  Make(fmt::format(R"(<Node>
+    <SpriteRenderer sprite="white" color="#010000" x="{}" y="{}"/>
+    <SpriteRenderer sprite="white" color="#020000" x="{}" y="{}"/>
+    <SpriteRenderer sprite="white" color="#040000" x="{}" y="{}"/></Node>)",
+                   at(480).x, at(480).y, at(960).x, at(960).y, at(1440).x, at(1440).y));
+  Make(R"(<Canvas><Image color="#030000" margin="0 0 960 0"/><Image color="#05000080" margin="960 0 0 0"/></Canvas>)");
+  EXPECT_THAT(Drawn(), ElementsAre(2, 4, 3, 5)) << "the first lies under the opaque left half";
+
+  // Kept vertices leave out their triangles one at a time.
+  ScreenCover cores;
+  cores.Clear(Screen::Size());
+  cores.Add(std::vector<Vec2>{{100, 100}, {300, 100}, {300, 300}, {100, 300}}, Screen::Area());
+  const auto vertex = [](float x, float y) { return DrawList::Vertex{{x, y}, {255, 255, 255, 255}, {0, 0}}; };
+  const std::vector<DrawList::Vertex> vertices = {vertex(110, 110), vertex(200, 110), vertex(200, 200),
+                                                  vertex(110, 200), vertex(250, 290), vertex(350, 290)};
+  const std::vector<int> indices = {0, 1, 2, 0, 2, 3, 2, 4, 5};
+  Texture page;
+  _list.Clear();
+  _list.DrawVertices(page, vertices, indices, &cores);
+  ASSERT_EQ(_list.Batches().size(), 1);
+  EXPECT_THAT(_list.Indices(), ElementsAre(2, 4, 5)) << "only the third reaches out from under the core";
+  EXPECT_EQ(_list.Batches()[0].IndexCount, 3);
+  _list.DrawVertices(page, std::span(vertices).first(4), std::span(indices).first(6), &cores);
+  EXPECT_EQ(_list.Vertices().size(), 6) << "nothing is kept of a call wholly under it";
+  EXPECT_EQ(_list.Batches()[0].IndexCount, 3);
+  Texture other;
+  _list.DrawVertices(other, std::span(vertices).first(4), std::span(indices).first(6), &cores);
+  EXPECT_EQ(_list.Batches().size(), 1) << "nor the batch that it alone would have made";
+}
+
+// A panel drawn in slices notes the core of each slice where it is stretched on the screen, within its clip, and only
+// with an opaque tint.
+TEST_F(DrawingTest, ASlicedPanelNotesItsCoreWhereItIsStretched) {
+  const Sprite& panel = Sprites::Get("kit/panel");
+  ASSERT_FALSE(panel.Core.empty());
+  const Bounds box{{100, 100}, {1100, 700}};
+  const auto noted = [&](Color color, std::optional<Bounds> clip) {
+    ScreenCover cores;
+    cores.Clear(Screen::Size());
+    _list.Clear();
+    _list.NoteCores = &cores;
+    _list.Current.Clip = clip;
+    _list.DrawSliced(panel, box, color);
+    _list.NoteCores = nullptr;
+    return cores;
+  };
+  const ScreenCover whole = noted({}, std::nullopt);
+  EXPECT_TRUE(whole.Covers({{300, 250}, {900, 550}})) << "the stretched middle";
+  EXPECT_FALSE(whole.Covers({{300, 250}, {1110, 550}})) << "past the panel's right edge";
+  EXPECT_FALSE(whole.Covers({{90, 250}, {900, 550}})) << "past its left edge";
+  EXPECT_FALSE(whole.Covers({{300, 250}, {900, 710}})) << "past its top";
+
+  const ScreenCover clipped = noted({}, Bounds{{0, 0}, {600, 1080}});
+  EXPECT_TRUE(clipped.Covers({{300, 250}, {590, 550}}));
+  EXPECT_FALSE(clipped.Covers({{300, 250}, {610, 550}})) << "past the clip";
+  EXPECT_TRUE(noted(Color{1, 1, 1, 0.9f}, std::nullopt).IsEmpty()) << "a translucent panel hides nothing";
 }
 
 // A still picture that the cover hides some of keeps its parts between frames; each change to it, or to the cover over

@@ -57,7 +57,7 @@ struct Span {
   float From = std::numeric_limits<float>::max(), To = std::numeric_limits<float>::lowest();
 };
 
-Span Across(const Polygon& convex, float y) {
+Span Across(std::span<const Vec2> convex, float y) {
   Span span;
   for (size_t i = 0; i < convex.size(); ++i) {
     const Vec2 a = convex[i], b = convex[(i + 1) % convex.size()];
@@ -68,6 +68,16 @@ Span Across(const Polygon& convex, float y) {
     span.To = std::max({span.To, x, other});
   }
   return span;
+}
+
+// Floor and ceiling of a float that fits an int, without a call.
+int Floor(float value) {
+  const int whole = static_cast<int>(value);
+  return whole - (static_cast<float>(whole) > value ? 1 : 0);
+}
+int Ceil(float value) {
+  const int whole = static_cast<int>(value);
+  return whole + (static_cast<float>(whole) < value ? 1 : 0);
 }
 
 // The parts of a picture, in the coordinates of its outline, outside the hidden squares of its grid: bit x of row y
@@ -309,6 +319,98 @@ std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& p
     below = above;
   }
   return ShownParts(hidden, picture.Outline);
+}
+
+void ScreenCover::Clear(Vec2 screenSize) {
+  const int columns = std::max(static_cast<int>(std::ceil(screenSize.x / Side)), 0);
+  const int rows = std::max(static_cast<int>(std::ceil(screenSize.y / Side)), 0);
+  // A frame numbers fewer cores than this, and once the numbers would run out, they start again on a clear screen.
+  constexpr uint16_t CoresAFrame = 4096;
+  _area = {Vec2(0), screenSize};
+  if (columns != _columns || rows != _rows || _nextCore > UINT16_MAX - CoresAFrame) {
+    _columns = columns, _rows = rows;
+    _cores.assign(static_cast<size_t>(columns) * rows, 0);
+    _nextCore = 1;
+  }
+  _firstCore = _nextCore;
+  _tiles.assign(static_cast<size_t>((rows + TileSquares - 1) / TileSquares), 0);
+  _extent = {};
+  _from.resize(static_cast<size_t>(rows) + 1);
+  _to.resize(static_cast<size_t>(rows) + 1);
+}
+
+void ScreenCover::Add(std::span<const Vec2> convex, const Bounds& within) {
+  constexpr uint16_t CoresAFrame = 4096;
+  if (convex.size() < 3 || _columns == 0 || _nextCore - _firstCore >= CoresAFrame) return;
+  Bounds reach{convex.front(), convex.front()};
+  for (const Vec2 corner : convex) reach = reach.Union({corner, corner});
+  reach = reach.Intersection(within);
+  // A hair inside, so that a square that only meets the polygon's edge is not taken for covered.
+  constexpr float Hair = 1e-3f, InSquares = 1 / Side;
+  const int low = std::max(Ceil((reach.Min.y + Hair) * InSquares), 0);
+  const int high = std::min(Floor((reach.Max.y - Hair) * InSquares), _rows);
+  if (low >= high) return;
+  // Where each border from `low` to `high` crosses the polygon, found edge by edge.
+  std::fill(_from.begin() + low, _from.begin() + high + 1, std::numeric_limits<float>::max());
+  std::fill(_to.begin() + low, _to.begin() + high + 1, std::numeric_limits<float>::lowest());
+  for (size_t i = 0; i < convex.size(); ++i) {
+    Vec2 a = convex[i], b = convex[i + 1 == convex.size() ? 0 : i + 1];
+    if (a.y > b.y) std::swap(a, b);
+    const int first = std::max(Ceil(a.y * InSquares), low), last = std::min(Floor(b.y * InSquares), high);
+    if (first > last) continue;
+    if (b.y == a.y) {
+      _from[first] = std::min({_from[first], a.x, b.x});
+      _to[first] = std::max({_to[first], a.x, b.x});
+      continue;
+    }
+    const float slope = (b.x - a.x) / (b.y - a.y);
+    for (int k = first; k <= last; ++k) {
+      const float x = a.x + slope * (static_cast<float>(k) * Side - a.y);
+      _from[k] = std::min(_from[k], x);
+      _to[k] = std::max(_to[k], x);
+    }
+  }
+  const uint16_t core = _nextCore++;
+  const int columns = std::min(_columns, 64 * TileSquares);
+  for (int y = low; y < high; ++y) {
+    const float from = std::max(std::max(_from[y], _from[y + 1]), within.Min.x) + Hair;
+    const float to = std::min(std::min(_to[y], _to[y + 1]), within.Max.x) - Hair;
+    if (from > to) continue;
+    const int first = std::max(Ceil(from * InSquares), 0), last = std::min(Floor(to * InSquares), columns);
+    if (first >= last) continue;
+    std::fill_n(_cores.begin() + static_cast<ptrdiff_t>(y) * _columns + first, last - first, core);
+    const int firstTile = first / TileSquares, lastTile = (last - 1) / TileSquares;
+    _tiles[y / TileSquares] |= (lastTile - firstTile == 63 ? ~uint64_t{0} : (uint64_t{2} << (lastTile - firstTile)) - 1)
+                               << firstTile;
+    const Bounds row{Vec2(first, y) * Side, Vec2(last, y + 1) * Side};
+    _extent = _extent.IsEmpty() ? row : _extent.Union(row);
+  }
+}
+
+bool ScreenCover::CoversAll(int left, int bottom, int right, int top) const {
+  for (int y = bottom; y <= top; ++y) {
+    const uint16_t* row = &_cores[static_cast<size_t>(y) * _columns];
+    for (int x = left; x <= right; ++x) {
+      if (row[x] < _firstCore) return false;
+    }
+  }
+  return true;
+}
+
+bool ScreenCover::MayCoverAny(const Bounds& box) const {
+  if (IsEmpty() || !box.Overlaps(_extent)) return false;
+  const Bounds within = box.Intersection(_extent);
+  constexpr float TileSide = Side * TileSquares;
+  const int left = static_cast<int>(within.Min.x * (1 / TileSide)),
+            bottom = static_cast<int>(within.Min.y * (1 / TileSide));
+  const int right = std::min(static_cast<int>(within.Max.x * (1 / TileSide)), 63);
+  const int top = static_cast<int>(within.Max.y * (1 / TileSide));
+  if (left > right) return false;
+  const uint64_t mask = (right - left >= 63 ? ~uint64_t{0} : (uint64_t{2} << (right - left)) - 1) << left;
+  for (int y = bottom; y <= std::min(top, static_cast<int>(_tiles.size()) - 1); ++y) {
+    if (_tiles[y] & mask) return true;
+  }
+  return false;
 }
 
 bool CoverGrid::CoversAny(const Bounds& box) const {

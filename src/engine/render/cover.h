@@ -69,6 +69,59 @@ class CoverGrid {
   size_t _nextChange = 0;
 };
 
+// Where the opaque cores of what the screen draws cover it in one frame, on squares `Side` screen units wide: what the
+// world draws wholly beneath them can be left out.
+class ScreenCover {
+ public:
+  static constexpr float Side = 4;
+
+  // Uncovers all of a screen of that size.
+  void Clear(Vec2 screenSize);
+  // Covers the squares that lie wholly inside a convex polygon and within the box.
+  void Add(std::span<const Vec2> convex, const Bounds& within);
+  bool IsEmpty() const { return _extent.IsEmpty(); }
+  // The screen's area, as of the last Clear.
+  const Bounds& Area() const { return _area; }
+  // Whether the cores cover all of the box. Asked of every triangle near them, so that most answers come from the
+  // squares of its corners: where one core holds all four, it holds the box.
+  [[gnu::always_inline]] bool Covers(const Bounds& box) const {
+    if (!(box.Min.x >= _extent.Min.x && box.Min.y >= _extent.Min.y && box.Max.x <= _extent.Max.x &&
+          box.Max.y <= _extent.Max.y))
+      return false;
+    // Within the extent, so not below zero.
+    const int left = static_cast<int>(box.Min.x * (1 / Side)), bottom = static_cast<int>(box.Min.y * (1 / Side));
+    const int right = std::min(static_cast<int>(box.Max.x * (1 / Side)), _columns - 1);
+    const int top = std::min(static_cast<int>(box.Max.y * (1 / Side)), _rows - 1);
+    const uint16_t core = CoreAt(left, bottom);
+    if (core < _firstCore) return false;
+    if (CoreAt(right, top) == core && CoreAt(left, top) == core && CoreAt(right, bottom) == core) return true;
+    return CoversAll(left, bottom, right, top);
+  }
+  // False where they cover no square within the box; true where they may, as tiles of many squares tell.
+  bool MayCoverAny(const Bounds& box) const;
+
+ private:
+  // A tile is so many squares each way; rows of more than 64 tiles leave the squares beyond them uncovered.
+  static constexpr int TileSquares = 8;
+
+  uint16_t CoreAt(int column, int row) const { return _cores[static_cast<size_t>(row) * _columns + column]; }
+  // Whether every square from (left, bottom) to (right, top), both included, is covered.
+  bool CoversAll(int left, int bottom, int right, int top) const;
+
+  int _columns = 0, _rows = 0;
+  // Of each square, the number of a core that holds it, or one below `_firstCore` where none of this frame's does.
+  // Cores are numbered on from frame to frame, so that a frame need not uncover the squares of the last.
+  std::vector<uint16_t> _cores;
+  uint16_t _firstCore = 1, _nextCore = 1;
+  // Bit x of row y: some square of that tile is covered.
+  std::vector<uint64_t> _tiles;
+  // Around every square covered.
+  Bounds _extent;
+  Bounds _area;
+  // Where each border between rows of squares crosses the polygon being added.
+  std::vector<float> _from, _to;
+};
+
 // The same for a picture under a cover, as `place` puts the unit box of its outline in the world.
 std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& place, const CoverGrid& cover);
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/assets/texture.h"
+#include "engine/render/cover.h"
 #include "engine/render/view.h"
 
 namespace Hearth::Engine {
@@ -100,7 +101,52 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
   triangles[3] = first, triangles[4] = first + 2, triangles[5] = first + 3;
 }
 
+void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part) {
+  // The plain white picture is opaque all over. Each cut by a side adds at most one corner, and a core has at most
+  // eight; one with more is not noted.
+  constexpr size_t Most = 16;
+  const bool isPlain = &sprite == &Sprites::White();
+  if (!isPlain && (sprite.Core.empty() || sprite.Core.size() > Most - 4)) return;
+  std::array<Vec2, Most> first, second;
+  Vec2* core = first.data();
+  Vec2* kept = second.data();
+  size_t count = 0;
+  if (isPlain) {
+    core[0] = part.Min, core[1] = {part.Max.x, part.Min.y}, core[2] = part.Max, core[3] = {part.Min.x, part.Max.y};
+    count = 4;
+  } else {
+    count = std::ranges::copy(sprite.Core, core).out - core;
+    // Cut to the part, one side at a time, where it is less than the whole picture.
+    for (int axis = 0; axis < 2 && part != Bounds{Vec2(0), Vec2(1)}; ++axis) {
+      for (const float side : {1.0f, -1.0f}) {
+        const float limit = side > 0 ? part.Min[axis] : part.Max[axis];
+        size_t keptCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+          const Vec2 from = core[i], to = core[i + 1 == count ? 0 : i + 1];
+          const float fromDepth = (from[axis] - limit) * side, toDepth = (to[axis] - limit) * side;
+          if (fromDepth >= 0) kept[keptCount++] = from;
+          if ((fromDepth >= 0) != (toDepth >= 0))
+            kept[keptCount++] = glm::mix(from, to, fromDepth / (fromDepth - toDepth));
+        }
+        std::swap(core, kept);
+        count = keptCount;
+      }
+    }
+  }
+  for (size_t i = 0; i < count; ++i) core[i] = place.Apply(core[i]);
+  // A clip is rounded to whole pixels when it is drawn, so a pixel of its edge may be left out.
+  Bounds within = NoteCores->Area();
+  if (Current.Clip) {
+    const float pixel = 1 / Screen::PixelScale();
+    within = within.Intersection({Current.Clip->Min + pixel, Current.Clip->Max - pixel});
+  }
+  NoteCores->Add(std::span(core, count), within);
+}
+
 void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
+  if (NoteCores && (!sprite.Core.empty() || &sprite == &Sprites::White()) && ToBytes(Shade(color))[3] == 255) {
+    NoteCore(sprite, Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min}, {Vec2(0), Vec2(1)});
+  }
   const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
   if (sprite.Outline.empty()) return DrawQuad(*sprite.Page, box, sprite.Uv, color, isHalfSize);
   const auto tint = ToBytes(Shade(color));
@@ -172,9 +218,17 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
   const auto us = Cuts(slice.Left, slice.Right, sprite.Size.x);
   const auto vs = Cuts(slice.Bottom, slice.Top, sprite.Size.y);
   const bool isHalfSize = PrefersHalfSize(sprite, sprite.Size * borderScale);
+  const bool isNoted = NoteCores && !sprite.Core.empty() && ToBytes(Shade(color))[3] == 255;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1]) continue;
+      if (isNoted && us[column] < us[column + 1] && vs[row] < vs[row + 1]) {
+        // This slice of the picture, from the coordinates of its outline to where it is stretched on the screen.
+        const Vec2 from(us[column], vs[row]), to(us[column + 1], vs[row + 1]);
+        const Vec2 low = box.At({xs[column], ys[row]}), high = box.At({xs[column + 1], ys[row + 1]});
+        const Vec2 stretch = (high - low) / (to - from);
+        NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from}, {from, to});
+      }
       DrawQuad(*sprite.Page, {box.At({xs[column], ys[row]}), box.At({xs[column + 1], ys[row + 1]})},
                {sprite.Uv.At({us[column], vs[row]}), sprite.Uv.At({us[column + 1], vs[row + 1]})}, color, isHalfSize);
     }
@@ -245,7 +299,8 @@ void DrawList::DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertic
   for (const int index : indices) *added++ = index + first;
 }
 
-void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices) {
+void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                            const ScreenCover* overlaid) {
   if (indices.empty()) return;
   const int first = Reserve(page, Current.IsHalfSize.value_or(false), vertices.size(), indices.size());
   const Affine place = Current.Transform;
@@ -272,7 +327,29 @@ void DrawList::DrawVertices(const Texture& page, std::span<const Vertex> vertice
     }
   }
   int* added = _indices.Grow(indices.size());
-  for (const int index : indices) *added++ = index + first;
+  if (!overlaid) {
+    for (const int index : indices) *added++ = index + first;
+    return;
+  }
+  // Each triangle is looked at where its corners have just been placed.
+  const Vertex* placed = out - vertices.size();
+  int* kept = added;
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const Vec2 a = placed[indices[i]].Position, b = placed[indices[i + 1]].Position,
+               c = placed[indices[i + 2]].Position;
+    if (overlaid->Covers({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))})) continue;
+    kept[0] = indices[i] + first, kept[1] = indices[i + 1] + first, kept[2] = indices[i + 2] + first;
+    kept += 3;
+  }
+  const size_t left = static_cast<size_t>(added + indices.size() - kept);
+  Batch& batch = _batches.back();
+  _indices.CutTo(_indices.size() - left);
+  batch.IndexCount -= left;
+  if (kept != added) return;
+  // None is left: neither are its vertices, nor the batch that they alone would have made.
+  _vertices.CutTo(_vertices.size() - vertices.size());
+  batch.VertexCount -= vertices.size();
+  if (batch.IndexCount == 0) _batches.pop_back();
 }
 
 Bounds DrawList::AreaOf(const Batch& batch) const {
@@ -345,6 +422,31 @@ void DrawList::MergeBatches() {
   _indices.CutTo(firstIndex);
   std::ranges::copy(_mergedIndices, _indices.Grow(_mergedIndices.size()));
   _batches.swap(_mergedBatches);
+}
+
+void DrawList::Append(const DrawList& other) {
+  auto batch = other._batches.begin();
+  // Its first batch joins this list's last where the same call would have drawn both, as Reserve joins them.
+  if (!_batches.empty() && batch != other._batches.end()) {
+    Batch& last = _batches.back();
+    if (last.Page == batch->Page && last.IsGrey == batch->IsGrey && last.IsHalfSize == batch->IsHalfSize &&
+        last.Clip == batch->Clip) {
+      const int shift = static_cast<int>(last.VertexCount);
+      int* indices = _indices.Grow(batch->IndexCount);
+      for (size_t i = 0; i < batch->IndexCount; ++i) indices[i] = other._indices[batch->FirstIndex + i] + shift;
+      std::copy_n(other._vertices.data() + batch->FirstVertex, batch->VertexCount, _vertices.Grow(batch->VertexCount));
+      last.VertexCount += batch->VertexCount;
+      last.IndexCount += batch->IndexCount;
+      ++batch;
+    }
+  }
+  for (; batch != other._batches.end(); ++batch) {
+    Batch& added = _batches.emplace_back(*batch);
+    added.FirstVertex = _vertices.size();
+    added.FirstIndex = _indices.size();
+    std::copy_n(other._vertices.data() + batch->FirstVertex, batch->VertexCount, _vertices.Grow(batch->VertexCount));
+    std::copy_n(other._indices.data() + batch->FirstIndex, batch->IndexCount, _indices.Grow(batch->IndexCount));
+  }
 }
 
 void DrawList::Clear() {

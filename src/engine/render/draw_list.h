@@ -15,6 +15,7 @@
 namespace Hearth::Engine {
 
 class CoverGrid;
+class ScreenCover;
 
 struct MeshVertex {
   Vec2 Position{0};
@@ -128,6 +129,12 @@ class DrawList {
   Affine View;
   // Where set, what the drawable being drawn leaves out where it lies wholly under this, as it would be hidden.
   const CoverGrid* Cover = nullptr;
+  // Where set, the opaque cores that the screen draws over the world in this frame: what the drawable being drawn
+  // leaves out where it lies wholly under them.
+  const ScreenCover* Overlaid = nullptr;
+  // Where set, the opaque cores of what is drawn are noted there: of pictures drawn whole with their opaque tint, and
+  // of plain opaque shapes.
+  ScreenCover* NoteCores = nullptr;
 
   // Draws in the space that `world` places, such as a node's WorldTransform.
   void SetTransform(const Affine& world) { Current.Transform = View * world; }
@@ -163,12 +170,16 @@ class DrawList {
   void DrawMesh(const Sprite& sprite, std::span<const MeshVertex> vertices, std::span<const int> indices);
   // Vertices made once and kept: positions in the current transform's space, coordinates on the page, and tints as
   // the list holds them. The current tint and grey apply as they do to everything else.
-  void DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Where `overlaid` is given, the triangles that lie wholly under its cores are left out.
+  void DrawVertices(const Texture& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                    const ScreenCover* overlaid = nullptr);
   void DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize = false);
 
   // Moves each batch back into an earlier one of the same state wherever nothing drawn in between overlaps it, so that
   // the same picture takes fewer draw calls.
   void MergeBatches();
+  // Adds what another list holds after what this one does, as if it had been drawn here.
+  void Append(const DrawList& other);
 
   void Clear();
   const std::vector<Batch>& Batches() const { return _batches; }
@@ -182,6 +193,9 @@ class DrawList {
   // A convex polygon of a picture, in the coordinates of its outline, with the tint in bytes.
   void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                    std::array<uint8_t, 4> tint);
+  // Notes the part of a picture's core, in the coordinates of its outline, that lies within `part`, as `place` puts
+  // the outline on the screen.
+  void NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
   // From the coordinates of the picture's outline to those of its page.
   static Affine PageOf(const Sprite& sprite) {

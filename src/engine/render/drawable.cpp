@@ -34,6 +34,9 @@ struct SortingLayers {
 
 struct SceneDrawables {
   DrawSet Ungrouped;
+  // What the screen draws, before it is added after the world, and the opaque cores that it notes.
+  DrawList ScreenList;
+  ScreenCover Cores;
   uint32_t LastAge = 0;
   const CoverGrid* Cover = nullptr;
   int CoverLayer = 0;
@@ -330,7 +333,8 @@ Sorting SortMostlySorted(std::vector<T>& items, Moved moved) {
 
 }  // namespace
 
-void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover, int coverLayer) {
+void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover, int coverLayer,
+                   DrawList* screenFirst, ScreenCover* cores) {
   if (_hasLeavers) DropLeavers();
   if (_isScattered) Rearrange();
   if (std::exchange(_cover, cover) != cover) {
@@ -389,17 +393,45 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   // Each member starts from the state as it was given, which is only written from this copy: saving it again for each
   // member read back what the last one had just written, and waited for it.
   const DrawList::State given = list.Current;
+  const ScreenCover* givenOverlaid = list.Overlaid;
+  // Those on the screen come last. Drawn first into a list of their own, they note their opaque cores, and the world
+  // leaves out what lies wholly under them before that list is added after it.
+  const size_t firstOnScreen = static_cast<size_t>(
+      std::ranges::partition_point(_visible, [this](const Sorted& place) { return !_members[place.Slot].IsOnScreen; }) -
+      _visible.begin());
+  if (screenFirst && cores && firstOnScreen < _visible.size()) {
+    screenFirst->Clear();
+    screenFirst->Current = given;
+    screenFirst->Cover = nullptr;
+    screenFirst->Overlaid = nullptr;
+    cores->Clear(Screen::Size());
+    screenFirst->NoteCores = cores;
+    DrawMembers(*screenFirst, worldView, isWorldHalfSize, cover, coverLayer, nullptr, firstOnScreen, _visible.size());
+    screenFirst->NoteCores = nullptr;
+    DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, cores->IsEmpty() ? nullptr : cores, 0,
+                firstOnScreen);
+    list.Append(*screenFirst);
+  } else {
+    DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, givenOverlaid, 0, _visible.size());
+  }
+  list.Overlaid = givenOverlaid;
+}
+
+void DrawSet::DrawMembers(DrawList& list, const Affine& worldView, bool isWorldHalfSize, const CoverGrid* cover,
+                          int coverLayer, const ScreenCover* overlaid, size_t from, size_t to) {
+  constexpr size_t Ahead = 16;
+  const DrawList::State given = list.Current;
   // A still picture changes only these of the state, so that after one the next need not copy all of it.
   bool isOnlyPlaced = true;
-  for (size_t i = 0; i < _visible.size(); ++i) {
-    if (i + 2 * Ahead < _visible.size()) {
+  for (size_t i = from; i < to; ++i) {
+    if (i + 2 * Ahead < to) {
       const uint32_t slot = _visible[i + 2 * Ahead].Slot;
       const char* ahead = reinterpret_cast<const char*>(&_members[slot]);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + 64);
       if (slot < _cuts.size()) __builtin_prefetch(&_cuts[slot]);
     }
-    if (i + Ahead < _visible.size()) {
+    if (i + Ahead < to) {
       const uint32_t slot = _visible[i + Ahead].Slot;
       const Member& ahead = _members[slot];
       if (!ahead.Still) {
@@ -417,6 +449,10 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     const uint32_t slot = _visible[i].Slot;
     const Member& kept = _members[slot];
     Drawable& member = *kept.Owner;
+    // What the screen's cores hide wholly is not drawn.
+    if (overlaid && !kept.IsOnScreen && _reaches[slot].IsBounded &&
+        overlaid->Covers(worldView.Apply(_reaches[slot].World)))
+      continue;
     if (isOnlyPlaced) {
       list.Current.IsGrey = given.IsGrey;
     } else {
@@ -427,6 +463,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     list.Current.IsHalfSize = kept.IsOnScreen ? std::nullopt : std::optional(isWorldHalfSize);
     list.SetTransform(kept.Transform);
     list.Cover = cover && !kept.IsOnScreen && LayerOf(kept.Rank) < coverLayer ? cover : nullptr;
+    list.Overlaid = kept.IsOnScreen ? nullptr : overlaid;
     if (!kept.Still) {
       Log::Guard([&] { member.Draw(list); });
     } else if (list.Cover && _reaches[slot].Covered == Under::Some) {
@@ -443,7 +480,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
 void DrawScene(DrawList& list) {
   list.Clear();
   auto& scene = Singleton::Of<SceneDrawables>();
-  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer);
+  scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer, &scene.ScreenList, &scene.Cores);
   list.MergeBatches();
 }
 

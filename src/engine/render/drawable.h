@@ -15,6 +15,7 @@
 namespace Hearth::Engine {
 
 class CoverGrid;
+class ScreenCover;
 struct Sprite;
 class DrawSet;
 class SortingGroup;
@@ -86,8 +87,10 @@ class DrawSet {
   void Add(Drawable& member);
   void Remove(Drawable& member);
   // Draws those that are in view, but for those of the world in layers below `coverLayer` that lie wholly under
-  // `cover`.
-  void Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover = nullptr, int coverLayer = 0);
+  // `cover`, and those of the world that lie wholly under the opaque cores of what is on the screen: those the list
+  // holds, or where `screenFirst` is given, those that its members on the screen draw into it, noted in `cores`.
+  void Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover = nullptr, int coverLayer = 0,
+            DrawList* screenFirst = nullptr, ScreenCover* cores = nullptr);
 
  private:
   friend class Drawable;
@@ -150,6 +153,9 @@ class DrawSet {
   // Each place from `first` on holds another member now.
   void Replaced(size_t first);
 
+  // Draws those in view from `from` up to `to`, but for those of the world wholly under `overlaid`.
+  void DrawMembers(DrawList& list, const Affine& worldView, bool isWorldHalfSize, const CoverGrid* cover,
+                   int coverLayer, const ScreenCover* overlaid, size_t from, size_t to);
   void Refresh(size_t slot);
   Under LookUnder(size_t slot, const CoverGrid& cover);
   // A still picture that the cover hides some of, drawn as far as it shows.

@@ -240,13 +240,22 @@ void IslandGround::Draw(DrawList& list) {
   const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
 
   const CoverGrid* cover = list.Cover;
+  const ScreenCover* overlaid = list.Overlaid;
   const Affine& world = GetNode().WorldTransform();
   for (size_t i = 0; i < _coats.size(); ++i) {
     list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
     for (auto* patch : patches) {
       Mesh& mesh = (*patch)[i];
+      // What the screen's opaque cores hide wholly is not drawn.
+      if (mesh.Indices.empty()) continue;
+      const ScreenCover* under = nullptr;
+      if (overlaid) {
+        const Bounds onScreen = list.Current.Transform.Apply(mesh.Box);
+        if (overlaid->Covers(onScreen)) continue;
+        if (overlaid->MayCoverAny(onScreen)) under = overlaid;
+      }
       const auto [vertices, indices] = cover ? InSight(mesh, *cover, world) : Piece{mesh.Vertices, mesh.Indices};
-      list.DrawVertices(*_coats[i].Texture->Page, vertices, indices);
+      list.DrawVertices(*_coats[i].Texture->Page, vertices, indices, under);
     }
   }
 }
