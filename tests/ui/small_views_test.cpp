@@ -7,7 +7,9 @@
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
 #include "ui/assets/localization_utils.h"
+#include "ui/assets/sprite_utils.h"
 #include "ui/main_screen/scroll_pack_view.h"
+#include "ui/modal_keys.h"
 #include "ui/widgets/text_resource_shower.h"
 
 namespace Game::Scripts {
@@ -53,6 +55,24 @@ TEST_F(SmallViewsTest, AMergedValueRisesFadesAndGoesAwayAfterASecond) {
   EXPECT_LT(node.Get<Rect>()->Alpha(), 1);
   Scene::Run(0.6);
   EXPECT_FALSE(text);
+}
+
+// Its button on the main screen and its tab in the storage bear the same mark, whichever event is open.
+TEST_F(SmallViewsTest, TheStoragesEventTabBearsTheMarkOfTheEventThatIsOpen) {
+  constexpr int Blossom = 16, Harvest = 17;
+  using namespace std::chrono_literals;
+  ScheduleEvent(Blossom, 1, Now(), Now() + 1h);
+  ScheduleEvent(Harvest, 2, Now() + 1h, Now() + 9h);
+  for (const int event : {Blossom, Harvest}) {
+    Ui().OpenModal(ModalKeys::Storage);
+    Settle();
+    EXPECT_EQ(Find("tab_event/icon").Get<Image>()->GetSprite(),
+              SpriteUtils::GetEventButtonIcon(UI::ButtonEventType::EventQuest, event))
+        << event;
+    PressBack();
+    Settle();
+    Skip(2h);
+  }
 }
 
 // Whether the last unit goes through the button or is spent elsewhere while the button is held.

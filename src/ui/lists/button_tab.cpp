@@ -20,6 +20,8 @@ void ButtonTab::OnCreate() { _txtTabName->SetActive(false); }
 
 void ButtonTab::SetName(std::string text) { _txtTabName->SetText(std::move(text)); }
 
+void ButtonTab::SetIcon(const Sprite* sprite) { _imgIconTab->GetNode().Get<Image>()->SetSprite(sprite); }
+
 void ButtonTab::SetActiveName(bool isActive) {
   if (_gOSelected->IsActiveSelf() == isActive) return;
   _gOSelected->SetActive(isActive);

@@ -4,6 +4,10 @@
 #include <string>
 #include "ui/ui_extension.h"
 
+namespace Hearth::Engine {
+struct Sprite;
+}
+
 namespace Game::Scripts {
 
 // The kit's "tab".
@@ -12,6 +16,7 @@ class ButtonTab : public Widget {
   int tabIndex = 0;
 
   void SetName(std::string text);
+  void SetIcon(const Sprite* sprite);
   void SetActiveName(bool isActive);
   void SetNotification(bool isShown) { _imgNotification->SetActive(isShown); }
   // In place of any earlier action.

@@ -96,7 +96,11 @@ Task<> FlyingRewards::Burst(FlyingItemData data, bool isFromWorld) {
 
 Task<> FlyingRewards::SpawnEachFlyingItemFromScreenPoint(Resource resource, Vec2 screenPoint,
                                                          Ref<TargetFlyingItem> target, int flyingStyle) {
-  for (int64_t i = 0; i < resource.resourceNumber && target; ++i) {
+  for (int64_t i = 0; i < resource.resourceNumber; ++i) {
+    // A landing point that has gone, as a modal's does when it closes mid-flight, gives way to the resource's own;
+    // the counters rise only as the icons land.
+    if (!target) target = GetFlyingTargetAnchorByResource(resource);
+    if (!target) co_return;
     DoShowFlyingRewardOnUI(resource, screenPoint, target, flyingStyle);
     co_await PauseAfterOneOf(resource.resourceNumber);
   }

@@ -5,10 +5,12 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "engine/core/random.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/item_ids.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_item_inventory.h"
 #include "player/view/storage/money_exchange_item_view.h"
+#include "ui/assets/sprite_utils.h"
 #include "ui/lists/button_tab.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
@@ -73,6 +75,11 @@ void ModalStorage::Initialize(const Arguments& args) {
     AddTab<ItemTab>(this, category, category);
   _subscriptions.On(Signals::DataItemUpdated, this, &ModalStorage::RefreshData);
   AddListener(_buttonUpgrade, this, &ModalStorage::OnClickUpgrade);
+  // The event tab bears the mark of the event that is open, as its button on the main screen does.
+  if (const auto open = Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(false)) {
+    _categoryTabs.at(ItemType::EVENT)
+        ->SetIcon(SpriteUtils::GetEventButtonIcon(UI::ButtonEventType::EventQuest, open->Type));
+  }
   RefreshData();
   SetData();
   ModalMultiTabs::Initialize(args);
