@@ -70,13 +70,18 @@ class EventFixture : public GameFixture {
     return Send<Ranking::RankingRewardGetOutbound>(Ranking::RankingRewardGetInbound{});
   }
 
-  // The player's score as the cloud holds it; -1 while they are not on that season's board.
-  int64_t Uploaded(const std::string& seasonKey) const {
+  // The player's entry as the cloud holds it; none while they are not on that season's board.
+  std::optional<Value> UploadedEntry(const std::string& seasonKey) const {
     const Value placements = Stored("player_ranking");
     const Value* placement = placements.IsNull() ? nullptr : placements.At("rankingIdMap").Find(seasonKey);
-    if (!placement) return -1;
+    if (!placement) return std::nullopt;
     const Value board = *_services->Documents.Read({"server_ranking", placement->At("rankingId").AsText()});
     const Value* own = board.At("eventRanking").Find(Player::Id());
+    return own ? std::optional(*own) : std::nullopt;
+  }
+  // Their score there; -1 while they are not on the board.
+  int64_t Uploaded(const std::string& seasonKey) const {
+    const auto own = UploadedEntry(seasonKey);
     return own ? own->At("point").AsInteger() : -1;
   }
 };

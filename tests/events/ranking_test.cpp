@@ -3,6 +3,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/state/player_auth.h"
 #include "production/domain/boost_up/messages.h"
+#include "services/domain/profile/profile_service.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Hearth::Testing {
@@ -74,6 +75,27 @@ TEST_F(RankingTest, AScoreHeldBackByTheGateShowsAtOnceAndIsUploadedWhenItOpens) 
   EXPECT_EQ(Board(Parrot, 1).RankingEntries.at(0).Point, 33);
   Run(11);
   EXPECT_EQ(Uploaded("16_1"), 33);
+}
+
+// The board shows a new name and avatar without a new score, and they keep the place that the score took among equal
+// points.
+TEST_F(RankingTest, ANewNameAndAvatarReachTheBoardWithoutANewScore) {
+  EarnPlace();
+  const Value placed = UploadedEntry("16_1").value();
+  Board(Parrot, 1);
+  ASSERT_TRUE(Send<Profile::ChangeNameOutbound>(Profile::ChangeNameInbound{.Name = "Marigold"}).IsSuccess());
+  Player::Auth().AvatarId = 3;
+  const auto own = Board(Parrot, 1).RankingEntries.at(0);
+  EXPECT_EQ(own.PlayerName, "Marigold") << "on the player's own screen at once";
+  EXPECT_EQ(own.AvatarId, 3);
+  Run(10);
+  EXPECT_EQ(UploadedEntry("16_1")->At("player_name").AsText(), placed.At("player_name").AsText()) << "within the gate";
+  Run(11);
+  const Value renamed = UploadedEntry("16_1").value();
+  EXPECT_EQ(renamed.At("player_name").AsText(), "Marigold");
+  EXPECT_EQ(renamed.At("avatar_id").AsInteger(), 3);
+  EXPECT_EQ(renamed.At("point").AsInteger(), 30);
+  EXPECT_EQ(renamed.At("created_time"), placed.At("created_time"));
 }
 
 TEST_F(RankingTest, AScoreEarnedOfflineIsUploadedLater) {

@@ -26,15 +26,23 @@ std::optional<int64_t> RankedScore(const Event::EventTime& event) {
   return score >= config->rankingMinPoint ? std::optional(score) : std::nullopt;
 }
 
-ServerRankingEntry OwnEntry(int64_t score, int64_t secondsToEnd) {
+// The player as the board shows them. A new score is placed at the time of its upload; a new name, avatar or frame
+// alone keeps the place that the last score took among equal points.
+ServerRankingEntry OwnEntry(int64_t score, const ServerRankingEntry* uploaded) {
   const PlayerAuth& auth = Player::Auth();
+  const bool keepsPlace = uploaded && uploaded->Point == score;
   return {.PlayerId = auth.PlayerId,
           .PlayerName = auth.PlayerName,
           .Point = score,
           .AvatarId = auth.AvatarId,
           .FrameId = auth.FrameId,
-          .CreatedTime = TimeManager::Time(),
-          .DeltaTimeToEndOfEvent = secondsToEnd};
+          .CreatedTime = keepsPlace ? uploaded->CreatedTime : TimeManager::Time()};
+}
+
+bool IsNewToTheBoard(const ServerRankingEntry& entry, const ServerRankingEntry* uploaded) {
+  if (!uploaded) return true;
+  return entry.Point > uploaded->Point || entry.PlayerName != uploaded->PlayerName ||
+         entry.AvatarId != uploaded->AvatarId || entry.FrameId != uploaded->FrameId;
 }
 
 }  // namespace
@@ -90,21 +98,25 @@ Task<> RankingUpdateService::UpdateAtFixedInterval() {
 Task<> RankingUpdateService::UpdateRankingInFirestore(Shared<State> state, Event::EventTime event) {
   const std::string key = RankingUtils::GetRankingKey(event.Type, event.Season);
   const auto score = RankedScore(event);
-  if (!score || *score <= state->CachedPoints.GetOrDefault(key, -1)) co_return;
+  if (!score) co_return;
+  const ServerRankingEntry* uploaded = state->Uploaded.Find(key);
+  if (uploaded && *score < uploaded->Point) co_return;
+  ServerRankingEntry entry = OwnEntry(*score, uploaded);
+  if (!IsNewToTheBoard(entry, uploaded)) co_return;
   if (TimeManager::Time() - state->LastUpdate < std::chrono::seconds(RankingConstant::UPDATE_INTERVAL)) co_return;
 
   const std::string playerId = Player::Id();
   auto& placements = Singleton::Of<RankingIdService>();
   const std::string rankingId = co_await placements.FetchRankingId(event.Type, event.Season);
   if (rankingId.empty()) co_return;
-  const int64_t secondsToEnd = co_await placements.GetDeltaTimeToEndOfEvent(event);
+  entry.DeltaTimeToEndOfEvent = co_await placements.GetDeltaTimeToEndOfEvent(event);
   if (playerId != Player::Id()) co_return;
 
   state->LastUpdate = TimeManager::Time();
-  const Value::Map update{{fmt::format("{}.{}", RankingTag::EVENT_RANKING, playerId),
-                           Fields::Write(OwnEntry(*score, secondsToEnd), Form::Cloud)}};
+  const Value::Map update{
+      {fmt::format("{}.{}", RankingTag::EVENT_RANKING, playerId), Fields::Write(entry, Form::Cloud)}};
   co_await Singleton::Of<NimbrelFirestore>().UpdateDocument(CollectionName::SERVER_RANKING, rankingId, update);
-  state->CachedPoints.Replace(key, *score);
+  state->Uploaded.Replace(key, std::move(entry));
 }
 
 }  // namespace Com::Orvan::Vode::Ranking

@@ -44,8 +44,8 @@ class RankingUpdateService final : public IUpdateTime {
 
  private:
   struct State {
-    // The last score uploaded, by season key.
-    OrderedMap<std::string, int64_t> CachedPoints;
+    // The entry last uploaded, by season key.
+    OrderedMap<std::string, ServerRankingEntry> Uploaded;
     DateTime LastUpdate = ZeroDateTime;
     bool IsUpdating = false;
     bool HasWarned = false;

@@ -32,6 +32,15 @@ RankingRewardGetOutbound PayFinalPosition(const std::string& rankingId, const Se
   return result;
 }
 
+// The name, avatar and frame that the player has now, which the board has only from their next upload.
+void ShowOwnProfile(ServerRanking& board) {
+  ServerRankingEntry* own = board.Rankings.Find(Player::Id());
+  if (!own) return;
+  own->PlayerName = Player::Auth().PlayerName;
+  own->AvatarId = Player::Auth().AvatarId;
+  own->FrameId = Player::Auth().FrameId;
+}
+
 }  // namespace
 
 Task<RankingGetOutbound> RankingGetService::GetRanking(RankingGetInbound request) {
@@ -49,7 +58,9 @@ Task<RankingGetOutbound> RankingGetService::GetRanking(RankingGetInbound request
     state->CachedRankings.Replace(key, std::move(*fetched));
     state->LastGetRanking = TimeManager::Time();
   }
-  result.RankingEntries = state->CachedRankings.at(key).GetSortedRanking();
+  ServerRanking& board = state->CachedRankings.at(key);
+  ShowOwnProfile(board);
+  result.RankingEntries = board.GetSortedRanking();
   co_return result;
 }
 
@@ -79,8 +90,7 @@ void RankingGetService::UpdateRankingInCache(const Event::EventTime& eventTime, 
   ServerRankingEntry* own = board ? board->Rankings.Find(Player::Id()) : nullptr;
   if (!own) return;
   own->Point = Player::Money().GetMoney(moneyType);
-  own->PlayerName = Player::Auth().PlayerName;
-  own->AvatarId = Player::Auth().AvatarId;
+  ShowOwnProfile(*board);
 }
 
 Task<RankingRewardGetOutbound> RankingRewardService::GetReward(RankingRewardGetInbound) {

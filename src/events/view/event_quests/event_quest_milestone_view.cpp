@@ -1,5 +1,7 @@
 #include "events/view/event_quests/event_quest_milestone_view.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
@@ -101,6 +103,15 @@ void EventQuestMilestoneView::ScrollToFirst(const std::function<bool(const Item&
 Task<> EventQuestMilestoneView::ScrollTo(Ref<Item> item) {
   co_await _scroller->GlideTo(_scroller->PositionOf(item->GetRect()), ScrollSeconds);
   ShowMilestoneReward(*item);
+}
+
+// The panel opens over the chains and lets touches through to them, but for those on its rewards, which name them. A
+// touch anywhere off the row of gifts, which the panel stands under, closes it at once and goes on to what it touched;
+// on the row, the gifts open, move and close it.
+void EventQuestMilestoneView::Update() {
+  if (!milestoneRewardView->IsActiveAndEnabled() || !Input::WasPointerPressed()) return;
+  const Node* touched = EventSystem::Current().TouchedNode();
+  if (!touched || !touched->IsWithin(_scroller->GetNode())) HideMilestoneReward();
 }
 
 void EventQuestMilestoneView::ShowMilestoneReward(Item& item) {

@@ -26,6 +26,7 @@ class EventQuestMilestoneView : public Widget {
 
   void Bind(Binder& bind) override;
   void OnDestroy() override { _subscriptions.Clear(); }
+  void Update() override;
   int64_t Tickets() const;
   void GenerateItems();
   void ShowCapacity();
