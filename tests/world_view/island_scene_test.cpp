@@ -52,7 +52,7 @@ TEST_F(IslandSceneTest, EverythingThatTheTablesNameCanBeMade) {
 TEST_F(IslandSceneTest, ADeselectedPriceDimsButNotItsAdvertAndEnergyRegenerationLightsItAgain) {
   Show(SketchIsland({".#", ".."}));
   auto& hint = *Island().pickItemController->GetNode().GetInChildren<Obstacles::HintObstacle>();
-  hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}));
+  hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}), true);
   const auto alpha = [&](std::string_view part) { return hint.GetNode().Find(part)->Get<Rect>()->Alpha(); };
   const auto regenerate = [](int moneyType, int resultCode) {
     Vode::Money::MoneyRegenOutbound result;

@@ -1,11 +1,15 @@
 #include "buildings/domain/state/player_building_in_map.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/camera/touch_input.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/rect.h"
 #include "gamedata/building_ids.h"
+#include "obstacles/view/hint_obstacle.h"
+#include "obstacles/view/obstacle.h"
 #include "production/domain/state/player_building_craft.h"
 #include "production/view/fields/world_plant_info.h"
 #include "ui/widgets/player_info_prefab.h"
+#include "world/view/pick_item_controller.h"
 #include "world/view/world_bubble.h"
 #include "world_view/island_fixture.h"
 
@@ -23,8 +27,8 @@ class WorldBubblesTest : public IslandFixture {
     Templates::AddSource("world_bubbles_test.xml", R"(<templates><template address="test_bubble">
       <Node>
         <ScaleByCamZoom name="bubble" with="WorldBubble" y="0.75">
-          <Canvas world="true" layer="World UI" size="0">
-            <Rect pivot="bottom" size="280 220">
+          <Canvas name="canvas" world="true" layer="World UI" size="0">
+            <Rect pivot="bottom" size="280 220" with="Collider" hit-size="280 220" hit-offset="0 110">
               <Rect name="tail" float="true" anchor="bottom" pivot="top" size="48 34"/>
             </Rect>
           </Canvas>
@@ -226,6 +230,119 @@ TEST_F(WorldBubblesTest, APlaceGivenFromOutsideIsItsNewPlace) {
   Scene::Step();
   EXPECT_TRUE(IsHome(moving));
   EXPECT_NEAR(AloneOverObject(moving).Center().x, ObjectOnScreen(moving).x + 3 * moving.ScreenBounds().Size().x, 1);
+}
+
+TEST_F(WorldBubblesTest, OneThePlayerTappedStandsOverItsObjectAndThoseShownBeforeGiveWayOrHideWhileItShows) {
+  WorldBubble& probe = BubbleOver(Camera().Position());
+  Scene::Step();
+  const float width = WorldWidth(probe);
+  const float height = probe.ScreenBounds().Size().y;
+  probe.GetNode().Parent()->Destroy();
+  // In the middle of the screen there is room beside the tapped one; under the top of the screen, between two more
+  // that the player tapped, there is none within reach.
+  const Vec2 middle = Camera().Position();
+  const Vec2 nearTop = ViewCamera::Main().ScreenToWorld({Screen::Size().x / 2, Screen::Size().y - height * 1.5f});
+  const Vec2 beside{width + WorldBubble::Gap / glm::length(ViewCamera::Main().View().X), 0};
+  for (const auto& [row, point, neighbours] :
+       std::vector<std::tuple<const char*, Vec2, int>>{{"room beside", middle, 0}, {"no room", nearTop, 2}}) {
+    SCOPED_TRACE(row);
+    WorldBubble& before = BubbleOver(point);
+    Scene::Step();
+    ASSERT_TRUE(IsHome(before));
+    const Collider* own = before.GetNode().GetInChildren<Collider>();
+    const auto isTouched = [&] {
+      const Vec2 middleOfIt = ViewCamera::Main().ScreenToWorld(before.ScreenBounds().Center());
+      const std::vector<Collider*> under = Collider::At(middleOfIt);
+      return std::ranges::find(under, own) != under.end();
+    };
+    const auto alpha = [&] { return before.GetNode().Find("canvas")->Get<Rect>()->Alpha(); };
+    ASSERT_TRUE(isTouched());
+    std::vector<WorldBubble*> tapped;
+    for (const float side : {0.0f, -1.0f, 1.0f}) {
+      if (side != 0 && neighbours == 0) continue;
+      WorldBubble& bubble = BubbleOver(point + side * beside);
+      bubble.SetTapped(true);
+      tapped.push_back(&bubble);
+    }
+    Scene::Step();
+    Scene::Step();
+    for (const WorldBubble* bubble : tapped) EXPECT_TRUE(IsHome(*bubble));
+    if (neighbours == 0) {
+      EXPECT_FALSE(before.IsGivingWay());
+      EXPECT_TRUE(AreApart({&before, tapped[0]}));
+      EXPECT_TRUE(StandsByItsObject(before));
+    } else {
+      EXPECT_TRUE(before.IsGivingWay());
+      EXPECT_FALSE(isTouched());
+      EXPECT_EQ(alpha(), 0);
+    }
+    // Once the tapped ones hide, it is back over its object as it was.
+    for (WorldBubble* bubble : tapped) bubble->GetNode().SetActive(false);
+    Scene::Step();
+    EXPECT_TRUE(IsHome(before));
+    EXPECT_FALSE(before.IsGivingWay());
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_TRUE(isTouched());
+    before.GetNode().Parent()->Destroy();
+    for (WorldBubble* bubble : tapped) bubble->GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
+}
+
+TEST_F(WorldBubblesTest, OfThoseThePlayerTappedTheLatestStandsOverItsObject) {
+  // As a field's panel over the price of an obstacle tapped just before.
+  const Vec2 middle = Camera().Position();
+  WorldBubble& earlier = BubbleOver(middle);
+  earlier.SetTapped(true);
+  Scene::Step();
+  WorldBubble& later = BubbleOver(middle);
+  later.SetTapped(true);
+  Scene::Step();
+  Scene::Step();
+  EXPECT_TRUE(IsHome(later));
+  EXPECT_FALSE(IsHome(earlier));
+  EXPECT_FALSE(earlier.IsGivingWay());
+  EXPECT_TRUE(AreApart({&earlier, &later}));
+  EXPECT_TRUE(StandsByItsObject(earlier));
+  // Tapped again, the earlier one is the latest.
+  earlier.SetTapped(true);
+  Scene::Step();
+  EXPECT_TRUE(IsHome(earlier));
+  EXPECT_FALSE(IsHome(later));
+}
+
+TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhereThePlayerTappedTheObstacle) {
+  Show(SketchIsland({".#", ".."}));
+  auto& obstacle = *Island().ObstaclesInMap.GetObject({1, 0});
+  auto& picking = *Island().pickItemController;
+  WorldBubble& price =
+      *picking.GetNode().GetInChildren<Game::Scripts::Obstacles::HintObstacle>()->GetNode().Get<WorldBubble>();
+  Camera().SetPosition(obstacle.HintPosition());
+  for (const bool isTapped : {false, true}) {
+    SCOPED_TRACE(isTapped ? "tapped" : "selected by the game");
+    // Up by itself where the price stands, before it.
+    WorldBubble& before = BubbleOver(obstacle.HintPosition() - Vec2(0, 0.75f));
+    Scene::Step();
+    if (isTapped) {
+      const Vec2 point = ViewCamera::Main().WorldToScreen(obstacle.GetNode().Position());
+      Island().touchInput->FingerDown.Invoke(point);
+      Island().touchInput->Click.Invoke(point);
+    } else {
+      picking.PickObstacle(obstacle).Forget();
+    }
+    ASSERT_TRUE(RunUntil([&] { return price.IsActiveAndEnabled(); }));
+    Scene::Step();
+    Scene::Step();
+    // The one that came up by itself keeps its place before a price that the game put up.
+    EXPECT_EQ(IsHome(before), !isTapped);
+    if (isTapped) {
+      EXPECT_TRUE(IsHome(price));
+      EXPECT_TRUE(AreApart({&before, &price}));
+    }
+    obstacle.CancelExploit();
+    before.GetNode().Parent()->Destroy();
+    Scene::Step();
+  }
 }
 
 // A growing field on the home island, with its panel up as a tap puts it up.

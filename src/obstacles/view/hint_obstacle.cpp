@@ -5,6 +5,7 @@
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
 #include "ui/widgets/resource_view.h"
+#include "world/view/world_bubble.h"
 
 namespace Game::Scripts::Obstacles {
 
@@ -31,10 +32,11 @@ void HintObstacle::OnEnable() {
   });
 }
 
-void HintObstacle::Show(Obstacles::Obstacle& obstacle) {
+void HintObstacle::Show(Obstacles::Obstacle& obstacle, bool isTapped) {
   Obstacle = obstacle;
   GetNode().SetPosition(obstacle.HintPosition());
   SetActive(true);
+  if (auto* bubble = GetNode().Get<WorldBubble>()) bubble->SetTapped(isTapped);
   SetVisual();
 }
 

@@ -18,7 +18,8 @@ class HintObstacle : public Component, public ISelectAbleObject {
   SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::HintObstacle; }
   float MapDepth() const override { return OverlayDepth; }
 
-  void Show(Obstacles::Obstacle& obstacle);
+  // Over the obstacle; `isTapped` where the player's tap selected it.
+  void Show(Obstacles::Obstacle& obstacle, bool isTapped);
   void Hide();
   void Deselect() { SetAlpha(DESELECT_ALPHA); }
   void Reselect() { SetAlpha(1); }

@@ -216,7 +216,9 @@ bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) 
 
 bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
   if (!TutorialManager::CheckPickCorrectItem(0, hint.Obstacle.Get(), false)) return false;
+  _isSelectingByTap = true;
   hint.OnSelect();
+  _isSelectingByTap = false;
   return true;
 }
 
@@ -228,7 +230,7 @@ bool PickItemController::CheckObstacle(Obstacle& obstacle) {
   } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.Id)) {
     PickDynamite(obstacle).Forget();
   } else {
-    PickObstacle(obstacle).Forget();
+    PickObstacle(obstacle, true).Forget();
   }
   return true;
 }
@@ -272,7 +274,7 @@ void PickItemController::HoldObstacle(Obstacle& obstacle) {
   _obstacleGeneration = obstacle.Generation();
 }
 
-Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle) {
+Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle, bool isTapped) {
   if (!obstacle || !obstacle->IsActiveAndEnabled()) co_return;
   ReleaseHeldObstacle(obstacle);
 
@@ -283,7 +285,9 @@ Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle) {
     if (!obstacle->IsActiveAndEnabled()) co_return;
   }
   if (answer.reachable) HoldObstacle(*obstacle);
+  _isSelectingByTap = isTapped;
   obstacle->OnSelected(answer.reachable, answer.character);
+  _isSelectingByTap = false;
 }
 
 Task<> PickItemController::PickDynamite(Ref<Obstacle> dynamite) {
@@ -291,7 +295,7 @@ Task<> PickItemController::PickDynamite(Ref<Obstacle> dynamite) {
   if (blast.empty()) co_return;
   for (const auto& obstacle : blast) {
     const auto answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);
-    if (answer.reachable) co_return co_await PickObstacle(dynamite);
+    if (answer.reachable) co_return co_await PickObstacle(dynamite, true);
   }
   dynamite->OnSelected(false, nullptr);
 }

@@ -29,8 +29,9 @@ class MapManager;
 // The markers that the whole island shares are its children; their code is in pick_markers.cpp.
 class PickItemController : public Component {
  public:
-  // Selects an obstacle as a tap would, reach test included; an empty reference does nothing.
-  Task<> PickObstacle(Ref<Obstacles::Obstacle> obstacle);
+  // Selects an obstacle as a tap would, reach test included; an empty reference does nothing. Its price counts as put
+  // up by the player only for the player's own tap.
+  Task<> PickObstacle(Ref<Obstacles::Obstacle> obstacle, bool isTapped = false);
   void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
@@ -96,6 +97,8 @@ class PickItemController : public Component {
   // The one selected last, and which use of that pooled object it was.
   Ref<Obstacles::Obstacle> _obstacle;
   uint32_t _obstacleGeneration = 0;
+  // While the player's tap selects an obstacle, which puts up its price.
+  bool _isSelectingByTap = false;
   Ref<Character::CharacterHint> _characterHint;
   Ref<Obstacles::HintObstacle> _hintObstacle;
   Ref<Obstacles::HintQuest> _hintQuest;

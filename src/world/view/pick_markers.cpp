@@ -36,7 +36,7 @@ void PickItemController::OnObstacleStateChangeHandler(const Obstacles::ObstacleS
 
   _obstacleHighlight->Hide();
   if (isSelected) {
-    _hintObstacle->Show(*update.Target);
+    _hintObstacle->Show(*update.Target, _isSelectingByTap);
     _obstacleHighlight->SetTarget(*update.Target, true);
   } else if (update.State == ObstacleState::Deselect) {
     _hintObstacle->Deselect();

@@ -64,10 +64,14 @@ class PlacedBubbles {
     std::ranges::sort(found);
   }
 
-  bool IsClear(const Bounds& box, float gap) const {
-    return ForEachNear({box.Min - gap, box.Max + gap},
-                       [&](int index) { return !AreBubblesTooClose(box, Box(index), gap); });
+  bool IsClear(const Bounds& box, float gap) const { return IsClearOf(box, gap, 0, Count()); }
+  // Clear of the boxes placed from the `first` up to the `end`.
+  bool IsClearOf(const Bounds& box, float gap, int first, int end) const {
+    return ForEachNear({box.Min - gap, box.Max + gap}, [&](int index) {
+      return index < first || index >= end || !AreBubblesTooClose(box, Box(index), gap);
+    });
   }
+  int Count() const { return static_cast<int>(_boxes.size()); }
 
  private:
   struct Placed {
@@ -113,6 +117,7 @@ struct WorldBubblesOnShow {
   PlacedBubbles Placed;
   std::vector<int> Near;
   std::vector<Vec2> Moves;
+  uint64_t Taps = 0;
 };
 
 // Down over what it is about, by at most its own height, to clear the counters, by the room kept between bubbles, and
@@ -184,6 +189,14 @@ Rect* FindOwnTail(const Node& bubble) {
   }
 }
 
+// The rects under `node` that have no rect above them, shown or not, and every collider under it.
+void CollectOutermost(Node& node, bool isUnderRect, std::vector<Rect*>& rects, std::vector<Collider*>& colliders) {
+  if (auto* collider = node.Get<Collider>()) colliders.push_back(collider);
+  Rect* rect = isUnderRect ? nullptr : node.Get<Rect>();
+  if (rect) rects.push_back(rect);
+  for (int i = 0; i < node.ChildCount(); ++i) CollectOutermost(node.Child(i), isUnderRect || rect, rects, colliders);
+}
+
 }  // namespace
 
 void WorldBubble::OnEnable() {
@@ -193,10 +206,14 @@ void WorldBubble::OnEnable() {
 
 void WorldBubble::OnDisable() {
   _isShown = false;
+  _tap = 0;
+  GiveWay(false);
   if (auto* onShow = Singleton::Find<WorldBubblesOnShow>()) {
     std::erase_if(onShow->Bubbles, [this](const Ref<WorldBubble>& bubble) { return !bubble || bubble.Get() == this; });
   }
 }
+
+void WorldBubble::SetTapped(bool isTapped) { _tap = isTapped ? ++Singleton::Of<WorldBubblesOnShow>().Taps : 0; }
 
 void WorldBubble::LateUpdate() {
   const auto& bubbles = Singleton::Of<WorldBubblesOnShow>().Bubbles;
@@ -215,15 +232,8 @@ void WorldBubble::SpaceApart() {
   std::vector<Ref<WorldBubble>>& bubbles = onShow.Bubbles;
   std::erase_if(bubbles, [](const Ref<WorldBubble>& bubble) { return !bubble; });
   std::vector<std::pair<Ref<WorldBubble>, Bounds>> arriving;
-  // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
-  // each is compared only with the few that fit around it.
-  const auto place = [&](WorldBubble& bubble, const Bounds& home) {
-    const Bounds start = BelowTheTop(home, screen, counters);
-    const std::optional<Vec2> aside = ClearOfBubbles(start, screen, onShow);
-    const Vec2 move = start.Min - home.Min + aside.value_or(Vec2(0));
-    bubble.StandAside(screenToWorld.ApplyToVector(move));
-    if (aside) onShow.Placed.Add(BubbleMovedBy(home, move));
-  };
+  // What the player tapped comes first, the latest tap first, and then the rest in the order in which they appeared.
+  std::vector<std::pair<Ref<WorldBubble>, Bounds>> shown;
   for (const Ref<WorldBubble>& bubble : bubbles) {
     bubble->ReadHome();
     const Bounds now = bubble->ScreenBounds();
@@ -232,15 +242,31 @@ void WorldBubble::SpaceApart() {
     if (now.IsEmpty() || !home.Overlaps(screen)) {
       bubble->_isShown = !now.IsEmpty();
       bubble->StandAside(Vec2(0));
+      bubble->GiveWay(false);
     } else if (!std::exchange(bubble->_isShown, true)) {
       bubble->_isArriving = true;
       arriving.emplace_back(bubble, home);
     } else {
-      place(*bubble, home);
+      shown.emplace_back(bubble, home);
     }
   }
+  shown.insert(shown.end(), arriving.begin(), arriving.end());
+  std::ranges::stable_sort(shown, std::ranges::greater{}, [](const auto& entry) { return entry.first->_tap; });
+
+  // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
+  // each is compared only with the few that fit around it; where it would cover one that the player tapped, it hides.
+  const int firstTapped = onShow.Placed.Count();
+  int tappedEnd = firstTapped;
+  for (const auto& [bubble, home] : shown) {
+    const Bounds start = BelowTheTop(home, screen, counters);
+    const std::optional<Vec2> aside = ClearOfBubbles(start, screen, onShow);
+    const Vec2 move = start.Min - home.Min + aside.value_or(Vec2(0));
+    bubble->StandAside(screenToWorld.ApplyToVector(move));
+    bubble->GiveWay(!aside && !bubble->_tap && !onShow.Placed.IsClearOf(start, Gap, firstTapped, tappedEnd));
+    if (aside) onShow.Placed.Add(BubbleMovedBy(home, move));
+    if (bubble->_tap) tappedEnd = onShow.Placed.Count();
+  }
   if (arriving.empty()) return;
-  for (const auto& [bubble, home] : arriving) place(*bubble, home);
   std::ranges::stable_partition(bubbles, [](const Ref<WorldBubble>& bubble) { return !bubble->_isArriving; });
   for (const auto& [bubble, home] : arriving) bubble->_isArriving = false;
 }
@@ -293,6 +319,34 @@ void WorldBubble::LeanTail() {
   if (_tailLean == 0) _tailHome = _tail->Offset();
   _tailLean = lean;
   _tail->SetOffset(_tailHome + Vec2(lean, 0));
+}
+
+void WorldBubble::GiveWay(bool isGivingWay) {
+  if (isGivingWay == _isGivingWay) return;
+  _isGivingWay = isGivingWay;
+  if (!isGivingWay) {
+    for (const auto& [rect, alpha] : _hiddenRects) {
+      if (rect) rect->SetAlpha(alpha);
+    }
+    for (const Ref<Collider>& collider : _hiddenColliders) {
+      if (collider) collider->SetEnabled(true);
+    }
+    _hiddenRects.clear();
+    _hiddenColliders.clear();
+    return;
+  }
+  std::vector<Rect*> rects;
+  std::vector<Collider*> colliders;
+  CollectOutermost(GetNode(), false, rects, colliders);
+  for (Rect* rect : rects) {
+    _hiddenRects.emplace_back(rect, rect->Alpha());
+    rect->SetAlpha(0);
+  }
+  for (Collider* collider : colliders) {
+    if (!collider->IsEnabled()) continue;
+    _hiddenColliders.emplace_back(collider);
+    collider->SetEnabled(false);
+  }
 }
 
 }  // namespace Game::Scripts

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/camera/collider.h"
 #include "engine/scene/geometry.h"
 #include "engine/ui/rect.h"
 #include "foundation/prelude.h"
@@ -18,6 +20,9 @@ namespace Game::Scripts {
 // they stay apart while the camera zooms and what they are about moves. Their colliders move with them, so a tap on
 // one still reaches its own object. One that stands aside leans its tail, a child named "tail" that floats on the
 // bottom of its frame, toward what it is about, as far as the straight part of the frame's edge reaches.
+// What the player's tap put up comes before all that came up by themselves, whenever they appeared, and the latest tap
+// before earlier ones: it takes the place over its own object, and the rest stand aside for it; those that came up by
+// themselves hide while it shows where there is no room near their objects.
 class WorldBubble : public Component {
  public:
   // The least room between two bubbles, in screen units.
@@ -27,6 +32,11 @@ class WorldBubble : public Component {
   // shows.
   Bounds ScreenBounds() const;
   Vec2 ScreenOffset() const;
+
+  // Whether the player's tap put it up, now; it counts so until it hides or is put up again by the game itself.
+  void SetTapped(bool isTapped);
+  // Hidden, and untouchable, to make room for one that the player tapped.
+  bool IsGivingWay() const { return _isGivingWay; }
 
  private:
   void OnEnable() override;
@@ -40,6 +50,8 @@ class WorldBubble : public Component {
   Vec2 HomeOffset() const;
   void StandAside(Vec2 worldOffset);
   void LeanTail();
+  // Hides what it shows, and the shapes by which it is touched, or shows them again as they were.
+  void GiveWay(bool isGivingWay);
 
   // Its place in its parent, and where it last put itself.
   std::optional<Vec2> _home;
@@ -51,6 +63,12 @@ class WorldBubble : public Component {
   // It counts as shown from the first frame in which something of it shows, and comes after all shown before then.
   bool _isShown = false;
   bool _isArriving = false;
+  // Which of the player's taps put it up, counted from the first; 0 where it came up by itself.
+  uint64_t _tap = 0;
+  bool _isGivingWay = false;
+  // What it hid to give way: its outermost rects with their alpha, and the colliders that were on.
+  std::vector<std::pair<Ref<Rect>, float>> _hiddenRects;
+  std::vector<Ref<Collider>> _hiddenColliders;
 };
 
 }  // namespace Game::Scripts

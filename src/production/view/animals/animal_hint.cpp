@@ -6,6 +6,7 @@
 #include "player/domain/time/time_manager.h"
 #include "production/domain/animals/animal_service.h"
 #include "ui/view.h"
+#include "world/view/world_bubble.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -39,6 +40,8 @@ void AnimalHint::OnEnable() {
 
 void AnimalHint::Show(bool canFeed) {
   SetActive(true);
+  // The countdown comes up only for a tap on the animal; the food by itself.
+  if (auto* bubble = GetNode().Get<WorldBubble>()) bubble->SetTapped(!canFeed);
   _goSpeedUp->SetActive(!canFeed);
   CancelDelayedCalls();
   if (canFeed) return SetupTextInfo();

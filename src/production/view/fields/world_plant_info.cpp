@@ -7,6 +7,7 @@
 #include "production/view/fields/field.h"
 #include "ui/view.h"
 #include "world/view/map_manager.h"
+#include "world/view/world_bubble.h"
 
 namespace Game::Scripts::VodeField {
 namespace {
@@ -80,6 +81,7 @@ void WorldPlantInfo::ShowStage(int plantId, int stage) {
 void WorldPlantInfo::ShowSpeedUp() {
   if (_anchor->IsActiveSelf()) return;
   _anchor->SetActive(true);
+  if (auto* bubble = _anchor->Get<WorldBubble>()) bubble->SetTapped(true);
   After(PanelSeconds, [this] { HidePanel(); });
   ReloadData();
 }
