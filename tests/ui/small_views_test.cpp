@@ -120,6 +120,23 @@ TEST_F(SmallViewsTest, ACounterTakesItsStartWhenTheLoaderHasFinishedNotAsItsCove
   EXPECT_THAT(Texts(), testing::Contains("7"));
 }
 
+// A bar runs between its counter's icon and its plus button, and not under them: a tenth of the way to the next level
+// shows, and energy short of its cap does not look full.
+TEST_F(SmallViewsTest, TheBarsOfTheMainScreensCountersShowBetweenTheirIconsAndButtons) {
+  Add("screen_game_play");
+  Settle();
+  constexpr float Tucked = 8;
+  for (const std::string_view counter : {"level_view", "energy_view"}) {
+    const Node& node = Find(counter);
+    const Bounds icon = Ref(node.Find("icon"))->Get<Rect>()->ScreenBounds();
+    const Bounds bar = Ref(node.Find("bar"))->Get<Rect>()->ScreenBounds();
+    EXPECT_GE(bar.Min.x, icon.Max.x - Tucked) << counter;
+    const Node* plus = node.Find("plus");
+    if (plus) EXPECT_LE(bar.Max.x, plus->Get<Rect>()->ScreenBounds().Min.x + Tucked) << counter;
+    EXPECT_EQ(plus != nullptr, counter == "energy_view");
+  }
+}
+
 TEST_F(SmallViewsTest, TheOfferStripTakesNoEventPacksThatItDidNotAskFor) {
   Templates::AddSource("pack_strip.xml", R"(<templates><template address="pack_strip">
     <ScrollView with="ScrollPackView" direction="horizontal" size="0 190"><Rect name="content" layout="row"/></ScrollView>
