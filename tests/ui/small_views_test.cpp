@@ -1,9 +1,12 @@
 #include "engine/locale/locale.h"
+#include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
 #include "platform/device.h"
 #include "player/view/storage/money_exchange_item_view.h"
+#include "quests/view/tutorial/tutorial_manager.h"
+#include "quests/view/tutorial/tutorial_overlay.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
 #include "ui/assets/localization_utils.h"
@@ -118,6 +121,55 @@ TEST_F(SmallViewsTest, ACounterTakesItsStartWhenTheLoaderHasFinishedNotAsItsCove
   EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("7"))));
   VodeMessenger::Publish(Signals::LoadingStatusFinished, true);
   EXPECT_THAT(Texts(), testing::Contains("7"));
+}
+
+// A bar runs between its counter's icon and its plus button, and not under them: a tenth of the way to the next level
+// shows, and energy short of its cap does not look full.
+TEST_F(SmallViewsTest, TheBarsOfTheMainScreensCountersShowBetweenTheirIconsAndButtons) {
+  Add("screen_game_play");
+  Settle();
+  constexpr float Tucked = 8;
+  for (const std::string_view counter : {"level_view", "energy_view"}) {
+    const Node& node = Find(counter);
+    const Bounds icon = Ref(node.Find("icon"))->Get<Rect>()->ScreenBounds();
+    const Bounds bar = Ref(node.Find("bar"))->Get<Rect>()->ScreenBounds();
+    EXPECT_GE(bar.Min.x, icon.Max.x - Tucked) << counter;
+    const Node* plus = node.Find("plus");
+    if (plus) EXPECT_LE(bar.Max.x, plus->Get<Rect>()->ScreenBounds().Min.x + Tucked) << counter;
+    EXPECT_EQ(plus != nullptr, counter == "energy_view");
+  }
+}
+
+class ShippedShopTest : public ShellFixture {
+ protected:
+  ShippedShopTest() { Hearth::Testing::UseShippedTables(); }
+};
+
+// The tutorial lifts the shop's choice button above its dimmer; the price written on it must not end up beneath it.
+TEST_F(ShippedShopTest, TheChoiceButtonThatTheTutorialLiftsKeepsItsPriceOnIt) {
+  constexpr int MainHouse = 21000010;
+  Ui().SpawnTutorialManager();
+  Settle();
+  Vode::Tutorial::TutorialStatus::Current().IsShowing = true;
+  Ui().OpenModal(ModalKeys::Shop);
+  Settle();
+  const auto managers = Scene::Root().GetAllInChildren<Manager::TutorialManager>();
+  ASSERT_EQ(managers.size(), 1u);
+  const int origin = BuildingUtils::GetBuildingOriginId(MainHouse);
+  managers.front()->Overlay().SetButtonAvailable(TutorialKey::WithId(TutorialKey::BUTTON_SELECT_BUILDING, origin),
+                                                 false, false);
+
+  const Node& card = Find(fmt::format("building_{}", MainHouse));
+  const Node& price = *Ref(card.Find("amount"));
+  const Node& button = *Ref(card.Find("button_choice"));
+  const auto raisedFrom = [&card](const Node& node) {
+    const Node* raised = &node;
+    while (raised != &card && !raised->Get<Rect>()->Raise) raised = raised->Parent();
+    return raised;
+  };
+  EXPECT_EQ(price.Get<Label>()->Text(), "Select");
+  EXPECT_NE(raisedFrom(button), &card);
+  EXPECT_EQ(raisedFrom(price), raisedFrom(button));
 }
 
 TEST_F(SmallViewsTest, TheOfferStripTakesNoEventPacksThatItDidNotAskFor) {

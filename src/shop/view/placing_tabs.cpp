@@ -37,7 +37,7 @@ void ShowBuilding(ShopCard& card, std::string_view kind, int type) {
             SpriteUtils::GetBuildingSprite(type));
   if (!TutorialManager::IsShowing()) return;
   const auto key = TutorialKey::WithId(TutorialKey::BUTTON_SELECT_BUILDING, BuildingUtils::GetBuildingOriginId(type));
-  TutorialManager::DefineButton(key, card.ChoiceButton()->GetRect());
+  TutorialManager::DefineButton(key, card.Choice());
 }
 
 void ShowLimitOrLock(ShopCard& card, const BuildingItemData& row) {

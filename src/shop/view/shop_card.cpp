@@ -30,6 +30,7 @@ void ShopCard::Bind(Binder& bind) {
   bind(_lockText, "lock/reason");
   bind(_notiIcon, "alert");
   bind(_choiceButton, "button_choice");
+  bind(_choice, "choice");
 }
 
 Node& ShopCard::Picture() const { return _itemImage->GetNode(); }

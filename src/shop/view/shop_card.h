@@ -25,6 +25,8 @@ class ShopCard : public Widget {
   void ShowChoiceButton(bool isShow);
 
   const Ref<Button>& ChoiceButton() const { return _choiceButton; }
+  // The choice button with the price on it, which the tutorial lifts and points at as one.
+  Rect& Choice() const { return *_choice; }
   Node& Picture() const;
 
   // Closes the shop and hands the thing to the island, where nothing is paid until its place is confirmed.
@@ -37,7 +39,7 @@ class ShopCard : public Widget {
 
   Ref<Label> _itemName, _note, _priceText, _lockText;
   Ref<Image> _itemImage, _priceSprite;
-  Ref<Rect> _iconAnchor;
+  Ref<Rect> _iconAnchor, _choice;
   Ref<Node> _costAnchor, _lock, _notiIcon;
   Ref<Button> _choiceButton;
   Tween _lift;
