@@ -1,5 +1,7 @@
 // What is on the screen: nodes by name, texts, screens and modals.
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "commands.h"
 #include "engine/camera/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/single_behaviour.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -253,6 +256,26 @@ Check Fits(std::vector<std::string> paths) {
         ForEachShown(*root, collect);
       }
     }
+    // Where each node of a canvas is drawn, so that a picture drawn beneath a piece does not count as covering it.
+    std::unordered_map<const Node*, std::pair<const Canvas*, size_t>> drawn;
+    std::unordered_set<const Canvas*> ordered;
+    const auto drawnAt = [&](const Node& node) -> std::optional<std::pair<const Canvas*, size_t>> {
+      for (const Node* at = &node; at; at = at->Parent()) {
+        Canvas* canvas = at->Get<Canvas>();
+        if (!canvas) continue;
+        if (ordered.insert(canvas).second) {
+          const auto order = canvas->DrawOrder();
+          for (size_t index = 0; index < order.size(); ++index) drawn[order[index]] = {canvas, index};
+        }
+        break;
+      }
+      if (const auto found = drawn.find(&node); found != drawn.end()) return found->second;
+      return std::nullopt;
+    };
+    const auto isDrawnBeneath = [&](const Node& picture, const Node& piece) {
+      const auto a = drawnAt(picture), b = drawnAt(piece);
+      return a && b && a->first == b->first && a->second < b->second;
+    };
     const Bounds safe = Screen::SafeArea();
     for (const auto& [node, box, root] : pieces) {
       if (box.Min.x < safe.Min.x - Tolerance || box.Min.y < safe.Min.y - Tolerance ||
@@ -270,7 +293,8 @@ Check Fits(std::vector<std::string> paths) {
         if (overlaps(a.Box, b.Box)) return fmt::format("{} covers {}", b.Item->Path(), a.Item->Path());
       }
       for (const Found& picture : pictures) {
-        if (picture.Root != pieces[i].Root && overlaps(pieces[i].Box, picture.Box))
+        if (picture.Root != pieces[i].Root && overlaps(pieces[i].Box, picture.Box) &&
+            !isDrawnBeneath(*picture.Item, *pieces[i].Item))
           return fmt::format("{} covers {}", picture.Item->Path(), pieces[i].Item->Path());
       }
     }

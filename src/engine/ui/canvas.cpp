@@ -97,6 +97,12 @@ void Canvas::Collect(Node& node, Item item) {
   for (int index = 0; index < node.ChildCount(); ++index) Collect(node.Child(index), item);
 }
 
+std::vector<Node*> Canvas::DrawOrder() {
+  std::vector<Node*> order;
+  for (const Item& item : Flatten()) order.push_back(item.Owner);
+  return order;
+}
+
 Node* Canvas::HitTest(Vec2 point) {
   const Vec2 inWorld = WorldToScreen().Inverse().Apply(point);
   const auto& items = Flatten();

@@ -22,6 +22,8 @@ class Canvas final : public SortingGroup {
 
   // The topmost node under a screen point that handles or blocks touches, or null.
   Node* HitTest(Vec2 point);
+  // The shown nodes in the order in which they are drawn, the last on top.
+  std::vector<Node*> DrawOrder();
   void Draw(DrawList& list) override;
 
  private:
