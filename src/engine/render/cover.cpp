@@ -128,6 +128,9 @@ std::optional<ConvexParts> ShownParts(const std::array<uint16_t, Steps>& hidden,
   return parts;
 }
 
+// A frame numbers fewer cores than this, and once the numbers would run out, they start again on a clear screen.
+constexpr uint16_t CoresAFrame = 4096;
+
 }  // namespace
 
 std::vector<Vec2> PlacedPicture::Core() const {
@@ -324,8 +327,6 @@ std::optional<ConvexParts> UncoveredParts(const Sprite& picture, const Affine& p
 void ScreenCover::Clear(Vec2 screenSize) {
   const int columns = std::max(static_cast<int>(std::ceil(screenSize.x / Side)), 0);
   const int rows = std::max(static_cast<int>(std::ceil(screenSize.y / Side)), 0);
-  // A frame numbers fewer cores than this, and once the numbers would run out, they start again on a clear screen.
-  constexpr uint16_t CoresAFrame = 4096;
   _area = {Vec2(0), screenSize};
   if (columns != _columns || rows != _rows || _nextCore > UINT16_MAX - CoresAFrame) {
     _columns = columns, _rows = rows;
@@ -340,7 +341,6 @@ void ScreenCover::Clear(Vec2 screenSize) {
 }
 
 void ScreenCover::Add(std::span<const Vec2> convex, const Bounds& within) {
-  constexpr uint16_t CoresAFrame = 4096;
   if (convex.size() < 3 || _columns == 0 || _nextCore - _firstCore >= CoresAFrame) return;
   Bounds reach{convex.front(), convex.front()};
   for (const Vec2 corner : convex) reach = reach.Union({corner, corner});
