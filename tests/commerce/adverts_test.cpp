@@ -84,6 +84,28 @@ TEST_F(AdvertsTest, EveryShowingGetsOneAnswerAndOnlyAFinishedOneCounts) {
   EXPECT_EQ(views[0].Placement, "flash_ads");
 }
 
+// A second tap before the advert covers the screen must not take the reward from the advert that the player watches.
+TEST_F(AdvertsTest, AnAdvertAskedForWhileOneIsShowingLeavesTheShowingOnesRewardAlone) {
+  StartAdverts();
+  const Heard<AdsRewardReceiveOutbound> rewards;
+  std::vector<std::string> answers;
+  auto& adverts = Singleton::Of<Manager::AdsRewardedManager>();
+  const auto ask = [&](const std::string& placement, EarnSource source) {
+    adverts.SetAdsListener(
+        [&answers, placement](int code) { answers.push_back(fmt::format("{} {}", placement, code)); },
+        [&answers, placement](int code) { answers.push_back(fmt::format("{} {}", placement, code)); });
+    adverts.ShowAds(placement, source, 1);
+  };
+  _services->Switches.NextAdvert = AdvertOutcome::Finish;
+  ask(Manager::AdsRewardPlacement::FLASH_ADS, EarnSource::AdsFlash);
+  ask(Manager::AdsRewardPlacement::ENERGY_SHOP, EarnSource::AdsInShop);
+  Run(0.5);
+  EXPECT_THAT(answers, ElementsAre(fmt::format("energy_shop {}", LogicCode::ADS_REWARD_NOT_READY), "flash_ads 0"));
+  ASSERT_EQ(rewards.size(), 1);
+  EXPECT_EQ(rewards[0].Placement, "flash_ads");
+  EXPECT_EQ(rewards[0].Source, EarnSource::AdsFlash);
+}
+
 TEST_F(AdvertsTest, AFailedLoadIsTriedAgainAndOnlyTheRunsFirstAdvertSetsThePlayersValue) {
   _services->Switches.HasNoAdvertFill = true;
   _services->Switches.AdvertRevenue = 0.01;

@@ -35,28 +35,29 @@ AdsRewardedManager::AdsRewardedManager() {
       [this](const AdInfo&) { VodeMessenger::Publish(Signals::AdsClick, {_placement, _source, _sourceId}); });
 
   VodeMessenger::SubscribeOutbound<Ads::AdsRewardReceiveOutbound>([this](const Ads::AdsRewardReceiveOutbound& view) {
-    InvokeListener(_viewAdsSuccess, LogicCode::SUCCESS);
+    InvokeListener(std::exchange(_showing, {}).OnSuccess, LogicCode::SUCCESS);
     Singleton::Of<Tracking::TrackingService>().IncreaseAds(view.Revenue);
   });
 }
 
 void AdsRewardedManager::SetAdsListener(Listener onSuccess, Listener onFailed) {
-  _viewAdsSuccess = std::move(onSuccess);
-  _viewAdsFailed = std::move(onFailed);
+  _requested = {std::move(onSuccess), std::move(onFailed)};
 }
 
+// One asked for while another is showing finds none ready, and leaves the showing one's placement and answer alone.
 void AdsRewardedManager::ShowAds(std::string placement, EarnSource source, SourceId sourceId) {
+  Listeners requested = std::exchange(_requested, {});
+  if (!_agent.IsAdsReadyNative()) return InvokeListener(requested.OnFailed, LogicCode::ADS_REWARD_NOT_READY);
   _placement = std::move(placement);
   _source = source;
   _sourceId = std::move(sourceId);
-  if (!_agent.IsAdsReadyNative()) return InvokeListener(_viewAdsFailed, LogicCode::ADS_REWARD_NOT_READY);
+  _showing = std::move(requested);
   _isAwaitingReward = true;
   _agent.ShowAdsNative(_placement);
 }
 
-void AdsRewardedManager::InvokeListener(Listener listener, int logicCode) {
-  // Cleared first, since the listener may ask for another advert.
-  SetAdsListener({}, {});
+// Taken out of the manager before it runs, since the listener may ask for another advert.
+void AdsRewardedManager::InvokeListener(const Listener& listener, int logicCode) {
   if (listener) Log::Guard([&] { listener(logicCode); });
 }
 
@@ -71,7 +72,9 @@ void AdsRewardedManager::OnAdsReceivedReward(const AdInfo& advert) {
 }
 
 void AdsRewardedManager::OnAdsEnded() {
-  if (std::exchange(_isAwaitingReward, false)) InvokeListener(_viewAdsFailed, LogicCode::ADS_REWARD_DISPLAY_FAILED);
+  if (std::exchange(_isAwaitingReward, false)) {
+    InvokeListener(std::exchange(_showing, {}).OnFailed, LogicCode::ADS_REWARD_DISPLAY_FAILED);
+  }
 }
 
 void AdsRewardedManager::OnAdsRewardLoadedEvent(const AdInfo& advert) {

@@ -35,7 +35,8 @@ class AdsRewardedManager {
 
   AdsRewardedManager();
 
-  // Exactly one of the two answers the next ShowAds; an advert closed early has failed.
+  // Exactly one of the two answers the next ShowAds; an advert closed early has failed. One asked for while another is
+  // on its way to the screen is not ready, and the one on screen keeps its own answer.
   void SetAdsListener(Listener onSuccess, Listener onFailed);
   void ShowAds(std::string placement, EarnSource source, SourceId sourceId = {});
   void LoadAds() { _agent.LoadAdsNative(); }
@@ -44,7 +45,12 @@ class AdsRewardedManager {
   DateTime LastShowAd = ZeroDateTime;
 
  private:
-  void InvokeListener(Listener listener, int logicCode);
+  struct Listeners {
+    Listener OnSuccess;
+    Listener OnFailed;
+  };
+
+  static void InvokeListener(const Listener& listener, int logicCode);
   void OnAdsReceivedReward(const Platform::AdInfo& advert);
   void OnAdsEnded();
   void OnAdsRewardLoadedEvent(const Platform::AdInfo& advert);
@@ -52,8 +58,9 @@ class AdsRewardedManager {
   std::string _placement;
   EarnSource _source{};
   SourceId _sourceId;
-  Listener _viewAdsSuccess;
-  Listener _viewAdsFailed;
+  // For the next ShowAds, and for the advert being shown.
+  Listeners _requested;
+  Listeners _showing;
   bool _isAwaitingReward = false;
   bool _isUpdatedAdeCPM = false;
   AdsAgent _agent{Platform::AdFormat::Rewarded};
