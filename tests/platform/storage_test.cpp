@@ -467,6 +467,34 @@ TEST_F(Storage, AFileReplacedByALinkThatLeadsNowhereIsRefusedAndTheSaveKept) {
   EXPECT_EQ(Saved("a"), 4);
 }
 
+// SQLite opens a file's journals beside it by their names. One that is no file is named in the refusal as such, not
+// taken for a disk that cannot be written, and the save opens again once it is moved away.
+TEST_F(Storage, AJournalThatIsNoFileIsRefusedByNameAndTheSaveKept) {
+  Save("a", 6);
+  Close();
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+      {"a link that leads nowhere", [](const fs::path& path) { fs::create_symlink("nowhere", path); }},
+      {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+  };
+  for (const char* journal : {"online.db-wal", "online.db-shm", "device.db-wal", "device.db-shm"}) {
+    for (const auto& [kind, make] : kinds) {
+      make(PathOf(journal));
+      try {
+        DataFolder folder(Directory());
+        ADD_FAILURE() << journal << " as " << kind << " opened";
+      } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.Why, StartRefusal::Reason::Damaged) << journal << " as " << kind;
+        EXPECT_THAT(refusal.what(), HasSubstr(PathOf(journal).string() + ": it is not a file")) << journal;
+      }
+      EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(journal)))) << journal << " as " << kind;
+      fs::remove_all(PathOf(journal));
+    }
+  }
+  Reopen();
+  EXPECT_EQ(Saved("a"), 6);
+}
+
 // What `start` returns, failing where it waits on the pipe, which is then opened at its other end to let it go on.
 template <class Start>
 auto WithoutWaitingOn(const fs::path& pipe, Start start) {

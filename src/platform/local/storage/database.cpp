@@ -141,6 +141,23 @@ std::optional<std::string> FileDamage(const std::filesystem::path& path) {
   return std::nullopt;
 }
 
+// SQLite opens a file's journals beside it by their names, and refuses the file as one that cannot be written where a
+// journal is a folder, a pipe or a link that leads nowhere. Such a journal holds no commit, and is named as what is
+// wrong, with the journal that it is.
+std::optional<std::pair<std::filesystem::path, std::string>> JournalDamage(const std::filesystem::path& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path journal = WithSuffix(path, suffix);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(journal, error))) continue;
+    const std::filesystem::file_type type = std::filesystem::status(journal, error).type();
+    if (type != std::filesystem::file_type::regular) {
+      return std::pair(journal,
+                       fmt::format("it is not a file, and the journal of {} must be one", path.filename().string()));
+    }
+  }
+  return std::nullopt;
+}
+
 // Why the pages of an opened database cannot be trusted. A page of another file in a table's place is sound in itself,
 // and only the full check, which holds each index against its table's rows, finds what it took.
 std::optional<std::string> PageDamage(SQLite::Database& connection, const std::filesystem::path& path) {
@@ -240,6 +257,9 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       _path = final;
     }
     if (const auto damage = FileDamage(_path)) throw StartRefusal(StartRefusal::Reason::Damaged, _path, *damage);
+    if (const auto damage = JournalDamage(_path)) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, damage->first, damage->second);
+    }
     MakePrivate(_path);
     Open(schema);
     struct stat opened{};
