@@ -327,6 +327,36 @@ TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
 }
 
+// A disk may damage a page that no pass writes, and the game plays on. Copied, the file would be passed over at the
+// refusal of the next start, and its copies would have let go of the sound ones made before the damage.
+TEST_F(Storage, ASaveDamagedUnderTheGameIsNotCopiedOverTheSoundBackups) {
+  DataFolder& folder = _services->Folder;
+  Save("a", 1);
+  folder.Copies.Wait();
+  folder.Online.WaitForCheckpoint();
+  const std::uintmax_t page = std::stoull(folder.Online.SelectOne("PRAGMA page_size").value());
+  const std::uintmax_t unwritten =
+      std::stoull(folder.Online.SelectOne("SELECT rootpage FROM sqlite_master WHERE name = 'gift_codes'").value());
+  const std::string zeros(page, '\0');
+  std::fstream(PathOf("online.db"), std::ios::binary | std::ios::in | std::ios::out)
+      .seekp(static_cast<std::streamoff>((unwritten - 1) * page))
+      .write(zeros.data(), std::ssize(zeros));
+  LogCapture log;
+  for (int pass = 1; pass <= Backups::Kept + 1; ++pass) {
+    Save("a", pass + 1);
+    folder.Copies.AfterPass(folder.Online, folder.OnDevice, StartTime + pass * Backups::Interval);
+    folder.Copies.Wait();
+  }
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
+  Close();
+  EXPECT_THAT(Refusal(), HasSubstr("the database is damaged"));
+  const Backups backups(Directory());
+  ASSERT_TRUE(backups.Newest().has_value());
+  backups.Restore(*backups.Newest());
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+}
+
 // A nearly full disk keeps its room for the saves, which a copy would take.
 TEST_F(Storage, ABackupIsSkippedWhereTheDiskLacksRoomBesideIt) {
   DataFolder& folder = _services->Folder;
