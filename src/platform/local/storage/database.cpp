@@ -48,8 +48,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
   return path.string() + suffix;
 }
 
-StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
+StartRefusal::Reason ReasonOf(const SQLite::Exception& failure, int systemError) {
   switch (failure.getErrorCode() & 0xff) {
+    // SQLite names a full disk only where a write into a file or its journal fails. One that cannot grow the index
+    // beside a journal, as a start makes it anew, is an I/O error as a failing disk's is: the system's error tells
+    // them apart.
+    case SQLITE_IOERR:
+      if (systemError == ENOSPC || systemError == EDQUOT || systemError == EROFS) return StartRefusal::Reason::ReadOnly;
+      return StartRefusal::Reason::Damaged;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
@@ -265,7 +271,13 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     struct stat opened{};
     if (stat(_path.c_str(), &opened) == 0) _opened.emplace(opened.st_dev, opened.st_ino);
   } catch (const SQLite::Exception& failure) {
-    throw StartRefusal(ReasonOf(failure), target, failure.what());
+    // What the system said of the call that failed, where the connection got as far as one.
+    const int systemError = _connection ? sqlite3_system_errno(_connection->getHandle()) : 0;
+    std::string detail = failure.what();
+    if ((failure.getErrorCode() & 0xff) == SQLITE_IOERR && systemError != 0) {
+      detail = fmt::format("{}: {}", detail, std::strerror(systemError));
+    }
+    throw StartRefusal(ReasonOf(failure, systemError), target, detail);
   } catch (const std::filesystem::filesystem_error& failure) {
     throw StartRefusal(StartRefusal::Reason::ReadOnly, target, failure.code().message());
   }
