@@ -479,6 +479,31 @@ TEST_F(DiskFaults, ASettingsFileThatTheDiskFailsToMakeRefusesTheStartAsADiskFaul
   EXPECT_TRUE(fs::exists(PathOf("settings.json")));
 }
 
+// A game that quits takes the journals of its files with it, and the next start makes them anew. A full disk that
+// refuses to grow the index beside a journal refuses the start as a full disk, not as a damaged save that a backup
+// would take the place of.
+TEST_F(DiskFaults, AFullDiskThatRefusesTheJournalsOfAStartIsToldAsSuch) {
+  ASSERT_TRUE(Save("a", 1));
+  Close();
+  for (const char* file : {"online.db-shm", "device.db-shm"}) {
+    for (const int error : {ENOSPC, EDQUOT}) {
+      const Fault fault{Call::Write, file, 1, error, true};
+      SCOPED_TRACE(fault.Name());
+      FailingDisk disk(fault);
+      try {
+        LocalServices services(Directory());
+        ADD_FAILURE() << "the start was not refused";
+      } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.Why, StartRefusal::Reason::ReadOnly);
+        EXPECT_THAT(refusal.what(), HasSubstr(strerrordesc_np(error)));
+      }
+      EXPECT_GT(disk.Failed(), 0);
+    }
+  }
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+}
+
 // window.txt is written as the game ends: a failure keeps the place that the last one wrote, and leaves nothing beside
 // it.
 TEST_F(DiskFaults, AFileThatTheDiskFailsToReplaceIsKeptAsItWas) {

@@ -327,6 +327,36 @@ TEST_F(Storage, ABackupThatFailsLeavesNothingBehindAndIsLogged) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
 }
 
+// A disk may damage a page that no pass writes, and the game plays on. Copied, the file would be passed over at the
+// refusal of the next start, and its copies would have let go of the sound ones made before the damage.
+TEST_F(Storage, ASaveDamagedUnderTheGameIsNotCopiedOverTheSoundBackups) {
+  DataFolder& folder = _services->Folder;
+  Save("a", 1);
+  folder.Copies.Wait();
+  folder.Online.WaitForCheckpoint();
+  const std::uintmax_t page = std::stoull(folder.Online.SelectOne("PRAGMA page_size").value());
+  const std::uintmax_t unwritten =
+      std::stoull(folder.Online.SelectOne("SELECT rootpage FROM sqlite_master WHERE name = 'gift_codes'").value());
+  const std::string zeros(page, '\0');
+  std::fstream(PathOf("online.db"), std::ios::binary | std::ios::in | std::ios::out)
+      .seekp(static_cast<std::streamoff>((unwritten - 1) * page))
+      .write(zeros.data(), std::ssize(zeros));
+  LogCapture log;
+  for (int pass = 1; pass <= Backups::Kept + 1; ++pass) {
+    Save("a", pass + 1);
+    folder.Copies.AfterPass(folder.Online, folder.OnDevice, StartTime + pass * Backups::Interval);
+    folder.Copies.Wait();
+  }
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made")));
+  Close();
+  EXPECT_THAT(Refusal(), HasSubstr("the database is damaged"));
+  const Backups backups(Directory());
+  ASSERT_TRUE(backups.Newest().has_value());
+  backups.Restore(*backups.Newest());
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+}
+
 // A nearly full disk keeps its room for the saves, which a copy would take.
 TEST_F(Storage, ABackupIsSkippedWhereTheDiskLacksRoomBesideIt) {
   DataFolder& folder = _services->Folder;
@@ -465,6 +495,34 @@ TEST_F(Storage, AFileReplacedByALinkThatLeadsNowhereIsRefusedAndTheSaveKept) {
   }
   Reopen();
   EXPECT_EQ(Saved("a"), 4);
+}
+
+// SQLite opens a file's journals beside it by their names. One that is no file is named in the refusal as such, not
+// taken for a disk that cannot be written, and the save opens again once it is moved away.
+TEST_F(Storage, AJournalThatIsNoFileIsRefusedByNameAndTheSaveKept) {
+  Save("a", 6);
+  Close();
+  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+      {"a link that leads nowhere", [](const fs::path& path) { fs::create_symlink("nowhere", path); }},
+      {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+  };
+  for (const char* journal : {"online.db-wal", "online.db-shm", "device.db-wal", "device.db-shm"}) {
+    for (const auto& [kind, make] : kinds) {
+      make(PathOf(journal));
+      try {
+        DataFolder folder(Directory());
+        ADD_FAILURE() << journal << " as " << kind << " opened";
+      } catch (const StartRefusal& refusal) {
+        EXPECT_EQ(refusal.Why, StartRefusal::Reason::Damaged) << journal << " as " << kind;
+        EXPECT_THAT(refusal.what(), HasSubstr(PathOf(journal).string() + ": it is not a file")) << journal;
+      }
+      EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(journal)))) << journal << " as " << kind;
+      fs::remove_all(PathOf(journal));
+    }
+  }
+  Reopen();
+  EXPECT_EQ(Saved("a"), 6);
 }
 
 // What `start` returns, failing where it waits on the pipe, which is then opened at its other end to let it go on.

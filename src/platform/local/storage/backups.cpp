@@ -147,6 +147,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     chmod(draft.c_str(), S_IRWXU);
     Database::Copy(online, draft / Files[0]);
     Database::Copy(device, draft / Files[1]);
+    // A disk may damage a page that no pass writes while the game plays on. Such a copy would be passed over, at the
+    // refusal that the damage brings, and would let go of an older copy that is sound.
+    if (const auto damage = FindDamage({draft})) {
+      throw ServiceError(fmt::format("the save is damaged, and is not copied: {}", *damage));
+    }
     FileCalls::SyncFolderOrThrow(draft);
     FileCalls::RenameOrThrow(draft, copy);
     isRenamed = true;

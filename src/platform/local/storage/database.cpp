@@ -48,8 +48,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
   return path.string() + suffix;
 }
 
-StartRefusal::Reason ReasonOf(const SQLite::Exception& failure) {
+StartRefusal::Reason ReasonOf(const SQLite::Exception& failure, int systemError) {
   switch (failure.getErrorCode() & 0xff) {
+    // SQLite names a full disk only where a write into a file or its journal fails. One that cannot grow the index
+    // beside a journal, as a start makes it anew, is an I/O error as a failing disk's is: the system's error tells
+    // them apart.
+    case SQLITE_IOERR:
+      if (systemError == ENOSPC || systemError == EDQUOT || systemError == EROFS) return StartRefusal::Reason::ReadOnly;
+      return StartRefusal::Reason::Damaged;
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
@@ -138,6 +144,23 @@ std::optional<std::string> FileDamage(const std::filesystem::path& path) {
   }
   if (type != std::filesystem::file_type::regular) return "it is not a file";
   if (std::filesystem::file_size(path) == 0) return "the file is empty";
+  return std::nullopt;
+}
+
+// SQLite opens a file's journals beside it by their names, and refuses the file as one that cannot be written where a
+// journal is a folder, a pipe or a link that leads nowhere. Such a journal holds no commit, and is named as what is
+// wrong, with the journal that it is.
+std::optional<std::pair<std::filesystem::path, std::string>> JournalDamage(const std::filesystem::path& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path journal = WithSuffix(path, suffix);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(journal, error))) continue;
+    const std::filesystem::file_type type = std::filesystem::status(journal, error).type();
+    if (type != std::filesystem::file_type::regular) {
+      return std::pair(journal,
+                       fmt::format("it is not a file, and the journal of {} must be one", path.filename().string()));
+    }
+  }
   return std::nullopt;
 }
 
@@ -240,12 +263,21 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       _path = final;
     }
     if (const auto damage = FileDamage(_path)) throw StartRefusal(StartRefusal::Reason::Damaged, _path, *damage);
+    if (const auto damage = JournalDamage(_path)) {
+      throw StartRefusal(StartRefusal::Reason::Damaged, damage->first, damage->second);
+    }
     MakePrivate(_path);
     Open(schema);
     struct stat opened{};
     if (stat(_path.c_str(), &opened) == 0) _opened.emplace(opened.st_dev, opened.st_ino);
   } catch (const SQLite::Exception& failure) {
-    throw StartRefusal(ReasonOf(failure), target, failure.what());
+    // What the system said of the call that failed, where the connection got as far as one.
+    const int systemError = _connection ? sqlite3_system_errno(_connection->getHandle()) : 0;
+    std::string detail = failure.what();
+    if ((failure.getErrorCode() & 0xff) == SQLITE_IOERR && systemError != 0) {
+      detail = fmt::format("{}: {}", detail, std::strerror(systemError));
+    }
+    throw StartRefusal(ReasonOf(failure, systemError), target, detail);
   } catch (const std::filesystem::filesystem_error& failure) {
     throw StartRefusal(StartRefusal::Reason::ReadOnly, target, failure.code().message());
   }

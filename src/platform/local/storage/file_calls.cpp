@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,8 @@ int FaultOf(Call call, const fs::path& path) {
   throw fs::filesystem_error(what, from, to, std::error_code(error, std::generic_category()));
 }
 
-// SQLite's own files, through a layer over its default one that asks the hook before each write, sync and close.
+// SQLite's own files, through a layer over its default one that asks the hook before each write, sync and close, and
+// before it grows the index beside a journal.
 struct HookedFile {
   sqlite3_file Base;
   sqlite3_file* Real;
@@ -92,7 +94,17 @@ int HookedFileControl(sqlite3_file* file, int operation, void* argument) {
 }
 int HookedSectorSize(sqlite3_file* file) { return HEARTH_FORWARD(xSectorSize); }
 int HookedDeviceCharacteristics(sqlite3_file* file) { return HEARTH_FORWARD(xDeviceCharacteristics); }
+// SQLite writes into the index beside a journal to grow it, and a disk that refuses the write fails the map.
 int HookedShmMap(sqlite3_file* file, int region, int size, int isExtending, void volatile** mapped) {
+  if (isExtending) {
+    const fs::path index = fs::path(HookedPathOf(file)) += "-shm";
+    struct stat status{};
+    const bool isGrowing = stat(index.c_str(), &status) != 0 || status.st_size < std::int64_t(region + 1) * size;
+    if (const int error = isGrowing ? FaultOf(Call::Write, index) : 0) {
+      errno = error;
+      return SQLITE_IOERR_SHMSIZE;
+    }
+  }
   return HEARTH_FORWARD(xShmMap, region, size, isExtending, mapped);
 }
 int HookedShmLock(sqlite3_file* file, int offset, int count, int flags) {
