@@ -52,6 +52,8 @@ const std::vector<Breakage> Breakages{
     {"ItemBuyCostData", "31001002,gem 1,Stick\n", "",
      "CraftingItemData.csv:[0-9]+: 31001002 has no row in ItemBuyCostData"},
     {"FoodData", "31003026,", "31003000,", "PlantData.csv:2: a crop has no FoodData row"},
+    {"CraftingItemData", "exp 11,Pumpkin pie", "exp 16,Pumpkin pie",
+     "CraftingItemData.csv:[0-9]+: it pays 16 experience, but a third of the worth of 31003024 is 11.2"},
     {"SpeedUpCostData", "2147483647", "99999", "SpeedUpCostData.csv:1: the last row ends at"},
     {"AnimalLevelData", "4,101", "12,101", "AnimalLevelData.csv:[0-9]+: animals arrive below level 10"},
     {"ObstacleMaterialData", "30001001,1,1", "30001999,1,1", "10001000.tmx:1: 30001001 at .* has no row"},
