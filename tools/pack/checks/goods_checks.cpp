@@ -11,6 +11,10 @@ namespace {
 constexpr int GrowthStages = 3;
 // Animals' ids are unique only below it.
 constexpr int AnimalLevelLimit = 10;
+// A recipe with a reward pays a third of the worth of what it makes in experience, to the nearest point. The worth is
+// written to a tenth.
+constexpr float WorthPerExperience = 3;
+constexpr float ExperienceRounding = 0.52f;
 
 bool IsFood(int itemType) { return RowsOf<FoodData>().contains(itemType); }
 
@@ -24,8 +28,16 @@ void CheckItem(const Subject& subject, const ItemData::Entry& item) {
 }
 
 void CheckRecipe(const Subject& subject, const CraftingItemData::Entry& recipe) {
-  subject.Names<ItemData>(recipe.itemType);
+  const auto* item = subject.Names<ItemData>(recipe.itemType);
   subject.Require(IsFood(recipe.itemType) || !recipe.rewards.empty(), "a recipe that is not food needs a reward");
+  int64_t experience = 0;
+  for (const Resource& reward : recipe.rewards) {
+    if (reward.IsMoney(MoneyType::PLAYER_EXP)) experience += reward.resourceNumber;
+  }
+  const float third = item ? item->energyValue / WorthPerExperience : static_cast<float>(experience);
+  subject.Require(recipe.rewards.empty() || std::abs(static_cast<float>(experience) - third) <= ExperienceRounding,
+                  "it pays {} experience, but a third of the worth of {} is {:.1f}", experience, recipe.itemType,
+                  third);
   for (const Resource& cost : recipe.costs) {
     if (cost.IsItem()) subject.Names<ItemBuyCostData>(cost.resourceId);
   }

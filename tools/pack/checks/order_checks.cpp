@@ -10,6 +10,17 @@ namespace {
 constexpr int HardOrder = 2;
 // An order of each level has at most this many more requirements than its level's number.
 constexpr int RequirementsAboveLevel = 2;
+// An order asks for goods by their time value, which is twice their worth. The worth is written to a tenth, the time
+// value to a hundredth.
+constexpr float TimeValuePerWorth = 2;
+constexpr float TimeValueRounding = 0.25f;
+
+void HasTheTimeValueOfItsWorth(const Subject& subject, int type, float timeValue) {
+  const auto* item = subject.Names<ItemData>(type);
+  const float expected = item ? TimeValuePerWorth * item->energyValue : timeValue;
+  subject.Require(std::abs(timeValue - expected) <= TimeValueRounding,
+                  "{} has the time value {}, but twice its worth is {}", type, timeValue, expected);
+}
 
 // The choice of items only grows, so the first level at which the building can be owned is the one to check.
 int FirstLevelWith(const Subject& subject, int buildingId) {
@@ -36,8 +47,10 @@ void CheckBoard(Report& report) {
   const auto items = VodeLoader::GetCsv<OrderBoardItemData>().GetItems(level, {}, HardOrder);
   config.Require(std::ssize(items) >= HardOrder + RequirementsAboveLevel, "too few items for a hard order at level {}",
                  level);
-  report.Each<OrderBoardItemData>(
-      [](const Subject& subject, const auto& item) { subject.Names<ItemBuyCostData>(item.type); });
+  report.Each<OrderBoardItemData>([](const Subject& subject, const auto& item) {
+    subject.Names<ItemBuyCostData>(item.type);
+    HasTheTimeValueOfItsWorth(subject, item.type, item.timeValue);
+  });
 
   // A delivery pays at most one milestone.
   report.Each<OrderBoardMilestoneData>([points = GreatestOrderPoints()](const Subject& subject, const auto& milestone) {
@@ -82,6 +95,10 @@ void CheckMerchant(const Subject& subject, const MerchantConfig::Entry& merchant
 void CheckOrders(Report& report) {
   CheckBoard(report);
   report.Each<MerchantConfig>(CheckMerchant);
+  report.Each<MerchantItemData>([&report](const Subject&, const auto& goods) {
+    for (const auto& [type, item] : goods.data)
+      HasTheTimeValueOfItsWorth(report.Row<MerchantItemData>(type), type, item.timeValue);
+  });
 }
 
 }  // namespace Hearth::Pack
