@@ -400,6 +400,51 @@ TEST_F(DrawingTest, PartsKeptWithTheirPagePlacesDrawTheSameVertices) {
             drawn([&](DrawList& list) { list.DrawSpriteParts(picture, box, parts, Color::Rgb(0x336699)); }));
 }
 
+// A shade over the whole screen is no pass of its own: what was drawn before it takes the blend in its tints, and the
+// background with it, while what is drawn after it, such as the interface, keeps its colours.
+TEST_F(DrawingTest, AShadeBlendsIntoTheTintsOfWhatWasDrawnBeforeIt) {
+  Texture page;
+  const Color shade = Color::Rgb(0x10203c).WithAlpha(0.15f);
+  const Color plain = Color::Rgb(0xc08040), tinted = Color::Rgb(0x80a0ff);
+  const auto draw = [&](DrawList& list) {
+    list.DrawBox({{0, 0}, {10, 10}}, plain);
+    list.DrawQuad(page, {{0, 0}, {10, 10}}, {}, Color::White());
+    list.DrawQuad(page, {{0, 0}, {10, 10}}, {}, tinted);
+  };
+  DrawList unshaded;
+  draw(unshaded);
+  draw(_list);
+  _list.ShadeAll(shade.WithAlpha(0));
+  EXPECT_TRUE(std::ranges::equal(_list.Vertices(), unshaded.Vertices(), [](const auto& a, const auto& b) {
+    return a.Tint == b.Tint;
+  })) << "a clear shade changes nothing";
+  EXPECT_EQ(_list.BackgroundOf(Color::Black()), Color::Black());
+
+  _list.ShadeAll(shade);
+  _list.DrawBox({{0, 0}, {10, 10}}, plain);
+  ASSERT_EQ(_list.Indices().size(), unshaded.Indices().size() + 6) << "the shade draws no triangle";
+  const auto blended = [&](float level, size_t channel) {
+    const std::array<float, 3> over{shade.R, shade.G, shade.B};
+    return 255 * ((1 - shade.A) * level + shade.A * over[channel]);
+  };
+  const auto levels = [](Color color) { return std::array<float, 3>{color.R, color.G, color.B}; };
+  const auto tintAt = [&](size_t quad) { return _list.Vertices()[4 * quad].Tint; };
+  for (size_t channel = 0; channel < 3; ++channel) {
+    SCOPED_TRACE(channel);
+    EXPECT_NEAR(tintAt(0)[channel], blended(levels(plain)[channel], channel), 0.5) << "a plain shape, exactly";
+    EXPECT_EQ(tintAt(3)[channel], DrawList::TintOf(plain)[channel]) << "what is drawn after the shade";
+    EXPECT_NEAR(levels(_list.BackgroundOf(Color::Black()))[channel] * 255, blended(0, channel), 1e-3);
+    // A picture's colours at the average level take the blend to a level, the darkest and brightest to the shade's
+    // own share.
+    EXPECT_NEAR(tintAt(1)[channel] * 2.0f / 3, blended(2.0f / 3, channel), 1);
+    for (const auto& [quad, tint] : {std::pair{1, Color::White()}, std::pair{2, tinted}}) {
+      const float ownShare = 255 * shade.A * levels(shade)[channel];
+      for (const float texel : {0.0f, 0.5f, 1.0f})
+        EXPECT_NEAR(tintAt(quad)[channel] * texel, blended(texel * levels(tint)[channel], channel), ownShare + 1);
+    }
+  }
+}
+
 TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   using enum FillFrom;
   const Bounds box{{0, 0}, {20, 10}};

@@ -266,8 +266,9 @@ bool Window::Show() {
 }
 
 bool Window::IsSameAsShown() const {
-  if (!_hasShown || _shownCamera.Background != ViewCamera::Main().Background || _list.Batches() != _shown.Batches() ||
-      !std::ranges::equal(_list.Indices(), _shown.Indices()) || !HasSameVertices(_list, _shown)) {
+  if (!_hasShown || _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
+      _list.Batches() != _shown.Batches() || !std::ranges::equal(_list.Indices(), _shown.Indices()) ||
+      !HasSameVertices(_list, _shown)) {
     return false;
   }
   return std::ranges::all_of(_list.Batches(), [&](const DrawList::Batch& batch) {
@@ -412,7 +413,8 @@ Bitmap Window::Shown() const {
 std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   // A pan or a zoom changes the whole picture, so the lists are not compared.
   const ViewCamera& camera = ViewCamera::Main();
-  if (!_canKeep || !_hasShown || _shownCamera.Background != camera.Background ||
+  if (!_canKeep || !_hasShown ||
+      _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(camera.Background) ||
       _shownCamera.Position != camera.Position || _shownCamera.HalfHeight != camera.HalfHeight) {
     return std::nullopt;
   }
@@ -503,7 +505,7 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
     _pixelPositions.push_back(_isUpsideDown ? vertex.Position * scale : ToPixels(vertex.Position, scale, height));
   }
 
-  const Color background = ViewCamera::Main().Background;
+  const Color background = _list.BackgroundOf(ViewCamera::Main().Background);
   SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
                          RoundToInt(background.B * 255), 255);
   const SDL_Rect screen{0, 0, RoundToInt(size.x), RoundToInt(size.y)};

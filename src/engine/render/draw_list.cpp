@@ -449,10 +449,37 @@ void DrawList::Append(const DrawList& other) {
   }
 }
 
+void DrawList::ShadeAll(Color shade) {
+  if (shade.A <= 0) return;
+  // Of pictures' colours, the level that the tint is scaled for: the mean of their squared errors is least for colours
+  // spread evenly over all levels.
+  constexpr float AverageLevel = 2.0f / 3;
+  const float kept = 1 - shade.A;
+  const std::array<float, 3> added{shade.R * shade.A, shade.G * shade.A, shade.B * shade.A};
+  for (const Batch& batch : _batches) {
+    const bool isPlain = batch.Page == Sprites::White().Page;
+    for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+      std::array<uint8_t, 4>& tint = _vertices.data()[i].Tint;
+      for (size_t channel = 0; channel < added.size(); ++channel) {
+        const float level = tint[channel] / 255.0f;
+        tint[channel] =
+            ToByte(isPlain ? kept * level + added[channel] : level * (kept + added[channel] / AverageLevel));
+      }
+    }
+  }
+  _backgroundShades.push_back(shade);
+}
+
+Color DrawList::BackgroundOf(Color background) const {
+  for (const Color& shade : _backgroundShades) background = Color::Lerp(background, shade.WithAlpha(1), shade.A);
+  return background;
+}
+
 void DrawList::Clear() {
   Current = {};
   View = {};
   _batches.clear();
+  _backgroundShades.clear();
   _vertices.clear();
   _indices.clear();
 }

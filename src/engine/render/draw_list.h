@@ -175,6 +175,15 @@ class DrawList {
                     const ScreenCover* overlaid = nullptr);
   void DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv, Color color, bool isHalfSize = false);
 
+  // Blends `shade` over all that the list holds so far, and over the background, as a box of it over the whole screen
+  // drawn here would, without a pass of its own over the screen's pixels. A plain shape's colour is its tint, which
+  // takes the blend exactly. A picture's colour is its texels times its tint, and only the tint can change: it is
+  // scaled as the blend changes a colour of the level that pictures are on average, so that the darkest and brightest
+  // texels of a shaded picture are a few levels off the blend.
+  void ShadeAll(Color shade);
+  // What the background is drawn as: the camera's, shaded as ShadeAll shaded what the list held.
+  Color BackgroundOf(Color background) const;
+
   // Moves each batch back into an earlier one of the same state wherever nothing drawn in between overlaps it, so that
   // the same picture takes fewer draw calls.
   void MergeBatches();
@@ -208,6 +217,8 @@ class DrawList {
   Bounds AreaOf(const Batch& batch) const;
 
   std::vector<Batch> _batches;
+  // What ShadeAll blended over the background, one shade after another.
+  std::vector<Color> _backgroundShades;
   UnsetVector<Vertex> _vertices;
   UnsetVector<int> _indices;
   // Kept between frames, so that merging allocates nothing.
