@@ -40,6 +40,17 @@ TEST_F(BoostUpTest, OneStartsEachDayOnceItsLevelAndCooldownAllow) {
   EXPECT_EQ(Activate(), LogicCode::SUCCESS);
 }
 
+// An update of the game that drops the running kind must not keep every later day from starting one.
+TEST_F(BoostUpTest, AKindDroppedFromTheTableWhileRunningIsClosedAndHoldsUpNoLaterDay) {
+  GivenKind("2,gem 1,600,0,80,");
+  EXPECT_EQ(Activate(), LogicCode::SUCCESS);
+  GivenKind("1,energy 1,600,0,80,");
+  Skip(24h);
+  EXPECT_EQ(Activate(), LogicCode::INVALID_BOOST_UP_TYPE);
+  EXPECT_EQ(Activate(), LogicCode::SUCCESS);
+  EXPECT_EQ(Player::DailyReward().PlayerDailyBoostUp.GetActivatingBoostUp()->Type, BoostUpType::BOOST_UP_ENERGY);
+}
+
 TEST_F(BoostUpTest, OnlyItsMoneyAndTheListedSourcesAreDiscountedRoundingUp) {
   GivenKind("2,gem 1,600,0,80,");
   EXPECT_THAT(BoostUpUtils::GetCost(Gems(15), SpendSource::ItemBuy), IsResource(Gems(15)));

@@ -37,7 +37,11 @@ BoostUpActiveOutbound BoostUpService::ActiveBoostUp(const BoostUpActiveInbound&)
 int BoostUpService::Refresh() {
   PlayerDailyBoostUp& daily = Player::DailyReward().PlayerDailyBoostUp;
   if (const auto running = daily.GetActivatingBoostUp()) {
-    if (!VodeLoader::GetCsv<Csv::BoostUpData>().data.contains(running->Type)) return LogicCode::INVALID_BOOST_UP_TYPE;
+    // A kind that the table no longer has has ended: it is closed, or it would hold up every later start.
+    if (!VodeLoader::GetCsv<Csv::BoostUpData>().data.contains(running->Type)) {
+      running->Close();
+      return LogicCode::INVALID_BOOST_UP_TYPE;
+    }
     if (!running->IsFinished()) return LogicCode::BOOST_UP_ACTIVATING;
     running->Close();
   }

@@ -103,6 +103,7 @@ void DiningTableSlotLayout::RefreshSlots() {
 }
 
 void DiningTableSlotLayout::OnClickEat() {
+  if (_isAwaitingAdvert) return;
   if (LaidFood().empty()) {
     if (Player::Item().GetNumberFood() > 0) return TutorialManager::ActiveTutorialEatFood(true);
     return ToastUtils::Show(LocalizationUtils::GetGameUI("No_food_left"));
@@ -115,18 +116,22 @@ void DiningTableSlotLayout::OnClickEat() {
       .Forget();
 }
 
-// An advert that fails costs only its bonus.
+// An advert that fails costs only its bonus. Until the advert has answered, the table waits for it: another tap would
+// eat the dishes without the bonus, and the watched advert would then find the table bare.
 void DiningTableSlotLayout::OnClickViewAds() {
+  if (std::exchange(_isAwaitingAdvert, true)) return;
   const Ref layout(this);
+  const auto eat = [layout](bool isViewAds) {
+    if (!layout) return;
+    layout->_isAwaitingAdvert = false;
+    layout->Eat(isViewAds);
+  };
   auto& adverts = Singleton::Of<Manager::AdsRewardedManager>();
-  adverts.SetAdsListener(
-      [layout](int) {
-        if (layout) layout->Eat(true);
-      },
-      [layout](int code) {
-        ToastUtils::ShowLogicCode(code);
-        if (layout) layout->Eat(false);
-      });
+  adverts.SetAdsListener([eat](int) { eat(true); },
+                         [eat](int code) {
+                           ToastUtils::ShowLogicCode(code);
+                           eat(false);
+                         });
   adverts.ShowAds(AdsRewardPlacement::DINING_TABLE, EarnSource::AdsDiningTable, AdvertSourceId);
 }
 

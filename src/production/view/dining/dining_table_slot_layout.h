@@ -37,6 +37,7 @@ class DiningTableSlotLayout : public Widget {
   int64_t _totalEnergy = 0;
   int64_t _bonusEnergy = 0;
   bool _isCanWatchAds = false;
+  bool _isAwaitingAdvert = false;
   SubscriptionBag _subscriptions;
 };
 
