@@ -311,7 +311,7 @@ TEST_F(WorldBubblesTest, OfThoseThePlayerTappedTheLatestStandsOverItsObject) {
   EXPECT_FALSE(IsHome(later));
 }
 
-TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhereThePlayerTappedTheObstacle) {
+TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKeepsTheObstacleSelected) {
   Show(SketchIsland({".#", ".."}));
   auto& obstacle = *Island().ObstaclesInMap.GetObject({1, 0});
   auto& picking = *Island().pickItemController;
@@ -338,6 +338,19 @@ TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhereThePlayerTappedT
     if (isTapped) {
       EXPECT_TRUE(IsHome(price));
       EXPECT_TRUE(AreApart({&before, &price}));
+      // A tap on empty ground dims the price, which then ranks as one that came up by itself: the one shown before it
+      // has its place back.
+      const Vec2 ground = Screen::Size() * 0.1f;
+      ASSERT_EQ(obstacle.ObstacleState, Game::Scripts::Obstacles::ObstacleState::Selected);
+      Island().touchInput->FingerDown.Invoke(ground);
+      Island().touchInput->Click.Invoke(ground);
+      ASSERT_TRUE(
+          RunUntil([&] { return obstacle.ObstacleState == Game::Scripts::Obstacles::ObstacleState::Deselect; }));
+      Scene::Step();
+      Scene::Step();
+      EXPECT_TRUE(price.IsActiveAndEnabled());
+      EXPECT_TRUE(IsHome(before));
+      EXPECT_FALSE(price.IsGivingWay());
     }
     obstacle.CancelExploit();
     before.GetNode().Parent()->Destroy();

@@ -320,6 +320,24 @@ Check IsNear(std::string first, std::string second, float most) {
   };
 }
 
+// Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
+Check IsWhole(std::string path) {
+  return [path]() -> Reason {
+    constexpr float Tolerance = 0.5f;
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    for (Node* node : found) {
+      const Rect* rect = node->Get<Rect>();
+      if (!rect) continue;
+      const Vec2 whole = rect->ScreenBounds().Size(), seen = VisibleBox(*node).Size();
+      if (seen.x > 0 && seen.y > 0 && (seen.x < whole.x - Tolerance || seen.y < whole.y - Tolerance))
+        return fmt::format("{} shows {:.0f} by {:.0f} of its {:.0f} by {:.0f} units", node->Path(), seen.x, seen.y,
+                           whole.x, whole.y);
+    }
+    return std::nullopt;
+  };
+}
+
 }  // namespace
 
 Vec2 TouchPointOf(const std::string& path) { return TouchPoint(FindShown(path), path); }
@@ -347,6 +365,7 @@ void AddSceneCommands(Runner& runner) {
     for (std::string& path : words.Rest()) paths.push_back(std::move(path));
     return Fits(std::move(paths));
   };
+  conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
   conditions["near"] = [](Words& words) {
     std::string first = words.Next("a node's name"), second = words.Next("another node's name");
     return IsNear(std::move(first), std::move(second), words.Number());

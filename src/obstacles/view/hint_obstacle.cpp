@@ -40,6 +40,11 @@ void HintObstacle::Show(Obstacles::Obstacle& obstacle, bool isTapped) {
   SetVisual();
 }
 
+void HintObstacle::Deselect() {
+  SetAlpha(DESELECT_ALPHA);
+  if (auto* bubble = GetNode().Get<WorldBubble>()) bubble->SetTapped(false);
+}
+
 void HintObstacle::Hide() {
   SetActive(false);
   Obstacle = nullptr;

@@ -21,7 +21,8 @@ class HintObstacle : public Component, public ISelectAbleObject {
   // Over the obstacle; `isTapped` where the player's tap selected it.
   void Show(Obstacles::Obstacle& obstacle, bool isTapped);
   void Hide();
-  void Deselect() { SetAlpha(DESELECT_ALPHA); }
+  // Dimmed by a tap elsewhere, it no longer counts as the player's tap.
+  void Deselect();
   void Reselect() { SetAlpha(1); }
   void OnSelect();
 

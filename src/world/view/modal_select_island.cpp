@@ -22,13 +22,23 @@ using LocalizationUtils::GetIslandName;
 constexpr float SCALE_SELECT = 1.1f;
 constexpr Vec2 PositionSelect{31, 0};
 constexpr float SelectSeconds = 0.15f;
-constexpr float MiddleOfView = 0.5f;
+constexpr auto CellAddress = "island_select_cell";
 
 int64_t SecondsUntilGone(const Map::IslandCellData& island) {
   return island.deleteTime - TimeExtension::TimeInSeconds(TimeManager::Time());
 }
 
 bool IsEventIsland(int mapId) { return Map::MapUtils::GetMapType(mapId) == Map::MapType::EVENT_MAP; }
+
+// As many whole cards as the view holds, with that one among them and as near the middle as the ends of the list allow.
+void JumpToWholeCards(RecyclingList& list, int dataIndex) {
+  const int count = list.CellCount();
+  if (count == 0) return;
+  const int shown = std::max(1, static_cast<int>(list.GetRect().Size().x / list.CellSize(CellAddress)));
+  const int first = std::clamp(dataIndex - (shown - 1) / 2, 0, std::max(0, count - shown));
+  const int last = std::min(first + shown, count) - 1;
+  list.SetPosition((list.PositionOfIndex(first, 0) + list.PositionOfIndex(last, 1)) / 2);
+}
 
 void ShowDisappeared(int mapId) {
   ToastUtils::Show(LocalizationUtils::GetGameUI("Island_x_has_disappeared", GetIslandName(mapId)));
@@ -136,13 +146,13 @@ void ModalSelectIsland::WillPushEnter() {
   GameModal::WillPushEnter();
   _islandCellData = Map::CreateCellIslandData();
   _selectedMapId = Map::CurrentIsland::Id();
-  _scroller->Show<IslandSelectCell>("island_select_cell", _islandCellData.size(), [this](auto& cell, int index) {
+  _scroller->Show<IslandSelectCell>(CellAddress, _islandCellData.size(), [this](auto& cell, int index) {
     const Map::IslandCellData& island = _islandCellData[index];
     cell.SetData(
         island, island.mapId == _selectedMapId, [this, index] { OnSelectIsland(index, false); },
         [this, index] { OnClickGo(index); });
   });
-  _scroller->JumpTo(IndexOf(_selectedMapId), MiddleOfView);
+  JumpToWholeCards(*_scroller, IndexOf(_selectedMapId));
   OnSelectIsland(IndexOf(_requestedMapId < 1 ? _selectedMapId : _requestedMapId), true);
 }
 
@@ -155,7 +165,7 @@ void ModalSelectIsland::OnSelectIsland(int dataIndex, bool jumpToIndex) {
   const Map::IslandCellData& island = _islandCellData.at(dataIndex);
   if (island.mapId != _selectedMapId) {
     ShowSelection(IndexOf(std::exchange(_selectedMapId, island.mapId)), false);
-    if (jumpToIndex) _scroller->JumpTo(dataIndex, MiddleOfView);
+    if (jumpToIndex) JumpToWholeCards(*_scroller, dataIndex);
     ShowSelection(dataIndex, true);
     if (SecondsUntilGone(island) > 0) ToastUtils::Show(GetCommon("This_island_sinking"));
   }

@@ -43,6 +43,7 @@ void CraftingSlot::Bind(Binder& bind) {
   bind(_itemIcon, "item");
   bind(_buttonSelect, "button_select");
   bind(_buttonClaim, "button_claim");
+  bind(_rectCraftItem, "hand_target");
   bind(_buttonCancel, "button_cancel");
   bind(_buttonSpeedUp, "button_speed_up");
   bind(_countdownTime, "time");
@@ -112,7 +113,7 @@ void CraftingSlot::OnClickSpeedUp() {
   if (IsCrafting()) _buttonSpeedUp->OnClick();
 }
 
-void CraftingSlot::ShowTutorialClaim() const { BeginnerHand::PointAt(&_buttonClaim->GetRect()); }
+void CraftingSlot::ShowTutorialClaim() const { BeginnerHand::PointAt(&*_rectCraftItem); }
 
 void CraftingSlot::ShowTutorialSpeedUp() const { BeginnerHand::PointAt(&_buttonSpeedUp->GetRect()); }
 
