@@ -146,7 +146,16 @@ void Application::SetFocused(bool hasFocus) {
 }
 
 void Application::Quit() {
-  if (!_refusal && _isRunning) GameManager::Instance().QuitHandler();
+  _unsavedReason.reset();
+  if (!_refusal && _isRunning) {
+    GameManager::Instance().QuitHandler();
+    // No pass comes after this one to make it again, so a disk that fails it is told here, or never.
+    if (auto failure = _services->FinishSaving()) {
+      _unsavedReason =
+          fmt::format("The game could not save as it quit, and the last of what was played may be lost: {}", *failure);
+      Engine::Log::Error("{}", *_unsavedReason);
+    }
+  }
   Stop();
 }
 

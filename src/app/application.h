@@ -24,6 +24,8 @@ struct LaunchOptions {
 class Application {
  public:
   static constexpr const char* Title = "Hearth Journal";
+  // The exit code of a game that quit with its last save failed. A refused start exits with 1.
+  static constexpr int UnsavedExitCode = 2;
   // Decimal numbers joined by dots, as Settings shows it.
   static const char* Version();
 
@@ -36,7 +38,8 @@ class Application {
   void Start();
   void SetPaused(bool isPaused);
   void SetFocused(bool hasFocus);
-  // Ends the run as the player does.
+  // Ends the run as the player does. A last save that fails, or whose checkpoint fails, is logged as an error and kept
+  // in UnsavedReason.
   void Quit();
   // Ends the run without the quit handler, as a killed process does.
   void Stop();
@@ -51,6 +54,9 @@ class Application {
   Platform::LocalServices& Services();
   const std::optional<Platform::StartRefusal>& Refusal() const { return _refusal; }
   const LaunchOptions& Options() const { return _options; }
+  // Why the last save of the run that Quit ended may not be on the disk, naming the file and the cause; none where it
+  // is, or where there was nothing to save.
+  const std::optional<std::string>& UnsavedReason() const { return _unsavedReason; }
 
   // Given to every run's services.
   std::function<void(const std::string&)> OpenUrl;
@@ -64,6 +70,7 @@ class Application {
   // Held while a refusal is shown, so that no other game opens the folder that a backup may be put back into.
   std::optional<Platform::GameLock> _refusedFolder;
   std::optional<Platform::StartRefusal> _refusal;
+  std::optional<std::string> _unsavedReason;
   // The refusal was found by the running game, not when the folder opened: a start after a stop looks again.
   bool _isRefusedWhileRunning = false;
   bool _isRunning = false;

@@ -504,6 +504,39 @@ TEST_F(DiskFaults, AFullDiskThatRefusesTheJournalsOfAStartIsToldAsSuch) {
   EXPECT_EQ(Saved("a"), 1);
 }
 
+// The last save of a run, as the game quits, has no pass after it to make it again: a commit or a checkpoint that the
+// disk fails then is told, naming the file and the cause, and what an earlier pass saved is kept.
+TEST_F(DiskFaults, ALastSaveThatTheDiskFailsAsTheGameQuitsIsTold) {
+  const struct {
+    Fault Fails;
+    const char* Cause;
+  } lasts[] = {
+      {{Call::Write, "online.db", 1, ENOSPC, true}, "database or disk is full"},
+      {{Call::Write, Directory().string(), 1, EROFS, true}, "disk I/O error"},
+      // The commit holds in the journal, and its checkpoint fails.
+      {{Call::Sync, "online.db", 1, EIO}, "the checkpoint failed: disk I/O error"},
+  };
+  std::int64_t number = 0;
+  for (const auto& last : lasts) {
+    SCOPED_TRACE(last.Fails.Name());
+    Reopen();
+    ASSERT_TRUE(Save("a", ++number));
+    EXPECT_EQ(_services->FinishSaving(), std::nullopt);
+    const std::int64_t saved = number;
+    std::optional<std::string> told;
+    {
+      FailingDisk disk(last.Fails);
+      Save("a", ++number);
+      told = _services->FinishSaving();
+      EXPECT_GT(disk.Failed(), 0);
+    }
+    ASSERT_TRUE(told);
+    EXPECT_THAT(*told, testing::AllOf(testing::StartsWith(PathOf("online.db").string()), HasSubstr(last.Cause)));
+    Reopen();
+    EXPECT_THAT(Saved("a"), testing::AnyOf(saved, number));
+  }
+}
+
 // window.txt is written as the game ends: a failure keeps the place that the last one wrote, and leaves nothing beside
 // it.
 TEST_F(DiskFaults, AFileThatTheDiskFailsToReplaceIsKeptAsItWas) {

@@ -35,7 +35,13 @@ int main(int argc, char** argv) {
     Scenario::Runner runner(options, shots);
     if (runner.Game.Refusal()) fmt::print(stderr, "hearth-scenario: {}\n", runner.Game.Refusal()->what());
     if (isOnDisplay) runner.OpenOnDisplay();
-    return (script == "-" ? runner.PlayByHand(std::cin) : runner.PlayFile(script)) ? 0 : 1;
+    const bool isHeld = script == "-" ? runner.PlayByHand(std::cin) : runner.PlayFile(script);
+    if (!isHeld) return 1;
+    if (const auto& unsaved = runner.Game.UnsavedReason()) {
+      fmt::print(stderr, "hearth-scenario: {}\n", *unsaved);
+      return Application::UnsavedExitCode;
+    }
+    return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-scenario: {}\n", error.what());
     return 1;

@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
     game.Quit();
     if (isRefused) return 1;
     WriteWindowPlacement(placementFile, window.Placement());
+    // The log may be on the same failing disk.
+    if (const auto& unsaved = game.UnsavedReason()) {
+      fmt::print(stderr, "hearth-journal: {}\n", *unsaved);
+      return Application::UnsavedExitCode;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());
     return 1;

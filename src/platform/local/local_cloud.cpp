@@ -90,8 +90,11 @@ Task<> LocalDocumentStore::Commit(WriteBatch batch) {
   std::exception_ptr failure;
   try {
     Write(batch);
-  } catch (const std::exception&) {
+    if (!batch.Writes.empty()) _services.CommitFailure.reset();
+  } catch (const std::exception& error) {
     failure = std::current_exception();
+    // Writes that only send the offline ones on lose nothing: those stay in device.db.
+    if (!batch.Writes.empty()) _services.CommitFailure = error.what();
   }
   co_await _services.Switches.Latency(Service::DocumentWrites);
   if (failure) std::rethrow_exception(failure);

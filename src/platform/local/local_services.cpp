@@ -41,4 +41,14 @@ void LocalServices::Provide() {
   ProvideReportingServices(*this);
 }
 
+std::optional<std::string> LocalServices::FinishSaving() {
+  std::optional<std::string> failure = std::exchange(CommitFailure, std::nullopt);
+  // A commit that held lives in a journal until its checkpoint has moved it into the file.
+  for (Database* database : {&Folder.Online, &Folder.OnDevice}) {
+    std::optional<std::string> refused = database->CheckpointFailure();
+    if (!failure) failure = std::move(refused);
+  }
+  return failure;
+}
+
 }  // namespace Hearth::Platform

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/local/conditions.h"
@@ -25,11 +26,19 @@ class LocalServices {
 
   // Makes every interface of src/platform available through Singleton::Of. Reset the singletons before freeing this.
   void Provide();
+  // After the last save of a run, as the game quits: waits for the checkpoints, and returns why what the player did
+  // last may not be on the disk, naming the file and the cause, or none where it is. Forgets a failed commit, which is
+  // this run's.
+  std::optional<std::string> FinishSaving();
 
   DataFolder Folder;
   ServerDocuments Documents;
   EventJournal Journal;
   Conditions Switches;
+
+  // How the last commit that had writes failed, until one is made. Kept here, since a quit ends the run before the
+  // pass that made it hears how it went.
+  std::optional<std::string> CommitFailure;
 
   // Taken by Provide.
   std::string AppVersion;

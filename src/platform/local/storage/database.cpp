@@ -471,6 +471,12 @@ bool Database::WaitForCheckpoint() {
 
 bool Database::IsCheckpointed() { return !_checkpointer || _checkpointer->IsInFile(); }
 
+std::optional<std::string> Database::CheckpointFailure() {
+  if (!_checkpointer) return std::nullopt;
+  _checkpointer->Wait();
+  return _checkpointer->Failure();
+}
+
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
   const auto draft = WithSuffix(to, ".part");
   std::filesystem::remove(draft);

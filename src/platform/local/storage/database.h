@@ -55,6 +55,9 @@ class Database {
   bool WaitForCheckpoint();
   // The same of the last checkpoint that has ended, without waiting for one under way.
   bool IsCheckpointed();
+  // Until the checkpoints asked for have ended: how the last of them failed, naming the file, or none. Commits since
+  // the last one that went well may then live only in a journal that the disk has refused to hold.
+  std::optional<std::string> CheckpointFailure();
   // A whole copy of the file at `from`, consistent even while others write, made with a mode of 0600. It opens
   // connections of its own, so it may run on any thread. The caller syncs the folder of `to`, once for all that it
   // copies there.
