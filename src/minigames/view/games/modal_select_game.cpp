@@ -74,6 +74,7 @@ void ModalSelectGame::OnSelect(int gameType) {
 
 void ModalSelectGame::ShowTicket() {
   Singleton::Of<MiniGameService>().Refresh();
+  _ticketsDay = TimeManager::GetMidnightTimeOfCurrent();
   _textTicketNumber->SetNumber(Tickets());
   _textNextFree->SetActive(Tickets() < 1);
   _buttonWatchAds->SetActive(Tickets() < 1 && CanWatchAds());
@@ -84,7 +85,12 @@ void ModalSelectGame::ShowTicket() {
 }
 
 Task<> ModalSelectGame::UpdateAtFixedInterval() {
-  if (!IsDestroyed()) ShowNextFree();
+  if (IsDestroyed()) return {};
+  if (TimeManager::GetMidnightTimeOfCurrent() > _ticketsDay) {
+    ShowTicket();
+  } else {
+    ShowNextFree();
+  }
   return {};
 }
 

@@ -28,6 +28,8 @@ class ModalSelectGame : public GameModal, public IUpdateTime {
   // By game type.
   OrderedMap<int, Ref<MiniGameItemView>> _itemViews;
   int _selectingGameType = NoGame;
+  // The midnight before the tickets were last shown. The first tick of a later day shows the new day's.
+  DateTime _ticketsDay;
   Ref<Node> _parentRect;
   Ref<Button> _buttonWatchAds;
   Ref<Label> title, textGameTicket, _textTicketNumber, _textNextFree, _textAdsTicketReward;

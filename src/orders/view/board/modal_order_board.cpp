@@ -4,6 +4,7 @@
 #include "orders/view/board/order_board_order_item.h"
 #include "orders/view/board/order_board_requirement_layout.h"
 #include "orders/view/countdown.h"
+#include "orders/view/timed_close.h"
 #include "player/domain/player.h"
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/state/player_daily_reward.h"
@@ -135,7 +136,11 @@ void ModalOrderBoard::OnClickClose() {
 Task<> ModalOrderBoard::UpdateAtFixedInterval() {
   const int64_t left = CountDownTo(_endTime);
   _textTimer->SetText(TimeManager::GetTimeForDisplay(left));
-  if (left == 0) OnClickClose();
+  if (left > 0) return {};
+  // The next day deals new orders into the same slots. Each tick tries again, since a modal does not close while
+  // another comes or goes.
+  if (Modal* question = QuestionAbove()) return UiExtension::OnClickBackOrClose(*question);
+  OnClickClose();
   return {};
 }
 

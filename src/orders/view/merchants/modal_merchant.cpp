@@ -5,10 +5,10 @@
 #include "orders/view/countdown.h"
 #include "orders/view/merchants/merchant_milestone_item_view.h"
 #include "orders/view/merchants/merchant_order_item_view.h"
+#include "orders/view/timed_close.h"
 #include "player/domain/player.h"
 #include "player/domain/state/player_money_inventory.h"
 #include "ui/signals.h"
-#include "ui/ui_manager.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -97,9 +97,7 @@ Task<> ModalMerchant::UpdateAtFixedInterval() {
   }
   TimeUpdateService::Unregister(*this);
   Singleton::Of<MerchantService>().Refresh(_merchantType);
-  // A question about one of the orders has lost its point.
-  Modal* above = UiManager::Instance().AboveModals().Top();
-  if (above && above->GetNode().Name == ModalKeys::Confirm) co_await UiExtension::OnClickBackOrClose(*above);
+  if (Modal* question = QuestionAbove()) co_await UiExtension::OnClickBackOrClose(*question);
   co_await Close();
 }
 
