@@ -52,12 +52,13 @@ Task<> UiManager::OpenModal(std::string key, Arguments args) {
 void UiManager::OnClickBackOrClose() {
   const ShellLinks& links = ShellLinks::Get();
   if (links.IsTutorialShowing() || EventSystem::Current().IsLocked() || _activities->Count() > 0) return;
+  // A building held over the island is put back first, even under a notice that came meanwhile.
+  if (links.CancelIslandDrag()) return;
   if (Modal* modal = _aboveModals->Top() ? _aboveModals->Top() : _modals->Top()) {
     if (auto* handler = dynamic_cast<BackKeyHandler*>(modal)) return handler->OnBackKey();
     if (modal->ClosesOnBack) UiExtension::OnClickBackOrClose(*modal).Forget();
     return;
   }
-  if (links.CancelIslandDrag()) return;
   UiExtension::OpenModalYesNo(LocalizationUtils::GetGameUI("Wanna_quit_game"), RequestQuit).Forget();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/assets/localization_utils.h"
 #include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/overlays/notification.h"
+#include "ui/shell_links.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
 
@@ -101,6 +102,19 @@ TEST_F(PopupsTest, TheBackKeyClosesFromTheTopAndThenAsksToQuit) {
   EXPECT_FALSE(IsQuitRequested());
   Tap("button_yes");
   EXPECT_TRUE(IsQuitRequested());
+}
+
+TEST_F(PopupsTest, TheBackKeyPutsAHeldBuildingBackBeforeItClosesAModal) {
+  bool isHeld = true;
+  ShellLinks::Get().CancelIslandDrag = [&isHeld] { return std::exchange(isHeld, false); };
+  UiExtension::OpenModalYesNo("?", Accept(), Accept(), false);
+  Settle();
+  PressBack();
+  EXPECT_FALSE(isHeld);
+  EXPECT_EQ(Ui().AboveModals().Count(), 1);
+  PressBack();
+  EXPECT_EQ(Ui().AboveModals().Count(), 0);
+  EXPECT_EQ(accepted, 0);
 }
 
 TEST_F(PopupsTest, TheBackKeyDoesNotDismissARetry) {
