@@ -1,5 +1,7 @@
+#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/kinds/building_resource.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/locale/locale.h"
 #include "engine/particles/particle_emitter.h"
@@ -13,6 +15,8 @@
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
 #include "player/domain/messages.h"
+#include "player/domain/player.h"
+#include "player/domain/state/player_item_inventory.h"
 #include "quests/domain/messages.h"
 #include "startup/view/scene_loading.h"
 #include "ui/assets/localization_utils.h"
@@ -356,6 +360,26 @@ TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
   Scene::Run(1);
   EXPECT_TRUE(Island().BuildingsInMap.GetObject(To));
   EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+}
+
+TEST_F(IslandSceneTest, AResourceBuildingClaimsWhatFillsTheStorageToTheBrimAndNoMore) {
+  // Three full stacks of 3 stones and 1 clay take 12 slots of the storage.
+  constexpr int Net = 21601010, Stone = 31001005, Shell = 31001009;
+  constexpr Cell Yard{1, 1};
+  Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(8, '.')));
+  layout.buildings = {{Net, Yard}};
+  Show(layout);
+  const Ref<Buildings::Building> view = Island().BuildingsInMap.GetObject(Yard);
+  auto& net = dynamic_cast<Buildings::BuildingResource&>(*view);
+  const auto leaveRoomFor = [](int64_t slots) { SetItem(Shell, Player::Building().GetInventoryLimit() - slots); };
+
+  leaveRoomFor(11);
+  net.ClaimReward();
+  EXPECT_EQ(ItemsOf(Stone), 0);
+  leaveRoomFor(12);
+  net.ClaimReward();
+  EXPECT_EQ(ItemsOf(Stone), 9);
+  EXPECT_EQ(Player::Item().GetInventoryCapacity(), Player::Building().GetInventoryLimit());
 }
 
 TEST_F(IslandSceneTest, ARecommendedRecipeOpensOnlyAHeldWorkshop) {

@@ -1,14 +1,10 @@
 #include "buildings/view/kinds/building_resource.h"
 
-#include <algorithm>
-
-#include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/kinds/world_building_resource_icon.h"
 #include "buildings/view/kinds/world_building_resource_regen_time_icon.h"
 #include "gamedata/building_ids.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
+#include "player/domain/items/item_limits.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "world/view/map_generator.h"
@@ -101,11 +97,10 @@ void BuildingResource::ClaimReward() {
   Purchase::PurchaseSuggestUtils::TriggerPackContainStoragePoint();
 }
 
+// The claim's own test of room: the slots that its items take may fill the storage to its limit.
 bool BuildingResource::ValidateRewards() const {
-  const std::vector<Resource>& rewards = Stacks().Data.rewards;
-  return std::ranges::none_of(rewards, &Resource::IsItem) ||
-         Player::Item().GetInventoryCapacity() + ResourceUtils::CountItem(rewards) * Stacks().NumberStack <
-             Player::Building().GetInventoryLimit();
+  const int64_t slots = Counts::Multiply(ItemUtils::GetNumberItem(Stacks().Data.rewards), Stacks().NumberStack);
+  return Singleton::Of<ItemResourceService>().ValidateNumberItemAdd(slots) == LogicCode::SUCCESS;
 }
 
 void BuildingResource::OnClaimOutbound(const BuildingResourceClaimOutbound& result) {
