@@ -69,6 +69,19 @@ TEST_F(ClearingTest, ABlastTakesWhatFitsFromTheCentreOutAndRefundsTheRest) {
   EXPECT_FALSE(IsWalkable({-2, 1}));
 }
 
+// Its place among the bushes that may regrow is given back whichever way it goes.
+TEST_F(ClearingTest, ARegrownObstacleThatIsClearedMayGrowAgain) {
+  constexpr Cell Regrown{-2, 0};
+  const auto positions = [] { return CurrentIsland::State()->MapObjectRegens.at(Bush).Positions; };
+  for (const bool byDynamite : {false, true}) {
+    Grow(Bush, Regrown);
+    CurrentIsland::State()->MapObjectRegens.Replace(Bush, {.Type = Bush, .Positions = {Regrown}});
+    Hold(Energy(3));
+    EXPECT_TRUE(byDynamite ? Blast(Regrown).IsSuccess() : Clear(Regrown).IsSuccess());
+    EXPECT_THAT(positions(), testing::IsEmpty()) << "by dynamite: " << byDynamite;
+  }
+}
+
 TEST_F(ClearingTest, ShopDynamiteIsFreeOnceADayThenComesFromStorageThenCostsGems) {
   SetItem(ShopDynamite, 1);
   EXPECT_FALSE(Blast({}).IsBuy);

@@ -26,7 +26,6 @@ std::optional<int> EnergyPriceOf(const Map::MapObject& object, int mapId) {
   return static_cast<int>(BoostUpUtils::GetCost(row->cost, SpendSource::ObstacleExploit).resourceNumber);
 }
 
-// Unlike clearing by hand, this frees no regrowth slot.
 void Clear(const Map::MapObject& object, DynamiteExplodeResult& blast) {
   const auto* row = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(object.Type);
   const auto split = Singleton::Of<ItemSplitService>().SplitToItem(row->rewards);
@@ -38,6 +37,8 @@ void Clear(const Map::MapObject& object, DynamiteExplodeResult& blast) {
 
   const auto island = Map::CurrentIsland::State();
   island->RemoveMapObject(object.Position);
+  // As by hand: a regrown object that is gone lets its kind grow again.
+  island->SetExploitObstacleRegen(object.Type, object.Position);
   if (row->typeAfterExploit > 0) island->AddMapObject(row->typeAfterExploit, object.Position);
 }
 
