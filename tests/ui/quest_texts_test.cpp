@@ -51,14 +51,21 @@ TEST_F(QuestTextsTest, TheDiaryGroupsClaimedQuestsByWholeDaysSinceRegistration) 
   const DateTime start = Player::Auth().RegisterTime;
   Player::Quest().DeletedQuests.Replace(FirstQuest, start + 23h);
   Player::Quest().DeletedQuests.Replace(ThirdQuest, start + 73h);
+  // A clock that was set back before the account was made.
+  Player::Quest().DeletedQuests.Replace(100100400, start - 30h);
   InitQuests();
   Held(SecondQuest).ToState(Vode::Quest::QuestState::DONE);
   Held(SecondQuest).CompleteTime = start + 80h;
 
   const auto days = Quest::DiaryView::CreateDiaryCellData();
-  ASSERT_THAT(days, SizeIs(2));
-  EXPECT_EQ(days[0].GetText(), LocalizationUtils::GetIslandDesc(HomeIsland));
-  EXPECT_THAT(days[1].listTextId, ElementsAre(SecondQuest, ThirdQuest));
+  ASSERT_THAT(days, SizeIs(3));
+  EXPECT_EQ(days[0].day, -1);
+  EXPECT_EQ(days[1].GetText(), LocalizationUtils::GetIslandDesc(HomeIsland));
+  EXPECT_THAT(days[2].listTextId, ElementsAre(SecondQuest, ThirdQuest));
+  // Each day makes room for the text of each of its quests; the first day shows the island's story instead.
+  EXPECT_EQ(days[0].GetCellSize(), 395);
+  EXPECT_EQ(days[1].GetCellSize(), 175);
+  EXPECT_EQ(days[2].GetCellSize(), 615);
 
   auto& diary = *Add("diary_view").Get<Quest::DiaryView>();
   diary.Init();

@@ -33,7 +33,8 @@ std::string DiaryCellData::GetText() const {
   return text;
 }
 
-float DiaryCellData::GetCellSize() const { return HeadingHeight + (day > 0 ? QuestHeight * listTextId.size() : 0); }
+// A day before registration, as a clock set back can give, shows its quests' texts as any other day does.
+float DiaryCellData::GetCellSize() const { return HeadingHeight + (day != 0 ? QuestHeight * listTextId.size() : 0); }
 
 void DiaryCellView::Bind(Binder& bind) {
   bind(textDay, "day");
