@@ -23,7 +23,12 @@ class BucketRate {
     float sum = 0;
     for (const T& element : buckets) {
       sum += element.GetRate();
-      bucketRates.push_back(total > 0 ? sum / total : 1);
+      // An element without a rate of its own is never drawn, not even by a draw of exactly 0.
+      if (total <= 0) {
+        bucketRates.push_back(1);
+      } else {
+        bucketRates.push_back(element.GetRate() > 0 ? sum / total : NeverDrawn);
+      }
     }
   }
 
@@ -40,6 +45,8 @@ class BucketRate {
   }
 
  private:
+  static constexpr float NeverDrawn = -1;
+
   std::vector<T> buckets;
   // The share of the elements up to and including each one.
   std::vector<float> bucketRates;

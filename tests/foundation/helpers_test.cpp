@@ -19,6 +19,8 @@ TEST(BucketRateTest, ADrawPicksByCumulativeShare) {
   for (const auto [draw, name] : {std::pair{0.25f, 'a'}, {0.26f, 'b'}, {1.0f, 'c'}}) {
     EXPECT_EQ(prizes.BucketAt(draw)->Name, name) << draw;
   }
+  // A rate of 0 is never drawn, not even by a draw of exactly 0, unless no rate is above 0.
+  EXPECT_EQ(Prizes({{'a', 0}, {'b', 5}}).BucketAt(0)->Name, 'b');
   EXPECT_EQ(Prizes({{'a', 0}, {'b', 0}}).BucketAt(0.9f)->Name, 'a');
   EXPECT_FALSE(Prizes(std::vector<Prize>{}).RandomBucket());
 }
