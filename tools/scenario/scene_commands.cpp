@@ -252,7 +252,8 @@ Check Fits(std::vector<std::string> paths) {
         return true;
       };
       for (Node* root : roots) {
-        if (IsPiece(*root)) collect(*root);
+        // A node that is itself a picture, as a toast's plate, covers what lies beneath it like those under it.
+        if (IsPiece(*root) || (paths.size() > 1 && root->Get<Image>())) collect(*root);
         ForEachShown(*root, collect);
       }
     }

@@ -27,21 +27,27 @@ void GameModal::WillPushEnter() {
 
 void BackdropModal::WillPushEnter() { KeepBelowPlayerInfo(*this); }
 
-void KeepBelowPlayerInfo(Modal& modal) {
-  const std::optional<float> counters = PlayerInfoPrefab::LowestEdge();
-  Node* frame = modal.GetNode().Find("frame");
-  Rect* rect = frame ? frame->Get<Rect>() : nullptr;
-  if (!counters || !rect) return;
-  // The title plate and the close button stand out of the frame's top.
-  const Bounds box = rect->ScreenBounds();
-  float top = box.Max.y;
+std::optional<Bounds> FrameScreenBounds(const Modal& modal) {
+  const Node* frame = modal.GetNode().Find("frame");
+  const Rect* rect = frame ? frame->Get<Rect>() : nullptr;
+  if (!rect) return std::nullopt;
+  Bounds box = rect->ScreenBounds();
   for (const Node* child : frame->Children()) {
     const Rect* part = child->Get<Rect>();
-    if (child->IsActiveSelf() && part && part->GetPlacement().Floats) top = std::max(top, part->ScreenBounds().Max.y);
+    if (child->IsActiveSelf() && part && part->GetPlacement().Floats)
+      box.Max.y = std::max(box.Max.y, part->ScreenBounds().Max.y);
   }
-  const float room = box.Min.y - (Hearth::Engine::Screen::SafeArea().Min.y + ClearOfBottom);
-  const float lowered = std::min(top - (*counters - ClearOfCounters), room);
-  if (lowered > 0) rect->SetOffset(rect->Offset() - Vec2(0, lowered));
+  return box;
+}
+
+void KeepBelowPlayerInfo(Modal& modal) {
+  const std::optional<float> counters = PlayerInfoPrefab::LowestEdge();
+  const std::optional<Bounds> box = FrameScreenBounds(modal);
+  if (!counters || !box) return;
+  Rect& rect = *modal.GetNode().Find("frame")->Get<Rect>();
+  const float room = box->Min.y - (Hearth::Engine::Screen::SafeArea().Min.y + ClearOfBottom);
+  const float lowered = std::min(box->Max.y - (*counters - ClearOfCounters), room);
+  if (lowered > 0) rect.SetOffset(rect.Offset() - Vec2(0, lowered));
 }
 
 void GameModal::WillPopExit(const Arguments&) {

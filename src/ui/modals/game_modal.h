@@ -37,4 +37,8 @@ class BackdropModal : public Modal {
 // the main screen shows them: the modal's frame comes down below them, as far as the bottom of the safe area lets it.
 void KeepBelowPlayerInfo(Modal& modal);
 
+// Where a modal's frame is drawn on the screen, with the title plate and the close button that stand out of its top;
+// none for a modal without a frame.
+std::optional<Bounds> FrameScreenBounds(const Modal& modal);
+
 }  // namespace Game::Scripts

@@ -2,7 +2,9 @@
 
 #include "ui/overlays/notification.h"
 
+#include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
+#include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
@@ -38,7 +40,13 @@ void ToastUtils::Show(int64_t missing, int moneyType, float duration) {
        duration);
 }
 
-void ToastUtils::ShowLogicCode(int code, float duration) { Show(LocalizationUtils::GetLogicCode(code), duration); }
+void ToastUtils::ShowLogicCode(int code, float duration) {
+  // Before the dining table is built no dish has a place, and a table that does not stand yet is not full.
+  if (code == LogicCode::FOOD_DINING_TABLE_FULL && Player::Building().GetFoodSlotLimit() == 0) {
+    return Show(LocalizationUtils::GetCommon("Need_dining_table"), duration);
+  }
+  Show(LocalizationUtils::GetLogicCode(code), duration);
+}
 
 void ToastUtils::ShowToastStorageFull() {
   if (UiExtension::IsShowingModal()) return;

@@ -38,7 +38,7 @@ void UIMilestoneReward::Initialize(const OrderedMap<int, std::vector<Resource>>&
 
   _subscriptions.On(Signals::ForceUpdateTextResource, this, &UIMilestoneReward::ForceUpdate);
   _subscriptions.On(Signals::FlyingItemReached, [this](const Resource& landed) {
-    if (landed.IsMoney(_pointType)) ForceUpdate();
+    if (landed.IsMoney(_pointType)) CountLanded();
   });
   _scrollRect->Scrolled.Add(*this, [this] {
     _tweener.Kill();
@@ -60,9 +60,18 @@ void UIMilestoneReward::ForceUpdate() {
   _tweener = Tween::Fill(*_slider, GetSliderValue(_currentProgress), FillSeconds);
 }
 
-void UIMilestoneReward::ShowPoints() {
+// A point for each icon that lands, as a counter counts its rewards, up to those held.
+void UIMilestoneReward::CountLanded() {
+  if (_currentProgress >= Player::Money().GetMoney(_pointType)) return;
+  ShowPoints(_currentProgress + 1);
+  _tweener = Tween::Fill(*_slider, GetSliderValue(_currentProgress), FillSeconds);
+}
+
+void UIMilestoneReward::ShowPoints() { ShowPoints(static_cast<int>(Player::Money().GetMoney(_pointType))); }
+
+void UIMilestoneReward::ShowPoints(int points) {
   _tweener.Kill();
-  _currentProgress = static_cast<int>(Player::Money().GetMoney(_pointType));
+  _currentProgress = points;
   _textProgress->SetText(fmt::format("{}/{}", _currentProgress, _milestones.back()));
 }
 

@@ -21,7 +21,10 @@ class UIMilestoneReward : public Widget {
   void Bind(Binder& bind) override;
   void OnDestroy() override { _subscriptions.Clear(); }
   void ForceUpdate();
+  void CountLanded();
+  // Those held, or so many.
   void ShowPoints();
+  void ShowPoints(int points);
   float GetSliderValue(int progress) const;
 
   Ref<Slider> _slider;

@@ -49,10 +49,27 @@ void EventQuestMilestoneView::Initialized(const Resource& resourceTicket) {
     HideMilestoneReward();
     ShowCapacity();
   });
+  _subscriptions.On(Signals::FlyingItemReached, this, &EventQuestMilestoneView::OnTicketLanded);
   _scroller->DragBegan.Add(*this, [this] { HideMilestoneReward(); });
 }
 
-int64_t EventQuestMilestoneView::Tickets() const { return Player::Money().GetMoney(trackResource.resourceId); }
+void EventQuestMilestoneView::AwaitLanding(const std::vector<Resource>& rewards, int64_t iconLimit) {
+  for (const Resource& reward : rewards) {
+    if (reward == trackResource && reward.resourceNumber <= iconLimit) _ticketsInFlight += reward.resourceNumber;
+  }
+  ShowCapacity();
+}
+
+void EventQuestMilestoneView::OnTicketLanded(const Resource& landed) {
+  if (landed != trackResource || _ticketsInFlight == 0) return;
+  --_ticketsInFlight;
+  ShowCapacity();
+}
+
+int64_t EventQuestMilestoneView::Tickets() const {
+  const int64_t held = Player::Money().GetMoney(trackResource.resourceId);
+  return std::max<int64_t>(0, held - _ticketsInFlight);
+}
 
 void EventQuestMilestoneView::GenerateItems() {
   for (const auto* row : GetEventQuestMilestone(trackResource)) {

@@ -20,6 +20,9 @@ class EventQuestMilestoneView : public Widget {
   // These two scroll to a gift and show what is in it.
   void GoToFirstGiftCanBeClaimed();
   void ScrollToSpecificReward(const Resource& reward);
+  // Tickets sent flying to the bar count in it as each lands, as a counter's rewards do; more than `iconLimit` of one
+  // kind fly as fewer icons and count at once.
+  void AwaitLanding(const std::vector<Resource>& rewards, int64_t iconLimit);
 
  private:
   using Item = EventQuestMilestoneItemView;
@@ -27,7 +30,9 @@ class EventQuestMilestoneView : public Widget {
   void Bind(Binder& bind) override;
   void OnDestroy() override { _subscriptions.Clear(); }
   void Update() override;
+  // Those held, less those still in the air.
   int64_t Tickets() const;
+  void OnTicketLanded(const Resource& landed);
   void GenerateItems();
   void ShowCapacity();
   void ScrollToFirst(const std::function<bool(const Item&)>& matches);
@@ -41,6 +46,7 @@ class EventQuestMilestoneView : public Widget {
   Ref<ResourceView> _counter;
   Ref<EventMilestoneRewardView> milestoneRewardView;
   Resource trackResource;
+  int64_t _ticketsInFlight = 0;
   PooledViews<Item> _items{Item::Address};
   Tween _fillTweener;
   SubscriptionBag _subscriptions;

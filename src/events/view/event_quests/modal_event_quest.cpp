@@ -38,6 +38,7 @@ void ModalEventQuest::DidPushEnter() {
 }
 
 void ModalEventQuest::ShowFlyingItem(const std::vector<Resource>& rewards, Vec2 start) {
+  _milestoneView->AwaitLanding(rewards, LIMIT_FLYING_TICKETS);
   VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI,
                          {rewards, start, FlyingItemData::Direct, _targetFlyingItem, LIMIT_FLYING_TICKETS});
 }
