@@ -2,6 +2,7 @@
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/state/player_auth.h"
+#include "player/domain/time/time_sync_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/analytics/trackers.h"
@@ -97,6 +98,8 @@ TEST_F(AnalyticsTest, APurchaseIsReportedFromItsReceiptAndABadOneFailsOnlyItsEve
 
 TEST_F(AnalyticsTest, UserPropertiesAreFirstSetAfterAboutHalfAMinute) {
   Singleton::Of<NimbrelTracking>();
+  // The game's clock is set back when it is corrected to the server's after start-up.
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
   Run(24);
   EXPECT_TRUE(NamesSentTo("analytics", "user_property").empty());
   Run(12);

@@ -1,3 +1,4 @@
+#include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
 #include "player/domain/state/player_auth.h"
 #include "services/domain/segments/segment_service.h"
@@ -43,7 +44,11 @@ TEST_F(StatisticsTest, ADayPlayedIsCountedOnceAtLoginOrAtMidnight) {
   EXPECT_EQ(Player::Tracking().AgeInGame, 2);
 }
 
-TEST_F(StatisticsTest, OnlineTimeLeavesOutTheTimeBetweenRunsAndNeverFalls) {
+TEST_F(StatisticsTest, OnlineTimeLeavesOutTheTimeInTheBackgroundAndBetweenRunsAndNeverFalls) {
+  Run(5);
+  VodeMessenger::Publish(Signals::ApplicationPause, true);
+  Skip(1h);
+  VodeMessenger::Publish(Signals::ApplicationPause, false);
   Run(5);
   Quit();
   Skip(1h);
@@ -51,7 +56,7 @@ TEST_F(StatisticsTest, OnlineTimeLeavesOutTheTimeBetweenRunsAndNeverFalls) {
   Run(5);
   Skip(-30min);
   Run(0.3);
-  EXPECT_NEAR(Player::Tracking().OnlineTime, 10, 0.7);
+  EXPECT_NEAR(Player::Tracking().OnlineTime, 15, 1);
 }
 
 TEST_F(StatisticsTest, TheFirstAdvertOfADayResetsTheDailyFigures) {

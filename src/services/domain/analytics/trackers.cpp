@@ -1,6 +1,7 @@
 #include "services/domain/analytics/trackers.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
+#include "engine/time/clocks.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "player/domain/player.h"
@@ -108,14 +109,17 @@ FirebaseAdsTracker::FirebaseAdsTracker() {
   VodeMessenger::Subscribe(Signals::AdsClick, LogAdsClick);
 }
 
+// Paced by the device's clock, which the correction to the server's time does not move.
 NimbrelTracking::NimbrelTracking()
-    : _lastUpdateTime(TimeManager::Time()), _updateInterval(TimeExtension::GetRandomLongInterval()) {
+    : _lastUpdateTime(WallClock::Now()), _updateInterval(TimeExtension::GetRandomLongInterval()) {
   Singleton::Of<FirebaseAdsTracker>();
   TimeUpdateService::Register(*this);
 }
 
 Task<> NimbrelTracking::UpdateAtFixedInterval() {
-  const DateTime now = TimeManager::Time();
+  const DateTime now = WallClock::Now();
+  // A clock set back starts the wait again rather than holding the properties back until it has caught up.
+  if (now < _lastUpdateTime) _lastUpdateTime = now;
   if (now - _lastUpdateTime >= _updateInterval) {
     _lastUpdateTime = now;
     SetUserProperties();

@@ -80,9 +80,15 @@ void PlayerTracking::Describe(Fields& field) {
 void PlayerTracking::CalculateOnlineTime() {
   const DateTime now = TimeManager::Time();
   const DateTime since = std::max(_lastCalculateOnlineTime, Player::Auth().LoginTime);
+  const bool isBack = std::exchange(_isOnlineTimeStopped, false);
   // The clock moves back when it is corrected to the server's.
-  if (now > since) OnlineTime += TotalSeconds(now - since);
+  if (!isBack && now > since) OnlineTime += TotalSeconds(now - since);
   _lastCalculateOnlineTime = now;
+}
+
+void PlayerTracking::StopOnlineTime() {
+  CalculateOnlineTime();
+  _isOnlineTimeStopped = true;
 }
 
 bool PlayerTracking::CalculateAgeInGame() {

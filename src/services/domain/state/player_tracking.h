@@ -67,6 +67,8 @@ class PlayerTracking : public BasePlayerComponent {
   }
 
   void CalculateOnlineTime();
+  // Counts up to now, as the game goes to the background; the time until the next count is left out.
+  void StopOnlineTime();
   // Counts today as a day played, unless it has been counted or is the first. Returns whether it did.
   bool CalculateAgeInGame();
   // The purchases of those products strictly after `startTime`.
@@ -78,7 +80,7 @@ class PlayerTracking : public BasePlayerComponent {
   int AdCount = 0;
   OrderedMap<int, int64_t> EarnedMoney;
   OrderedMap<int, int64_t> SpentMoney;
-  double OnlineTime = 0;  // Seconds.
+  double OnlineTime = 0;  // Seconds in the foreground.
   int NumberBuilding = 0;
   std::string AppsflyerID;
   int IAPCount = 0;
@@ -100,6 +102,7 @@ class PlayerTracking : public BasePlayerComponent {
 
  private:
   DateTime _lastCalculateOnlineTime = ZeroDateTime;
+  bool _isOnlineTimeStopped = false;
 };
 
 }  // namespace Com::Orvan::Vode::Tracking

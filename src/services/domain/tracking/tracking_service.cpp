@@ -13,6 +13,9 @@ TrackingService::TrackingService() {
   VodeMessenger::Subscribe(Signals::NewDay, [] {
     if (Player::IsLoaded()) Player::Tracking().CalculateAgeInGame();
   });
+  VodeMessenger::Subscribe(Signals::ApplicationPause, [](bool isPause) {
+    if (isPause && Player::IsLoaded()) Player::Tracking().StopOnlineTime();
+  });
 }
 
 void TrackingService::IncreaseAds(double revenue) {
