@@ -179,6 +179,39 @@ TEST_F(ProductionTest, AJobWhoseRecipeIsGoneStillGetsAnAnswer) {
   EXPECT_EQ(Claim(job), LogicCode::CRAFTING_ID_NOT_FOUND);
 }
 
+// An update that drops a recipe from the table, with a job of it in a queue: the job goes as the game loads, the
+// slot with it, and the loss is logged once. The crop of a field, which the recipe table never has, stays.
+TEST_F(ProductionTest, AJobWhoseRecipeAnUpdateRemovedLeavesItsQueueAsTheGameLoads) {
+  Place(Sawmill, Yard);
+  Place(Field, North);
+  SetItem(Timber, 2);
+  SetItem(Wheat, 2);
+  StartPlank();
+  EXPECT_EQ(CodeOf<CraftStartOutbound>(CraftStartInbound{.CraftingId = BreadRecipe, .Position = Yard}), 0);
+  EXPECT_EQ(Sow({North}), 0);
+  // One that came with the island, whose own state holds it.
+  const auto native = MakeShared<PlayerBuildingInMap>(Sawmill, South);
+  native->StartCrafting(PlankRecipe, VodeLoader::GetCsv<Csv::CraftingItemData>());
+  CurrentIsland::State()->Buildings.Replace(South, native);
+  Quit();
+
+  GivenTable<Csv::CraftingItemData>("craftingId,itemType,timeInSeconds,cost_1\n111,31003016,60,item 31003000 1");
+  Start();
+  const auto& jobs = PlayerBuildingExtension::GetBuilding(Yard)->Crafts;
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs.at(0)->CraftingId, BreadRecipe);
+  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("lost a job of recipe 201")));
+  EXPECT_THAT(PlayerBuildingExtension::GetBuilding(South)->Crafts, testing::IsEmpty());
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(North)->Crafts.size(), 1u);
+  EXPECT_EQ(CodeOf<CraftStartOutbound>(CraftStartInbound{.CraftingId = BreadRecipe, .Position = Yard}), 0);
+
+  Quit();
+  _log.Lines.clear();
+  Start();
+  EXPECT_EQ(PlayerBuildingExtension::GetBuilding(Yard)->Crafts.size(), 2u);
+  EXPECT_THAT(_log.Lines, testing::Not(testing::Contains(testing::HasSubstr("lost a job"))));
+}
+
 TEST_F(ProductionTest, FieldsAreSownAndReapedAllOrNoneAndOverflowIntoBaskets) {
   Place(Field, North);
   Place(Field, South);

@@ -2,6 +2,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "player/domain/messages.h"
@@ -122,7 +123,10 @@ TEST_F(EnergyTest, ASavedStartInTheFutureIsBroughtBackToNowAtLoad) {
   Player::DailyReward().CheckInLastClaimTime = Now();
   const auto building = OwnBuilding(21000010, {2, 2});
   building->StartTime = Now();
-  building->Crafts.push_back(MakeShared<Craft::PlayerBuildingCraft>(Craft::PlayerBuildingCraft{.StartTime = Now()}));
+  // A job of a recipe that the table has, which the load keeps.
+  GivenTable<Csv::CraftingItemData>("craftingId\n1");
+  building->Crafts.push_back(
+      MakeShared<Craft::PlayerBuildingCraft>(Craft::PlayerBuildingCraft{.CraftingId = 1, .StartTime = Now()}));
   Quit();
   WallClock::Set(now);
   Start();

@@ -5,6 +5,8 @@
 #include "events/domain/daily_tasks/daily_task_service.h"
 #include "events/domain/schedule/event_service.h"
 #include "events/domain/schedule/event_time_service.h"
+#include "gamedata/building_ids.h"
+#include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "offers/domain/state/iap_limited_offer.h"
 #include "orders/domain/state/player_merchant.h"
@@ -112,6 +114,33 @@ void BringFutureMomentsToNow(PlayerComponents& player, DateTime now) {
     Log::Warning("{} saved moments were later than now, {}, and were brought back to it", count, ToIso8601(now));
 }
 
+// Takes out of a building's queue the jobs whose recipe a content update has removed from the recipe table: nothing
+// could claim, cancel or hurry them, and each would hold its slot for good. What they would have made or refunded is
+// unknown, so each loss is logged. A field's jobs are crops, of the crop table. Returns whether any job was taken out.
+bool DropJobsOfLostRecipes(Building::PlayerBuildingInMap& building, int mapId) {
+  if (BuildingUtils::IsField(building.Type)) return false;
+  const auto& recipes = VodeLoader::GetCsv<Csv::CraftingItemData>().data;
+  return std::erase_if(building.Crafts, [&](const Shared<Craft::PlayerBuildingCraft>& job) {
+           if (recipes.Find(job->CraftingId)) return false;
+           Log::Warning("Building {} at {} on island {} lost a job of recipe {}, which the recipe table no longer has",
+                        building.Type, building.GetPosition(), mapId, job->CraftingId);
+           return true;
+         }) > 0;
+}
+
+// The islands whose own buildings lost a job, which must be written again; the component is saved whole at login.
+std::vector<int> DropJobsOfLostRecipes(PlayerComponents& player) {
+  for (auto& [cell, building] : player.Building->BuildingInMap)
+    DropJobsOfLostRecipes(*building, Map::MapConstant::HOME_MAP_ID);
+  std::vector<int> changed;
+  for (auto& [mapId, island] : player.Map->Maps) {
+    bool isChanged = false;
+    for (auto& [cell, building] : island->Buildings) isChanged |= DropJobsOfLostRecipes(*building, mapId);
+    if (isChanged) changed.push_back(mapId);
+  }
+  return changed;
+}
+
 }  // namespace
 
 Task<> PlayerService::CreateOrLoadPlayer(Login::LoginOutbound outbound) {
@@ -131,6 +160,7 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
   isNewAccount ? player.Auth->OnRegister() : player.Auth->OnLogin();
   InitMissingComponents(player);
   if (!isNewAccount) BringFutureMomentsToNow(player, TimeManager::Time());
+  const std::vector<int> islandsWithLostJobs = isNewAccount ? std::vector<int>{} : DropJobsOfLostRecipes(player);
 
   auto& snapshots = Singleton::Of<SnapshotService>();
   const PlayerComponents previous = Player::Instance();
@@ -143,6 +173,7 @@ Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
     Player::SetInstance(previous);
     throw;
   }
+  for (const int mapId : islandsWithLostJobs) Map::MapSerializer::AddMapToSave(mapId);
   // Last, so that a failure leaves the previous player's island as the one that every save writes anew.
   Map::MapSerializer::AddMapToSave(Player::Map().MapSelectedId);
   snapshots.Save();

@@ -1,5 +1,6 @@
 #include "orders/view/board/modal_order_board.h"
 
+#include "engine/navigation/modal_container.h"
 #include "orders/domain/board/messages.h"
 #include "orders/view/board/order_board_order_item.h"
 #include "orders/view/board/order_board_requirement_layout.h"
@@ -9,6 +10,7 @@
 #include "player/domain/resources/player_resource_utils.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "ui/signals.h"
+#include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
 
@@ -25,6 +27,16 @@ const PlayerOrderBoard& Board() { return Player::DailyReward().PlayerOrderBoard;
 int64_t Points() { return PlayerResourceUtils::GetResourceNumber(ResourceType::MONEY, MoneyType::ORDER_BOARD_POINT); }
 
 auto Milestones() { return VodeLoader::GetCsv<Csv::OrderBoardMilestoneData>().GetMilestones(); }
+
+// The gift that points still on their way would have opened. What the player asked for as the board closed waits until
+// the gift has gone, so that it neither opens under the gift nor moves the camera behind it.
+Task<> ShowGiftThen(std::vector<Resource> rewards, Callback action) {
+  co_await UiExtension::OpenModalReward(std::move(rewards));
+  if (!action) co_return;
+  const Ref<Modal> gift = UiManager::Instance().Modals().Top();
+  co_await WaitUntil([gift] { return !gift; });
+  action();
+}
 
 }  // namespace
 
@@ -128,9 +140,16 @@ OrderBoardOrderItem* ModalOrderBoard::GetOrderItem(int orderId) const {
   return card == _orderItems.end() ? nullptr : card->Get();
 }
 
-void ModalOrderBoard::OnClickClose() {
-  if (_milestoneRewards.empty()) return GameModal::OnClickClose();
-  CloseThen([rewards = std::exchange(_milestoneRewards, {})] { UiExtension::OpenModalReward(rewards); });
+Task<> ModalOrderBoard::CloseThenLeadOn(Callback action) {
+  _afterClose = std::move(action);
+  co_await Container().Pop(*this);
+  // Unless a gift has taken it over.
+  if (Callback left = std::exchange(_afterClose, {})) left();
+}
+
+void ModalOrderBoard::DidPopExit() {
+  if (_milestoneRewards.empty()) return;
+  ShowGiftThen(std::exchange(_milestoneRewards, {}), std::exchange(_afterClose, {})).Forget();
 }
 
 Task<> ModalOrderBoard::UpdateAtFixedInterval() {

@@ -13,8 +13,8 @@ class OrderBoardRequirementLayout;
 class ModalOrderBoard : public GameModal, public IUpdateTime {
  public:
   void Initialize(const Arguments& args) override;
-  // A milestone's rewards whose points are still in the air are shown after the modal has closed.
-  void OnClickClose() override;
+  // Closes the board and then runs `action`, once a milestone's gift that had still to be shown has been seen.
+  Task<> CloseThenLeadOn(Callback action);
   Task<> UpdateAtFixedInterval() override;
 
  private:
@@ -22,6 +22,8 @@ class ModalOrderBoard : public GameModal, public IUpdateTime {
 
   void Bind(Binder& bind) override;
   void OnDisable() override { TimeUpdateService::Unregister(*this); }
+  // A milestone's rewards whose points are still in the air are shown once the modal has gone, however it closed.
+  void DidPopExit() override;
   void Subscribe();
   void ShowOrder(OrderBoardOrderItem& card, int orderId);
   void OnSelect(int orderId);
@@ -41,6 +43,8 @@ class ModalOrderBoard : public GameModal, public IUpdateTime {
 
   // Granted, and not yet shown.
   std::vector<Resource> _milestoneRewards;
+  // What the player asked for as the board closed, run once it has gone.
+  Callback _afterClose;
   DateTime _endTime;
   int64_t _currentPoint = 0;
   int _currentSelecting = NoOrder;

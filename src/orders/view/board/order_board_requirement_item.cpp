@@ -1,9 +1,9 @@
 #include "orders/view/board/order_board_requirement_item.h"
 
 #include "orders/domain/board/messages.h"
+#include "orders/view/board/modal_order_board.h"
 #include "orders/view/countdown.h"
 #include "player/domain/resources/player_resource_utils.h"
-#include "ui/modals/game_modal.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "world/view/finders/find_utils.h"
@@ -24,7 +24,8 @@ void OrderBoardRequirementItem::Initialize(const Resource& requirement) {
   _textName->SetText(LocalizationUtils::GetItemName(requirement.resourceId));
   UiExtension::RemoveAllListeners(_buttonFind);
   AddListener(_buttonFind, this, [this, requirement] {
-    GetNode().GetInParents<GameModal>()->CloseThen([requirement] { FindUtils::FindTargetByResource(requirement); });
+    GetNode().GetInParents<ModalOrderBoard>()->CloseThenLeadOn(
+        [requirement] { FindUtils::FindTargetByResource(requirement); });
   });
 }
 
