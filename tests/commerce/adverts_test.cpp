@@ -7,6 +7,7 @@
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "player/domain/state/player_daily_reward.h"
+#include "player/domain/time/time_sync_service.h"
 #include "production/domain/dining/messages.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/state/player_segment.h"
@@ -172,6 +173,17 @@ TEST_F(AdvertsTest, AnInterstitialIsShownWhenTheGateOpensAndAnotherIsLoadedAfter
   show();
   EXPECT_EQ(views.size(), 2);
   EXPECT_EQ(Player::Tracking().AdCount, 1);
+}
+
+TEST_F(AdvertsTest, AnInterstitialIsLoadedAtTheFirstTickAlsoWhenTheClockIsThenCorrectedBack) {
+  StartAdverts();
+  Watch();
+  int loads = 0;
+  Singleton::Of<Platform::Adverts>().Events(Platform::AdFormat::Interstitial).Loaded.Add([&](const auto&) { ++loads; });
+  // The game's clock is set back when it is corrected to the server's after start-up.
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Run(12.5);
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(AdvertsTest, TheDailyAllowancesRunOutSurviveARestartAndReturnAtMidnight) {
