@@ -144,6 +144,16 @@ TEST_F(AdvertsTest, InterstitialsWaitAfterARewardAndSpareBeginnersAndPayers) {
   EXPECT_FALSE(interstitials.IsAdsAvailable());
 }
 
+TEST_F(AdvertsTest, TheWaitForAnInterstitialAfterARewardIsNotLengthenedByACorrectionOfTheClock) {
+  StartAdverts();
+  Player::Tracking().AgeInGame = 100;
+  SetLevel(10);
+  Watch();
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(180s);
+  EXPECT_TRUE(Singleton::Of<Manager::AdsInterstitialManager>().IsAdsAvailable());
+}
+
 TEST_F(AdvertsTest, AnInterstitialIsShownWhenTheGateOpensAndAnotherIsLoadedAfterIt) {
   StartAdverts();
   Player::Tracking().AgeInGame = 100;

@@ -17,4 +17,11 @@ inline bool IsDeviceIntervalOver(DateTime& last, TimeSpan interval) {
   return true;
 }
 
+// Whether `interval` has passed on the device's clock since `since`, for a wait whose start the caller keeps. A clock
+// set back to before `since` counts as passed, or the wait would last until it had caught up.
+inline bool HasDeviceIntervalPassed(DateTime since, TimeSpan interval) {
+  const DateTime now = WallClock::Now();
+  return now < since || now - since >= interval;
+}
+
 }  // namespace Com::Orvan::Vode

@@ -15,11 +15,15 @@ namespace {
 
 constexpr int FirstInterstitialLevel = 10;
 
-bool HasPassed(int64_t seconds, DateTime since) { return TimeManager::Time() - since >= std::chrono::seconds(seconds); }
+// The waits between adverts are measured on the device's clock, which the correction to the server's time does not
+// move.
+bool HasPassed(int64_t seconds, DateTime since) {
+  return HasDeviceIntervalPassed(since, std::chrono::seconds(seconds));
+}
 
 }  // namespace
 
-// The reload is paced by the device's clock, which the correction to the server's time does not move.
+// The reload is paced by the device's clock too.
 AdsInterstitialManager::AdsInterstitialManager()
     : _lastUpdateTime(WallClock::Now()), _updateInterval(TimeExtension::GetRandomMediumInterval()) {
   _agent.Events().Displayed.Add([this](const Platform::AdInfo& advert) { OnAdsDisplayed(advert); });
@@ -59,11 +63,11 @@ Task<> AdsInterstitialManager::UpdateAtFixedInterval() {
 void AdsInterstitialManager::OnLoadingFinished(bool status) {
   if (!status) return;
   _loadingSubscription.Dispose();
-  LastShowAd = TimeManager::Time();
+  LastShowAd = WallClock::Now();
 }
 
 void AdsInterstitialManager::OnAdsDisplayed(const Platform::AdInfo& advert) {
-  LastShowAd = TimeManager::Time();
+  LastShowAd = WallClock::Now();
   VodeMessenger::Publish(Signals::AdsView, {_placement, AdsFormat::INTERSTITIAL, 0, advert});
 }
 
