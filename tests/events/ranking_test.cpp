@@ -2,6 +2,7 @@
 #include "events/domain/ranking/ranking_id_service.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/state/player_auth.h"
+#include "player/domain/time/time_sync_service.h"
 #include "production/domain/boost_up/messages.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/domain/state/player_tracking.h"
@@ -74,6 +75,16 @@ TEST_F(RankingTest, AScoreHeldBackByTheGateShowsAtOnceAndIsUploadedWhenItOpens) 
   EXPECT_EQ(Uploaded("16_1"), 30);
   EXPECT_EQ(Board(Parrot, 1).RankingEntries.at(0).Point, 33);
   Run(11);
+  EXPECT_EQ(Uploaded("16_1"), 33);
+}
+
+// The game's clock is set back when it is corrected to the server's; the gate counts the time that passes.
+TEST_F(RankingTest, TheGateBetweenUploadsIsNotLengthenedByACorrectionOfTheClock) {
+  Skip(2h);
+  EarnPlace();
+  Spend(Gems(1));
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Run(21);
   EXPECT_EQ(Uploaded("16_1"), 33);
 }
 
