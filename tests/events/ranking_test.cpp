@@ -125,6 +125,18 @@ TEST_F(RankingTest, AFailedBoardFetchIsNotRemembered) {
   EXPECT_TRUE(Board(Parrot, 1).IsSuccess());
 }
 
+TEST_F(RankingTest, AShownBoardIsReadAgainAfterHalfAMinuteAlsoWhenTheClockIsCorrectedBack) {
+  Skip(2h);
+  EarnPlace();
+  ASSERT_TRUE(Board(Parrot, 1).IsSuccess());
+  const std::string id = Stored("player_ranking").At("rankingIdMap").At("16_1").At("rankingId").AsText();
+  _services->Documents.Put({"server_ranking", id}, Platform::Value::Map{{"createdTime", "soon"}});
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(31s);
+  EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_NOT_FOUND) << "read again, and found unreadable";
+  EXPECT_EQ(TakeErrors().size(), 1);
+}
+
 TEST_F(RankingTest, AWinRaisesTheTierByOneHoweverLongTheBackendIsAway) {
   EarnPlace();
   Skip(26h);
