@@ -7,6 +7,7 @@
 #include "obstacles/domain/dynamite_explode_result.h"
 #include "obstacles/domain/messages.h"
 #include "player/domain/state/player_daily_reward.h"
+#include "player/domain/time/time_sync_service.h"
 #include "production/domain/dining/messages.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/state/player_segment.h"
@@ -143,6 +144,16 @@ TEST_F(AdvertsTest, InterstitialsWaitAfterARewardAndSpareBeginnersAndPayers) {
   EXPECT_FALSE(interstitials.IsAdsAvailable());
 }
 
+TEST_F(AdvertsTest, TheWaitForAnInterstitialAfterARewardIsNotLengthenedByACorrectionOfTheClock) {
+  StartAdverts();
+  Player::Tracking().AgeInGame = 100;
+  SetLevel(10);
+  Watch();
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(180s);
+  EXPECT_TRUE(Singleton::Of<Manager::AdsInterstitialManager>().IsAdsAvailable());
+}
+
 TEST_F(AdvertsTest, AnInterstitialIsShownWhenTheGateOpensAndAnotherIsLoadedAfterIt) {
   StartAdverts();
   Player::Tracking().AgeInGame = 100;
@@ -172,6 +183,17 @@ TEST_F(AdvertsTest, AnInterstitialIsShownWhenTheGateOpensAndAnotherIsLoadedAfter
   show();
   EXPECT_EQ(views.size(), 2);
   EXPECT_EQ(Player::Tracking().AdCount, 1);
+}
+
+TEST_F(AdvertsTest, AnInterstitialIsLoadedAtTheFirstTickAlsoWhenTheClockIsThenCorrectedBack) {
+  StartAdverts();
+  Watch();
+  int loads = 0;
+  Singleton::Of<Platform::Adverts>().Events(Platform::AdFormat::Interstitial).Loaded.Add([&](const auto&) { ++loads; });
+  // The game's clock is set back when it is corrected to the server's after start-up.
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Run(12.5);
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(AdvertsTest, TheDailyAllowancesRunOutSurviveARestartAndReturnAtMidnight) {

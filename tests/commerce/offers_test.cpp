@@ -4,6 +4,7 @@
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "player/domain/resources/cost_service.h"
+#include "player/domain/time/time_sync_service.h"
 #include "shop/domain/purchases/pack_lookups.h"
 
 namespace Hearth::Testing {
@@ -177,6 +178,15 @@ TEST_F(OffersTest, AShortageDrawsAmongTheKindsOfPackThatHoldItAndThenKeepsItsInt
   Skip(299s);
   EXPECT_THAT(GetRandomPackContainItem(Energy(1), true), ElementsAre());
   Skip(1s);
+  EXPECT_THAT(GetRandomPackContainItem(Energy(1), true), ElementsAre("vode_50001"));
+}
+
+TEST_F(OffersTest, TheIntervalBetweenSuggestionsIsNotLengthenedByACorrectionOfTheClock) {
+  using PurchaseSuggestUtils::GetRandomPackContainItem;
+  EXPECT_THAT(GetRandomPackContainItem(Energy(1), true), ElementsAre("vode_50001"));
+  // The game's clock is set back when it is corrected to the server's.
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(300s);
   EXPECT_THAT(GetRandomPackContainItem(Energy(1), true), ElementsAre("vode_50001"));
 }
 

@@ -2,6 +2,7 @@
 #include "events/domain/ranking/ranking_id_service.h"
 #include "gamedata/tables/building_tables.h"
 #include "player/domain/state/player_auth.h"
+#include "player/domain/time/time_sync_service.h"
 #include "production/domain/boost_up/messages.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/domain/state/player_tracking.h"
@@ -77,6 +78,16 @@ TEST_F(RankingTest, AScoreHeldBackByTheGateShowsAtOnceAndIsUploadedWhenItOpens) 
   EXPECT_EQ(Uploaded("16_1"), 33);
 }
 
+// The game's clock is set back when it is corrected to the server's; the gate counts the time that passes.
+TEST_F(RankingTest, TheGateBetweenUploadsIsNotLengthenedByACorrectionOfTheClock) {
+  Skip(2h);
+  EarnPlace();
+  Spend(Gems(1));
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Run(21);
+  EXPECT_EQ(Uploaded("16_1"), 33);
+}
+
 // The board shows a new name and avatar without a new score, and they keep the place that the score took among equal
 // points.
 TEST_F(RankingTest, ANewNameAndAvatarReachTheBoardWithoutANewScore) {
@@ -112,6 +123,18 @@ TEST_F(RankingTest, AFailedBoardFetchIsNotRemembered) {
   EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_NOT_FOUND);
   EXPECT_EQ(TakeErrors().size(), 1);
   EXPECT_TRUE(Board(Parrot, 1).IsSuccess());
+}
+
+TEST_F(RankingTest, AShownBoardIsReadAgainAfterHalfAMinuteAlsoWhenTheClockIsCorrectedBack) {
+  Skip(2h);
+  EarnPlace();
+  ASSERT_TRUE(Board(Parrot, 1).IsSuccess());
+  const std::string id = Stored("player_ranking").At("rankingIdMap").At("16_1").At("rankingId").AsText();
+  _services->Documents.Put({"server_ranking", id}, Platform::Value::Map{{"createdTime", "soon"}});
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(31s);
+  EXPECT_EQ(Board(Parrot, 1).ResultCode, LogicCode::RANKING_NOT_FOUND) << "read again, and found unreadable";
+  EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 TEST_F(RankingTest, AWinRaisesTheTierByOneHoweverLongTheBackendIsAway) {

@@ -1,9 +1,11 @@
 #include "engine/locale/locale.h"
 #include "gamedata/building_ids.h"
+#include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
 #include "platform/device.h"
+#include "player/domain/time/time_sync_service.h"
 #include "player/view/storage/money_exchange_item_view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
@@ -11,6 +13,7 @@
 #include "shop/domain/purchases/messages.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/assets/sprite_utils.h"
+#include "ui/main_screen/button_flash_ads.h"
 #include "ui/main_screen/scroll_pack_view.h"
 #include "ui/modal_keys.h"
 #include "ui/widgets/text_resource_shower.h"
@@ -138,6 +141,22 @@ TEST_F(SmallViewsTest, TheBarsOfTheMainScreensCountersShowBetweenTheirIconsAndBu
     if (plus) EXPECT_LE(bar.Max.x, plus->Get<Rect>()->ScreenBounds().Min.x + Tucked) << counter;
     EXPECT_EQ(plus != nullptr, counter == "energy_view");
   }
+}
+
+TEST_F(SmallViewsTest, TheFlashAdvertComesAfterItsWaitAlsoWhenTheClockIsThenCorrectedBack) {
+  using Hearth::Testing::GivenTable;
+  using namespace std::chrono_literals;
+  GivenTable<Csv::AdsFlashConfig>("intervalBetweenAds,maxStack\n300,2");
+  GivenTable<Csv::AdsFlashRewardData>("id,regenTime,reward_1\n1,600,energy 15");
+  Ref(Add("flash_ads").Get<UI::ButtonFlashAds>())->Initialize();
+  Settle();
+  const Node& button = Find("button_flash_ads");
+  EXPECT_FALSE(button.IsActiveSelf());
+  // The game's clock is set back when it is corrected to the server's after start-up.
+  Singleton::Of<TimeManager>().Sync.ServerTimeDeltaInSeconds -= 3600;
+  Skip(300s);
+  Run(0.5);
+  EXPECT_TRUE(button.IsActiveSelf());
 }
 
 class ShippedShopTest : public ShellFixture {

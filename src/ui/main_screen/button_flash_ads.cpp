@@ -6,7 +6,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_daily_reward.h"
 #include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "player/domain/time/device_pacing.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "services/domain/state/player_segment.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
@@ -52,13 +52,14 @@ void ButtonFlashAds::OnDestroy() {
 void ButtonFlashAds::TriggerShowButtonAds(int factor) {
   if (!_isCanTrigger || !Player::DailyReward().AdsFlash.IsAdsUnlocked(FeatureType::ADS_FLASH).first) return;
   _isCanTrigger = false;
-  _timeStartCoolDown = TimeManager::Time();
+  _timeStartCoolDown = WallClock::Now();
   _interval = factor * _intervalBetweenAds;
   TimeUpdateService::Register(*this);
 }
 
 Task<> ButtonFlashAds::UpdateAtFixedInterval() {
-  if (!IsActiveAndEnabled() || TimeManager::GetCountDownTime(_timeStartCoolDown, _interval) > 0) return {};
+  // The wait is counted on the device's clock, which the correction to the server's time does not move.
+  if (!IsActiveAndEnabled() || !IsDeviceIntervalOver(_timeStartCoolDown, std::chrono::seconds(_interval))) return {};
   TimeUpdateService::Unregister(*this);
   const auto* row = VodeLoader::GetCsv<Csv::AdsFlashRewardData>().data.Find(REWARD_ID);
   if (CanShowButtonAd() && TutorialManager::IsCompleted() && row && !row->rewards.empty()) {

@@ -11,6 +11,7 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/state/player_auth.h"
 #include "player/domain/state/player_money_inventory.h"
+#include "player/domain/time/device_pacing.h"
 #include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ranking {
@@ -103,7 +104,7 @@ Task<> RankingUpdateService::UpdateRankingInFirestore(Shared<State> state, Event
   if (uploaded && *score < uploaded->Point) co_return;
   ServerRankingEntry entry = OwnEntry(*score, uploaded);
   if (!IsNewToTheBoard(entry, uploaded)) co_return;
-  if (TimeManager::Time() - state->LastUpdate < std::chrono::seconds(RankingConstant::UPDATE_INTERVAL)) co_return;
+  if (!HasDeviceIntervalPassed(state->LastUpdate, std::chrono::seconds(RankingConstant::UPDATE_INTERVAL))) co_return;
 
   const std::string playerId = Player::Id();
   auto& placements = Singleton::Of<RankingIdService>();
@@ -112,7 +113,7 @@ Task<> RankingUpdateService::UpdateRankingInFirestore(Shared<State> state, Event
   entry.DeltaTimeToEndOfEvent = co_await placements.GetDeltaTimeToEndOfEvent(event);
   if (playerId != Player::Id()) co_return;
 
-  state->LastUpdate = TimeManager::Time();
+  state->LastUpdate = WallClock::Now();
   const Value::Map update{
       {fmt::format("{}.{}", RankingTag::EVENT_RANKING, playerId), Fields::Write(entry, Form::Cloud)}};
   co_await Singleton::Of<NimbrelFirestore>().UpdateDocument(CollectionName::SERVER_RANKING, rankingId, update);

@@ -46,6 +46,7 @@ class RankingUpdateService final : public IUpdateTime {
   struct State {
     // The entry last uploaded, by season key.
     OrderedMap<std::string, ServerRankingEntry> Uploaded;
+    // On the device's clock, which the correction to the server's time does not move.
     DateTime LastUpdate = ZeroDateTime;
     bool IsUpdating = false;
     bool HasWarned = false;

@@ -8,7 +8,7 @@
 #include "player/domain/resources/reward_service.h"
 #include "player/domain/state/player_auth.h"
 #include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "player/domain/time/device_pacing.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {
@@ -51,12 +51,12 @@ Task<RankingGetOutbound> RankingGetService::GetRanking(RankingGetInbound request
   const auto state = _cache.Current();
   const std::string key = RankingUtils::GetRankingKey(request.EventType, request.EventSeason);
   const bool isStale =
-      TimeManager::Time() - state->LastGetRanking > std::chrono::seconds(RankingConstant::GET_INTERVAL);
+      HasDeviceIntervalPassed(state->LastGetRanking, std::chrono::seconds(RankingConstant::GET_INTERVAL));
   if (isStale || !state->CachedRankings.contains(key)) {
     auto fetched = co_await FetchRanking(request);
     if (!fetched) co_return result.WithCode(LogicCode::RANKING_NOT_FOUND);
     state->CachedRankings.Replace(key, std::move(*fetched));
-    state->LastGetRanking = TimeManager::Time();
+    state->LastGetRanking = WallClock::Now();
   }
   ServerRanking& board = state->CachedRankings.at(key);
   ShowOwnProfile(board);

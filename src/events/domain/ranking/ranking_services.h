@@ -19,6 +19,7 @@ class RankingGetService {
   struct State {
     // By season key.
     OrderedMap<std::string, ServerRanking> CachedRankings;
+    // On the device's clock, which the correction to the server's time does not move.
     DateTime LastGetRanking = ZeroDateTime;
   };
 

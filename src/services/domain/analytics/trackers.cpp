@@ -7,6 +7,7 @@
 #include "player/domain/player.h"
 #include "player/domain/state/player_auth.h"
 #include "player/domain/state/player_money_inventory.h"
+#include "player/domain/time/device_pacing.h"
 #include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
@@ -117,13 +118,7 @@ NimbrelTracking::NimbrelTracking()
 }
 
 Task<> NimbrelTracking::UpdateAtFixedInterval() {
-  const DateTime now = WallClock::Now();
-  // A clock set back starts the wait again rather than holding the properties back until it has caught up.
-  if (now < _lastUpdateTime) _lastUpdateTime = now;
-  if (now - _lastUpdateTime >= _updateInterval) {
-    _lastUpdateTime = now;
-    SetUserProperties();
-  }
+  if (IsDeviceIntervalOver(_lastUpdateTime, _updateInterval)) SetUserProperties();
   return {};
 }
 

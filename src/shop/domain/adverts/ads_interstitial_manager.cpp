@@ -2,6 +2,7 @@
 
 #include "player/domain/cloud/nimbrel_remote_config.h"
 #include "player/domain/player_requirements.h"
+#include "player/domain/time/device_pacing.h"
 #include "player/domain/time/time_manager.h"
 #include "quests/domain/tutorial_service.h"
 #include "services/domain/analytics/advert_signals.h"
@@ -14,12 +15,17 @@ namespace {
 
 constexpr int FirstInterstitialLevel = 10;
 
-bool HasPassed(int64_t seconds, DateTime since) { return TimeManager::Time() - since >= std::chrono::seconds(seconds); }
+// The waits between adverts are measured on the device's clock, which the correction to the server's time does not
+// move.
+bool HasPassed(int64_t seconds, DateTime since) {
+  return HasDeviceIntervalPassed(since, std::chrono::seconds(seconds));
+}
 
 }  // namespace
 
+// The reload is paced by the device's clock too.
 AdsInterstitialManager::AdsInterstitialManager()
-    : _lastUpdateTime(TimeManager::Time()), _updateInterval(TimeExtension::GetRandomMediumInterval()) {
+    : _lastUpdateTime(WallClock::Now()), _updateInterval(TimeExtension::GetRandomMediumInterval()) {
   _agent.Events().Displayed.Add([this](const Platform::AdInfo& advert) { OnAdsDisplayed(advert); });
   _loadingSubscription =
       VodeMessenger::Subscribe(Signals::LoadingStatusFirstTime, [this](bool status) { OnLoadingFinished(status); });
@@ -50,21 +56,18 @@ void AdsInterstitialManager::ShowAds(std::string placement) {
 }
 
 Task<> AdsInterstitialManager::UpdateAtFixedInterval() {
-  if (const DateTime now = TimeManager::Time(); now - _lastUpdateTime >= _updateInterval) {
-    _lastUpdateTime = now;
-    LoadAds();
-  }
+  if (IsDeviceIntervalOver(_lastUpdateTime, _updateInterval)) LoadAds();
   return {};
 }
 
 void AdsInterstitialManager::OnLoadingFinished(bool status) {
   if (!status) return;
   _loadingSubscription.Dispose();
-  LastShowAd = TimeManager::Time();
+  LastShowAd = WallClock::Now();
 }
 
 void AdsInterstitialManager::OnAdsDisplayed(const Platform::AdInfo& advert) {
-  LastShowAd = TimeManager::Time();
+  LastShowAd = WallClock::Now();
   VodeMessenger::Publish(Signals::AdsView, {_placement, AdsFormat::INTERSTITIAL, 0, advert});
 }
 

@@ -23,7 +23,7 @@ class AdsInterstitialManager : public IUpdateTime {
   void ShowAds(std::string placement);
   Task<> UpdateAtFixedInterval() override;
 
-  // The last advert of either format, or the end of the first loading.
+  // The last advert of either format, or the end of the first loading, on the device's clock.
   DateTime LastShowAd = ZeroDateTime;
 
  private:

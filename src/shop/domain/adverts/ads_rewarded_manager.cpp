@@ -1,7 +1,7 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 
+#include "engine/time/clocks.h"
 #include "player/domain/player.h"
-#include "player/domain/time/time_manager.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/state/player_segment.h"
@@ -63,7 +63,7 @@ void AdsRewardedManager::InvokeListener(const Listener& listener, int logicCode)
 
 void AdsRewardedManager::OnAdsReceivedReward(const AdInfo& advert) {
   _isAwaitingReward = false;
-  LastShowAd = TimeManager::Time();
+  LastShowAd = WallClock::Now();
   Singleton::Of<AdsInterstitialManager>().LastShowAd = LastShowAd;
   const AdsViewMessage view{_placement, AdsFormat::REWARDED, advert.Revenue, advert};
   VodeMessenger::PublishOutbound(Ads::AdsRewardReceiveOutbound{

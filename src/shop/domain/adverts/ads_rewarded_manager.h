@@ -41,7 +41,7 @@ class AdsRewardedManager {
   void ShowAds(std::string placement, EarnSource source, SourceId sourceId = {});
   void LoadAds() { _agent.LoadAdsNative(); }
 
-  // When an advert last paid.
+  // When an advert last paid, on the device's clock.
   DateTime LastShowAd = ZeroDateTime;
 
  private:

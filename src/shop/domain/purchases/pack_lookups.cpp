@@ -6,7 +6,7 @@
 #include "player/domain/player.h"
 #include "player/domain/player_requirements.h"
 #include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
+#include "player/domain/time/device_pacing.h"
 #include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"
 
@@ -17,6 +17,7 @@ namespace {
 // What the player has been shown in this run.
 struct ShownPacks {
   std::optional<ProductIds> AnnouncedLimitedPacks;
+  // On the device's clock, which the correction to the server's time does not move.
   DateTime SuggestionTime = ZeroDateTime;
 };
 
@@ -130,7 +131,7 @@ ProductIds PurchaseEventUtils::GetEventPackContainResource(const Resource& resou
 }
 
 ProductIds PurchaseSuggestUtils::GetRandomPackContainItem(const Resource& resource, bool isHasInterval) {
-  if (isHasInterval && TimeManager::Time() - Shown().SuggestionTime < Seconds(INTERVAL)) return {};
+  if (isHasInterval && !HasDeviceIntervalPassed(Shown().SuggestionTime, Seconds(INTERVAL))) return {};
   std::vector<ProductIds> kinds{PurchaseStarterPackUtils::GetStarterPackContainResource(resource),
                                 PurchaseStarterPackUtils::GetSelectionPacksContainResource(resource),
                                 PurchaseLimitedPackUtils::GetLimitedPacksContainResource(resource)};
@@ -140,7 +141,7 @@ ProductIds PurchaseSuggestUtils::GetRandomPackContainItem(const Resource& resour
   }
   std::erase(kinds, ProductIds());
   if (kinds.empty()) return {};
-  Shown().SuggestionTime = TimeManager::Time();
+  Shown().SuggestionTime = WallClock::Now();
   return Random::Pick(kinds);
 }
 
