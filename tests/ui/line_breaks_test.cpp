@@ -180,5 +180,23 @@ TEST_F(LineBreaksTest, EveryTextKeepsItsWordsWholeInEachLanguage) {
   }
 }
 
+// A list of goods, as a product's card in the shop writes it, begins no line with a count, which belongs to the good
+// before it.
+TEST_F(LineBreaksTest, AListOfGoodsKeepsEachCountWithItsGood) {
+  for (const auto& [language, list] : {std::pair{"en", "Gems x260, Energy x600, Key x3"},
+                                       {"en", "Energy x1500, Gems x160, Photo pieces x4"},
+                                       {"th", "อัญมณี x260 พลังงาน x600 กุญแจ x3"},
+                                       {"th", "ความจุคลัง x200 พลังงาน x400"}}) {
+    const auto locales = LocalizationUtils::AvailableLocales();
+    const auto locale = std::ranges::find(locales, std::string(language), &GameLocale::Code);
+    ASSERT_NE(locale, locales.end()) << language;
+    LocalizationUtils::ChangeLocale(*locale);
+    for (float width = 240; width <= 420; width += 20) {
+      const TextLayout layout(list, {.Size = 28}, {width, TextLayout::Unbounded});
+      for (const auto& line : layout.Lines()) EXPECT_FALSE(line.Text.starts_with("x")) << list << " in " << width;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Game::Scripts

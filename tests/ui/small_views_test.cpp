@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/locale/locale.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
@@ -11,6 +13,7 @@
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
+#include "shop/view/shop_all_iap_item_view.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/assets/sprite_utils.h"
 #include "ui/main_screen/button_flash_ads.h"
@@ -189,6 +192,27 @@ TEST_F(ShippedShopTest, TheChoiceButtonThatTheTutorialLiftsKeepsItsPriceOnIt) {
   EXPECT_EQ(price.Get<Label>()->Text(), "Select");
   EXPECT_NE(raisedFrom(button), &card);
   EXPECT_EQ(raisedFrom(price), raisedFrom(button));
+}
+
+// A product's card lists the goods that it holds at the note's own size in every language. Its note had room for two
+// lines of a smaller size, so that every list shrank, and three goods, which take Japanese and Thai to three lines, to
+// two thirds of the size beside them.
+TEST_F(ShippedShopTest, AProductsCardListsItsGoodsUnshrunkInEveryLanguage) {
+  Node& card = Add(UI::ShopAllIAPItemView::Address);
+  Settle();
+  Label& note = *Ref(card.Find("note"))->Get<Label>();
+  // The others say in a sentence what they are.
+  const std::set<int> listsGoods{IAPProductType::ONE_TIME_PACK, IAPProductType::EVENT_PACK,
+                                 IAPProductType::LIMITED_PACK};
+  for (const char* language : {"en", "ja", "th"}) {
+    Locale::SetDeviceLanguage(language);
+    LocalizationUtils::AutoDetectLocale();
+    for (const auto& [id, product] : VodeLoader::GetCsv<Csv::IAPProduct>().data) {
+      if (!listsGoods.contains(product.productType)) continue;
+      note.SetText(UI::ShopAllIAPItemView::ProductContents(id));
+      EXPECT_EQ(note.Layout().FontSize(), note.Style().Size) << language << " " << id << ": " << note.Text();
+    }
+  }
 }
 
 TEST_F(SmallViewsTest, TheOfferStripTakesNoEventPacksThatItDidNotAskFor) {

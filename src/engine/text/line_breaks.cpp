@@ -71,6 +71,13 @@ bool PartsThaiNumber(std::string_view text, size_t at) {
   return number == 0 || text[number - 1] != 'x';
 }
 
+// Whether a line that began at `at`, after a blank, would part a count written "x3" from the good that it counts, as
+// in a list of goods "…, Key / x3".
+bool PartsCount(std::string_view text, size_t at) {
+  return at > 0 && text[at - 1] == ' ' && at + 1 < text.size() && text[at] == 'x' && text[at + 1] >= '0' &&
+         text[at + 1] <= '9';
+}
+
 // Words that begin the phrase that they join to what went before: a Thai line had better begin with one than end with
 // it, as "…ต้นไม้ / และขอนไม้".
 constexpr std::string_view ThaiConjunctions[] = {"และ", "หรือ", "แต่", "เพื่อ"};
@@ -136,6 +143,7 @@ struct LineBreaks::Breakers {
     const bool isJapanese = language == "ja", isThai = language == "th";
     mark(IcuLocale(language), [&](size_t at) {
       if (isJapanese) return Opportunity::LastResort;
+      if (PartsCount(text, at)) return Opportunity::LastResort;
       if (!isThai) return Opportunity::Preferred;
       // Thai sets a blank between its phrases and none between the words of one, so a line had better end at a blank
       // than leave the last word of a phrase, or its closing particle, alone on the next. The blanks around a number
