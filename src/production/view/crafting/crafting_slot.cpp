@@ -43,7 +43,8 @@ void CraftingSlot::Bind(Binder& bind) {
   bind(_itemIcon, "item");
   bind(_buttonSelect, "button_select");
   bind(_buttonClaim, "button_claim");
-  bind(_rectCraftItem, "hand_target");
+  bind(_rectCraftItem, "button_claim/hand_target");
+  bind(_rectSpeedUp, "button_speed_up/hand_target");
   bind(_buttonCancel, "button_cancel");
   bind(_buttonSpeedUp, "button_speed_up");
   bind(_countdownTime, "time");
@@ -115,7 +116,7 @@ void CraftingSlot::OnClickSpeedUp() {
 
 void CraftingSlot::ShowTutorialClaim() const { BeginnerHand::PointAt(&*_rectCraftItem); }
 
-void CraftingSlot::ShowTutorialSpeedUp() const { BeginnerHand::PointAt(&_buttonSpeedUp->GetRect()); }
+void CraftingSlot::ShowTutorialSpeedUp() const { BeginnerHand::PointAt(&*_rectSpeedUp); }
 
 void CraftingSlotSpeedUpButton::Bind(Binder& bind) {
   bind(_btnSpeedUp);

@@ -63,8 +63,8 @@ class CraftingSlot : public Widget, public IUpdateTime {
   Ref<Image> _itemIcon;
   Ref<Button> _buttonSelect, _buttonClaim, _buttonCancel;
   Ref<CraftingSlotSpeedUpButton> _buttonSpeedUp;
-  // Where the hint's hand points at a finished craft.
-  Ref<Rect> _rectCraftItem;
+  // Where the hint's hand points at a finished craft, and at a free speed-up.
+  Ref<Rect> _rectCraftItem, _rectSpeedUp;
   Ref<Label> _countdownTime;
   Ref<Node> _highlight;
   CraftData craftData;

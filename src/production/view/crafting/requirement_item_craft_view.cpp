@@ -23,6 +23,7 @@ void RequirementItemCraftView::Bind(Binder& bind) {
   bind(_imageItem, "icon");
   bind(_textNumber, "amount");
   bind(_glassFind, "find");
+  bind(_rectButtonFind, "hand_target");
 }
 
 void RequirementItemCraftView::OnCreate() { AddListener(_buttonFind, this, &RequirementItemCraftView::OnClickFind); }

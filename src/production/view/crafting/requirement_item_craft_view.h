@@ -17,6 +17,8 @@ class RequirementItemCraftView : public Widget {
   // Below the recipe's level it gives nothing away.
   void Initialize(const Resource& resource, bool isEnoughLevel, FindCallback onClickFind);
   bool IsLackResource() const;
+  // Where the hint's hand points at the cell.
+  Rect& HandTarget() const { return *_rectButtonFind; }
 
  private:
   void Bind(Binder& bind) override;
@@ -29,6 +31,7 @@ class RequirementItemCraftView : public Widget {
   Ref<Label> _textNumber;
   Ref<Button> _buttonFind;
   Ref<Node> _glassFind;
+  Ref<Rect> _rectButtonFind;
   Resource _resource;
   bool _isEnoughLevel = false;
   FindCallback _onClickFind;

@@ -60,7 +60,7 @@ void RequirementLayout::ClearItems() {
 void RequirementLayout::ShowTutorialLackResource() const {
   if (!BeginnerHand::IsBeginner()) return;
   const auto lacking = std::ranges::find_if(_items, [](const auto& item) { return item->IsLackResource(); });
-  BeginnerHand::PointAt(lacking == _items.end() ? nullptr : &(*lacking)->GetRect());
+  BeginnerHand::PointAt(lacking == _items.end() ? nullptr : &(*lacking)->HandTarget());
 }
 
 }  // namespace Game::Scripts::Craft

@@ -51,7 +51,7 @@ void TutorialHand::PointAt(Rect& target, bool isUp) {
   _start = _end = target;
   // The hand hangs down and to the right of its fingertip when up, and to the left when turned: the fingertip goes
   // to that edge of the target, so that the hand leaves the rest of it in sight.
-  _touched = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.28f, 0.5f);
+  _touched = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.06f, 0.5f);
   SetupHandDirection(isUp);
   PlayTouch();
 }
