@@ -24,7 +24,7 @@ using FileCalls::Call;
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr const char* CallNames[] = {"write", "sync", "rename", "close", "lock", "folder sync"};
+constexpr const char* CallNames[] = {"write", "sync", "rename", "close", "lock", "folder sync", "open to write"};
 
 // Fails calls of one kind on the files whose path holds `File`: the `Nth` of them, or that one and all after it.
 struct Fault {
@@ -318,6 +318,23 @@ TEST_F(DiskFaults, AFolderThatTurnsReadOnlyFailsEveryPassUntilItMends) {
     Reopen();
     EXPECT_EQ(Saved("a"), 5);
   }
+}
+
+// The checkpoints open the file on a connection of their own, at the first pass, which a disk read-only just then has
+// SQLite open to be read only. Once the disk mends, the passes hold again.
+TEST_F(DiskFaults, ACheckpointThatFirstOpensTheSaveOnAReadOnlyDiskHoldsOnceItMends) {
+  {
+    FailingDisk disk({Call::Open, PathOf("online.db").string(), 1, EROFS, true});
+    ASSERT_TRUE(Save("a", 1));
+    WaitForTheDisk();
+    ASSERT_GT(disk.Failed(), 0);
+  }
+  EXPECT_TRUE(Save("a", 2));
+  WaitForTheDisk();
+  EXPECT_TRUE(_services->Folder.Online.IsCheckpointed());
+  Close();
+  Reopen();
+  EXPECT_EQ(Saved("a"), 2);
 }
 
 // The game lets go of an offline write only once online.db holds it in its file, not just in its journal.

@@ -1,5 +1,11 @@
 # Sourced by the runs that talk to a live hearth-scenario, line by line. They set `scenario` and `data`.
-fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
+# A game still running is killed first: the run's folder goes as the run ends, and a game that quits after that would
+# report its files as lost, after the line that failed.
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  if [[ -v game ]]; then kill -KILL "$game" && finish; fi 2>/dev/null
+  exit 1
+}
 
 # Each start is an hour after the last.
 starts=0
@@ -16,7 +22,10 @@ start() {
 # Closes the game's input, at which it quits, and returns its exit code.
 finish() {
   exec {to_game}>&- {from_game}<&-
-  wait "$game"
+  local status=0
+  wait "$game" || status=$?
+  unset game
+  return "$status"
 }
 
 # Returns false if the game has ended.

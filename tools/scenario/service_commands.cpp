@@ -91,6 +91,14 @@ void AddServiceCommands(Runner& runner) {
       runner.Game.Services().Documents.Put({collection, document.Id}, document.Data);
     }
   };
+  // The game writes its checkpoints and backups on threads of their own, which a loaded machine may leave running well
+  // into the next lines. Waited for, none can free room on a disk filled after it, or fail on one made read-only.
+  commands["settle"] = [&](Words&) {
+    DataFolder& folder = runner.Game.Services().Folder;
+    folder.Online.WaitForCheckpoint();
+    folder.OnDevice.WaitForCheckpoint();
+    folder.Copies.Wait();
+  };
   commands["offline"] = [&](Words&) { runner.Game.Services().Switches.IsOffline = true; };
   commands["online"] = [&](Words&) { runner.Game.Services().Switches.IsOffline = false; };
   commands["mend"] = [&](Words&) { runner.Game.Services().Switches = {}; };

@@ -431,6 +431,9 @@ class Database::Checkpointer {
         transaction.commit();
       } catch (const SQLite::Exception& error) {
         failure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
+        // SQLite opens a file that the disk refuses to write, as a disk turned read-only does, to be read only, and
+        // would keep it so once the disk mends. Such a connection is opened anew for the next.
+        if (connection && sqlite3_db_readonly(connection->getHandle(), "main") == 1) connection.reset();
       }
       lock.lock();
       _done = asked;

@@ -38,8 +38,8 @@ int FaultOf(Call call, const fs::path& path) {
   throw fs::filesystem_error(what, from, to, std::error_code(error, std::generic_category()));
 }
 
-// SQLite's own files, through a layer over its default one that asks the hook before each write, sync and close, and
-// before it grows the index beside a journal.
+// SQLite's own files, through a layer over its default one that asks the hook before each open to write, write, sync
+// and close, and before it grows the index beside a journal.
 struct HookedFile {
   sqlite3_file Base;
   sqlite3_file* Real;
@@ -146,6 +146,9 @@ int HookedOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
   auto* real = static_cast<sqlite3_file*>(sqlite3_malloc(RealVfs->szOsFile));
   if (!real) return SQLITE_NOMEM;
   real->pMethods = nullptr;
+  if ((flags & SQLITE_OPEN_READWRITE) && name && FaultOf(Call::Open, name) != 0) {
+    flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+  }
   const int result = RealVfs->xOpen(RealVfs, name, real, flags, outFlags);
   if (result != SQLITE_OK) {
     if (real->pMethods) real->pMethods->xClose(real);

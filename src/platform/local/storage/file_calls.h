@@ -12,8 +12,9 @@
 namespace Hearth::Platform::FileCalls {
 
 // Lock is a lock that SQLite takes on one of its files: one that fails is as if another process held it. SyncFolder is
-// the sync of a folder, whose path the hook is given.
-enum class Call { Write, Sync, Rename, Close, Lock, SyncFolder };
+// the sync of a folder, whose path the hook is given. Open is SQLite's opening of a file to write it: one that fails
+// has the file open to be read only, as SQLite opens one that the system refuses to write.
+enum class Call { Write, Sync, Rename, Close, Lock, SyncFolder, Open };
 
 // The errno with which the call on the file at `path` fails, or 0 to make it. Called on any thread, so it guards what
 // it counts.
