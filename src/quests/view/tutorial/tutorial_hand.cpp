@@ -20,18 +20,25 @@ constexpr float PressedScale = 0.88f;
 
 constexpr Vec2 LiftedOffset{16, -26};
 
+// A dragging hand starts at the top edge of its card, left of the middle, and hangs over the card's picture: clear of
+// the count in the top right corner, and, lifted only sideways, of the name at the card's foot.
+constexpr Vec2 DragStart{0.3f, 1};
+
+constexpr Vec2 DragLiftedOffset{LiftedOffset.x, 0};
+
 }  // namespace
 
 void AnimatedHand::Bind(Binder& bind) { bind(_picture, "picture"); }
 
 Tween AnimatedHand::Press(bool isDown) const {
   return Tween::Sequence(*this)
-      .Then(Tween::Move(*_picture, isDown ? Vec2(0) : LiftedOffset, PressSeconds))
+      .Then(Tween::Move(*_picture, isDown ? Vec2(0) : _lift, PressSeconds))
       .Join(Tween::Scale(*_picture, isDown ? PressedScale : 1, PressSeconds));
 }
 
 void AnimatedHand::PlayTouch() {
   _animation.Kill();
+  _lift = LiftedOffset;
   _animation = Tween::Sequence(*this).Then(Press(true)).Then(Press(false)).Repeat();
   _isPlaying = true;
 }
@@ -51,7 +58,7 @@ void TutorialHand::PointAt(Rect& target, bool isUp) {
   _start = _end = target;
   // The hand hangs down and to the right of its fingertip when up, and to the left when turned: the fingertip goes
   // to that edge of the target, so that the hand leaves the rest of it in sight.
-  _touched = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.06f, 0.5f);
+  _touchedStart = _touchedEnd = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.06f, 0.5f);
   SetupHandDirection(isUp);
   PlayTouch();
 }
@@ -59,7 +66,9 @@ void TutorialHand::PointAt(Rect& target, bool isUp) {
 void TutorialHand::ShowDragHand(Rect& start, Rect& end, bool isUp) {
   _start = start;
   _end = end;
-  _touched = Vec2(0.5f);
+  _touchedStart = DragStart;
+  _touchedEnd = Vec2(0.5f);
+  _lift = DragLiftedOffset;
   SetupHandDirection(isUp);
   GetNode().SetLocalScale(1);
   _animation.Kill();
@@ -83,7 +92,7 @@ void TutorialHand::SetupHandDirection(bool isUp) {
 
 void TutorialHand::LateUpdate() {
   if (!_start || !_end || !_start->GetNode().IsActive()) return MoveTo(std::nullopt);
-  MoveTo(glm::mix(_start->ScreenBounds().At(_touched), _end->ScreenBounds().At(_touched), _travel));
+  MoveTo(glm::mix(_start->ScreenBounds().At(_touchedStart), _end->ScreenBounds().At(_touchedEnd), _travel));
 }
 
 }  // namespace Game::Scripts::Tutorial

@@ -19,6 +19,8 @@ class AnimatedHand : public Widget {
   void MoveTo(std::optional<Vec2> screenPosition);
 
   Ref<Node> _picture;
+  // Where the picture stands from the fingertip while the hand is lifted.
+  Vec2 _lift;
   Tween _animation;
   bool _isPlaying = false;
 };
@@ -37,8 +39,8 @@ class TutorialHand : public AnimatedHand {
   Ref<Rect> _start, _end;
   // From 0 at the start to 1 at the end.
   float _travel = 0;
-  // Where in the target's box the fingertip rests.
-  Vec2 _touched{0.5f};
+  // Where in the start's and the end's boxes the fingertip rests.
+  Vec2 _touchedStart{0.5f}, _touchedEnd{0.5f};
 };
 
 }  // namespace Game::Scripts::Tutorial
