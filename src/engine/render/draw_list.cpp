@@ -456,15 +456,20 @@ void DrawList::ShadeAll(Color shade) {
   constexpr float AverageLevel = 2.0f / 3;
   const float kept = 1 - shade.A;
   const std::array<float, 3> added{shade.R * shade.A, shade.G * shade.A, shade.B * shade.A};
+  // A tint's byte is shaded alike wherever it stands, so each is worked out once, for plain shapes and for pictures.
+  std::array<std::array<std::array<uint8_t, 256>, 3>, 2> shaded;
+  for (size_t channel = 0; channel < added.size(); ++channel) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const float level = byte / 255.0f;
+      shaded[0][channel][byte] = ToByte(level * (kept + added[channel] / AverageLevel));
+      shaded[1][channel][byte] = ToByte(kept * level + added[channel]);
+    }
+  }
   for (const Batch& batch : _batches) {
-    const bool isPlain = batch.Page == Sprites::White().Page;
+    const auto& table = shaded[batch.Page == Sprites::White().Page ? 1 : 0];
     for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
       std::array<uint8_t, 4>& tint = _vertices.data()[i].Tint;
-      for (size_t channel = 0; channel < added.size(); ++channel) {
-        const float level = tint[channel] / 255.0f;
-        tint[channel] =
-            ToByte(isPlain ? kept * level + added[channel] : level * (kept + added[channel] / AverageLevel));
-      }
+      for (size_t channel = 0; channel < added.size(); ++channel) tint[channel] = table[channel][tint[channel]];
     }
   }
   _backgroundShades.push_back(shade);
