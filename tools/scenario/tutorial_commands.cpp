@@ -5,6 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/time/clocks.h"
 #include "engine/ui/event_system.h"
+#include "player/domain/player.h"
+#include "quests/domain/state/player_quest_inventory.h"
+#include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
 
@@ -18,6 +21,7 @@ constexpr int GlanceFrames = 26;
 constexpr int WatchFrames = 140;
 constexpr double ReadingSeconds = 0.3;
 constexpr float PanDistance = 300;
+// Without the story moving on; far longer than any step of the tutorial takes, which a whole follow may hold many of.
 constexpr double Patience = 90;
 
 std::optional<Vec2> Fingertip(const char* handName) {
@@ -91,6 +95,15 @@ void Act(Runner& runner) {
   if (!ImitateHand(runner, "hand") && !modal) ImitateHand(runner, "world_hand");
 }
 
+// Changes whenever a quest is seen, finished, claimed or put away, or a step of the tutorial ends.
+int64_t StoryMark() {
+  if (!Player::IsLoaded()) return 0;
+  const auto& quests = Player::Quest();
+  int64_t mark = Vode::Tutorial::TutorialStatus::Current().StepIndex + 5 * std::ssize(quests.DeletedQuests);
+  for (const auto& quest : quests.Quests.Values()) mark += static_cast<int>(quest->State) + 1;
+  return mark;
+}
+
 }  // namespace
 
 void AddTutorialCommands(Runner& runner) {
@@ -102,10 +115,15 @@ void AddTutorialCommands(Runner& runner) {
   };
   runner.Commands["follow"] = [&](Words& words) {
     const bool isTimed = words.OneOf<bool>({{"for", true}, {"until", false}});
-    const double end = FrameClock::Time() + (isTimed ? words.Seconds() : Patience);
+    double end = FrameClock::Time() + (isTimed ? words.Seconds() : Patience);
     const Check whyNot = isTimed ? Check() : runner.ReadCondition(words);
-    for (; FrameClock::Time() < end && (isTimed || whyNot()); runner.Step()) Act(runner);
-    if (const auto reason = isTimed ? std::nullopt : whyNot()) throw Failure("the hand has led nowhere: " + *reason);
+    for (int64_t mark = StoryMark(); FrameClock::Time() < end && (isTimed || whyNot()); runner.Step()) {
+      Act(runner);
+      if (!isTimed && std::exchange(mark, StoryMark()) != mark) end = FrameClock::Time() + Patience;
+    }
+    if (const auto reason = isTimed ? std::nullopt : whyNot()) {
+      throw Failure(fmt::format("the hand has led nowhere for {} s: {}", Patience, *reason));
+    }
   };
 }
 
