@@ -57,6 +57,8 @@ const std::vector<Breakage> Breakages{
     {"SpeedUpCostData", "2147483647", "99999", "SpeedUpCostData.csv:1: the last row ends at"},
     {"AnimalLevelData", "4,101", "12,101", "AnimalLevelData.csv:[0-9]+: animals arrive below level 10"},
     {"ObstacleMaterialData", "30001001,1,1", "30001999,1,1", "10001000.tmx:1: 30001001 at .* has no row"},
+    {"ObstacleMaterialData", "item 31001005 10,", "item 31001005 8,",
+     "ObstacleMaterialData.csv:[0-9]+: clearing it costs 17 energy and gives goods worth 12.0, under three"},
     {"BuildingActionOnQuest", ",3,-8,11", ",3,-7,11", "BuildingActionOnQuest.csv:3: 21808010 does not stand at"},
     {"QuestRewardData", "100100200,", "100100201,", "QuestData.csv:3: 100100200 has no row in QuestRewardData"},
     {"ConversationData", "100100100_2", "missing_line", "ConversationData.csv:2: there is no text"},
@@ -77,8 +79,13 @@ const std::vector<Breakage> Breakages{
      "DailyCheckInMilestoneData.csv:[0-9]+: 21202010 is not a decoration"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages),
-                         [](const auto& info) { return info.param.Table; });
+// Named by the table, and by their place too where an earlier one breaks the same table.
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages), [](const auto& info) {
+  const auto earlier = Breakages.begin() + static_cast<ptrdiff_t>(info.index);
+  const bool isRepeated =
+      std::any_of(Breakages.begin(), earlier, [&](const Breakage& other) { return other.Table == info.param.Table; });
+  return isRepeated ? info.param.Table + std::to_string(info.index) : info.param.Table;
+});
 
 }  // namespace
 

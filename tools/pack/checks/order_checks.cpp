@@ -19,8 +19,6 @@ constexpr float TimeValueRounding = 0.25f;
 constexpr float LeastOrderShare = 0.125f;
 constexpr float GreatestOrderShare = 0.25f;
 constexpr int OrderShareSteps = 64;
-// Goods cost a quarter of their worth in gems. Experience is progress rather than worth, and is left out.
-constexpr float WorthPerGem = 4;
 // A visit pays at least what its orders ask and at most this many times it.
 constexpr float GreatestVisitGain = 2;
 
@@ -87,8 +85,6 @@ void CheckMilestones(const Subject& subject, int merchantType) {
   }
   for (const auto& [id, reward] : pool->data) subject.Names<ItemData>(reward.itemType);
 }
-
-float WorthOf(int itemType) { return RowsOf<ItemData>().GetOrDefault(itemType).energyValue; }
 
 // The mean worth of the goods that one order asks for, an easy item or a hard one at even chances, over the range of
 // shares.
