@@ -69,6 +69,8 @@ const std::vector<Breakage> Breakages{
      "MerchantItemData.csv:[0-9]+: 31002019 has the time value 63, but twice its worth is 53"},
     {"MerchantRewardMilestoneData", "6,3,,", "6,3,energy 200,",
      "MerchantConfig.csv:2: at level 8 a visit asks for goods worth [0-9]+ and pays [0-9]+"},
+    {"ObstacleRegenData", "30001006,11000000,1200,2,4", "30001006,11000000,1200,2,8",
+     "OrderBoardItemData.csv:[0-9]+: 31001017 is asked for from level 4, but home makes it again only from level 8"},
     {"OrderBoardMilestoneData", "2,360", "2,121", "OrderBoardMilestoneData.csv:3: .* could pass two milestones"},
     {"EventRewardData", "16,31536000", "16,250000", "EventRewardData.csv:2: the first time band must be longer"},
     {"MiniGame2048Config", "128,", "4096,", "MiniGame2048Config.csv:1: 4096 has no row"},

@@ -1,7 +1,9 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/order_tables.h"
 #include "gamedata/tables/player_tables.h"
+#include "gamedata/tables/production_tables.h"
 #include "report.h"
 
 namespace Hearth::Pack {
@@ -29,6 +31,45 @@ void HasTheTimeValueOfItsWorth(const Subject& subject, int type, float timeValue
                   "{} has the time value {}, but twice its worth is {}", type, timeValue, expected);
 }
 
+bool Gives(const std::vector<Resource>& rewards, int itemType) {
+  return std::ranges::any_of(rewards,
+                             [itemType](const Resource& reward) { return reward.Is(ResourceType::ITEM, itemType); });
+}
+
+// The first level from which the home island makes the item again and again: an obstacle that grows back there, an
+// animal, a crop or a recipe of a workshop. INT_MAX when nothing does.
+int FirstLevelThatRenews(int itemType) {
+  int first = INT_MAX;
+  for (const auto& [type, regrowth] : RowsOf<ObstacleRegenData>()) {
+    const auto* obstacle = RowsOf<ObstacleMaterialData>().Find(type);
+    if (obstacle && Gives(obstacle->rewards, itemType)) first = std::min(first, regrowth.levelRequirement.levelNumber);
+  }
+  for (const auto& [level, animals] : RowsOf<AnimalLevelData>()) {
+    const auto* animal = RowsOf<AnimalData>().Find(animals.animalType);
+    if (animal && Gives(animal->rewards, itemType)) first = std::min(first, animals.level);
+  }
+  const int itemLevel = RowsOf<ItemData>().GetOrDefault(itemType).levelRequirement.levelNumber;
+  if (RowsOf<PlantData>().contains(itemType)) first = std::min(first, itemLevel);
+  for (const auto& [buildingType, workshop] : RowsOf<CraftingBuildingData>()) {
+    const auto* building = RowsOf<BuildingData>().Find(buildingType);
+    for (const int craftingId : workshop.craftingIds) {
+      const auto* recipe = RowsOf<CraftingItemData>().Find(craftingId);
+      if (building && recipe && recipe->itemType == itemType)
+        first = std::min(first, std::max(building->levelRequirement.levelNumber, itemLevel));
+    }
+  }
+  return std::max(first, 1);
+}
+
+// An order that keeps asking for an item needs a home that keeps making it.
+void IsMadeAgainAtHome(const Subject& subject, int itemType, int level) {
+  const int renewed = FirstLevelThatRenews(itemType);
+  if (subject.Require(renewed != INT_MAX, "{} is asked for, but home never makes it again", itemType)) {
+    subject.Require(renewed <= level, "{} is asked for from level {}, but home makes it again only from level {}",
+                    itemType, level, renewed);
+  }
+}
+
 // The choice of items only grows, so the first level at which the building can be owned is the one to check.
 int FirstLevelWith(const Subject& subject, int buildingId) {
   const auto* building = subject.Names<BuildingData>(buildingId);
@@ -54,9 +95,10 @@ void CheckBoard(Report& report) {
   const auto items = VodeLoader::GetCsv<OrderBoardItemData>().GetItems(level, {}, HardOrder);
   config.Require(std::ssize(items) >= HardOrder + RequirementsAboveLevel, "too few items for a hard order at level {}",
                  level);
-  report.Each<OrderBoardItemData>([](const Subject& subject, const auto& item) {
+  report.Each<OrderBoardItemData>([level](const Subject& subject, const auto& item) {
     subject.Names<ItemBuyCostData>(item.type);
     HasTheTimeValueOfItsWorth(subject, item.type, item.timeValue);
+    IsMadeAgainAtHome(subject, item.type, std::max(item.levelRequirement.levelNumber, level));
   });
 
   // A delivery pays at most one milestone.
@@ -156,8 +198,11 @@ void CheckMerchant(const Subject& subject, const MerchantConfig::Entry& merchant
   CheckMilestones(subject, merchant.merchantType);
   const auto* goods = subject.Names<MerchantItemData>(merchant.merchantType);
   if (!goods) return;
-  for (const auto& [type, item] : goods->data) subject.Names<ItemBuyCostData>(type);
   const int level = FirstLevelWith(subject, merchant.buildingId);
+  for (const auto& [type, item] : goods->data) {
+    subject.Names<ItemBuyCostData>(type);
+    IsMadeAgainAtHome(subject, type, std::max(item.levelRequirement.levelNumber, level));
+  }
   const auto items = VodeLoader::GetCsv<MerchantItemData>().GetMerchantItems(merchant.merchantType, level, {});
   subject.Require(std::ssize(items) > merchant.orderLimit, "at level {} it needs one item more than it has slots",
                   level);
