@@ -57,14 +57,20 @@ const std::vector<Breakage> Breakages{
     {"SpeedUpCostData", "2147483647", "99999", "SpeedUpCostData.csv:1: the last row ends at"},
     {"AnimalLevelData", "4,101", "12,101", "AnimalLevelData.csv:[0-9]+: animals arrive below level 10"},
     {"ObstacleMaterialData", "30001001,1,1", "30001999,1,1", "10001000.tmx:1: 30001001 at .* has no row"},
+    {"ObstacleMaterialData", "item 31001005 10,", "item 31001005 8,",
+     "ObstacleMaterialData.csv:[0-9]+: clearing it costs 17 energy and gives goods worth 12.0, under three"},
     {"BuildingActionOnQuest", ",3,-8,11", ",3,-7,11", "BuildingActionOnQuest.csv:3: 21808010 does not stand at"},
     {"QuestRewardData", "100100200,", "100100201,", "QuestData.csv:3: 100100200 has no row in QuestRewardData"},
     {"ConversationData", "100100100_2", "missing_line", "ConversationData.csv:2: there is no text"},
     {"MerchantConfig", "7200,6", "7200,60", "MerchantConfig.csv:2: .* one item more than it has slots"},
     {"OrderBoardItemData", "31003007,1,8.0", "31003007,1,12.0",
      "OrderBoardItemData.csv:[0-9]+: 31003007 has the time value 12, but twice its worth is 8"},
-    {"MerchantItemData", ",31002021,142.0", ",31002021,152.0",
-     "MerchantItemData.csv:[0-9]+: 31002021 has the time value 152, but twice its worth is 142"},
+    {"MerchantItemData", ",31002019,53.0", ",31002019,63.0",
+     "MerchantItemData.csv:[0-9]+: 31002019 has the time value 63, but twice its worth is 53"},
+    {"MerchantRewardMilestoneData", "6,3,,", "6,3,energy 200,",
+     "MerchantConfig.csv:2: at level 8 a visit asks for goods worth [0-9]+ and pays [0-9]+"},
+    {"ObstacleRegenData", "30001006,11000000,1200,2,4", "30001006,11000000,1200,2,8",
+     "OrderBoardItemData.csv:[0-9]+: 31001017 is asked for from level 4, but home makes it again only from level 8"},
     {"OrderBoardMilestoneData", "2,360", "2,121", "OrderBoardMilestoneData.csv:3: .* could pass two milestones"},
     {"EventRewardData", "16,31536000", "16,250000", "EventRewardData.csv:2: the first time band must be longer"},
     {"MiniGame2048Config", "128,", "4096,", "MiniGame2048Config.csv:1: 4096 has no row"},
@@ -75,8 +81,13 @@ const std::vector<Breakage> Breakages{
      "DailyCheckInMilestoneData.csv:[0-9]+: 21202010 is not a decoration"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages),
-                         [](const auto& info) { return info.param.Table; });
+// Named by the table, and by their place too where an earlier one breaks the same table.
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenContentTest, testing::ValuesIn(Breakages), [](const auto& info) {
+  const auto earlier = Breakages.begin() + static_cast<ptrdiff_t>(info.index);
+  const bool isRepeated =
+      std::any_of(Breakages.begin(), earlier, [&](const Breakage& other) { return other.Table == info.param.Table; });
+  return isRepeated ? info.param.Table + std::to_string(info.index) : info.param.Table;
+});
 
 }  // namespace
 

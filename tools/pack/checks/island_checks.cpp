@@ -126,6 +126,26 @@ void CheckQuestActions(Report& report, const Islands& islands) {
   });
 }
 
+// Clearing pays its energy in experience, and in goods worth no less than this share of it. A find of the story, which
+// has no worth, is left alone.
+constexpr float LeastWorthPerEnergy = 0.75f;
+
+void GivesTheWorthOfItsEnergy(const Subject& subject, const ObstacleMaterialData::Entry& obstacle) {
+  if (!obstacle.IsExploitByEnergy()) return;
+  float worth = 0;
+  for (const Resource& reward : obstacle.rewards) {
+    const auto number = static_cast<float>(reward.resourceNumber);
+    if (reward.IsItem() && WorthOf(reward.resourceId) <= 0) return;
+    if (reward.IsItem()) worth += WorthOf(reward.resourceId) * number;
+    if (reward.IsMoney(MoneyType::ENERGY)) worth += number;
+    if (reward.IsMoney(MoneyType::GEM)) worth += WorthPerGem * number;
+  }
+  const auto energy = static_cast<float>(obstacle.cost.resourceNumber);
+  subject.Require(worth >= LeastWorthPerEnergy * energy,
+                  "clearing it costs {} energy and gives goods worth {:.1f}, under three quarters of it", energy,
+                  worth);
+}
+
 void CheckObstacles(Report& report) {
   const auto hasPicture = [](const Subject& subject, const auto& row) {
     subject.HasPicture("atlas_map_obstacle", fmt::format("om_{}", row.type));
@@ -137,6 +157,7 @@ void CheckObstacles(Report& report) {
     subject.HasText("obstacle", std::to_string(row.type));
     subject.Require(row.typeAfterExploit < 1 || FootprintOf(row.typeAfterExploit) != Cell{}, "{} has no row",
                     row.typeAfterExploit);
+    GivesTheWorthOfItsEnergy(subject, row);
   });
   report.Each<ObstacleRegenData>(
       [](const Subject& subject, const auto& row) { subject.Names<ObstacleMaterialData>(row.type); });

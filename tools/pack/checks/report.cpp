@@ -7,11 +7,14 @@
 #include "engine/locale/locale.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
 
 namespace Hearth::Pack {
+
+float WorthOf(int itemType) { return RowsOf<ItemData>().GetOrDefault(itemType).energyValue; }
 
 void Subject::NamesQuest(int questId) const {
   if (questId > 0) Names<QuestData>(questId);

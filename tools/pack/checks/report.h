@@ -19,6 +19,12 @@ const auto& RowsOf() {
   return VodeLoader::GetCsv<Table>().data;
 }
 
+// Goods cost a quarter of their worth in gems. Experience is progress rather than worth.
+inline constexpr float WorthPerGem = 4;
+
+// The worth of one unit of the item, 0 for an unknown one.
+float WorthOf(int itemType);
+
 // One row of one file. Each test reports a fault unless it holds, and returns whether it held.
 class Subject {
  public:
