@@ -339,6 +339,30 @@ Check IsWhole(std::string path) {
   };
 }
 
+// Every text under the node that is shown is drawn at that share of its font size or more: a text that overflows its
+// box shrinks, and a caption that another language must shrink to a whisper beside its neighbours has too little room.
+Check IsLegible(std::string path, float share) {
+  return [path, share]() -> Reason {
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    Reason reason;
+    const auto check = [&](Node& node) {
+      if (reason) return false;
+      auto* label = node.Get<Label>();
+      if (!label || label->Text().empty()) return true;
+      const float size = label->Style().Size, drawn = label->Layout().FontSize();
+      if (drawn < size * share)
+        reason = fmt::format("{} is drawn at {:.0f} of its {:.0f} units", node.Path(), drawn, size);
+      return !reason;
+    };
+    for (Node* root : found) {
+      check(*root);
+      ForEachShown(*root, check);
+    }
+    return reason;
+  };
+}
+
 }  // namespace
 
 Vec2 TouchPointOf(const std::string& path) { return TouchPoint(FindShown(path), path); }
@@ -367,6 +391,10 @@ void AddSceneCommands(Runner& runner) {
     return Fits(std::move(paths));
   };
   conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
+  conditions["legible"] = [](Words& words) {
+    std::string path = words.Next("a node's name");
+    return IsLegible(std::move(path), words.Number());
+  };
   conditions["near"] = [](Words& words) {
     std::string first = words.Next("a node's name"), second = words.Next("another node's name");
     return IsNear(std::move(first), std::move(second), words.Number());
