@@ -34,9 +34,13 @@ class DrawingTest : public Testing::SceneFixture {
 
   float CoveredArea() const {
     float area = 0;
-    const auto corner = [this](size_t index) { return _list.Vertices()[_list.Indices()[index]].Position; };
-    for (size_t i = 0; i < _list.Indices().size(); i += 3) {
-      area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+      const auto corner = [&](size_t index) {
+        return _list.Vertices()[batch.FirstVertex + _list.Indices()[batch.FirstIndex + index]].Position;
+      };
+      for (size_t i = 0; i < batch.IndexCount; i += 3) {
+        area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+      }
     }
     return area;
   }
@@ -464,6 +468,50 @@ TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   EXPECT_NEAR(CoveredArea(), 100, 1e-2f) << "an outline leaves out what it does not hold";
   EXPECT_EQ(_list.Vertices()[1].Position, Vec2(20, 0));
   EXPECT_EQ(_list.Vertices()[1].Uv, Vec2(0.6f, 0.8f));
+}
+
+// A glow behind a button leaves out what the button's opaque core hides of it, and only where the button is drawn
+// after it, opaque, over it.
+TEST_F(DrawingTest, APictureHiddenUnderASiblingLeavesOutWhatItsCoreCovers) {
+  const Sprite& rays = Sprites::Get("kit/rays");
+  const Sprite& medallion = Sprites::Get("kit/medallion");
+  ASSERT_TRUE(rays.Core.empty());
+  ASSERT_FALSE(medallion.Core.empty());
+  const auto polygonArea = [](const std::vector<Vec2>& polygon) {
+    float doubled = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+      doubled += glm::determinant(glm::mat2(polygon[i], polygon[(i + 1) % polygon.size()]));
+    return std::abs(doubled) / 2;
+  };
+  const float glowArea = polygonArea(rays.Outline) * 190 * 190;
+  const float scale = std::min(132 / medallion.Size.x, 136 / medallion.Size.y);
+  const float coreArea = polygonArea(medallion.Core) * medallion.Size.x * medallion.Size.y * scale * scale;
+  const float medallionArea = polygonArea(medallion.Outline) * medallion.Size.x * medallion.Size.y * scale * scale;
+  struct Case {
+    std::string_view Glow, Medallion, Why;
+    bool IsCut;
+    bool IsBefore = false;
+  };
+  for (const auto& [glow, over, why, isCut, isBefore] : {
+           Case{"", "", "an opaque sibling drawn after it", true},
+           Case{R"(rotation="30")", "", "turned, as it spins", true},
+           Case{"", R"(color="#ffffff80")", "a translucent sibling hides nothing", false},
+           Case{"", R"(alpha="0.5")", "nor one that fades", false},
+           Case{"", R"(active="false")", "nor one that is not drawn", false},
+           Case{"", "", "nor one drawn before it", false, true},
+       }) {
+    SCOPED_TRACE(why);
+    const std::string glowElement =
+        fmt::format(R"(<Image name="glow" sprite="kit/rays" size="190" {} hidden-under="medallion"/>)", glow);
+    const std::string overElement =
+        fmt::format(R"(<Image name="medallion" sprite="kit/medallion" size="132 136" {}/>)", over);
+    Node& made = Make("<Canvas><Rect>" + (isBefore ? overElement + glowElement : glowElement + overElement) +
+                      "</Rect></Canvas>");
+    DrawScene(_list);
+    const float shownOver = over.find("active") != std::string_view::npos ? 0 : medallionArea;
+    EXPECT_NEAR(CoveredArea(), glowArea + shownOver - (isCut ? coreArea : 0), 1);
+    made.Destroy();
+  }
 }
 
 TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {
