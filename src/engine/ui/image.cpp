@@ -95,7 +95,7 @@ void Image::Draw(DrawList& list, const Bounds& box) {
   if (_fill < 1) return list.DrawFilled(*_sprite, shown, _fillFrom, _fill, Color);
   if (const auto hidden = HiddenPart(list, shown)) {
     const Polygon outline = _sprite->Outline.empty() ? Polygon{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : _sprite->Outline;
-    return list.DrawSpriteParts(*_sprite, shown, PartsAround(outline, *hidden), Color);
+    return list.DrawSpriteShowing(*_sprite, shown, PartsAround(outline, *hidden), Color);
   }
   list.DrawSprite(*_sprite, shown, Color);
 }
@@ -111,37 +111,42 @@ Bounds Image::Shown(const Bounds& box) const {
   return shown;
 }
 
-// Only a picture without a core of its own is cut, since only one drawn whole notes its core; and only under a sibling
-// drawn after it, whole and opaque, where neither has an emphasis or a raise of its own.
+// Only under a picture drawn after this one, whole and opaque, with no emphasis of its own: a child, where this one
+// does not clip its children, or a later sibling, where this one has neither an emphasis nor a raise of its own.
 std::optional<Polygon> Image::HiddenPart(const DrawList& list, const Bounds& shown) const {
+  if (_hiddenUnder.empty()) return std::nullopt;
   const Node& node = GetNode();
   const Rect& own = GetRect();
-  if (_hiddenUnder.empty() || !_sprite->Core.empty() || !node.Parent() || own.Raise || own.Emphasis != 1)
-    return std::nullopt;
-  const Node& parent = *node.Parent();
-  for (int index = node.SiblingIndex() + 1; index < parent.ChildCount(); ++index) {
-    const Node& sibling = parent.Child(index);
-    if (sibling.Name != _hiddenUnder) continue;
-    const Image* over = sibling.Get<Image>();
-    const Rect* box = sibling.Get<Rect>();
-    if (!sibling.IsActiveSelf() || !over || !over->IsActiveAndEnabled() || !box || box->Emphasis != 1 ||
-        !over->_sprite || over->_sprite->IsSliced() || over->_sprite->Core.empty() || over->_fill < 1 ||
-        over->Fit == Fitting::Cover || box->LocalBounds().IsEmpty())
-      return std::nullopt;
-    // The sibling's tint is the parent's, its own alpha and its colour's, where this one's is the parent's and its
-    // own alpha.
-    const float alpha =
-        list.Current.Tint.A / std::min(own.Alpha(), 1.0f) * std::min(box->Alpha(), 1.0f) * over->Color.A;
-    if (DrawList::TintOf(Color::White().WithAlpha(alpha))[3] != 255) return std::nullopt;
-    const Bounds overShown = over->Shown(box->LocalBounds());
-    const Affine toHere = node.WorldTransform().Inverse() * sibling.WorldTransform();
-    Polygon hole;
-    for (const Vec2 corner : over->_sprite->Core) {
-      hole.push_back((toHere.Apply(overShown.At(corner)) - shown.Min) / shown.Size());
-    }
-    return hole;
+  const Node* hider = nullptr;
+  // Its tint is the list's, which holds this one's alpha and its parents', over this one's own alpha for a sibling.
+  float alpha = list.Current.Tint.A;
+  for (int index = 0; index < node.ChildCount() && !hider; ++index) {
+    if (node.Child(index).Name == _hiddenUnder) hider = &node.Child(index);
   }
-  return std::nullopt;
+  if (hider && own.Clips) return std::nullopt;
+  if (!hider && node.Parent() && !own.Raise && own.Emphasis == 1) {
+    const Node& parent = *node.Parent();
+    for (int index = node.SiblingIndex() + 1; index < parent.ChildCount() && !hider; ++index) {
+      if (parent.Child(index).Name == _hiddenUnder) hider = &parent.Child(index);
+    }
+    alpha /= std::min(own.Alpha(), 1.0f);
+  }
+  if (!hider) return std::nullopt;
+  const Image* over = hider->Get<Image>();
+  const Rect* box = hider->Get<Rect>();
+  if (!hider->IsActiveSelf() || !over || !over->IsActiveAndEnabled() || !box || box->Emphasis != 1 || !over->_sprite ||
+      over->_sprite->IsSliced() || over->_sprite->Core.empty() || over->_fill < 1 || over->Fit == Fitting::Cover ||
+      box->LocalBounds().IsEmpty())
+    return std::nullopt;
+  alpha *= std::min(box->Alpha(), 1.0f) * over->Color.A;
+  if (DrawList::TintOf(Color::White().WithAlpha(alpha))[3] != 255) return std::nullopt;
+  const Bounds overShown = over->Shown(box->LocalBounds());
+  const Affine toHere = node.WorldTransform().Inverse() * hider->WorldTransform();
+  Polygon hole;
+  for (const Vec2 corner : over->_sprite->Core) {
+    hole.push_back((toHere.Apply(overShown.At(corner)) - shown.Min) / shown.Size());
+  }
+  return hole;
 }
 
 // A bar shortens instead of being cut, so that it keeps its rounded end.
