@@ -34,9 +34,13 @@ class DrawingTest : public Testing::SceneFixture {
 
   float CoveredArea() const {
     float area = 0;
-    const auto corner = [this](size_t index) { return _list.Vertices()[_list.Indices()[index]].Position; };
-    for (size_t i = 0; i < _list.Indices().size(); i += 3) {
-      area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+      const auto corner = [&](size_t index) {
+        return _list.Vertices()[batch.FirstVertex + _list.Indices()[batch.FirstIndex + index]].Position;
+      };
+      for (size_t i = 0; i < batch.IndexCount; i += 3) {
+        area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+      }
     }
     return area;
   }
@@ -464,6 +468,70 @@ TEST_F(DrawingTest, FillsAndSlicesCoverExactlyTheirShare) {
   EXPECT_NEAR(CoveredArea(), 100, 1e-2f) << "an outline leaves out what it does not hold";
   EXPECT_EQ(_list.Vertices()[1].Position, Vec2(20, 0));
   EXPECT_EQ(_list.Vertices()[1].Uv, Vec2(0.6f, 0.8f));
+}
+
+// A glow behind a button, or a button behind its icon, leaves out what the opaque core of the picture drawn over it
+// hides, and only where that picture is drawn after it, opaque, over it.
+TEST_F(DrawingTest, APictureHiddenUnderAnotherLeavesOutWhatItsCoreCovers) {
+  const Sprite& rays = Sprites::Get("kit/rays");
+  const Sprite& medallion = Sprites::Get("kit/medallion");
+  ASSERT_TRUE(rays.Core.empty());
+  ASSERT_FALSE(medallion.Core.empty());
+  const auto polygonArea = [](const std::vector<Vec2>& polygon) {
+    float doubled = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+      doubled += glm::determinant(glm::mat2(polygon[i], polygon[(i + 1) % polygon.size()]));
+    return std::abs(doubled) / 2;
+  };
+  const float glowArea = polygonArea(rays.Outline) * 190 * 190;
+  const float scale = std::min(132 / medallion.Size.x, 136 / medallion.Size.y);
+  const float coreArea = polygonArea(medallion.Core) * medallion.Size.x * medallion.Size.y * scale * scale;
+  const float medallionArea = polygonArea(medallion.Outline) * medallion.Size.x * medallion.Size.y * scale * scale;
+  enum class Place { After, Within, Before };
+  struct Case {
+    std::string_view Glow, Medallion;
+    Place Where;
+    bool IsCut;
+    std::string_view Why;
+  };
+  for (const auto& [glow, over, where, isCut, why] : {
+           Case{"", "", Place::After, true, "an opaque sibling drawn after it"},
+           Case{R"(rotation="30")", "", Place::After, true, "turned, as it spins"},
+           Case{"", "", Place::Within, true, "an opaque child"},
+           Case{R"(clip="true")", "", Place::Within, false, "not a child where it clips, as the child may reach out"},
+           Case{"", R"(color="#ffffff80")", Place::After, false, "a translucent sibling hides nothing"},
+           Case{"", R"(alpha="0.5")", Place::Within, false, "nor a child that fades"},
+           Case{"", R"(active="false")", Place::After, false, "nor one that is not drawn"},
+           Case{"", "", Place::Before, false, "nor one drawn before it"},
+       }) {
+    SCOPED_TRACE(why);
+    const std::string glowElement =
+        fmt::format(R"(<Image name="glow" sprite="kit/rays" size="190" {} hidden-under="medallion">)", glow);
+    const std::string overElement =
+        fmt::format(R"(<Image name="medallion" sprite="kit/medallion" size="132 136" {}/>)", over);
+    const std::string elements = where == Place::Within  ? glowElement + overElement + "</Image>"
+                                 : where == Place::After ? glowElement + "</Image>" + overElement
+                                                         : overElement + glowElement + "</Image>";
+    Node& made = Make("<Canvas><Rect>" + elements + "</Rect></Canvas>");
+    DrawScene(_list);
+    const float shownOver = over.find("active") != std::string_view::npos ? 0 : medallionArea;
+    EXPECT_NEAR(CoveredArea(), glowArea + shownOver - (isCut ? coreArea : 0), 1);
+    made.Destroy();
+  }
+
+  // A picture drawn in parts still notes its whole core, for the world under the ring that its icon leaves.
+  const Vec2 underRing = ViewCamera::Main().View().Inverse().Apply(Screen::Area().Center() + Vec2(45, 0));
+  Make(fmt::format(R"(<SpriteRenderer sprite="white" color="#070000" x="{}" y="{}" scale="0.1"/>)", underRing.x,
+                   underRing.y));
+  for (const std::string_view hidden : {"", R"(hidden-under="icon")"}) {
+    SCOPED_TRACE(hidden);
+    Node& made = Make(fmt::format(R"(<Canvas><Image sprite="kit/medallion" size="132 136" {}>
+      <Image name="icon" sprite="kit/medallion" size="40"/></Image></Canvas>)",
+                                  hidden));
+    DrawScene(_list);
+    EXPECT_FALSE(std::ranges::any_of(_list.Vertices(), [](const auto& vertex) { return vertex.Tint[0] == 7; }));
+    made.Destroy();
+  }
 }
 
 TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {

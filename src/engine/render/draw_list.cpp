@@ -143,10 +143,14 @@ void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds&
   NoteCores->Add(std::span(core, count), within);
 }
 
-void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
+void DrawList::NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color) {
   if (NoteCores && (!sprite.Core.empty() || &sprite == &Sprites::White()) && ToBytes(Shade(color))[3] == 255) {
     NoteCore(sprite, Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min}, {Vec2(0), Vec2(1)});
   }
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, const Bounds& box, Color color) {
+  NoteWholeCore(sprite, box, color);
   const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
   if (sprite.Outline.empty()) return DrawQuad(*sprite.Page, box, sprite.Uv, color, isHalfSize);
   const auto tint = ToBytes(Shade(color));
@@ -160,6 +164,12 @@ void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::spa
   if (tint[3] == 0) return;
   const bool isHalfSize = PrefersHalfSize(sprite, box.Size());
   for (const auto& part : parts) DrawPolygon(sprite, box, isHalfSize, part, tint);
+}
+
+void DrawList::DrawSpriteShowing(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
+                                 Color color) {
+  NoteWholeCore(sprite, box, color);
+  DrawSpriteParts(sprite, box, parts, color);
 }
 
 void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const PartCorner> corners,

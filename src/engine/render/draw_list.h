@@ -150,6 +150,10 @@ class DrawList {
   // Only these convex parts of the picture, in the coordinates of its outline; none draws nothing.
   void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
                        Color color = {});
+  // The picture as DrawSprite draws it, its core noted, but only these convex parts of it, in the coordinates of its
+  // outline: for a picture of which the rest lies under opaque pictures drawn after it.
+  void DrawSpriteShowing(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
+                         Color color = {});
   // A corner of a part, in the coordinates of the picture's outline, and where PageAt puts it on the page.
   struct PartCorner {
     Vec2 At;
@@ -205,6 +209,8 @@ class DrawList {
   // Notes the part of a picture's core, in the coordinates of its outline, that lies within `part`, as `place` puts
   // the outline on the screen.
   void NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part);
+  // Notes the core of the whole picture stretched over `box`, where it is drawn with an opaque tint.
+  void NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
   // From the coordinates of the picture's outline to those of its page.
   static Affine PageOf(const Sprite& sprite) {

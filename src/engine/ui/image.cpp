@@ -4,8 +4,46 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
+#include "engine/ui/rect.h"
 
 namespace Hearth::Engine {
+namespace {
+
+using Polygon = std::vector<Vec2>;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The part of a convex polygon on one side of the line from `from` to `to`: the left for a `side` of 1, the right
+// for -1.
+Polygon Beside(const Polygon& polygon, Vec2 from, Vec2 to, float side) {
+  Polygon kept;
+  const auto depth = [&](Vec2 point) { return side * Cross(to - from, point - from); };
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 here = polygon[i], next = polygon[(i + 1) % polygon.size()];
+    const float hereDepth = depth(here), nextDepth = depth(next);
+    if (hereDepth >= 0) kept.push_back(here);
+    if ((hereDepth >= 0) != (nextDepth >= 0)) kept.push_back(glm::mix(here, next, hereDepth / (hereDepth - nextDepth)));
+  }
+  return kept;
+}
+
+// Convex parts that together make up the convex `outline` less the convex `hole`, none over another: what lies
+// outside the hole's first edge, then what of the rest lies outside its second, and so on.
+std::vector<Polygon> PartsAround(Polygon outline, const Polygon& hole) {
+  float doubledArea = 0;
+  for (size_t i = 0; i < hole.size(); ++i) doubledArea += Cross(hole[i], hole[(i + 1) % hole.size()]);
+  // The hole lies to the left of its edges when they run anticlockwise.
+  const float inside = doubledArea > 0 ? 1 : -1;
+  std::vector<Polygon> parts;
+  for (size_t i = 0; i < hole.size() && outline.size() >= 3; ++i) {
+    const Vec2 from = hole[i], to = hole[(i + 1) % hole.size()];
+    if (Polygon outside = Beside(outline, from, to, -inside); outside.size() >= 3) parts.push_back(std::move(outside));
+    outline = Beside(outline, from, to, inside);
+  }
+  return parts;
+}
+
+}  // namespace
 
 void Image::Read(const Attributes& read) {
   const bool hasColor = read(Color, "color");
@@ -16,6 +54,7 @@ void Image::Read(const Attributes& read) {
   read(Fit, "fit", {{"contain", Fitting::Contain}, {"cover", Fitting::Cover}, {"stretch", Fitting::Stretch}});
   read(_borderScale, "border-scale");
   read(FlipX, "flip-x");
+  read(_hiddenUnder, "hidden-under");
   read(_fill, "fill");
   using enum FillFrom;
   read(_fillFrom, "fill-from",
@@ -51,19 +90,63 @@ void Image::Draw(DrawList& list, const Bounds& box) {
   if (!_sprite || _fill <= 0 || box.IsEmpty()) return;
   if (_sprite->IsSliced()) return DrawSliced(list, box);
 
+  const Bounds shown = Shown(box);
+  if (Fit == Fitting::Cover) list.ClipTo(box);
+  if (_fill < 1) return list.DrawFilled(*_sprite, shown, _fillFrom, _fill, Color);
+  if (const auto hidden = HiddenPart(list, shown)) {
+    const Polygon outline = _sprite->Outline.empty() ? Polygon{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : _sprite->Outline;
+    return list.DrawSpriteShowing(*_sprite, shown, PartsAround(outline, *hidden), Color);
+  }
+  list.DrawSprite(*_sprite, shown, Color);
+}
+
+Bounds Image::Shown(const Bounds& box) const {
   Bounds shown = box;
   if (Fit != Fitting::Stretch) {
     const Vec2 scales = box.Size() / _sprite->Size;
     const float scale = Fit == Fitting::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
     shown = Bounds::Around(box.Center(), _sprite->Size * scale);
   }
-  if (Fit == Fitting::Cover) list.ClipTo(box);
   if (FlipX) std::swap(shown.Min.x, shown.Max.x);
-  if (_fill < 1) {
-    list.DrawFilled(*_sprite, shown, _fillFrom, _fill, Color);
-  } else {
-    list.DrawSprite(*_sprite, shown, Color);
+  return shown;
+}
+
+// Only under a picture drawn after this one, whole and opaque, with no emphasis of its own: a child, where this one
+// does not clip its children, or a later sibling, where this one has neither an emphasis nor a raise of its own.
+std::optional<Polygon> Image::HiddenPart(const DrawList& list, const Bounds& shown) const {
+  if (_hiddenUnder.empty()) return std::nullopt;
+  const Node& node = GetNode();
+  const Rect& own = GetRect();
+  const Node* hider = nullptr;
+  // Its tint is the list's, which holds this one's alpha and its parents', over this one's own alpha for a sibling.
+  float alpha = list.Current.Tint.A;
+  for (int index = 0; index < node.ChildCount() && !hider; ++index) {
+    if (node.Child(index).Name == _hiddenUnder) hider = &node.Child(index);
   }
+  if (hider && own.Clips) return std::nullopt;
+  if (!hider && node.Parent() && !own.Raise && own.Emphasis == 1) {
+    const Node& parent = *node.Parent();
+    for (int index = node.SiblingIndex() + 1; index < parent.ChildCount() && !hider; ++index) {
+      if (parent.Child(index).Name == _hiddenUnder) hider = &parent.Child(index);
+    }
+    alpha /= std::min(own.Alpha(), 1.0f);
+  }
+  if (!hider) return std::nullopt;
+  const Image* over = hider->Get<Image>();
+  const Rect* box = hider->Get<Rect>();
+  if (!hider->IsActiveSelf() || !over || !over->IsActiveAndEnabled() || !box || box->Emphasis != 1 || !over->_sprite ||
+      over->_sprite->IsSliced() || over->_sprite->Core.empty() || over->_fill < 1 || over->Fit == Fitting::Cover ||
+      box->LocalBounds().IsEmpty())
+    return std::nullopt;
+  alpha *= std::min(box->Alpha(), 1.0f) * over->Color.A;
+  if (DrawList::TintOf(Color::White().WithAlpha(alpha))[3] != 255) return std::nullopt;
+  const Bounds overShown = over->Shown(box->LocalBounds());
+  const Affine toHere = node.WorldTransform().Inverse() * hider->WorldTransform();
+  Polygon hole;
+  for (const Vec2 corner : over->_sprite->Core) {
+    hole.push_back((toHere.Apply(overShown.At(corner)) - shown.Min) / shown.Size());
+  }
+  return hole;
 }
 
 // A bar shortens instead of being cut, so that it keeps its rounded end.
