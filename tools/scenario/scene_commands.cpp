@@ -321,6 +321,33 @@ Check IsNear(std::string first, std::string second, float most) {
   };
 }
 
+// No picture under the one overlaps a picture under the other, as a hint's hand leaves the icon that it points at
+// in sight.
+Check IsApart(std::string first, std::string second) {
+  return [first, second]() -> Reason {
+    std::vector<std::pair<Node*, Bounds>> pictures[2];
+    for (int index = 0; index < 2; ++index) {
+      const std::string& path = index ? second : first;
+      const auto found = FindShown(path);
+      if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+      const auto collect = [&](Node& node) {
+        if (node.Get<Image>() && node.Get<Rect>()) pictures[index].emplace_back(&node, VisibleBox(node));
+        return true;
+      };
+      for (Node* root : found) {
+        collect(*root);
+        ForEachShown(*root, collect);
+      }
+    }
+    for (const auto& [a, boxA] : pictures[0]) {
+      for (const auto& [b, boxB] : pictures[1]) {
+        if (!boxA.Intersection(boxB).IsEmpty()) return fmt::format("{} overlaps {}", b->Path(), a->Path());
+      }
+    }
+    return std::nullopt;
+  };
+}
+
 // Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
 Check IsWhole(std::string path) {
   return [path]() -> Reason {
@@ -365,6 +392,10 @@ void AddSceneCommands(Runner& runner) {
     std::vector<std::string> paths{words.Next("a node's name")};
     for (std::string& path : words.Rest()) paths.push_back(std::move(path));
     return Fits(std::move(paths));
+  };
+  conditions["apart"] = [](Words& words) {
+    std::string first = words.Next("a node's name"), second = words.Next("another node's name");
+    return IsApart(std::move(first), std::move(second));
   };
   conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
   conditions["near"] = [](Words& words) {
