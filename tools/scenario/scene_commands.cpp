@@ -348,6 +348,36 @@ Check IsApart(std::string first, std::string second) {
   };
 }
 
+// Every letter of the texts under the node is drawn at least so many screen units high, as a price that a phone's
+// screen must show readably.
+Check IsLegible(std::string path, float least) {
+  return [path, least]() -> Reason {
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    Reason smallest;
+    float smallestSize = least;
+    const auto check = [&](Node& node) {
+      auto* label = node.Get<Label>();
+      const Rect* rect = node.Get<Rect>();
+      if (!label || !rect || rect->LocalBounds().IsEmpty()) return true;
+      const float scale = rect->ScreenBounds().Size().y / rect->LocalBounds().Size().y;
+      for (const auto& line : label->Layout().Lines()) {
+        for (const auto& glyph : line.Glyphs) {
+          if (glyph.Size * scale >= smallestSize) continue;
+          smallestSize = glyph.Size * scale;
+          smallest = fmt::format("{} \"{}\" is drawn {:.0f} units high", node.Path(), line.Text, smallestSize);
+        }
+      }
+      return true;
+    };
+    for (Node* root : found) {
+      check(*root);
+      ForEachShown(*root, check);
+    }
+    return smallest;
+  };
+}
+
 // Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
 Check IsWhole(std::string path) {
   return [path]() -> Reason {
@@ -396,6 +426,10 @@ void AddSceneCommands(Runner& runner) {
   conditions["apart"] = [](Words& words) {
     std::string first = words.Next("a node's name"), second = words.Next("another node's name");
     return IsApart(std::move(first), std::move(second));
+  };
+  conditions["legible"] = [](Words& words) {
+    std::string path = words.Next("a node's name");
+    return IsLegible(std::move(path), words.Number());
   };
   conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
   conditions["near"] = [](Words& words) {
