@@ -16,6 +16,7 @@
 #include "startup/domain/messages.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/screen_utils.h"
+#include "ui/main_screen/flying_rewards.h"
 #include "ui/ui_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
@@ -69,11 +70,19 @@ void AddConditions(Runner& runner) {
   };
 }
 
-// Until a second has passed without one, since closing a popup makes room for the next.
+Reason WhyRewardsFly() {
+  const Panel* screen = UiManager::Instance().Screens().Find(ScreenUtils::GamePlay);
+  const auto* flights = screen ? screen->GetNode().Get<UI::FlyingRewards>() : nullptr;
+  return flights && flights->IsFlying() ? Reason("rewards are still flying") : std::nullopt;
+}
+
+// Until a second has passed without one, since closing a popup makes room for the next. The popups that wait for
+// the rewards in flight fall due as the last of them lands.
 void DismissPopups(Runner& runner) {
   constexpr int MostPopups = 20;
   for (int closed = 0; closed < MostPopups; ++closed) {
     VodeMessenger::Publish(Signals::AutoOpenModal, false);
+    runner.Until(WhyRewardsFly);
     runner.Wait(1);
     const UiManager& ui = UiManager::Instance();
     Modal* modal = ui.AboveModals().Top() ? ui.AboveModals().Top() : ui.Modals().Top();

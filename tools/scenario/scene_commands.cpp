@@ -321,6 +321,63 @@ Check IsNear(std::string first, std::string second, float most) {
   };
 }
 
+// No picture under the one overlaps a picture under the other, as a hint's hand leaves the icon that it points at
+// in sight.
+Check IsApart(std::string first, std::string second) {
+  return [first, second]() -> Reason {
+    std::vector<std::pair<Node*, Bounds>> pictures[2];
+    for (int index = 0; index < 2; ++index) {
+      const std::string& path = index ? second : first;
+      const auto found = FindShown(path);
+      if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+      const auto collect = [&](Node& node) {
+        if (node.Get<Image>() && node.Get<Rect>()) pictures[index].emplace_back(&node, VisibleBox(node));
+        return true;
+      };
+      for (Node* root : found) {
+        collect(*root);
+        ForEachShown(*root, collect);
+      }
+    }
+    for (const auto& [a, boxA] : pictures[0]) {
+      for (const auto& [b, boxB] : pictures[1]) {
+        if (!boxA.Intersection(boxB).IsEmpty()) return fmt::format("{} overlaps {}", b->Path(), a->Path());
+      }
+    }
+    return std::nullopt;
+  };
+}
+
+// Every letter of the texts under the node is drawn at least so many screen units high, as a price that a phone's
+// screen must show readably.
+Check IsLegible(std::string path, float least) {
+  return [path, least]() -> Reason {
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    Reason smallest;
+    float smallestSize = least;
+    const auto check = [&](Node& node) {
+      auto* label = node.Get<Label>();
+      const Rect* rect = node.Get<Rect>();
+      if (!label || !rect || rect->LocalBounds().IsEmpty()) return true;
+      const float scale = rect->ScreenBounds().Size().y / rect->LocalBounds().Size().y;
+      for (const auto& line : label->Layout().Lines()) {
+        for (const auto& glyph : line.Glyphs) {
+          if (glyph.Size * scale >= smallestSize) continue;
+          smallestSize = glyph.Size * scale;
+          smallest = fmt::format("{} \"{}\" is drawn {:.0f} units high", node.Path(), line.Text, smallestSize);
+        }
+      }
+      return true;
+    };
+    for (Node* root : found) {
+      check(*root);
+      ForEachShown(*root, check);
+    }
+    return smallest;
+  };
+}
+
 // Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
 Check IsWhole(std::string path) {
   return [path]() -> Reason {
@@ -341,7 +398,7 @@ Check IsWhole(std::string path) {
 
 // Every text under the node that is shown is drawn at that share of its font size or more: a text that overflows its
 // box shrinks, and a caption that another language must shrink to a whisper beside its neighbours has too little room.
-Check IsLegible(std::string path, float share) {
+Check IsUnshrunk(std::string path, float share) {
   return [path, share]() -> Reason {
     const auto found = FindShown(path);
     if (found.empty()) return fmt::format("\"{}\" is not shown", path);
@@ -390,10 +447,18 @@ void AddSceneCommands(Runner& runner) {
     for (std::string& path : words.Rest()) paths.push_back(std::move(path));
     return Fits(std::move(paths));
   };
-  conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
+  conditions["apart"] = [](Words& words) {
+    std::string first = words.Next("a node's name"), second = words.Next("another node's name");
+    return IsApart(std::move(first), std::move(second));
+  };
   conditions["legible"] = [](Words& words) {
     std::string path = words.Next("a node's name");
     return IsLegible(std::move(path), words.Number());
+  };
+  conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
+  conditions["unshrunk"] = [](Words& words) {
+    std::string path = words.Next("a node's name");
+    return IsUnshrunk(std::move(path), words.Number());
   };
   conditions["near"] = [](Words& words) {
     std::string first = words.Next("a node's name"), second = words.Next("another node's name");

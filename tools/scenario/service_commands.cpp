@@ -121,6 +121,10 @@ void AddServiceCommands(Runner& runner) {
   };
 
   commands["advert"] = [&](Words& words) {
+    if (words.Accept("pays")) {
+      runner.Game.Services().Switches.AdvertRevenue = words.Number();
+      return;
+    }
     runner.Game.Services().Switches.HasNoAdvertFill = words.Accept("no-fill");
     if (runner.Game.Services().Switches.HasNoAdvertFill) return;
     using enum AdvertOutcome;

@@ -115,6 +115,14 @@ void FlyingRewards::DoShowFlyingRewardOnUI(const Resource& resource, Vec2 screen
   });
 }
 
+bool FlyingRewards::IsFlying() const {
+  if (!_canvasRect) return false;
+  for (int index = 0; index < _canvasRect->ChildCount(); ++index) {
+    if (_canvasRect->Child(index).IsActiveSelf()) return true;
+  }
+  return false;
+}
+
 Ref<TargetFlyingItem> FlyingRewards::GetFlyingTargetAnchorByResource(const Resource& resource) const {
   const int id = resource.resourceId;
   if (resource.IsItem() && !ItemUtils::IsFood(id)) return _storageAnchor;

@@ -28,6 +28,8 @@ class FlyingRewards : public Widget {
   // Also puts the new baskets on the island.
   void DoShowFlyingItemToBasket(Vec2 start, const std::vector<Shared<ResourceBasket>>& newBaskets,
                                 const std::vector<BasketTopUp>& oldBaskets);
+  // Whether an icon is still on its way over the interface. Each landing publishes `FlyingItemReached`.
+  bool IsFlying() const;
 
  private:
   void Bind(Binder& bind) override;

@@ -9,6 +9,7 @@
 #include "quests/domain/messages.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/purchases/pack_lookups.h"
+#include "ui/main_screen/flying_rewards.h"
 #include "ui/overlays/activity_loading.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
@@ -69,6 +70,9 @@ void PopupScheduler::OnEnable() {
   _subscriptions.On<Vode::Quest::QuestConversationOpenOutbound>(
       [this](const auto& result) { std::erase(_questConversations, result.QuestId); });
   _subscriptions.On(Signals::TriggerEventPack, this, &PopupScheduler::TriggerEventPack);
+  _subscriptions.On(Signals::FlyingItemReached, [this](const Resource&) {
+    if (_isWaitingForLanding && !GetNode().Get<FlyingRewards>()->IsFlying()) AutoOpenModal();
+  });
   RaiseOn(Signals::TriggerModalPiggyBank, _isTriggerPiggyBank);
   RaiseOn(Signals::TriggerRemoveAds, _isTriggerRemoveAds);
   RaiseOn(Signals::TriggerReview, _isTriggerReview);
@@ -100,8 +104,13 @@ void PopupScheduler::OpenNext() {
   if (!map || !IsActiveAndEnabled()) return;
   if (!TutorialManager::IsCompleted()) TutorialManager::TurnOnTutorial();
   if (UiManager::Instance().Activities().Find(ActivityLoading::Address)) return;
-  if (!map->pickItemController->CanAutoOpenModal(true) || OpenPopupLevelUp()) return;
+  if (!map->pickItemController->CanAutoOpenModal(true)) return;
+  // The popups wait for the rewards that still fly to land, so that none crosses their words; the last landing runs
+  // the scheduler again. The tutorial's conversations stand above the rewards and go on.
+  _isWaitingForLanding = GetNode().Get<FlyingRewards>()->IsFlying();
+  if (!_isWaitingForLanding && OpenPopupLevelUp()) return;
   if (TutorialManager::IsShowing()) return OpenQuestConversation();
+  if (_isWaitingForLanding) return;
 
   Singleton::Of<PlayerService>().CalculateNewDay();
   if (OpenPopupDailyCheckIn() || OpenPopupRankingReward() || OpenPopupMerchantReward() || OpenPopupOffer()) return;

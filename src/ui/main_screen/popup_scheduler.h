@@ -53,6 +53,8 @@ class PopupScheduler : public Component {
   bool _isTriggerPiggyBank = false;
   bool _isTriggerRemoveAds = false;
   bool _isTriggerReview = false;
+  // A run found rewards in flight and left its popup for the last of them to land.
+  bool _isWaitingForLanding = false;
   SubscriptionBag _subscriptions;
 };
 

@@ -57,8 +57,8 @@ void AnimatedHand::DisableHand() {
 void TutorialHand::PointAt(Rect& target, bool isUp) {
   _start = _end = target;
   // The hand hangs down and to the right of its fingertip when up, and to the left when turned: the fingertip goes
-  // to that edge of the target, so that the hand leaves the rest of it in sight.
-  _touchedStart = _touchedEnd = isUp ? Vec2(0.72f, 0.3f) : Vec2(0.06f, 0.5f);
+  // to that edge of the target, so that the hand leaves the rest of it in sight, as the icon of a round button.
+  _touchedStart = _touchedEnd = isUp ? Vec2(0.72f, 0.1f) : Vec2(0.06f, 0.5f);
   SetupHandDirection(isUp);
   PlayTouch();
 }
