@@ -433,6 +433,10 @@ TEST_F(DrawingTest, AShadeBlendsIntoTheTintsOfWhatWasDrawnBeforeIt) {
   };
   const auto levels = [](Color color) { return std::array<float, 3>{color.R, color.G, color.B}; };
   const auto tintAt = [&](size_t quad) { return _list.Vertices()[4 * quad].Tint; };
+  for (size_t vertex = 0; vertex < unshaded.Vertices().size(); ++vertex) {
+    EXPECT_EQ(_list.Vertices()[vertex].Tint, tintAt(vertex / 4)) << "every corner alike, at " << vertex;
+    EXPECT_EQ(_list.Vertices()[vertex].Tint[3], unshaded.Vertices()[vertex].Tint[3]) << "the alpha kept, at " << vertex;
+  }
   for (size_t channel = 0; channel < 3; ++channel) {
     SCOPED_TRACE(channel);
     EXPECT_NEAR(tintAt(0)[channel], blended(levels(plain)[channel], channel), 0.5) << "a plain shape, exactly";

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -475,11 +476,28 @@ void DrawList::ShadeAll(Color shade) {
       shaded[1][channel][byte] = ToByte(kept * level + added[channel]);
     }
   }
+  // The corners of a picture share its tint, and so do most pictures drawn one after another, so the last tint and its
+  // shade are kept, and a vertex whose tint is the same is one load, a comparison and one store of four bytes.
+  Vertex* const vertices = _vertices.data();
   for (const Batch& batch : _batches) {
     const auto& table = shaded[batch.Page == Sprites::White().Page ? 1 : 0];
-    for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
-      std::array<uint8_t, 4>& tint = _vertices.data()[i].Tint;
-      for (size_t channel = 0; channel < added.size(); ++channel) tint[channel] = table[channel][tint[channel]];
+    const auto shadeOf = [&table](uint32_t word) {
+      std::array<uint8_t, 4> tint;
+      std::memcpy(tint.data(), &word, sizeof word);
+      for (size_t channel = 0; channel < table.size(); ++channel) tint[channel] = table[channel][tint[channel]];
+      std::memcpy(&word, tint.data(), sizeof word);
+      return word;
+    };
+    uint32_t last = 0, lastShaded = shadeOf(last);
+    Vertex* const end = vertices + batch.FirstVertex + batch.VertexCount;
+    for (Vertex* vertex = vertices + batch.FirstVertex; vertex != end; ++vertex) {
+      uint32_t tint;
+      std::memcpy(&tint, vertex->Tint.data(), sizeof tint);
+      if (tint != last) [[unlikely]] {
+        last = tint;
+        lastShaded = shadeOf(tint);
+      }
+      std::memcpy(vertex->Tint.data(), &lastShaded, sizeof lastShaded);
     }
   }
   _backgroundShades.push_back(shade);

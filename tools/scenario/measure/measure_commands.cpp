@@ -73,28 +73,32 @@ void MeasureVoyage(Runner& runner, Words& words) {
               }));
 }
 
-// The weather is rolled when an island opens and changes by itself, and rain adds a screen of shade, so frames are
-// measured dry: otherwise a figure moves by a screen whenever anything before the pan draws one random number more.
-// The weather is found once: a search of the island's whole tree before each frame pushed the frame's drawables out of
-// the caches and made the frame a quarter to a half slower.
-class DryWeather {
+// The weather is rolled when an island opens and changes by itself, and rain adds its drops and a shade of every
+// vertex, so frames are measured in a weather that is kept, dry unless a measure says otherwise: otherwise a figure
+// moves whenever anything before the pan draws one random number more. The weather is found once: a search of the
+// island's whole tree before each frame pushed the frame's drawables out of the caches and made the frame a quarter to
+// a half slower.
+class KeptWeather {
  public:
-  DryWeather() : _weather(MapManager::Instance()->GetNode().GetInChildren<Manager::MapEnvironment>()) {}
+  using Weather = Manager::MapEnvironment::Weather;
+
+  explicit KeptWeather(Weather kept = Weather::Sunny)
+      : _environment(MapManager::Instance()->GetNode().GetInChildren<Manager::MapEnvironment>()), _kept(kept) {}
 
   void Keep() {
-    using Weather = Manager::MapEnvironment::Weather;
-    if (_weather && _weather->CurrentWeather() != Weather::Sunny) _weather->ChangeWeather(Weather::Sunny, 0);
+    if (_environment && _environment->CurrentWeather() != _kept) _environment->ChangeWeather(_kept, 0);
   }
 
  private:
-  Manager::MapEnvironment* _weather;
+  Manager::MapEnvironment* _environment;
+  Weather _kept;
 };
 
 void MeasureFrames(Runner& runner, Words&) {
   constexpr int Rounds = 3;
   DrawList list;
   std::vector<double> times, drawCalls, overdraws;
-  DryWeather dry;
+  KeptWeather dry;
   for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
     dry.Keep();
     times.push_back(PanFrameMs(runner, frame, list));
@@ -122,19 +126,41 @@ Node& AddCrowd(int copies) {
   return crowd;
 }
 
-// Rounds with and without the crowd take turns, so that a busy machine slows both alike.
-void MeasureCrowd(Runner& runner, Words&) {
+// The median frames of the pan with a crowd and without it.
+struct CrowdFrames {
+  double Crowded, Plain;
+};
+
+// Rounds with and without the crowd take turns, so that a busy machine slows both alike. The first second, in which
+// the weather's first drops fall or its last ones land, is not counted.
+CrowdFrames PanByTurns(Runner& runner, Node& crowd, KeptWeather& weather) {
   constexpr int Rounds = 4;
+  DrawList list;
+  crowd.SetActive(false);
+  for (int frame = 0; frame < FrameClock::StepsPerSecond; ++frame) {
+    weather.Keep();
+    PanFrameMs(runner, frame, list);
+  }
+  std::vector<double> plain, crowded;
+  for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
+    weather.Keep();
+    crowd.SetActive(frame / PanFrames % 2 == 1);
+    (crowd.IsActive() ? crowded : plain).push_back(PanFrameMs(runner, frame, list));
+  }
+  return {Median(crowded), Median(plain)};
+}
+
+// Dry, as the frames are measured, so that the figure does not hang on the weather; beside it the same in the rain,
+// whose shade is a pass over every vertex that the crowd adds and whose drops add to the plain frame.
+void MeasureCrowd(Runner& runner, Words&) {
   for (const auto& [copies, name] : {std::pair{3, "frame_4x_objects_ratio"}, {15, "frame_16x_objects_ratio"}}) {
     Node& crowd = AddCrowd(copies);
-    DrawList list;
-    std::vector<double> plain, crowded;
-    for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
-      crowd.SetActive(frame / PanFrames % 2 == 1);
-      (crowd.IsActive() ? crowded : plain).push_back(PanFrameMs(runner, frame, list));
-    }
-    fmt::print("{} {:.4g} crowded_ms={:.3g},plain_ms={:.3g}\n", name, Median(crowded) / Median(plain), Median(crowded),
-               Median(plain));
+    KeptWeather dry, rain(KeptWeather::Weather::Rain);
+    const CrowdFrames inDry = PanByTurns(runner, crowd, dry), inRain = PanByTurns(runner, crowd, rain);
+    fmt::print(
+        "{} {:.4g} crowded_ms={:.3g},plain_ms={:.3g},rain_ratio={:.4g},rain_crowded_ms={:.3g},rain_plain_ms={:.3g}\n",
+        name, inDry.Crowded / inDry.Plain, inDry.Crowded, inDry.Plain, inRain.Crowded / inRain.Plain, inRain.Crowded,
+        inRain.Plain);
     crowd.Destroy();
   }
 }
@@ -183,7 +209,7 @@ void MeasureStill(Runner& runner, Words& words) {
   const auto spell = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(words.Seconds()));
   const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / FrameClock::StepsPerSecond;
   // With no weather, as the figure is defined: the drops already falling have landed before it begins.
-  DryWeather dry;
+  KeptWeather dry;
   dry.Keep();
   runner.Wait(3);
   const double cpuStart = CpuMs(), wallStart = WallMs();
