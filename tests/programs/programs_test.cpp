@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
@@ -78,6 +79,10 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
   // Slanted away from the diagonals, as a palm's trunk, and a wedge that a few corners hold.
   Write("content/art/a/bar.svg", svg("<line x1='6' y1='58' x2='58' y2='28' stroke='black' stroke-width='6'/>"));
   Write("content/art/a/wedge.svg", svg("<polygon points='6,58 58,58 6,26'/>"));
+  // A haze of alpha 2 in 255 over all of the box, too faint to count, around a small disc, and in a corner a mark of
+  // alpha 7, faint but ink.
+  Write("content/art/a/haze.svg", svg("<rect width='64' height='64' fill-opacity='0.008'/><circle cx='32' cy='32' "
+                                      "r='12'/><rect x='4' y='4' width='4' height='4' fill-opacity='0.02'/>"));
   ASSERT_EQ(Pack(), 0) << _output;
   const Engine::CsvFile index(_folder / "built/atlases/a.csv");
   const auto rowOf = [&](const std::string& address) -> const auto& {
@@ -93,7 +98,8 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
     float MostShare;
   };
   for (const auto& [address, leastCorners, mostCorners, mostShare] :
-       {Case{"a/disc", 8, 8, 0.7f}, Case{"a/bar", 3, 8, 0.35f}, Case{"a/wedge", 3, 4, 0.45f}}) {
+       {Case{"a/disc", 8, 8, 0.7f}, Case{"a/bar", 3, 8, 0.35f}, Case{"a/wedge", 3, 4, 0.45f},
+        Case{"a/haze", 3, 8, 0.45f}}) {
     SCOPED_TRACE(address);
     const auto& row = rowOf(address);
     const auto words = Engine::SplitWords(index.Text(row, "outline"));
@@ -118,9 +124,18 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
     }
     EXPECT_LT(std::abs(doubled) / 2, mostShare * 64 * 64);
     const int left = static_cast<int>(index.Number(row, "x")), top = static_cast<int>(index.Number(row, "y"));
+    // Texels fainter than this are not ink.
+    constexpr uint8_t InkAlpha = 4;
+    int faintOutside = 0;
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) {
-        if (page.At(left + x, top + y).A == 0) continue;
+        if (const uint8_t alpha = page.At(left + x, top + y).A; alpha < InkAlpha) {
+          const Vec2 centre(x + 0.5f, y + 0.5f);
+          faintOutside +=
+              alpha > 0 && std::ranges::any_of(std::views::iota(size_t{0}, corners.size()),
+                                               [&](size_t edge) { return side(edge, centre) * turning < 0; });
+          continue;
+        }
         for (size_t edge = 0; edge < corners.size(); ++edge) {
           // Three pixels clear of the ink along each axis, less what the index rounds off.
           constexpr float Clear = 2.9f;
@@ -132,6 +147,7 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
         }
       }
     }
+    if (address == "a/haze") EXPECT_GT(faintOutside, 64 * 64 / 2) << "the haze is left out";
   }
 
   // Inside its core the disc is opaque three pixels all round, and the core holds most of it.

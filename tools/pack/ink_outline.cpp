@@ -108,7 +108,7 @@ Polygon ReachHull(const Engine::Bitmap& page, int left, int top, int width, int 
   for (int y = 0; y < height; ++y) {
     int first = -1, last = -1;
     for (int x = 0; x < width; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
+      if (page.At(left + x, top + y).A < InkAlpha) continue;
       if (first < 0) first = x;
       last = x;
     }
@@ -173,7 +173,7 @@ Polygon Octagon(const Engine::Bitmap& page, int left, int top, int width, int he
   most.fill(std::numeric_limits<float>::lowest());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
+      if (page.At(left + x, top + y).A < InkAlpha) continue;
       for (const Vec2 corner : {Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1), Vec2(x + 1, y + 1)}) {
         const std::array<float, 4> along = {corner.x, corner.y, corner.x + corner.y, corner.x - corner.y};
         for (size_t i = 0; i < along.size(); ++i) {

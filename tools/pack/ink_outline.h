@@ -1,6 +1,7 @@
 // The outline that a picture is drawn within, so that its clear parts cost no pixels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ float AreaOf(const Polygon& polygon);
 // A sample drawn farther than this from every pixel with ink, along either axis, picks up none of it, from either page:
 // a texel of the half-size page mixes two by two of the full page's, and filtering blends the texels around a point.
 inline constexpr float InkReach = 3;
+
+// The least alpha of a texel that counts as ink. A texel of alpha a/255 changes the pixel under it by at most a levels
+// of a channel, and a sample that filters only fainter texels, from either page, is as faint, so what is left outside
+// the outline would change no pixel by more than this less one: too little to see. The soft rims of clouds, glows and
+// shadows end in such texels.
+inline constexpr uint8_t InkAlpha = 4;
 
 // The convex hull of the picture's ink grown by the reach, within its box, in pixels from the top left, turning from
 // +x to +y. Empty where the picture has no ink.
