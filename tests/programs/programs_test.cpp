@@ -136,11 +136,12 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
                                                [&](size_t edge) { return side(edge, centre) * turning < 0; });
           continue;
         }
+        // The square of two by two pixels on the page's even grid that holds the ink, one texel of the half-size page,
+        // and a pixel around it that the filter reaches, less what the index rounds off.
+        constexpr float Clear = 0.9f;
+        const Vec2 from(x - (left + x) % 2 - Clear, y - (top + y) % 2 - Clear), to = from + Vec2(2 + 2 * Clear);
         for (size_t edge = 0; edge < corners.size(); ++edge) {
-          // Three pixels clear of the ink along each axis, less what the index rounds off.
-          constexpr float Clear = 2.9f;
-          for (const Vec2 near : {Vec2(x - Clear, y - Clear), Vec2(x + 1 + Clear, y - Clear),
-                                  Vec2(x - Clear, y + 1 + Clear), Vec2(x + 1 + Clear, y + 1 + Clear)}) {
+          for (const Vec2 near : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
             const Vec2 clamped = glm::clamp(near, Vec2(0), Vec2(64));
             ASSERT_GE(side(edge, clamped) * turning, -1e-3f) << "ink near " << x << ", " << y << " is cut off";
           }
