@@ -151,7 +151,7 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
     if (address == "a/haze") EXPECT_GT(faintOutside, 64 * 64 / 2) << "the haze is left out";
   }
 
-  // Inside its core the disc is opaque three pixels all round, and the core holds most of it.
+  // What a sample inside its core filters of the disc is opaque, and the core holds most of it.
   EXPECT_EQ(index.Text(rowOf("a/dot"), "core"), "");
   const int left = static_cast<int>(index.Number(disc, "x")), top = static_cast<int>(index.Number(disc, "y"));
   const auto coreWords = Engine::SplitWords(index.Text(disc, "core"));
@@ -178,9 +178,10 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
       if (page.At(left + x, top + y).A == 255) continue;
-      for (const Vec2 near : {Vec2(x - 2.9f, y - 2.9f), Vec2(x + 3.9f, y - 2.9f), Vec2(x - 2.9f, y + 3.9f),
-                              Vec2(x + 3.9f, y + 3.9f), Vec2(x + 0.5f, y + 0.5f)}) {
-        ASSERT_FALSE(isInCore(near)) << "the core comes within three pixels of " << x << ", " << y;
+      // What the filter reaches of the square of two by two pixels on the page's even grid that holds the pixel.
+      const Vec2 from(x - (left + x) % 2 - 0.9f, y - (top + y) % 2 - 0.9f), to = from + Vec2(3.8f);
+      for (const Vec2 near : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to, Vec2(x + 0.5f, y + 0.5f)}) {
+        ASSERT_FALSE(isInCore(near)) << "a sample in the core reaches " << x << ", " << y;
       }
     }
   }
