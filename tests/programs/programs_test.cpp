@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
@@ -78,6 +79,10 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
   // Slanted away from the diagonals, as a palm's trunk, and a wedge that a few corners hold.
   Write("content/art/a/bar.svg", svg("<line x1='6' y1='58' x2='58' y2='28' stroke='black' stroke-width='6'/>"));
   Write("content/art/a/wedge.svg", svg("<polygon points='6,58 58,58 6,26'/>"));
+  // A haze of alpha 2 in 255 over all of the box, too faint to count, around a small disc, and in a corner a mark of
+  // alpha 7, faint but ink.
+  Write("content/art/a/haze.svg", svg("<rect width='64' height='64' fill-opacity='0.008'/><circle cx='32' cy='32' "
+                                      "r='12'/><rect x='4' y='4' width='4' height='4' fill-opacity='0.02'/>"));
   ASSERT_EQ(Pack(), 0) << _output;
   const Engine::CsvFile index(_folder / "built/atlases/a.csv");
   const auto rowOf = [&](const std::string& address) -> const auto& {
@@ -93,7 +98,8 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
     float MostShare;
   };
   for (const auto& [address, leastCorners, mostCorners, mostShare] :
-       {Case{"a/disc", 8, 8, 0.7f}, Case{"a/bar", 3, 8, 0.35f}, Case{"a/wedge", 3, 4, 0.45f}}) {
+       {Case{"a/disc", 8, 8, 0.7f}, Case{"a/bar", 3, 8, 0.35f}, Case{"a/wedge", 3, 4, 0.45f},
+        Case{"a/haze", 3, 8, 0.45f}}) {
     SCOPED_TRACE(address);
     const auto& row = rowOf(address);
     const auto words = Engine::SplitWords(index.Text(row, "outline"));
@@ -118,23 +124,34 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
     }
     EXPECT_LT(std::abs(doubled) / 2, mostShare * 64 * 64);
     const int left = static_cast<int>(index.Number(row, "x")), top = static_cast<int>(index.Number(row, "y"));
+    // Texels fainter than this are not ink.
+    constexpr uint8_t InkAlpha = 4;
+    int faintOutside = 0;
     for (int y = 0; y < 64; ++y) {
       for (int x = 0; x < 64; ++x) {
-        if (page.At(left + x, top + y).A == 0) continue;
+        if (const uint8_t alpha = page.At(left + x, top + y).A; alpha < InkAlpha) {
+          const Vec2 centre(x + 0.5f, y + 0.5f);
+          faintOutside +=
+              alpha > 0 && std::ranges::any_of(std::views::iota(size_t{0}, corners.size()),
+                                               [&](size_t edge) { return side(edge, centre) * turning < 0; });
+          continue;
+        }
+        // The square of two by two pixels on the page's even grid that holds the ink, one texel of the half-size page,
+        // and a pixel around it that the filter reaches, less what the index rounds off.
+        constexpr float Clear = 0.9f;
+        const Vec2 from(x - (left + x) % 2 - Clear, y - (top + y) % 2 - Clear), to = from + Vec2(2 + 2 * Clear);
         for (size_t edge = 0; edge < corners.size(); ++edge) {
-          // Three pixels clear of the ink along each axis, less what the index rounds off.
-          constexpr float Clear = 2.9f;
-          for (const Vec2 near : {Vec2(x - Clear, y - Clear), Vec2(x + 1 + Clear, y - Clear),
-                                  Vec2(x - Clear, y + 1 + Clear), Vec2(x + 1 + Clear, y + 1 + Clear)}) {
+          for (const Vec2 near : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
             const Vec2 clamped = glm::clamp(near, Vec2(0), Vec2(64));
             ASSERT_GE(side(edge, clamped) * turning, -1e-3f) << "ink near " << x << ", " << y << " is cut off";
           }
         }
       }
     }
+    if (address == "a/haze") EXPECT_GT(faintOutside, 64 * 64 / 2) << "the haze is left out";
   }
 
-  // Inside its core the disc is opaque three pixels all round, and the core holds most of it.
+  // What a sample inside its core filters of the disc is opaque, and the core holds most of it.
   EXPECT_EQ(index.Text(rowOf("a/dot"), "core"), "");
   const int left = static_cast<int>(index.Number(disc, "x")), top = static_cast<int>(index.Number(disc, "y"));
   const auto coreWords = Engine::SplitWords(index.Text(disc, "core"));
@@ -161,9 +178,10 @@ TEST_F(ProgramsTest, PackOutlinesEachPictureTightlyWithAllOfItsInkInside) {
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
       if (page.At(left + x, top + y).A == 255) continue;
-      for (const Vec2 near : {Vec2(x - 2.9f, y - 2.9f), Vec2(x + 3.9f, y - 2.9f), Vec2(x - 2.9f, y + 3.9f),
-                              Vec2(x + 3.9f, y + 3.9f), Vec2(x + 0.5f, y + 0.5f)}) {
-        ASSERT_FALSE(isInCore(near)) << "the core comes within three pixels of " << x << ", " << y;
+      // What the filter reaches of the square of two by two pixels on the page's even grid that holds the pixel.
+      const Vec2 from(x - (left + x) % 2 - 0.9f, y - (top + y) % 2 - 0.9f), to = from + Vec2(3.8f);
+      for (const Vec2 near : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to, Vec2(x + 0.5f, y + 0.5f)}) {
+        ASSERT_FALSE(isInCore(near)) << "a sample in the core reaches " << x << ", " << y;
       }
     }
   }

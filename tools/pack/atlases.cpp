@@ -98,19 +98,22 @@ Bitmap WritePage(const Folders& folders, const Group& group, const Page& page, c
 }
 
 // "x y x y ...", a polygon cut along the axes and the diagonals inside which the picture is wholly opaque, from the
-// top left, or nothing where it would be small. Every pixel within three of it is opaque, so that the half-size page,
-// which blends neighbours, is opaque there too. What is drawn under the picture may leave out what this covers.
+// top left, or nothing where it would be small. A sample filters the texels whose centres lie within a texel of it: on
+// the half-size page, whose texels are squares of two by two pixels on the page's even grid, the two squares nearest it
+// along each axis, which hold the pixels that it filters on the full page too. Those are opaque for every sample
+// within the polygon, so what is drawn under the picture may leave out what this covers.
 std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int height) {
-  constexpr int Reach = 3;
   constexpr float SmallerThan = 0.2f;
   const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
-  // Opaque with every pixel within the reach along a row, then along a column too.
+  // Opaque with the pixels of the two squares nearest it along a row, then along a column too: from two before a pixel
+  // at an even place on the page to one after it, and from one before an odd one to two after it.
   std::vector<char> alongRow(at(0, height)), solid(at(0, height));
   const auto isInside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       bool all = true;
-      for (int dx = -Reach; dx <= Reach && all; ++dx)
+      const int odd = (left + x) % 2;
+      for (int dx = odd - 2; dx <= odd + 1 && all; ++dx)
         all = isInside(x + dx, y) && page.At(left + x + dx, top + y).A == 255;
       alongRow[at(x, y)] = all;
     }
@@ -120,7 +123,8 @@ std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int hei
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       bool all = true;
-      for (int dy = -Reach; dy <= Reach && all; ++dy) all = isInside(x, y + dy) && alongRow[at(x, y + dy)];
+      const int odd = (top + y) % 2;
+      for (int dy = odd - 2; dy <= odd + 1 && all; ++dy) all = isInside(x, y + dy) && alongRow[at(x, y + dy)];
       solid[at(x, y)] = all;
       if (all) sum += Vec2(x, y), ++count;
     }

@@ -80,6 +80,29 @@ Polygon Tidied(Polygon polygon) {
   return polygon;
 }
 
+// A row of the squares of two by two pixels, on the page's even grid, that the half-size page's texels are made of,
+// from the first square with ink to the last, in pixels from the picture's top left. A square can reach a pixel out
+// of an odd picture's box.
+struct InkRow {
+  int Left, Top, Right, Bottom;
+};
+
+std::vector<InkRow> InkRows(const Engine::Bitmap& page, int left, int top, int width, int height) {
+  std::vector<InkRow> rows;
+  for (int y = -((top % 2 + 2) % 2); y < height; y += 2) {
+    int first = width, last = -1;
+    for (int row = std::max(y, 0); row < std::min(y + 2, height); ++row) {
+      for (int x = 0; x < width; ++x) {
+        if (page.At(left + x, top + row).A < InkAlpha) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    if (last >= 0) rows.push_back({first - (left + first) % 2, y, last + 2 - (left + last) % 2, y + 2});
+  }
+  return rows;
+}
+
 }  // namespace
 
 Polygon Cut(const Polygon& polygon, Vec2 normal, float limit) {
@@ -103,19 +126,12 @@ float AreaOf(const Polygon& polygon) {
 }
 
 Polygon ReachHull(const Engine::Bitmap& page, int left, int top, int width, int height) {
-  // The hull of the ink's pixels grown by the reach is that of the grown corners of each row's first and last.
+  // The hull of the squares grown by the reach is that of the grown corners of each row's.
   std::vector<Point> points;
-  for (int y = 0; y < height; ++y) {
-    int first = -1, last = -1;
-    for (int x = 0; x < width; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    if (first < 0) continue;
-    for (const double x : {first - InkReach, last + 1 + InkReach}) {
-      points.emplace_back(x, y - InkReach);
-      points.emplace_back(x, y + 1 + InkReach);
+  for (const InkRow& row : InkRows(page, left, top, width, height)) {
+    for (const double x : {row.Left - InkReach, row.Right + InkReach}) {
+      points.emplace_back(x, row.Top - InkReach);
+      points.emplace_back(x, row.Bottom + InkReach);
     }
   }
   if (points.empty()) return {};
@@ -164,22 +180,21 @@ Polygon Simplified(Polygon hull, size_t most, Vec2 size) {
 
 namespace {
 
-// The picture's box cut along the axes and the diagonals, each the reach from the ink, with its corners on halves of a
-// pixel: never tighter than the hull, but for a round picture it can be tighter than the hull with as few corners.
+// The picture's box cut along the axes and the diagonals, each the reach from the squares with ink, with its corners on
+// halves of a pixel: never tighter than the hull, but for a round picture it can be tighter than the hull with as few
+// corners.
 Polygon Octagon(const Engine::Bitmap& page, int left, int top, int width, int height) {
-  // Of x, y, x + y and x - y, the least and the most over the corners of the pixels that have ink.
+  // Of x, y, x + y and x - y, the least and the most over the corners of the squares that have ink.
   std::array<float, 4> least, most;
   least.fill(std::numeric_limits<float>::max());
   most.fill(std::numeric_limits<float>::lowest());
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (page.At(left + x, top + y).A == 0) continue;
-      for (const Vec2 corner : {Vec2(x, y), Vec2(x + 1, y), Vec2(x, y + 1), Vec2(x + 1, y + 1)}) {
-        const std::array<float, 4> along = {corner.x, corner.y, corner.x + corner.y, corner.x - corner.y};
-        for (size_t i = 0; i < along.size(); ++i) {
-          least[i] = std::min(least[i], along[i]);
-          most[i] = std::max(most[i], along[i]);
-        }
+  for (const InkRow& row : InkRows(page, left, top, width, height)) {
+    for (const Vec2 corner :
+         {Vec2(row.Left, row.Top), Vec2(row.Right, row.Top), Vec2(row.Left, row.Bottom), Vec2(row.Right, row.Bottom)}) {
+      const std::array<float, 4> along = {corner.x, corner.y, corner.x + corner.y, corner.x - corner.y};
+      for (size_t i = 0; i < along.size(); ++i) {
+        least[i] = std::min(least[i], along[i]);
+        most[i] = std::max(most[i], along[i]);
       }
     }
   }
