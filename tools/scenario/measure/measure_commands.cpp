@@ -4,6 +4,7 @@
 #include "../commands.h"
 #include "bare_loop.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clocks.h"
@@ -86,6 +87,19 @@ class DryWeather {
     if (_weather && _weather->CurrentWeather() != Weather::Sunny) _weather->ChangeWeather(Weather::Sunny, 0);
   }
 
+  // As a player's sunshine looks: the rain stops at once, but the drops already falling fly on, so this waits until
+  // they have landed.
+  void Begin(Runner& runner) {
+    Keep();
+    if (!_weather) return;
+    const auto drops = _weather->GetNode().GetAllInChildren<ParticleEmitter>();
+    runner.Until([&] {
+      const bool isFalling =
+          std::ranges::any_of(drops, [](const ParticleEmitter* rain) { return rain->ParticleCount(); });
+      return isFalling ? std::optional<std::string>("the rain's drops have not landed") : std::nullopt;
+    });
+  }
+
  private:
   Manager::MapEnvironment* _weather;
 };
@@ -95,6 +109,7 @@ void MeasureFrames(Runner& runner, Words&) {
   DrawList list;
   std::vector<double> times, drawCalls, overdraws;
   DryWeather dry;
+  dry.Begin(runner);
   for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
     dry.Keep();
     times.push_back(PanFrameMs(runner, frame, list));
