@@ -538,6 +538,50 @@ TEST_F(DrawingTest, APictureHiddenUnderAnotherLeavesOutWhatItsCoreCovers) {
   }
 }
 
+// A button drawn in slices leaves out what its icon's core hides, and the rest of each slice keeps its place on the
+// page.
+TEST_F(DrawingTest, ASlicedPictureHiddenUnderItsIconLeavesOutWhatTheCoreCovers) {
+  const Sprite& button = Sprites::Get("kit/button_orange");
+  ASSERT_TRUE(button.IsSliced());
+  const Bounds box{{0, 0}, {128, 128}};
+  _list.DrawSliced(button, box);
+  const std::vector<DrawList::Vertex> whole(_list.Vertices().begin(), _list.Vertices().end());
+  // Across a border of the slices and within the middle one.
+  for (const std::vector<Vec2>& hole : {std::vector<Vec2>{{0.2f, 0.5f}, {0.5f, 0.1f}, {0.8f, 0.5f}, {0.5f, 0.9f}},
+                                        std::vector<Vec2>{{0.45f, 0.45f}, {0.5f, 0.55f}, {0.55f, 0.45f}}}) {
+    _list.Clear();
+    _list.DrawSliced(button, box, {}, 1, hole);
+    float doubled = 0;
+    for (size_t i = 0; i < hole.size(); ++i)
+      doubled += glm::determinant(glm::mat2(hole[i], hole[(i + 1) % hole.size()]));
+    EXPECT_NEAR(CoveredArea(), 128 * 128 * (1 - std::abs(doubled) / 2), 0.5f);
+    for (const DrawList::Vertex& vertex : _list.Vertices()) {
+      // The whole picture's slice that holds the corner, which lies on the page as that slice put it.
+      for (size_t quad = 0; quad < whole.size(); quad += 4) {
+        const Bounds place{whole[quad].Position, whole[quad + 2].Position};
+        if (!place.Contains(vertex.Position)) continue;
+        const Vec2 uv = Bounds{whole[quad].Uv, whole[quad + 2].Uv}.At((vertex.Position - place.Min) / place.Size());
+        EXPECT_NEAR(glm::distance(vertex.Uv, uv), 0, 1e-5f) << vertex.Position.x << " " << vertex.Position.y;
+      }
+    }
+  }
+
+  // As an icon button draws it: only where the button is drawn whole.
+  const auto areaOf = [&](std::string_view button) {
+    Node& made = Make(fmt::format(R"(<Canvas>{}<Image name="icon" sprite="kit/medallion" size="fill" margin="24"/>
+      </Image></Canvas>)",
+                                  button));
+    _list.Clear();
+    DrawScene(_list);
+    made.Destroy();
+    return CoveredArea();
+  };
+  const float plain = areaOf(R"(<Image sprite="kit/button_orange" size="128">)");
+  EXPECT_LT(areaOf(R"(<Image sprite="kit/button_orange" size="128" hidden-under="icon">)"), plain - 2000);
+  EXPECT_NEAR(areaOf(R"(<Image sprite="kit/button_orange" size="128" fill="0.999" hidden-under="icon">)"), plain, 20)
+      << "a bar that shortens is not cut";
+}
+
 TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {
   Screen::SetPixelSize(1024, 768);
   EXPECT_LT(glm::distance(Screen::Size(), Vec2(1920, 1440)), 0.01f);

@@ -30,6 +30,25 @@ std::array<float, 4> Cuts(float first, float second, float length) {
   return {0, first / whole, 1 - second / whole, 1};
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// From the coordinates 0 to 1 to the box.
+Affine Stretched(const Bounds& box) { return {{box.Size().x, 0}, {0, box.Size().y}, box.Min}; }
+
+// The part of a convex polygon on one side of the line from `from` to `to`: the left for a `side` of 1, the right
+// for -1.
+std::vector<Vec2> Beside(const std::vector<Vec2>& polygon, Vec2 from, Vec2 to, float side) {
+  std::vector<Vec2> kept;
+  const auto depth = [&](Vec2 point) { return side * Cross(to - from, point - from); };
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 here = polygon[i], next = polygon[(i + 1) % polygon.size()];
+    const float hereDepth = depth(here), nextDepth = depth(next);
+    if (hereDepth >= 0) kept.push_back(here);
+    if ((hereDepth >= 0) != (nextDepth >= 0)) kept.push_back(glm::mix(here, next, hereDepth / (hereDepth - nextDepth)));
+  }
+  return kept;
+}
+
 // Field by field: a vertex put together whole and then copied is read back while its parts are still being stored,
 // which stalls on every vertex.
 void SetVertex(DrawList::Vertex& vertex, Vec2 position, std::array<uint8_t, 4> tint, Vec2 uv) {
@@ -41,6 +60,21 @@ void SetVertex(DrawList::Vertex& vertex, Vec2 position, std::array<uint8_t, 4> t
 }  // namespace
 
 std::array<uint8_t, 4> DrawList::TintOf(Color color) { return ToBytes(color); }
+
+// What lies outside the hole's first edge, then what of the rest lies outside its second, and so on.
+std::vector<std::vector<Vec2>> DrawList::PartsAround(std::vector<Vec2> outline, std::span<const Vec2> hole) {
+  float doubledArea = 0;
+  for (size_t i = 0; i < hole.size(); ++i) doubledArea += Cross(hole[i], hole[(i + 1) % hole.size()]);
+  // The hole lies to the left of its edges when they run anticlockwise.
+  const float inside = doubledArea > 0 ? 1 : -1;
+  std::vector<std::vector<Vec2>> parts;
+  for (size_t i = 0; i < hole.size() && outline.size() >= 3; ++i) {
+    const Vec2 from = hole[i], to = hole[(i + 1) % hole.size()];
+    if (auto outside = Beside(outline, from, to, -inside); outside.size() >= 3) parts.push_back(std::move(outside));
+    outline = Beside(outline, from, to, inside);
+  }
+  return parts;
+}
 
 void DrawList::ClipTo(const Bounds& box) {
   const Bounds onScreen = Current.Transform.Apply(box);
@@ -203,12 +237,15 @@ void DrawList::DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::spa
 
 void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                            std::array<uint8_t, 4> tint) {
+  // The corners are mapped as the box's are, so the polygon's texture stays where the whole box would put it.
+  DrawPolygon(*sprite.Page, isHalfSize, Current.Transform * Stretched(box), PageOf(sprite), corners, tint);
+}
+
+void DrawList::DrawPolygon(const Texture& page, bool isHalfSize, const Affine& place, const Affine& texture,
+                           std::span<const Vec2> corners, std::array<uint8_t, 4> tint) {
   const auto count = static_cast<int>(corners.size());
   if (count < 3) return;
-  const int first = Reserve(*sprite.Page, isHalfSize, count, 3 * (count - 2));
-  // The corners are mapped as the box's are, so the polygon's texture stays where the whole box would put it.
-  const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
-  const Affine texture = PageOf(sprite);
+  const int first = Reserve(page, isHalfSize, count, 3 * (count - 2));
   // Through pointers of their own: a tint is stored in bytes, which could be any object, so the vectors' own would be
   // read again after every store.
   Vertex* out = _vertices.Grow(count);
@@ -222,14 +259,20 @@ void DrawList::DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfS
   }
 }
 
-void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, float borderScale) {
+void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, float borderScale,
+                          std::span<const Vec2> hidden) {
   const Sprite::Borders& slice = sprite.Slice;
   const auto xs = Cuts(slice.Left * borderScale, slice.Right * borderScale, box.Size().x);
   const auto ys = Cuts(slice.Bottom * borderScale, slice.Top * borderScale, box.Size().y);
   const auto us = Cuts(slice.Left, slice.Right, sprite.Size.x);
   const auto vs = Cuts(slice.Bottom, slice.Top, sprite.Size.y);
   const bool isHalfSize = PrefersHalfSize(sprite, sprite.Size * borderScale);
-  const bool isNoted = NoteCores && !sprite.Core.empty() && ToBytes(Shade(color))[3] == 255;
+  const auto tint = ToBytes(Shade(color));
+  if (tint[3] == 0) return;
+  const bool isNoted = NoteCores && !sprite.Core.empty() && tint[3] == 255;
+  // None when nothing is hidden.
+  Bounds hole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : hidden) hole = hole.Union({corner, corner});
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1]) continue;
@@ -240,8 +283,20 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
         const Vec2 stretch = (high - low) / (to - from);
         NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from}, {from, to});
       }
-      DrawQuad(*sprite.Page, {box.At({xs[column], ys[row]}), box.At({xs[column + 1], ys[row + 1]})},
-               {sprite.Uv.At({us[column], vs[row]}), sprite.Uv.At({us[column + 1], vs[row + 1]})}, color, isHalfSize);
+      const Bounds part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+      const Bounds onScreen{box.At(part.Min), box.At(part.Max)};
+      const Bounds uv{sprite.Uv.At({us[column], vs[row]}), sprite.Uv.At({us[column + 1], vs[row + 1]})};
+      if (part.Intersection(hole).IsEmpty()) {
+        DrawQuad(*sprite.Page, onScreen, uv, color, isHalfSize);
+        continue;
+      }
+      // The slice less the hole, each in the slice's coordinates from 0 to 1.
+      std::vector<Vec2> holeInPart;
+      for (const Vec2 corner : hidden) holeInPart.push_back((corner - part.Min) / part.Size());
+      const Affine place = Current.Transform * Stretched(onScreen);
+      for (const auto& shown : PartsAround({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, holeInPart)) {
+        DrawPolygon(*sprite.Page, isHalfSize, place, Stretched(uv), shown, tint);
+      }
     }
   }
 }

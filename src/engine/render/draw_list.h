@@ -147,6 +147,8 @@ class DrawList {
 
   // Stretched over `box`; a box with Min and Max exchanged mirrors it.
   void DrawSprite(const Sprite& sprite, const Bounds& box, Color color = {});
+  // Convex parts that together make up the convex `outline` less the convex `hole`, none over another.
+  static std::vector<std::vector<Vec2>> PartsAround(std::vector<Vec2> outline, std::span<const Vec2> hole);
   // Only these convex parts of the picture, in the coordinates of its outline; none draws nothing.
   void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const std::vector<Vec2>> parts,
                        Color color = {});
@@ -164,8 +166,11 @@ class DrawList {
   // The same, with the parts one after another: each of `sizes` counts the corners of the next one.
   void DrawSpriteParts(const Sprite& sprite, const Bounds& box, std::span<const PartCorner> corners,
                        std::span<const uint8_t> sizes, Color color = {});
-  // A pixel of border takes `borderScale` units, or less where the box is too small for the borders.
-  void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1);
+  // A pixel of border takes `borderScale` units, or less where the box is too small for the borders. What lies within
+  // `hidden`, a convex polygon in the box's coordinates from 0 to 1, is not drawn, for a picture of which that part
+  // lies under an opaque picture drawn after it.
+  void DrawSliced(const Sprite& sprite, const Bounds& box, Color color = {}, float borderScale = 1,
+                  std::span<const Vec2> hidden = {});
   void DrawFilled(const Sprite& sprite, const Bounds& box, FillFrom from, float amount, Color color = {});
   void DrawBox(const Bounds& box, Color color) { DrawSprite(Sprites::White(), box, color); }
   // Covers `box` except for a round hole, whose edge fades over `softness`.
@@ -206,6 +211,9 @@ class DrawList {
   // A convex polygon of a picture, in the coordinates of its outline, with the tint in bytes.
   void DrawPolygon(const Sprite& sprite, const Bounds& box, bool isHalfSize, std::span<const Vec2> corners,
                    std::array<uint8_t, 4> tint);
+  // A convex polygon, its corners put on the screen by `place` and on the page by `texture`.
+  void DrawPolygon(const Texture& page, bool isHalfSize, const Affine& place, const Affine& texture,
+                   std::span<const Vec2> corners, std::array<uint8_t, 4> tint);
   // Notes the part of a picture's core, in the coordinates of its outline, that lies within `part`, as `place` puts
   // the outline on the screen.
   void NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part);

@@ -11,38 +11,6 @@ namespace {
 
 using Polygon = std::vector<Vec2>;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// The part of a convex polygon on one side of the line from `from` to `to`: the left for a `side` of 1, the right
-// for -1.
-Polygon Beside(const Polygon& polygon, Vec2 from, Vec2 to, float side) {
-  Polygon kept;
-  const auto depth = [&](Vec2 point) { return side * Cross(to - from, point - from); };
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 here = polygon[i], next = polygon[(i + 1) % polygon.size()];
-    const float hereDepth = depth(here), nextDepth = depth(next);
-    if (hereDepth >= 0) kept.push_back(here);
-    if ((hereDepth >= 0) != (nextDepth >= 0)) kept.push_back(glm::mix(here, next, hereDepth / (hereDepth - nextDepth)));
-  }
-  return kept;
-}
-
-// Convex parts that together make up the convex `outline` less the convex `hole`, none over another: what lies
-// outside the hole's first edge, then what of the rest lies outside its second, and so on.
-std::vector<Polygon> PartsAround(Polygon outline, const Polygon& hole) {
-  float doubledArea = 0;
-  for (size_t i = 0; i < hole.size(); ++i) doubledArea += Cross(hole[i], hole[(i + 1) % hole.size()]);
-  // The hole lies to the left of its edges when they run anticlockwise.
-  const float inside = doubledArea > 0 ? 1 : -1;
-  std::vector<Polygon> parts;
-  for (size_t i = 0; i < hole.size() && outline.size() >= 3; ++i) {
-    const Vec2 from = hole[i], to = hole[(i + 1) % hole.size()];
-    if (Polygon outside = Beside(outline, from, to, -inside); outside.size() >= 3) parts.push_back(std::move(outside));
-    outline = Beside(outline, from, to, inside);
-  }
-  return parts;
-}
-
 }  // namespace
 
 void Image::Read(const Attributes& read) {
@@ -95,7 +63,7 @@ void Image::Draw(DrawList& list, const Bounds& box) {
   if (_fill < 1) return list.DrawFilled(*_sprite, shown, _fillFrom, _fill, Color);
   if (const auto hidden = HiddenPart(list, shown)) {
     const Polygon outline = _sprite->Outline.empty() ? Polygon{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : _sprite->Outline;
-    return list.DrawSpriteShowing(*_sprite, shown, PartsAround(outline, *hidden), Color);
+    return list.DrawSpriteShowing(*_sprite, shown, DrawList::PartsAround(outline, *hidden), Color);
   }
   list.DrawSprite(*_sprite, shown, Color);
 }
@@ -149,8 +117,12 @@ std::optional<Polygon> Image::HiddenPart(const DrawList& list, const Bounds& sho
   return hole;
 }
 
-// A bar shortens instead of being cut, so that it keeps its rounded end.
+// A bar shortens instead of being cut, so that it keeps its rounded end; only a whole one leaves out what is hidden.
 void Image::DrawSliced(DrawList& list, Bounds box) const {
+  if (_fill >= 1) {
+    const auto hidden = HiddenPart(list, box);
+    return list.DrawSliced(*_sprite, box, Color, _borderScale, hidden ? *hidden : Polygon{});
+  }
   const Vec2 hidden = box.Size() * (1 - _fill);
   if (_fillFrom == FillFrom::Left) box.Max.x -= hidden.x;
   if (_fillFrom == FillFrom::Right) box.Min.x += hidden.x;

@@ -4,6 +4,7 @@
 #include "../commands.h"
 #include "bare_loop.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clocks.h"
@@ -89,6 +90,19 @@ class KeptWeather {
     if (_environment && _environment->CurrentWeather() != _kept) _environment->ChangeWeather(_kept, 0);
   }
 
+  // As a player's sunshine looks: the rain stops at once, but the drops already falling fly on, so a dry measure waits
+  // until they have landed.
+  void Begin(Runner& runner) {
+    Keep();
+    if (!_environment || _kept != Weather::Sunny) return;
+    const auto drops = _environment->GetNode().GetAllInChildren<ParticleEmitter>();
+    runner.Until([&] {
+      const bool isFalling =
+          std::ranges::any_of(drops, [](const ParticleEmitter* rain) { return rain->ParticleCount(); });
+      return isFalling ? std::optional<std::string>("the rain's drops have not landed") : std::nullopt;
+    });
+  }
+
  private:
   Manager::MapEnvironment* _environment;
   Weather _kept;
@@ -99,6 +113,7 @@ void MeasureFrames(Runner& runner, Words&) {
   DrawList list;
   std::vector<double> times, drawCalls, overdraws;
   KeptWeather dry;
+  dry.Begin(runner);
   for (int frame = 0; frame < Rounds * PanFrames; ++frame) {
     dry.Keep();
     times.push_back(PanFrameMs(runner, frame, list));
