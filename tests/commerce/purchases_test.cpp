@@ -129,6 +129,21 @@ TEST_F(PurchasesTest, APurchaseLogThatCannotBeReadHoldsThePaymentBackUntilItIsMe
   ExpectFirstPurchaseGrantedOnce();
 }
 
+// A damaged row of the store's stays unfinished for whoever mends online.db, and the payments after it are granted.
+TEST_F(PurchasesTest, APaymentThatCannotBeReadHoldsBackNoneAfterIt) {
+  auto& online = _services->Folder.Online;
+  for (const std::string paidTime : {"noon", "1772442000000"}) {
+    online.Execute("INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES('vode_10001', ?, ?)",
+                   {paidTime, Player::Id()});
+  }
+  CrashAndReturn();
+  Run(2);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 160);
+  EXPECT_THAT(Logged(), ElementsAre("0 "));
+  EXPECT_EQ(CountPending(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("payment 1 in store_transactions")));
+}
+
 TEST_F(PurchasesTest, APurchaseIsGrantedOnceToWhoPaidWheneverTheyNextPlay) {
   using namespace Login;
   const auto switchTo = [](int method) {

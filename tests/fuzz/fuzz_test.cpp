@@ -70,6 +70,7 @@ TEST(FuzzTest, BackendRequests) { Fuzz("requests", 50); }
 TEST(FuzzTest, OfflineWrites) { EXPECT_EQ(Refusals("batches", 12), 0); }
 TEST(FuzzTest, Settings) { Fuzz("settings", 12); }
 TEST(FuzzTest, PlayersPlacements) { Fuzz("placements", 12); }
+TEST(FuzzTest, UnfinishedPayments) { Fuzz("payments", 12); }
 
 }  // namespace
 }  // namespace Hearth::Testing

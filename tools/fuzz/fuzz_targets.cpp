@@ -30,6 +30,7 @@
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"
 #include "services/domain/mail/mail_services.h"
+#include "shop/domain/purchases/purchase_manager.h"
 #include "startup/domain/location_manager.h"
 #include "support/game_fixture.h"
 #include "world/domain/map_serializer.h"
@@ -42,6 +43,11 @@ using ::Orvan::Core::Toolkit::CompressService;
 
 constexpr int OrderBoard = 21704010, Rock = 30005002, Wood = 31001001;
 constexpr int Parrot = 16, Bear = 17;
+
+class NoFeedback : public Purchase::PurchaseFeedback {
+  void ShowLoading(bool) override {}
+  void ShowFailure(const std::string&) override {}
+};
 
 class CannedBackend : public Platform::HttpClient {
  public:
@@ -112,6 +118,23 @@ class FuzzedGame : public GameFixture {
     Run(1.1);
     Quit();
     return Restarts();
+  }
+
+  // A payment that the store kept unfinished, as online.db holds it: the store delivers it as the game starts, and the
+  // game grants it to whoever paid.
+  bool PlayAfterPayment(const std::string& productId, const std::string& paidTime, const std::string& playerId) {
+    // The store adds the column of the payer to a folder of an older game as it starts.
+    OpenStore();
+    _services->Folder.Online.Execute("INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?)",
+                                     {productId, paidTime, playerId});
+    if (!Restarts()) return false;
+    OpenStore();
+    Run(1.1);
+    Quit();
+    if (!Restarts()) return false;
+    OpenStore();
+    // Whether the payment was granted and finished.
+    return _services->Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished").empty();
   }
 
   // An operator's settings.json, with which the game starts again. Its hosts are dropped: the game would try them.
@@ -236,6 +259,12 @@ class FuzzedGame : public GameFixture {
       // The save names an island that does not exist.
       return false;
     }
+  }
+
+  static void OpenStore() {
+    Singleton::Provide<Purchase::PurchaseFeedback>(std::make_unique<NoFeedback>());
+    Singleton::Of<Purchase::PurchaseManager>().Init();
+    Run(1.1);
   }
 
   // Enough gems for the lowest place on a board, spent and uploaded.
@@ -405,6 +434,22 @@ std::vector<std::string> BatchSamples() {
 
 bool FeedBatch(const std::string& input) { return FuzzedGame().PlayAfterOfflineWrites(input); }
 
+// A payment is its product, a line break, the time that it was paid, a line break and the player who paid.
+std::vector<std::string> PaymentSamples() {
+  FuzzedGame game;
+  const std::string paidTime = std::to_string(Engine::WallClock::Now().time_since_epoch().count());
+  // The second is of an older game, which did not keep the payer.
+  return {fmt::format("vode_10001\n{}\n{}", paidTime, Player::Id()), fmt::format("vode_10002\n{}\n", paidTime)};
+}
+
+bool FeedPayment(const std::string& input) {
+  const size_t productEnd = input.find('\n');
+  const size_t timeEnd = productEnd == input.npos ? input.npos : input.find('\n', productEnd + 1);
+  if (timeEnd == input.npos) return false;
+  return FuzzedGame().PlayAfterPayment(
+      input.substr(0, productEnd), input.substr(productEnd + 1, timeEnd - productEnd - 1), input.substr(timeEnd + 1));
+}
+
 std::vector<std::string> SettingsSamples() {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("hearth-fuzz-{}", getpid());
   std::filesystem::create_directories(folder);
@@ -518,7 +563,8 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
                                                          {"requests", {RequestSamples, FeedRequest}},
                                                          {"batches", {BatchSamples, FeedBatch}},
                                                          {"settings", {SettingsSamples, FeedSettings}},
-                                                         {"placements", {PlacementSamples, FeedPlacements}}};
+                                                         {"placements", {PlacementSamples, FeedPlacements}},
+                                                         {"payments", {PaymentSamples, FeedPayment}}};
   return Targets;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/core/words.h"
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/hash_service.h"
@@ -119,10 +120,17 @@ void LocalStore::Deliver(const std::string& transactionNumber) {
           .at(0);
   const StoreProduct* listed = FindProduct(row[0]);
   if (!listed) return;
+  // A row damaged by hand stays unfinished, for whoever mends it, and keeps none of the others from being delivered.
+  const std::optional<std::int64_t> paidTime = Engine::ParseNumber<std::int64_t>(row[1]);
+  if (!paidTime) {
+    Engine::Log::Error("The payment {} in store_transactions cannot be read: its paid_time is \"{}\"",
+                       transactionNumber, row[1]);
+    return;
+  }
 
   StoreProduct product = *listed;
-  product.TransactionId = fmt::format("test-{}-{}", row[1], transactionNumber);
-  product.Receipt = ReceiptFor(product, std::stoll(row[1]));
+  product.TransactionId = fmt::format("test-{}-{}", *paidTime, transactionNumber);
+  product.Receipt = ReceiptFor(product, *paidTime);
   product.PlayerId = row[2];
   Engine::Log::Guard([&] {
     if (_listener->ProcessPurchase(product) == PurchaseProcessing::Complete) FinishTransaction(product);

@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*feed)(const ui
 int main(int argc, char** argv) {
   const auto& targets = Hearth::Testing::FuzzTargets();
   if (argc < 3 || !targets.contains(argv[1])) {
-    fmt::print(
-        stderr,
-        "usage: hearth-fuzz saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements CORPUS "
-        "[libFuzzer's options]\n");
+    fmt::print(stderr,
+               "usage: hearth-fuzz "
+               "saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements|payments CORPUS "
+               "[libFuzzer's options]\n");
     return 2;
   }
   static const auto& target = targets.at(argv[1]);
