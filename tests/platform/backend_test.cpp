@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "engine/time/clocks.h"
@@ -54,6 +55,23 @@ class ServerProcess {
 
  private:
   pid_t _process;
+};
+
+// A bound server listening on a thread of its own until the end of the scope. It is stopped only once it runs:
+// a stop that comes before the listening begins is lost, and the thread would then wait on its socket for ever.
+class Listening {
+ public:
+  explicit Listening(httplib::Server& server) : _server(server), _thread([&server] { server.listen_after_bind(); }) {
+    while (!_server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~Listening() {
+    _server.stop();
+    _thread.join();
+  }
+
+ private:
+  httplib::Server& _server;
+  std::thread _thread;
 };
 
 enum class Transport { InProcess, Loopback };
@@ -282,7 +300,7 @@ TEST_F(SharedBackend, ALateHugeOrAbsentReplyIsAFailedCall) {
   server.Get("/huge", [](const auto&, auto& reply) { reply.set_content(std::string(2000, 'x'), "text/plain"); });
   server.Get("/late", [](const auto&, auto&) { std::this_thread::sleep_for(400ms); });
   const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread listener([&] { server.listen_after_bind(); });
+  auto listening = std::make_optional<Listening>(server);
   const auto get = [&](const char* route, HttpLimits limits) {
     CurlHttpClient client(limits);
     return Await(client.Send({.Url = BackendUrl("127.0.0.1", port, route)}));
@@ -291,8 +309,7 @@ TEST_F(SharedBackend, ALateHugeOrAbsentReplyIsAFailedCall) {
   EXPECT_EQ(get("huge", {.MaxReplyBytes = 2000}).Body.size(), 2000);
   EXPECT_THROW(get("huge", {.MaxReplyBytes = 1999}), ServiceError);
   EXPECT_THROW(get("late", {.Timeout = 50ms}), ServiceError);
-  server.stop();
-  listener.join();
+  listening.reset();
   EXPECT_THROW(get("huge", {}), ServiceError);
 }
 
@@ -303,17 +320,12 @@ TEST_F(SharedBackend, AServerOnThisMachineIsReachedPastAProxyOfTheEnvironment) {
   const int proxyPort = proxy.bind_to_any_port("127.0.0.1");
   const char* host = "127.3.2.1";
   const int port = server.bind_to_any_port(host);
-  std::thread proxying([&] { proxy.listen_after_bind(); });
-  std::thread serving([&] { server.listen_after_bind(); });
+  const Listening proxying(proxy), serving(server);
   setenv("http_proxy", fmt::format("http://127.0.0.1:{}", proxyPort).c_str(), 1);
 
   CurlHttpClient client;
   EXPECT_EQ(Await(client.Send({.Url = BackendUrl(host, port, "where")})).Body, "direct");
   unsetenv("http_proxy");
-  proxy.stop();
-  server.stop();
-  proxying.join();
-  serving.join();
 }
 
 }  // namespace
