@@ -21,8 +21,10 @@ namespace {
 using namespace Vode::Purchase;
 
 constexpr float AutoScrollInterval = 10;
-// What the counters leave of the narrowest screen.
-constexpr float MaxWidth = 675;
+// What the counters leave of the narrowest screen, one of the canvas's width; a wider one gives the strip the rest.
+constexpr float NarrowestWidth = 675;
+
+float MaxWidth() { return NarrowestWidth + std::max(Screen::Size().x - Screen::ReferenceSize.x, 0.0f); }
 
 const auto& Products() { return VodeLoader::GetCsv<Csv::IAPProduct>().data; }
 
@@ -118,7 +120,7 @@ void ScrollPackView::RentButton(const std::string& packId, bool isHasTime, const
   ButtonPack& button = _buttons.Add(_scrollRect->Content().GetNode());
   // Whole buttons only, so that none stands cut at the strip's edge while the row is at rest.
   const float width = button.GetRect().Size().x;
-  const float shown = std::min(std::floor(MaxWidth / width), static_cast<float>(_buttons.size()));
+  const float shown = std::min(std::floor(MaxWidth() / width), static_cast<float>(_buttons.size()));
   GetRect().SetWidth(width * shown);
   button.GetNode().Name = "pack_" + packId;
   button.SetupData({{[modal, args] { UiExtension::OpenModal(modal, args).Forget(); }}, packId, isHasTime});
