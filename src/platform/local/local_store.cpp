@@ -119,7 +119,14 @@ void LocalStore::Deliver(const std::string& transactionNumber) {
                   {transactionNumber})
           .at(0);
   const StoreProduct* listed = FindProduct(row[0]);
-  if (!listed) return;
+  if (!listed) {
+    // A product that a later build no longer lists may come back in another; the payment waits for it.
+    Engine::Log::Warning(
+        "The payment {} in store_transactions is for {}, which the store does not list: it stays "
+        "unfinished",
+        transactionNumber, row[0]);
+    return;
+  }
   // A row damaged by hand stays unfinished, for whoever mends it, and keeps none of the others from being delivered.
   const std::optional<std::int64_t> paidTime = Engine::ParseNumber<std::int64_t>(row[1]);
   if (!paidTime) {
