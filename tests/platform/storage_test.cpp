@@ -79,6 +79,17 @@ TEST_F(Storage, ALostOrEmptyDeviceFileKeepsTheGuestAndSoTheSave) {
   EXPECT_EQ(Contents("device.db.empty-1"), "");
 }
 
+// A guest id that none of the folder's guests has, as where the disk changed a byte of it, would start a new game in
+// the player's place.
+TEST_F(Storage, ADamagedGuestIdComesBackFromTheSave) {
+  const std::string guest = Guest();
+  for (const std::string& damaged : {guest.substr(1) + "x", std::string()}) {
+    _services->Folder.OnDevice.Execute("UPDATE identities SET value = ? WHERE name = 'guest'", {damaged});
+    Reopen();
+    EXPECT_EQ(Guest(), guest) << damaged;
+  }
+}
+
 // A kill leaves a file's journal beside it. Were the file then lost, SQLite would take that journal for the new one's
 // and read the lost file's pages into it.
 TEST_F(Storage, TheJournalOfALostDeviceFileIsKeptApartFromItsNewOne) {

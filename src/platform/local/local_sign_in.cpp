@@ -55,15 +55,25 @@ Task<SignedInUser> LocalSignIn::SignInAsGuest() {
   co_return BeginSession(GuestId());
 }
 
-// The device's guest, which online.db also knows, so that a lost device.db finds its save again.
+// The device's guest, which online.db also knows, so that a lost device.db finds its save again. A guest is made only
+// where the folder knows none, so one that none of the folder's guests has was damaged, and would start a new game in
+// the player's place.
 std::string LocalSignIn::GuestId() {
   Database& device = _services.Folder.OnDevice;
   Database& online = _services.Folder.Online;
   const std::int64_t now = Engine::WallClock::Now().time_since_epoch().count();
-  if (!device.SelectOne("SELECT value FROM identities WHERE name = 'guest'")) {
+  const auto held = device.SelectOne("SELECT value FROM identities WHERE name = 'guest'");
+  if (!held || !online.SelectOne("SELECT 1 FROM guests WHERE player_id = ?", {*held})) {
     if (const auto kept = online.SelectOne("SELECT player_id FROM guests ORDER BY made_time DESC LIMIT 1")) {
-      device.Execute("INSERT INTO identities VALUES('guest', ?)", {*kept});
-      Engine::Log::Warning("device.db had lost the guest id, and has it back from online.db");
+      device.Execute("REPLACE INTO identities VALUES('guest', ?)", {*kept});
+      if (held) {
+        Engine::Log::Warning(
+            "device.db held a guest id that this folder never made, \"{}\", and has {} back from "
+            "online.db",
+            *held, *kept);
+      } else {
+        Engine::Log::Warning("device.db had lost the guest id, and has it back from online.db");
+      }
     }
   }
   const std::string id = StableId(device, "guest");
