@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/core/words.h"
 #include "engine/time/clocks.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_services.h"
@@ -159,7 +160,14 @@ SignedInUser LocalSignIn::BeginSession(const std::string& userId) {
   SignedInUser user{.Id = userId};
   for (const auto& link : _services.Folder.Online.Select(
            "SELECT provider, account FROM provider_links WHERE player_id = ? ORDER BY provider", {userId})) {
-    user.Providers.push_back(static_cast<SignInProvider>(std::stoi(link[0])));
+    // One of no provider that the game knows, as one damaged by hand, is kept for whoever mends it, and keeps the
+    // player from none of the others.
+    const auto provider = Engine::ParseNumber<int>(link[0]);
+    if (!provider || *provider < NumberOf(SignInProvider::Google) || *provider > NumberOf(SignInProvider::Apple)) {
+      Engine::Log::Error("A link of {} in provider_links names no provider: \"{}\"", userId, link[0]);
+      continue;
+    }
+    user.Providers.push_back(static_cast<SignInProvider>(*provider));
     user.DisplayName = link[1];
   }
   _current = user;
