@@ -14,8 +14,8 @@ struct FuzzTarget {
   bool (*Feed)(const std::string& input);
 };
 
-// "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements" and
-// "payments".
+// "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements",
+// "payments" and "accounts".
 const std::map<std::string, FuzzTarget>& FuzzTargets();
 
 }  // namespace Hearth::Testing

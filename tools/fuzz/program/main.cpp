@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   if (argc < 3 || !targets.contains(argv[1])) {
     fmt::print(stderr,
                "usage: hearth-fuzz "
-               "saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements|payments CORPUS "
+               "saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements|payments|accounts "
+               "CORPUS "
                "[libFuzzer's options]\n");
     return 2;
   }
