@@ -595,7 +595,7 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
                                                          {"settings", {SettingsSamples, FeedSettings}},
                                                          {"placements", {PlacementSamples, FeedPlacements}},
                                                          {"payments", {PaymentSamples, FeedPayment}},
-                                                         {"accounts", {AccountSamples, FeedAccounts}}};
+                                                         {"accounts", {AccountSamples, FeedAccounts, true}}};
   return Targets;
 }
 

@@ -12,6 +12,8 @@ struct FuzzTarget {
   std::vector<std::string> (*Samples)();
   // Returns whether the game accepted the input.
   bool (*Feed)(const std::string& input);
+  // Where the game must accept every input, the fuzzer takes a refusal for a finding.
+  bool IsAlwaysAccepted = false;
 };
 
 // "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements",

@@ -1,6 +1,7 @@
 // hearth-fuzz TARGET CORPUS [libFuzzer's options]: puts the target's samples into the corpus, and fuzzes from there.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
   --argc;
   ++argv;
   return LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* data, size_t size) {
-    target.Feed(std::string(data, data + size));
+    if (!target.Feed(std::string(data, data + size)) && target.IsAlwaysAccepted) {
+      fmt::print(stderr, "The game refused an input that it must accept\n");
+      std::abort();
+    }
     return 0;
   });
 }
