@@ -127,6 +127,10 @@ TEST_F(FieldsTest, DatesReadWithFractionsAndZones) {
   EXPECT_EQ(ParseIso8601("2026-03-02T04:00:00.25-05:00"), expected);
   EXPECT_EQ(ParseIso8601("2026-03-02T09:00:00-=3:00"), std::nullopt);
   EXPECT_EQ(ParseIso8601("2026-02-30T00:00:00Z"), std::nullopt);
+  // Seconds without a digit, which the sanitizers caught the date library reading into a number that it never set.
+  for (const char* text : {"0001-01-01T00:00:M-J00Z", "2026-03-02T09:00:Z", "2026-03-02T09:00:"}) {
+    EXPECT_EQ(ParseIso8601(text), std::nullopt) << text;
+  }
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST(FuzzTest, OfflineWrites) { EXPECT_EQ(Refusals("batches", 12), 0); }
 TEST(FuzzTest, Settings) { Fuzz("settings", 12); }
 TEST(FuzzTest, PlayersPlacements) { Fuzz("placements", 12); }
 TEST(FuzzTest, UnfinishedPayments) { Fuzz("payments", 12); }
+// A damaged guest id or link to an account still finds the player.
+TEST(FuzzTest, SignInRows) { EXPECT_EQ(Refusals("accounts", 12), 0); }
 
 }  // namespace
 }  // namespace Hearth::Testing

@@ -44,6 +44,20 @@ TEST_F(Accounts, TheGuestStaysTheSamePlayerThroughRestartsAndLinking) {
   EXPECT_THAT(Auth().CurrentUser()->Providers, testing::ElementsAre(PlayGames));
 }
 
+// A link of no provider that the game knows, as one damaged by hand, is passed over, and the player starts with the
+// others.
+TEST_F(Accounts, ALinkThatCannotBeReadKeepsNobodyFromStarting) {
+  const std::string guest = Start();
+  EXPECT_EQ(Link(AccountChoice::Own), 0);
+  for (const char* provider : {"abc", "99999999999", "7"}) {
+    _services->Folder.Online.Execute("INSERT INTO provider_links VALUES(?, 'Robin', ?)", {provider, guest});
+  }
+  Reopen();
+  EXPECT_EQ(Start(), guest);
+  EXPECT_THAT(Auth().CurrentUser()->Providers, testing::ElementsAre(PlayGames));
+  TakeErrors();
+}
+
 TEST_F(Accounts, AnotherPlayersAccountIsKeptOnlyByASwitchThatWentThrough) {
   const std::string guest = Start();
   EXPECT_EQ(Link(AccountChoice::OtherPlayer), AuthError::CredentialAlreadyInUse);

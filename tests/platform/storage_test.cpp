@@ -79,6 +79,17 @@ TEST_F(Storage, ALostOrEmptyDeviceFileKeepsTheGuestAndSoTheSave) {
   EXPECT_EQ(Contents("device.db.empty-1"), "");
 }
 
+// A guest id that none of the folder's guests has, as where the disk changed a byte of it, would start a new game in
+// the player's place.
+TEST_F(Storage, ADamagedGuestIdComesBackFromTheSave) {
+  const std::string guest = Guest();
+  for (const std::string& damaged : {guest.substr(1) + "x", std::string()}) {
+    _services->Folder.OnDevice.Execute("UPDATE identities SET value = ? WHERE name = 'guest'", {damaged});
+    Reopen();
+    EXPECT_EQ(Guest(), guest) << damaged;
+  }
+}
+
 // A kill leaves a file's journal beside it. Were the file then lost, SQLite would take that journal for the new one's
 // and read the lost file's pages into it.
 TEST_F(Storage, TheJournalOfALostDeviceFileIsKeptApartFromItsNewOne) {
@@ -114,6 +125,31 @@ TEST_F(Storage, AnOfflineWriteThatCannotBeReadIsSetAsideAndTheOthersArrive) {
   EXPECT_THAT(setAside, ElementsAre(bad[0], bad[1], bad[2], bad[3], bad[4]));
   Save("b", 1);
   EXPECT_EQ(Saved("b"), 1);
+}
+
+// A score uploaded offline updates a board that the disk has since damaged: the rest of that pass, and the passes after
+// it, still arrive, and the board is kept as it is, with the update set aside beside it.
+TEST_F(Storage, AnOfflineUpdateOfADamagedDocumentHoldsBackNothingElse) {
+  const std::string damaged = R"({"rankings":{"rival")";
+  _services->Folder.Online.Execute("INSERT INTO documents VALUES('boards', 'x', ?)", {damaged});
+  _services->Switches.IsOffline = true;
+  WriteBatch pass;
+  pass.Replace({"things", "a"}, Value::Map{{"n", 5}});
+  pass.Update({"boards", "x"}, {{"rankings.me", 40}});
+  Await(Singleton::Of<DocumentStore>().Commit(pass));
+  Save("b", 1);
+  _services->Switches.IsOffline = false;
+
+  EXPECT_EQ(Saved("a"), 5);
+  EXPECT_EQ(Saved("b"), 1);
+  Database& device = _services->Folder.OnDevice;
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT body FROM documents WHERE collection = 'boards'"), damaged);
+  const auto setAside = device.Select("SELECT body, reason FROM set_aside_batches");
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_THAT(setAside[0][0], HasSubstr("rankings.me"));
+  EXPECT_THAT(setAside[0][0], Not(HasSubstr("things")));
+  EXPECT_THAT(setAside[0][1], HasSubstr("boards/x"));
 }
 
 // A kill may take the journal with it, or leave it cut short.

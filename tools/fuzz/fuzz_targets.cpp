@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/content.h"
 #include "engine/tilemap/tiled_map.h"
@@ -135,6 +136,19 @@ class FuzzedGame : public GameFixture {
     OpenStore();
     // Whether the payment was granted and finished.
     return _services->Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished").empty();
+  }
+
+  // The rows that the sign-in reads as the game starts: the device's guest id, and a link of the player's to an account
+  // of a provider. The player must be found again.
+  bool PlayAfterSignIn(const std::string& guest, const std::string& provider, const std::string& account) {
+    const std::string player = Player::Id();
+    _services->Folder.OnDevice.Execute("UPDATE identities SET value = ? WHERE name = 'guest'", {guest});
+    _services->Folder.Online.Execute("INSERT OR IGNORE INTO provider_links VALUES(?, ?, ?)",
+                                     {provider, account, player});
+    if (!Restarts()) return false;
+    Run(1.1);
+    Quit();
+    return Restarts() && Player::Id() == player;
   }
 
   // An operator's settings.json, with which the game starts again. Its hosts are dropped: the game would try them.
@@ -450,6 +464,22 @@ bool FeedPayment(const std::string& input) {
       input.substr(0, productEnd), input.substr(productEnd + 1, timeEnd - productEnd - 1), input.substr(timeEnd + 1));
 }
 
+// The sign-in's rows are the guest id, a line break, the provider's number, a line break and the account. A part that
+// is cut off is empty.
+std::vector<std::string> AccountSamples() {
+  const FuzzedGame game;
+  return {fmt::format("{}\n1\nRobin", Player::Id()), fmt::format("{}\n0\nMorgan", Player::Id())};
+}
+
+bool FeedAccounts(const std::string& input) {
+  std::istringstream lines(input);
+  std::string guest, provider, account;
+  std::getline(lines, guest);
+  std::getline(lines, provider);
+  std::getline(lines, account, '\0');
+  return FuzzedGame().PlayAfterSignIn(guest, provider, account);
+}
+
 std::vector<std::string> SettingsSamples() {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("hearth-fuzz-{}", getpid());
   std::filesystem::create_directories(folder);
@@ -564,7 +594,8 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
                                                          {"batches", {BatchSamples, FeedBatch}},
                                                          {"settings", {SettingsSamples, FeedSettings}},
                                                          {"placements", {PlacementSamples, FeedPlacements}},
-                                                         {"payments", {PaymentSamples, FeedPayment}}};
+                                                         {"payments", {PaymentSamples, FeedPayment}},
+                                                         {"accounts", {AccountSamples, FeedAccounts, true}}};
   return Targets;
 }
 

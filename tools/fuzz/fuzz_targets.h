@@ -12,10 +12,12 @@ struct FuzzTarget {
   std::vector<std::string> (*Samples)();
   // Returns whether the game accepted the input.
   bool (*Feed)(const std::string& input);
+  // Where the game must accept every input, the fuzzer takes a refusal for a finding.
+  bool IsAlwaysAccepted = false;
 };
 
-// "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements" and
-// "payments".
+// "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements",
+// "payments" and "accounts".
 const std::map<std::string, FuzzTarget>& FuzzTargets();
 
 }  // namespace Hearth::Testing

@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <cctype>
 #include <sstream>
 
 namespace Hearth::Engine {
@@ -29,8 +30,21 @@ static std::chrono::minutes TakeOffset(std::string_view& text) {
   return offset[0] == '+' ? size : -size;
 }
 
+// The date library reads a field of seconds that begins with neither a digit nor a point into a number that it never
+// set, before it fails. The seconds follow the second colon after the "T".
+static bool HasSecondsToRead(std::string_view text) {
+  const size_t time = text.find('T');
+  if (time == text.npos) return true;
+  const size_t hours = text.find(':', time);
+  const size_t minutes = hours == text.npos ? text.npos : text.find(':', hours + 1);
+  if (minutes == text.npos) return true;
+  return minutes + 1 < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[minutes + 1])) || text[minutes + 1] == '.');
+}
+
 std::optional<DateTime> ParseIso8601(std::string_view text) {
   const std::chrono::minutes offset = TakeOffset(text);
+  if (!HasSecondsToRead(text)) return std::nullopt;
   // Other writers give up to seven digits of fraction, hence the widths and the finer unit.
   for (const char* format : {"%FT%H:%M:%12SZ", "%FT%H:%M:%12S", "%F"}) {
     std::istringstream stream{std::string(text)};

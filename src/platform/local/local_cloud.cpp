@@ -1,7 +1,9 @@
 #include "platform/local/local_cloud.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -145,7 +147,12 @@ void LocalDocumentStore::SendPendingBatches() {
       });
       continue;
     }
-    _services.Documents.Commit(*batch);
+    try {
+      _services.Documents.Commit(*batch);
+    } catch (const DamagedDocument&) {
+      // Damage elsewhere fails the batch as before, and it waits.
+      if (!CommitAroundDamage(std::stoll(number), *batch)) throw;
+    }
     lastSent = std::stoll(number);
     sent.push_back(number);
   }
@@ -156,6 +163,36 @@ void LocalDocumentStore::SendPendingBatches() {
   if (isSending || !online.IsCheckpointed()) Checkpoint(online);
   if (!(isSending ? online.WaitForCheckpoint() : online.IsCheckpointed())) return;
   for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
+}
+
+// An update of a document whose text cannot be read would fail its batch, and so hold back every batch after it. Such
+// updates are set aside, kept whole under the batch's number, and the rest of it arrives; the document is kept as it
+// is, so mending it and the updates brings them back. Set aside again, should the batch be sent once more after a
+// crash, they replace what was set aside before. Returns false, and commits nothing, where no update is to blame.
+bool LocalDocumentStore::CommitAroundDamage(std::int64_t number, WriteBatch batch) {
+  WriteBatch damaged;
+  std::vector<std::string> reasons;
+  std::erase_if(batch.Writes, [&](const WriteBatch::Write& write) {
+    if (write.Kind != WriteBatch::Operation::Update) return false;
+    try {
+      _services.Documents.Read(write.Path);
+      return false;
+    } catch (const DamagedDocument& failure) {
+      reasons.push_back(fmt::format("{}/{}: {}", write.Path.Collection, write.Path.Id, failure.what()));
+      damaged.Writes.push_back(write);
+      return true;
+    }
+  });
+  if (damaged.Writes.empty()) return false;
+  const std::string reason = fmt::format("{}", fmt::join(reasons, "; "));
+  Engine::Log::Warning(
+      "The offline write {} updates what cannot be read, and those updates are set aside in "
+      "set_aside_batches while the rest arrives: {}",
+      number, reason);
+  _services.Folder.OnDevice.Execute("REPLACE INTO set_aside_batches VALUES(?, ?, ?)",
+                                    {number, Encode(damaged), reason});
+  _services.Documents.Commit(batch);
+  return true;
 }
 
 Task<> LocalRemoteConfig::Fetch(int cacheSeconds) {

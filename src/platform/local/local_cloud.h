@@ -35,6 +35,7 @@ class LocalDocumentStore final : public DocumentStore {
  private:
   void Write(const WriteBatch& batch);
   void SendPendingBatches();
+  bool CommitAroundDamage(std::int64_t number, WriteBatch batch);
 
   LocalServices& _services;
   // The number of the last offline write that this run has sent to online.db.

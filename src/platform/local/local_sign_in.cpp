@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/core/words.h"
 #include "engine/time/clocks.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_services.h"
@@ -55,15 +56,25 @@ Task<SignedInUser> LocalSignIn::SignInAsGuest() {
   co_return BeginSession(GuestId());
 }
 
-// The device's guest, which online.db also knows, so that a lost device.db finds its save again.
+// The device's guest, which online.db also knows, so that a lost device.db finds its save again. A guest is made only
+// where the folder knows none, so one that none of the folder's guests has was damaged, and would start a new game in
+// the player's place.
 std::string LocalSignIn::GuestId() {
   Database& device = _services.Folder.OnDevice;
   Database& online = _services.Folder.Online;
   const std::int64_t now = Engine::WallClock::Now().time_since_epoch().count();
-  if (!device.SelectOne("SELECT value FROM identities WHERE name = 'guest'")) {
+  const auto held = device.SelectOne("SELECT value FROM identities WHERE name = 'guest'");
+  if (!held || !online.SelectOne("SELECT 1 FROM guests WHERE player_id = ?", {*held})) {
     if (const auto kept = online.SelectOne("SELECT player_id FROM guests ORDER BY made_time DESC LIMIT 1")) {
-      device.Execute("INSERT INTO identities VALUES('guest', ?)", {*kept});
-      Engine::Log::Warning("device.db had lost the guest id, and has it back from online.db");
+      device.Execute("REPLACE INTO identities VALUES('guest', ?)", {*kept});
+      if (held) {
+        Engine::Log::Warning(
+            "device.db held a guest id that this folder never made, \"{}\", and has {} back from "
+            "online.db",
+            *held, *kept);
+      } else {
+        Engine::Log::Warning("device.db had lost the guest id, and has it back from online.db");
+      }
     }
   }
   const std::string id = StableId(device, "guest");
@@ -149,7 +160,14 @@ SignedInUser LocalSignIn::BeginSession(const std::string& userId) {
   SignedInUser user{.Id = userId};
   for (const auto& link : _services.Folder.Online.Select(
            "SELECT provider, account FROM provider_links WHERE player_id = ? ORDER BY provider", {userId})) {
-    user.Providers.push_back(static_cast<SignInProvider>(std::stoi(link[0])));
+    // One of no provider that the game knows, as one damaged by hand, is kept for whoever mends it, and keeps the
+    // player from none of the others.
+    const auto provider = Engine::ParseNumber<int>(link[0]);
+    if (!provider || *provider < NumberOf(SignInProvider::Google) || *provider > NumberOf(SignInProvider::Apple)) {
+      Engine::Log::Error("A link of {} in provider_links names no provider: \"{}\"", userId, link[0]);
+      continue;
+    }
+    user.Providers.push_back(static_cast<SignInProvider>(*provider));
     user.DisplayName = link[1];
   }
   _current = user;

@@ -1,6 +1,7 @@
 // hearth-fuzz TARGET CORPUS [libFuzzer's options]: puts the target's samples into the corpus, and fuzzes from there.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   if (argc < 3 || !targets.contains(argv[1])) {
     fmt::print(stderr,
                "usage: hearth-fuzz "
-               "saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements|payments CORPUS "
+               "saves|islands|replies|mails|schedules|boards|requests|batches|settings|placements|payments|accounts "
+               "CORPUS "
                "[libFuzzer's options]\n");
     return 2;
   }
@@ -30,7 +32,10 @@ int main(int argc, char** argv) {
   --argc;
   ++argv;
   return LLVMFuzzerRunDriver(&argc, &argv, [](const uint8_t* data, size_t size) {
-    target.Feed(std::string(data, data + size));
+    if (!target.Feed(std::string(data, data + size)) && target.IsAlwaysAccepted) {
+      fmt::print(stderr, "The game refused an input that it must accept\n");
+      std::abort();
+    }
     return 0;
   });
 }
