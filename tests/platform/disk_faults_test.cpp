@@ -539,6 +539,8 @@ TEST_F(DiskFaults, ALastSaveThatTheDiskFailsAsTheGameQuitsIsTold) {
     Reopen();
     ASSERT_TRUE(Save("a", ++number));
     EXPECT_EQ(_services->FinishSaving(), std::nullopt);
+    // The first pass of a start makes a backup beside it, whose copy of online.db would otherwise meet the fault.
+    WaitForTheDisk();
     const std::int64_t saved = number;
     std::optional<std::string> told;
     {
