@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -456,12 +458,21 @@ std::vector<std::string> PaymentSamples() {
   return {fmt::format("vode_10001\n{}\n{}", paidTime, Player::Id()), fmt::format("vode_10002\n{}\n", paidTime)};
 }
 
+// The input's first parts, each ending at a line break, and the rest as the last part; the parts that it lacks are
+// empty.
+template <size_t Count>
+std::array<std::string, Count> PartsOf(const std::string& input) {
+  std::array<std::string, Count> parts;
+  std::istringstream lines(input);
+  for (size_t part = 0; part + 1 < Count; ++part) std::getline(lines, parts[part]);
+  std::getline(lines, parts[Count - 1], '\0');
+  return parts;
+}
+
 bool FeedPayment(const std::string& input) {
-  const size_t productEnd = input.find('\n');
-  const size_t timeEnd = productEnd == input.npos ? input.npos : input.find('\n', productEnd + 1);
-  if (timeEnd == input.npos) return false;
-  return FuzzedGame().PlayAfterPayment(
-      input.substr(0, productEnd), input.substr(productEnd + 1, timeEnd - productEnd - 1), input.substr(timeEnd + 1));
+  if (std::ranges::count(input, '\n') < 2) return false;
+  const auto [product, paidTime, payer] = PartsOf<3>(input);
+  return FuzzedGame().PlayAfterPayment(product, paidTime, payer);
 }
 
 // The sign-in's rows are the guest id, a line break, the provider's number, a line break and the account. A part that
@@ -472,11 +483,7 @@ std::vector<std::string> AccountSamples() {
 }
 
 bool FeedAccounts(const std::string& input) {
-  std::istringstream lines(input);
-  std::string guest, provider, account;
-  std::getline(lines, guest);
-  std::getline(lines, provider);
-  std::getline(lines, account, '\0');
+  const auto [guest, provider, account] = PartsOf<3>(input);
   return FuzzedGame().PlayAfterSignIn(guest, provider, account);
 }
 
