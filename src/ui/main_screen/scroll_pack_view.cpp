@@ -1,5 +1,6 @@
 #include "ui/main_screen/scroll_pack_view.h"
 
+#include "engine/render/view.h"
 #include "engine/ui/scroll_view.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
