@@ -596,7 +596,7 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
     return LinesOf(TextLayout(text, {}, {TextLayout(widest, {}).Size().x, TextLayout::Unbounded}));
   };
   EXPECT_THAT(wrap("The old journal\n\nends", "The old jour"), ElementsAre("The old", "journal", "", "ends"));
-  EXPECT_THAT(wrap("島に家。建てる", "島に家"), ElementsAre("島に", "家。建", "てる"));
+  EXPECT_THAT(wrap("島に家。建てる", "島に家"), ElementsAre("島に", "家。", "建てる"));
   EXPECT_THAT(wrap("สร้างบ้านบนเกาะ", "สร้างบ้านบ"), ElementsAre("สร้างบ้าน", "บนเกาะ"));
   EXPECT_THAT(wrap("0000000", "000"), ElementsAre("000", "000", "0"));
 
@@ -619,6 +619,40 @@ TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(wrap("ตัดได้จากต้นไม้และขอนไม้", "ตัดได้จากต้นไม้และ"), ElementsAre("ตัดได้จากต้นไม้", "และขอนไม้"));
   EXPECT_THAT(wrap("มาแต่งซุ้มเก่า", "มาแต่งซุ้ม"), ElementsAre("มาแต่งซุ้ม", "เก่า"));
   LineBreaks::KeepWhole("th", {});
+}
+
+// A Japanese line that would run a few characters into the next sentence ends after its own, unless that sentence is
+// a word or two long, or the rest would then take one more line.
+TEST_F(DrawingTest, JapaneseLinesEndAfterASentenceWhereThatTakesNoMoreLines) {
+  Locale::SetLanguage("ja");
+  struct Case {
+    std::string Text, Widest;
+    std::vector<std::string> Lines;
+  };
+  const Case cases[] = {
+      {"マリンはカモメ便で取引してたの。ボードは浜のそばよ。",
+       "マリンはカモメ便で取引してたの。ボードは",
+       {"マリンはカモメ便で取引してたの。", "ボードは浜のそばよ。"}},
+      {"レンガね！やっと火の消えないかまどが作れる。",
+       "レンガね！やっと火の消えないかまどが",
+       {"レンガね！", "やっと火の消えないかまどが作れる。"}},
+      // After the closing marks of a quotation, which no line may begin with.
+      {"「雨は横から降る。」だから壁を作ろう。",
+       "「雨は横から降る。」だから壁",
+       {"「雨は横から降る。」", "だから壁を作ろう。"}},
+      {"「落石の先によい粘土あり。古い靴で行くこと」",
+       "「落石の先によい粘土あり。古い",
+       {"「落石の先によい粘土あり。", "古い靴で行くこと」"}},
+      {"陸だ！ここに家を建てて暮らすんだな。", "陸だ！ここに家を建てて", {"陸だ！ここに家を建てて", "暮らすんだな。"}},
+      {"今日はぼくの誕生日！ココナッツに印をつけて数えてたんだ。",
+       "今日はぼくの誕生日！ココナッツに",
+       {"今日はぼくの誕生日！ココナッツに", "印をつけて数えてたんだ。"}},
+  };
+  for (const auto& [text, widest, lines] : cases) {
+    const float width = TextLayout(widest, {}).Size().x;
+    EXPECT_THAT(LinesOf(TextLayout(text, {}, {width, TextLayout::Unbounded})), testing::ElementsAreArray(lines))
+        << text;
+  }
 }
 
 TEST_F(DrawingTest, JapaneseShrinksRatherThanCutAPhrase) {

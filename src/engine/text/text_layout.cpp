@@ -23,6 +23,9 @@ constexpr float StrikeBottom = 0.3f, StrikeTop = 0.4f;
 constexpr float ShrinkStep = 0.95f;
 // A box that was sized from a layout must hold that layout again, despite rounding.
 constexpr float FitTolerance = 0.05f;
+// How full a line must be to end after a sentence rather than at the last place that fits: a short first sentence,
+// as レンガね！, may stand on a line of its own, but an exclamation of a word or two, as 陸だ！, runs on.
+constexpr float SentenceLineShare = 0.2f;
 
 // The text shaped once at size 1, from which lines of any size and width are cut.
 class ShapedText {
@@ -142,7 +145,64 @@ class ShapedText {
   bool BeginsCluster(size_t piece) const { return _pieces[piece].Cluster != _pieces[piece - 1].Cluster; }
   size_t ByteOf(size_t piece) const { return piece < _pieces.size() ? _pieces[piece].Cluster : _text.Plain.size(); }
 
+  // A line that would end a few characters into a sentence, or a few short of its end, ends after the sentence
+  // instead: Japanese that breaks after 。, ！ or ？ reads in whole sentences. It does so only where the line stays
+  // at least a fifth full and the paragraph takes no more lines, nor splits another word, than it would have.
   size_t LineEnd(size_t begin, float width, bool& splitsWord) {
+    bool longestSplitsWord = false;
+    const size_t longest = LongestLineEnd(begin, width, longestSplitsWord);
+    const auto takeLongest = [&] {
+      splitsWord |= longestSplitsWord;
+      return longest;
+    };
+    if (longest >= _pieces.size() || FirstByte(longest - 1) == '\n' || EndsSentence(longest)) return takeLongest();
+    float used = 0;
+    size_t sentenceEnd = 0;
+    for (size_t i = begin; i + 1 < longest; ++i) {
+      used += _pieces[i].Width();
+      if (used >= width * SentenceLineShare && BeginsCluster(i + 1) && EndsSentence(i + 1) &&
+          MayBegin(i + 1) == LineBreaks::Opportunity::Preferred)
+        sentenceEnd = i + 1;
+    }
+    if (sentenceEnd == 0) return takeLongest();
+    const auto [lines, splits] = LinesTo(sentenceEnd, width);
+    const auto [longestLines, longestSplits] = LinesTo(longest, width);
+    if (lines > longestLines || (splits && !longestSplits && !longestSplitsWord)) return takeLongest();
+    return sentenceEnd;
+  }
+
+  // How many lines the paragraph takes from `begin` to its end, and whether one splits a word.
+  std::pair<size_t, bool> LinesTo(size_t begin, float width) {
+    size_t lines = 0;
+    bool splits = false;
+    for (size_t at = begin; at < _pieces.size();) {
+      ++lines;
+      at = LongestLineEnd(at, width, splits);
+      if (FirstByte(at - 1) == '\n') break;
+    }
+    return {lines, splits};
+  }
+
+  // Whether the text before `piece` ends a sentence: 。, ！ or ？, then any closing marks and blanks.
+  bool EndsSentence(size_t piece) const {
+    int32_t at = static_cast<int32_t>(ByteOf(piece));
+    while (at > 0) {
+      UChar32 character = 0;
+      U8_PREV_OR_FFFD(_text.Plain.data(), 0, at, character);
+      if (character == U'。' || character == U'！' || character == U'？') return true;
+      if (character != ' ' && character != U'\u3000' && character != U'」' && character != U'』' && character != U'）')
+        return false;
+    }
+    return false;
+  }
+
+  LineBreaks::Opportunity MayBegin(size_t piece) {
+    if (_mayBegin.empty()) _mayBegin = LineBreaks::Find(_text.Plain, Locale::Language());
+    return _mayBegin[ByteOf(piece)];
+  }
+
+  // The end of the longest line from `begin` that fits, at the best kind of place to end it that the line offers.
+  size_t LongestLineEnd(size_t begin, float width, bool& splitsWord) {
     float used = 0;
     for (size_t i = begin; i < _pieces.size(); ++i) {
       if (FirstByte(i) == '\n') return i + 1;
