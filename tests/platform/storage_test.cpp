@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -346,6 +347,106 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   for (const BackupCopy& copy : backups.List()) kept.push_back(copy.Folder.filename().string().substr(0, 2));
   EXPECT_THAT(kept, ElementsAre("4-", "3-", "2-"));
   EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
+}
+
+// Only the player's own copies are offered and counted. A copy of another folder, or one of the player's taken from an
+// older folder and numbered as the newest, was offered in place of the newest, and let the player's own be deleted.
+TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  // The guest is in the file, where a save that is not open is read.
+  Save("a", 1);
+  folder.Online.WaitForCheckpoint();
+  folder.Copies.Wait();
+  fs::remove_all(PathOf("backups"));
+  const auto makeCopies = [](Backups& backups, DataFolder& from, int count, DateTime time) {
+    for (int copy = 0; copy < count; ++copy) {
+      backups.AfterPass(from.Online, from.OnDevice, time + copy * Backups::Interval);
+      backups.Wait();
+    }
+  };
+  // Another player's folder, with its own guest and copies made an hour earlier.
+  const fs::path otherDirectory = Directory() / "other";
+  std::vector<fs::path> otherCopies;
+  {
+    DataFolder other(otherDirectory);
+    other.Online.Execute("INSERT INTO guests VALUES('another-player', 1)");
+    other.OnDevice.Execute("REPLACE INTO identities VALUES('guest', 'another-player')");
+    makeCopies(other.Copies, other, 1, StartTime - 1h);
+    for (const BackupCopy& copy : other.Copies.List()) otherCopies.push_back(copy.Folder);
+  }
+  ASSERT_EQ(otherCopies.size(), 1u);
+  Backups backups(Directory());
+  std::vector<BackupCopy> made;
+
+  const std::pair<const char*, std::function<fs::path()>> strangers[] = {
+      {"another player's copy, numbered as the newest",
+       [&] {
+         const fs::path placed =
+             Directory() / "backups" / fmt::format("9-{}", (StartTime - 1h).time_since_epoch().count());
+         fs::copy(otherCopies[0], placed);
+         return placed;
+       }},
+      {"another player's copy, numbered at the end of the numbers",
+       [&] {
+         const fs::path placed = Directory() / "backups" / "9223372036854775807-1";
+         fs::copy(otherCopies[0], placed);
+         return placed;
+       }},
+      {"the player's own oldest copy, taken from an older folder and numbered as the newest",
+       [&] {
+         const fs::path placed = Directory() / "backups" / fmt::format("8-{}", made[1].Time.time_since_epoch().count());
+         fs::copy(made[1].Folder, placed);
+         return placed;
+       }},
+  };
+  for (const auto& [name, place] : strangers) {
+    SCOPED_TRACE(name);
+    for (const BackupCopy& copy : backups.List()) fs::remove_all(copy.Folder);
+    makeCopies(backups, folder, 2, StartTime + 2h);
+    made = backups.List();
+    ASSERT_EQ(made.size(), 2u);
+    const fs::path placed = place();
+    LogCapture log;
+    EXPECT_EQ(backups.Newest().value().Folder, made[0].Folder);
+    // Made anew, the newest of the player's own are kept, numbered after them.
+    makeCopies(backups, folder, 2, StartTime + 3h);
+    const std::vector<BackupCopy> kept = backups.List();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(Backups::Kept));
+    EXPECT_EQ(kept[2].Folder, made[0].Folder);
+    EXPECT_EQ(kept[0].Number, made[0].Number + 2);
+    EXPECT_TRUE(fs::exists(placed) || std::string(name).starts_with("the player's"));
+    if (!std::string(name).starts_with("the player's")) {
+      EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(placed.string()), HasSubstr("and is left as it is"))));
+      fs::remove_all(placed);
+    }
+  }
+}
+
+// Where the save itself cannot say whose it is, the copies are offered only where they are all one player's.
+TEST_F(Storage, ALostSaveIsPutBackOnlyFromCopiesOfOnePlayer) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  Save("a", 1);
+  folder.Copies.Wait();
+  const BackupCopy own = folder.Copies.List().at(0);
+  Close();
+  Remove("online.db");
+  Remove("device.db");
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though backups of it are kept"));
+  const Backups backups(Directory());
+  EXPECT_EQ(backups.Newest().value().Folder, own.Folder);
+
+  const fs::path stranger = Directory() / "backups" / "5-1";
+  fs::copy(own.Folder, stranger);
+  SQLite::Database(stranger / "online.db", SQLite::OPEN_READWRITE).exec("UPDATE guests SET player_id = 'x'");
+  SQLite::Database(stranger / "device.db", SQLite::OPEN_READWRITE).exec("DELETE FROM identities");
+  LogCapture log;
+  EXPECT_FALSE(backups.Newest().has_value());
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("cannot tell whose")));
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though backups of it are kept"));
 }
 
 // A copy that fails, as on a full disk, gives back the space that it took.
