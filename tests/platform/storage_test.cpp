@@ -211,6 +211,50 @@ TEST_F(Storage, SavesGoOnWhileAnotherProgramReadsTheSave) {
   EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
 }
 
+// Each pass's journal grows on while another program reads the file, and holds the passes alone: the log says so.
+TEST_F(Storage, CheckpointsThatKeepLeavingCommitsInTheJournalAreLogged) {
+  Save("a", 1);
+  Database& online = _services->Folder.Online;
+  online.WaitForCheckpoint();
+  LogCapture log;
+  {
+    SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM documents");
+    for (std::int64_t number = 2; number <= 14; ++number) {
+      Save("a", number);
+      online.WaitForCheckpoint();
+    }
+  }
+  const auto told = [&](int count) {
+    return Contains(AllOf(HasSubstr(PathOf("online.db").string()),
+                          HasSubstr(fmt::format("the last {} checkpoints left commits in the journal", count))));
+  };
+  EXPECT_THAT(log.Lines, AllOf(told(6), told(12), Not(told(7))));
+  EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("in the file again"))));
+  Save("a", 15);
+  online.WaitForCheckpoint();
+  Save("a", 16);
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("the journal is in the file again")));
+  EXPECT_THAT(Contents("game.log"), HasSubstr("the last 12 checkpoints left commits in the journal"));
+}
+
+// game.log is open before the databases, so what their start finds is in it, for the player who finds progress gone.
+TEST_F(Storage, WhatAStartFindsDamagedIsInTheLog) {
+  Save("a", 1);
+  _services->Folder.Online.WaitForCheckpoint();
+  Save("a", 2);
+  const std::string journal = Contents("online.db-wal");
+  ASSERT_GT(journal.size(), 32u);
+  Close();
+  Write("online.db-wal", journal.substr(0, journal.size() / 2));
+  Remove("device.db");
+  Write("device.db", "");
+  Reopen();
+  EXPECT_THAT(Contents("game.log"), AllOf(HasSubstr(PathOf("online.db-wal").string() + " was cut short"),
+                                          HasSubstr(PathOf("device.db").string() + " was empty")));
+}
+
 // Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:
 // an offline write is kept until one does, and is not sent again over what the player did since.
 TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
