@@ -468,6 +468,28 @@ TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
   }
 }
 
+// A copy of the player's numbered by hand at the end of the count: the copies are numbered from 1 again, in their
+// order.
+TEST_F(Storage, BackupsAtTheEndOfTheCountAreNumberedAgainInTheirOrder) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Backups backups(Directory());
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime);
+  backups.Wait();
+  const BackupCopy first = backups.List().at(0);
+  const fs::path last = Directory() / "backups" / fmt::format("{}-1", Backups::MaxNumber);
+  fs::copy(first.Folder, last);
+  std::ofstream(last / "number", std::ios::trunc) << Backups::MaxNumber << "\n";
+  ASSERT_EQ(backups.List().at(0).Folder, last);
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime + 1h);
+  backups.Wait();
+  std::vector<std::string> names;
+  for (const BackupCopy& copy : backups.List()) names.push_back(copy.Folder.filename().string());
+  EXPECT_THAT(names, ElementsAre(fmt::format("3-{}", (StartTime + 1h).time_since_epoch().count()), "2-1",
+                                 first.Folder.filename().string()));
+  EXPECT_EQ(Contents("backups/2-1/number"), "2\n");
+}
+
 // Where the save itself cannot say whose it is, the copies are offered only where they are all one player's.
 TEST_F(Storage, ALostSaveIsPutBackOnlyFromCopiesOfOnePlayer) {
   namespace fs = std::filesystem;

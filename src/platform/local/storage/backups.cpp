@@ -173,17 +173,17 @@ long long Renumbered(std::vector<BackupCopy>& copies) {
   for (BackupCopy& copy : copies | std::views::reverse) {
     const fs::path renamed =
         copy.Folder.parent_path() / fmt::format("{}-{}", ++number, copy.Time.time_since_epoch().count());
-    FileCalls::ReplaceFile(copy.Folder / NumberFile, fmt::format("{}\n", number));
+    // Written whole beside the old one before it takes its place; the folder is synced with the others after the copy.
+    const fs::path draft = copy.Folder / fmt::format("{}.new", NumberFile);
+    fs::remove(draft);
+    WriteNumber(draft, number);
+    FileCalls::RenameOrThrow(draft, copy.Folder / NumberFile);
     FileCalls::RenameOrThrow(copy.Folder, renamed);
     copy.Folder = renamed;
     copy.Number = number;
   }
   return number;
 }
-
-}  // namespace
-
-namespace {
 
 // Those whose name bears a number beyond the count have a line in `notes`.
 std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::string>& notes) {
