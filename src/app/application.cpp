@@ -107,8 +107,9 @@ void Application::AfterFrames() {
       // Without the quit handler, so that nothing is saved over what is damaged.
       Stop();
       // A rule knows the file only by its name; the player is shown where it is.
+      // Made whole before it takes the place of the one that it is made from, whose parts it reads.
       if (found->Path.is_relative() && !_options.DataDirectory.empty()) {
-        found.emplace(found->Why, _options.DataDirectory / found->Path, found->Detail);
+        found = Platform::StartRefusal(found->Why, _options.DataDirectory / found->Path, found->Detail);
       }
       _refusal = std::move(found);
       _isRefusedWhileRunning = true;

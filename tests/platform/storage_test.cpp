@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -210,6 +211,50 @@ TEST_F(Storage, SavesGoOnWhileAnotherProgramReadsTheSave) {
   EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
 }
 
+// Each pass's journal grows on while another program reads the file, and holds the passes alone: the log says so.
+TEST_F(Storage, CheckpointsThatKeepLeavingCommitsInTheJournalAreLogged) {
+  Save("a", 1);
+  Database& online = _services->Folder.Online;
+  online.WaitForCheckpoint();
+  LogCapture log;
+  {
+    SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM documents");
+    for (std::int64_t number = 2; number <= 14; ++number) {
+      Save("a", number);
+      online.WaitForCheckpoint();
+    }
+  }
+  const auto told = [&](int count) {
+    return Contains(AllOf(HasSubstr(PathOf("online.db").string()),
+                          HasSubstr(fmt::format("the last {} checkpoints left commits in the journal", count))));
+  };
+  EXPECT_THAT(log.Lines, AllOf(told(6), told(12), Not(told(7))));
+  EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("in the file again"))));
+  Save("a", 15);
+  online.WaitForCheckpoint();
+  Save("a", 16);
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("the journal is in the file again")));
+  EXPECT_THAT(Contents("game.log"), HasSubstr("the last 12 checkpoints left commits in the journal"));
+}
+
+// game.log is open before the databases, so what their start finds is in it, for the player who finds progress gone.
+TEST_F(Storage, WhatAStartFindsDamagedIsInTheLog) {
+  Save("a", 1);
+  _services->Folder.Online.WaitForCheckpoint();
+  Save("a", 2);
+  const std::string journal = Contents("online.db-wal");
+  ASSERT_GT(journal.size(), 32u);
+  Close();
+  Write("online.db-wal", journal.substr(0, journal.size() / 2));
+  Remove("device.db");
+  Write("device.db", "");
+  Reopen();
+  EXPECT_THAT(Contents("game.log"), AllOf(HasSubstr(PathOf("online.db-wal").string() + " was cut short"),
+                                          HasSubstr(PathOf("device.db").string() + " was empty")));
+}
+
 // Another program that reads the save from before a write keeps the checkpoint from moving the write into the file:
 // an offline write is kept until one does, and is not sent again over what the player did since.
 TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
@@ -346,6 +391,128 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
   for (const BackupCopy& copy : backups.List()) kept.push_back(copy.Folder.filename().string().substr(0, 2));
   EXPECT_THAT(kept, ElementsAre("4-", "3-", "2-"));
   EXPECT_EQ(backups.Newest()->Time, StartTime + 30min);
+}
+
+// Only the player's own copies are offered and counted. A copy of another folder, or one of the player's taken from an
+// older folder and numbered as the newest, was offered in place of the newest, and let the player's own be deleted.
+TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  // The guest is in the file, where a save that is not open is read.
+  Save("a", 1);
+  folder.Online.WaitForCheckpoint();
+  folder.Copies.Wait();
+  fs::remove_all(PathOf("backups"));
+  const auto makeCopies = [](Backups& backups, DataFolder& from, int count, DateTime time) {
+    for (int copy = 0; copy < count; ++copy) {
+      backups.AfterPass(from.Online, from.OnDevice, time + copy * Backups::Interval);
+      backups.Wait();
+    }
+  };
+  // Another player's folder, with its own guest and copies made an hour earlier.
+  const fs::path otherDirectory = Directory() / "other";
+  std::vector<fs::path> otherCopies;
+  {
+    DataFolder other(otherDirectory);
+    other.Online.Execute("INSERT INTO guests VALUES('another-player', 1)");
+    other.OnDevice.Execute("REPLACE INTO identities VALUES('guest', 'another-player')");
+    makeCopies(other.Copies, other, 1, StartTime - 1h);
+    for (const BackupCopy& copy : other.Copies.List()) otherCopies.push_back(copy.Folder);
+  }
+  ASSERT_EQ(otherCopies.size(), 1u);
+  Backups backups(Directory());
+  std::vector<BackupCopy> made;
+
+  const std::pair<const char*, std::function<fs::path()>> strangers[] = {
+      {"another player's copy, numbered as the newest",
+       [&] {
+         const fs::path placed =
+             Directory() / "backups" / fmt::format("9-{}", (StartTime - 1h).time_since_epoch().count());
+         fs::copy(otherCopies[0], placed);
+         return placed;
+       }},
+      {"another player's copy, numbered at the end of the numbers",
+       [&] {
+         const fs::path placed = Directory() / "backups" / "9223372036854775807-1";
+         fs::copy(otherCopies[0], placed);
+         return placed;
+       }},
+      {"the player's own oldest copy, taken from an older folder and numbered as the newest",
+       [&] {
+         const fs::path placed = Directory() / "backups" / fmt::format("8-{}", made[1].Time.time_since_epoch().count());
+         fs::copy(made[1].Folder, placed);
+         return placed;
+       }},
+  };
+  for (const auto& [name, place] : strangers) {
+    SCOPED_TRACE(name);
+    for (const BackupCopy& copy : backups.List()) fs::remove_all(copy.Folder);
+    makeCopies(backups, folder, 2, StartTime + 2h);
+    made = backups.List();
+    ASSERT_EQ(made.size(), 2u);
+    const fs::path placed = place();
+    LogCapture log;
+    EXPECT_EQ(backups.Newest().value().Folder, made[0].Folder);
+    // Made anew, the newest of the player's own are kept, numbered after them.
+    makeCopies(backups, folder, 2, StartTime + 3h);
+    const std::vector<BackupCopy> kept = backups.List();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(Backups::Kept));
+    EXPECT_EQ(kept[2].Folder, made[0].Folder);
+    EXPECT_EQ(kept[0].Number, made[0].Number + 2);
+    EXPECT_TRUE(fs::exists(placed) || std::string(name).starts_with("the player's"));
+    if (!std::string(name).starts_with("the player's")) {
+      EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(placed.string()), HasSubstr("and is left as it is"))));
+      fs::remove_all(placed);
+    }
+  }
+}
+
+// A copy of the player's numbered by hand at the end of the count: the copies are numbered from 1 again, in their
+// order.
+TEST_F(Storage, BackupsAtTheEndOfTheCountAreNumberedAgainInTheirOrder) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Backups backups(Directory());
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime);
+  backups.Wait();
+  const BackupCopy first = backups.List().at(0);
+  const fs::path last = Directory() / "backups" / fmt::format("{}-1", Backups::MaxNumber);
+  fs::copy(first.Folder, last);
+  std::ofstream(last / "number", std::ios::trunc) << Backups::MaxNumber << "\n";
+  ASSERT_EQ(backups.List().at(0).Folder, last);
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime + 1h);
+  backups.Wait();
+  std::vector<std::string> names;
+  for (const BackupCopy& copy : backups.List()) names.push_back(copy.Folder.filename().string());
+  EXPECT_THAT(names, ElementsAre(fmt::format("3-{}", (StartTime + 1h).time_since_epoch().count()), "2-1",
+                                 first.Folder.filename().string()));
+  EXPECT_EQ(Contents("backups/2-1/number"), "2\n");
+}
+
+// Where the save itself cannot say whose it is, the copies are offered only where they are all one player's.
+TEST_F(Storage, ALostSaveIsPutBackOnlyFromCopiesOfOnePlayer) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  Save("a", 1);
+  folder.Copies.Wait();
+  const BackupCopy own = folder.Copies.List().at(0);
+  Close();
+  Remove("online.db");
+  Remove("device.db");
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though backups of it are kept"));
+  const Backups backups(Directory());
+  EXPECT_EQ(backups.Newest().value().Folder, own.Folder);
+
+  const fs::path stranger = Directory() / "backups" / "5-1";
+  fs::copy(own.Folder, stranger);
+  SQLite::Database(stranger / "online.db", SQLite::OPEN_READWRITE).exec("UPDATE guests SET player_id = 'x'");
+  SQLite::Database(stranger / "device.db", SQLite::OPEN_READWRITE).exec("DELETE FROM identities");
+  LogCapture log;
+  EXPECT_FALSE(backups.Newest().has_value());
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("cannot tell whose")));
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though backups of it are kept"));
 }
 
 // A copy that fails, as on a full disk, gives back the space that it took.

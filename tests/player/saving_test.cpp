@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "foundation/signals.h"
 #include "platform/device.h"
 #include "player/domain/cloud/nimbrel_firestore.h"
@@ -94,7 +95,8 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
   Run(10.5);
   const auto documents = [&] {
     std::map<std::string, Value> stored;
-    for (const char* collection : {PLAYER_AUTHENTICATION, PLAYER_MONEY, PLAYER_ITEM, PLAYER_QUEST, PLAYER_BUILDING})
+    for (const char* collection : {PLAYER_AUTHENTICATION, PLAYER_MONEY, PLAYER_ITEM, PLAYER_QUEST, PLAYER_BUILDING,
+                                   PLAYER_MAP, PLAYER_DAILY_REWARD, PLAYER_TRACKING})
       stored[collection] = _services->Documents.Read({collection, id}).value_or(Value());
     return stored;
   };
@@ -119,6 +121,10 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
   const std::vector<std::pair<const char*, std::function<void()>>> damages{
       {"no account record", [&] { lose(PLAYER_AUTHENTICATION); }},
       {"no money", [&] { lose(PLAYER_MONEY); }},
+      {"no map", [&] { lose(PLAYER_MAP); }},
+      // The check-in days and the packs bought, and the piggy bank and the purchases counted.
+      {"no daily rewards", [&] { lose(PLAYER_DAILY_REWARD); }},
+      {"no tracking", [&] { lose(PLAYER_TRACKING); }},
       {"another player's money", [&] { replace(PLAYER_MONEY, Value(original.at(PLAYER_MONEY)).Set("_id", "x")); }},
       {"items in place of quests", [&] { replace(PLAYER_QUEST, Value(original.at(PLAYER_ITEM)).Set("_id", id)); }},
       {"money without a level", [&] { replace(PLAYER_MONEY, without(original.at(PLAYER_MONEY), "level")); }},
@@ -154,6 +160,27 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     EXPECT_EQ(Player::Money().Level, 5);
     EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
   }
+}
+
+// The segment holds nothing that the player earned: one lost is made anew, and saved, rather than lock the player out.
+TEST_F(SavingTest, ALostSegmentIsMadeAnewAndTheRestLoads) {
+  const std::string id = Player::Id();
+  SetLevel(5);
+  Singleton::Of<SnapshotService>().Save();
+  Run(10.5);
+  Crash();
+  _services->Folder.Online.Execute("DELETE FROM documents WHERE collection = ?", {PLAYER_SEGMENT});
+  Singleton::Of<Platform::Preferences>().Remove(PLAYER_SEGMENT);
+  Boot();
+  Engine::LogCapture log;
+  ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+  EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr(
+                             fmt::format("The save of {} lacks player_segment, which holds nothing that the player "
+                                         "earned, and a new one is made",
+                                         id))));
+  EXPECT_EQ(Player::Money().Level, 5);
+  Run(10.5);
+  EXPECT_TRUE(_services->Documents.Read({PLAYER_SEGMENT, id}).has_value());
 }
 
 // A byte that is not UTF-8 costs its character, not the player.

@@ -304,6 +304,26 @@ TEST_F(ProgramsTest, ADamagedSaveIsToldInTheWindowAndItsBackupPutBack) {
   EXPECT_THAT(_output, HasSubstr(path + ": the file is empty"));
 }
 
+// A save whose documents the load refuses once the game runs is told on the terminal as one refused at the start is,
+// with the file where it is, and the window shows the same.
+TEST_F(ProgramsTest, ASaveRefusedOnceTheGameRunsIsToldOnTheTerminalToo) {
+  Write("first.scn", "set tutorial done\nuntil ready\nset money 2 777\nrestart\nuntil ready\n");
+  ASSERT_EQ(Shell("hearth-scenario first.scn --data-dir data"), 0) << _output;
+  ASSERT_EQ(Shell("sqlite3 data/online.db \"UPDATE documents SET body = json_set(body, '$.level', 'broken') "
+                  "WHERE collection = 'player_money'\""),
+            0)
+      << _output;
+  Write("play.sh", R"sh(
+    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 & game=$!
+    for try in $(seq 240); do grep -sq 'The game cannot go on' data/game.log && break; sleep 0.5; done
+    sleep 1
+    kill -TERM $game; wait $game; echo "game: $?")sh");
+  ASSERT_EQ(Shell("xvfb-run -a sh play.sh"), 0) << _output;
+  EXPECT_THAT(_output,
+              HasSubstr(fmt::format("hearth-journal: {}: player_money: ", (_folder / "data/online.db").string())));
+  EXPECT_THAT(_output, HasSubstr("game: 1"));
+}
+
 // A script may name items, buildings, obstacles and quests as the content does, and still write ids; a requirement
 // of `find` may be any of them.
 TEST_F(ProgramsTest, AScenarioNamesThingsAsTheContentDoes) {

@@ -34,27 +34,34 @@ class StartRefusalTest : public Testing::RuntimeFixture {
   }
 };
 
-// As the load does when it finds a save's documents damaged.
+// As the load does when it finds a save's documents damaged. In a data folder, the file is shown where it is.
 TEST_F(StartRefusalTest, ARunThatFindsItsSaveDamagedStopsThereAndShowsWhy) {
-  Application game({.Language = "en"});
-  game.Start();
-  Scene::Run(1);
-  EXPECT_TRUE(ShownTexts().empty());
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("hearth-refused-{}", getpid());
+  for (const fs::path& directory : {fs::path(), folder}) {
+    SCOPED_TRACE(directory.string());
+    Application game({.DataDirectory = directory, .Language = "en"});
+    game.Start();
+    Scene::Run(1);
+    EXPECT_TRUE(ShownTexts().empty());
 
-  Platform::RefuseStart(StartRefusal(StartRefusal::Reason::DamagedSave, "online.db", "player_money has no level"));
-  Scene::Step();
-  game.AfterFrames();
-  ASSERT_TRUE(game.Refusal());
-  EXPECT_EQ(game.Refusal()->Why, StartRefusal::Reason::DamagedSave);
-  EXPECT_THAT(ShownTexts(), AllOf(Contains("The save is damaged, so the game left it as it is."),
-                                  Contains("online.db: player_money has no level")));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("player_money has no level")));
+    Platform::RefuseStart(StartRefusal(StartRefusal::Reason::DamagedSave, "online.db", "player_money has no level"));
+    Scene::Step();
+    game.AfterFrames();
+    ASSERT_TRUE(game.Refusal());
+    EXPECT_EQ(game.Refusal()->Why, StartRefusal::Reason::DamagedSave);
+    const std::string shown = (directory / "online.db").string() + ": player_money has no level";
+    EXPECT_EQ(game.Refusal()->what(), shown);
+    EXPECT_THAT(ShownTexts(), AllOf(Contains("The save is damaged, so the game left it as it is."), Contains(shown)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("player_money has no level")));
 
-  // Frames go on, and the refusal stays until the player closes it.
-  Scene::Run(5);
-  game.AfterFrames();
-  EXPECT_THAT(ShownTexts(), Contains("The game cannot start"));
-  game.Quit();
+    // Frames go on, and the refusal stays until the player closes it.
+    Scene::Run(5);
+    game.AfterFrames();
+    EXPECT_THAT(ShownTexts(), Contains("The game cannot start"));
+    game.Quit();
+  }
+  fs::remove_all(folder);
 }
 
 // As on a full disk: the refusal stays, and tells why the copy chosen was not put back.

@@ -22,8 +22,15 @@ int main(int argc, char** argv) {
     umask(S_IRWXG | S_IRWXO);
     // The folder is taken first, so that a refusal is the only window that opens.
     Application game(options);
-    // A terminal has the line too, for whoever started the game from one.
-    if (game.Refusal()) fmt::print(stderr, "hearth-journal: {}\n", game.Refusal()->what());
+    // A terminal has the line too, for whoever started the game from one: also of a refusal that the load raises once
+    // the game runs, and of one that a backup which cannot be put back changes.
+    std::string told;
+    const auto tellRefusal = [&] {
+      if (!game.Refusal() || game.Refusal()->what() == told) return;
+      told = game.Refusal()->what();
+      fmt::print(stderr, "hearth-journal: {}\n", told);
+    };
+    tellRefusal();
     // The window opens where it was when the game last ended, unless --size asks for another.
     const auto placementFile = options.DataDirectory / "window.txt";
     const auto placement = command.count("--size") ? std::nullopt : ReadWindowPlacement(placementFile);
@@ -38,7 +45,10 @@ int main(int argc, char** argv) {
           audio.SetPaused(isPaused);
           game.SetPaused(isPaused);
         },
-        [&] { game.AfterFrames(); });
+        [&] {
+          game.AfterFrames();
+          tellRefusal();
+        });
     const bool isRefused = game.Refusal().has_value();
     game.Quit();
     if (isRefused) return 1;

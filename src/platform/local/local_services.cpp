@@ -1,5 +1,9 @@
 #include "platform/local/local_services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "platform/local/local_adverts.h"
@@ -11,18 +15,30 @@
 
 namespace Hearth::Platform {
 
+// The lock has made the folder. A new log is made readable by its owner alone before anything is written to it, and
+// without following a link in its place.
+LocalServices::LogFile::LogFile(const std::filesystem::path& directory) : IsInFolder(!directory.empty()) {
+  if (!IsInFolder) return;
+  const std::filesystem::path path = directory / "game.log";
+  if (const int handle = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); handle >= 0) {
+    close(handle);
+  }
+  Engine::Log::SetFile(path);
+}
+
+LocalServices::LogFile::~LogFile() {
+  if (IsInFolder) Engine::Log::SetFile({});
+}
+
 LocalServices::LocalServices(const std::filesystem::path& directory)
     : _lock(directory),
+      _logFile(directory),
       Folder(directory),
       Documents(Folder),
       Journal(Folder.PathOf("analytics.jsonl")),
-      AppVersion(HEARTH_VERSION) {
-  if (!directory.empty()) Engine::Log::SetFile(Folder.PathOf("game.log"));
-}
+      AppVersion(HEARTH_VERSION) {}
 
-LocalServices::~LocalServices() {
-  if (!Folder.Directory.empty()) Engine::Log::SetFile({});
-}
+LocalServices::~LocalServices() = default;
 
 void LocalServices::Provide() {
   using Engine::Singleton;

@@ -17,6 +17,15 @@ namespace Hearth::Platform {
 class LocalServices {
   // First, so that a second game is refused before it touches a file.
   GameLock _lock;
+  // game.log, open before the databases, so that it holds what the start finds damaged in them.
+  struct LogFile {
+    explicit LogFile(const std::filesystem::path& directory);
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile();
+
+    const bool IsInFolder;
+  } _logFile;
 
  public:
   // With no directory everything is in memory. A folder that is damaged, too new or in use by another game is a

@@ -1,12 +1,20 @@
 #include "platform/local/storage/backups.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <ranges>
+#include <set>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/database.h"
@@ -19,15 +27,117 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Digits alone, from 1 to MaxNumber.
+std::optional<long long> ParseNumber(std::string_view text) {
+  long long number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || error != std::errc() ||
+      end != text.data() + text.size() || number < 1 || number > Backups::MaxNumber) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 // A copy's folder is "<number>-<Unix milliseconds>": the number orders them even when the clock has been set back.
 std::optional<std::pair<long long, Engine::DateTime>> ParseName(const std::string& name) {
+  const std::size_t dash = name.find('-', 1);
+  if (dash == std::string::npos) return std::nullopt;
+  const auto number = ParseNumber(std::string_view(name).substr(0, dash));
+  const char* time = name.c_str() + dash + 1;
   char* end = nullptr;
-  const long long number = std::strtoll(name.c_str(), &end, 10);
-  if (end == name.c_str() || *end != '-') return std::nullopt;
-  const char* time = end + 1;
   const long long milliseconds = std::strtoll(time, &end, 10);
-  if (end == time || *end != '\0') return std::nullopt;
-  return std::pair{number, Engine::DateTime(Engine::TimeSpan(milliseconds))};
+  if (!number || end == time || *end != '\0') return std::nullopt;
+  return std::pair{*number, Engine::DateTime(Engine::TimeSpan(milliseconds))};
+}
+
+// Each copy holds its number in a file of its own, which a copy renamed by hand takes with it.
+constexpr const char* NumberFile = "number";
+
+bool IsPlainFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+std::optional<long long> HeldNumber(const fs::path& folder) {
+  // A pipe in its place would keep the read waiting for a writer.
+  if (!IsPlainFile(folder / NumberFile)) return std::nullopt;
+  std::string text;
+  std::getline(std::ifstream(folder / NumberFile), text);
+  return ParseNumber(text);
+}
+
+// Into a copy not yet in place, whose folder is synced after it.
+void WriteNumber(const fs::path& path, long long number) {
+  const std::string text = fmt::format("{}\n", number);
+  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  int error = handle < 0 ? errno : 0;
+  if (!error && FileCalls::Write(handle, text.data(), text.size(), path) != std::ssize(text))
+    error = errno ? errno : EIO;
+  if (!error && FileCalls::Sync(handle, path) != 0) error = errno;
+  if (handle >= 0 && FileCalls::Close(handle, path) != 0 && !error) error = errno;
+  if (error) throw fs::filesystem_error("cannot write", path, std::error_code(error, std::generic_category()));
+}
+
+using Players = std::set<std::string>;
+
+// The guest ids that the save in a folder holds, in online.db and device.db, read without changing either; none
+// where neither file can be read.
+std::optional<Players> PlayersIn(const fs::path& folder) {
+  Players players;
+  bool isRead = false;
+  const std::pair<const char*, const char*> sources[] = {
+      {"online.db", "SELECT player_id FROM guests"},
+      {"device.db", "SELECT value FROM identities WHERE name = 'guest'"},
+  };
+  for (const auto& [file, query] : sources) {
+    if (!IsPlainFile(folder / file)) continue;
+    try {
+      Database::ReadUntouched(folder / file, query, [&](const Database::Row& row) {
+        players.insert(row[0]);
+        return true;
+      });
+      isRead = true;
+    } catch (const ServiceError&) {
+      // The other file may still tell.
+    }
+  }
+  return isRead ? std::optional(std::move(players)) : std::nullopt;
+}
+
+// A folder that never made a guest matches copies that hold none.
+bool IsSamePlayer(const Players& one, const Players& other) {
+  if (one.empty() || other.empty()) return one.empty() && other.empty();
+  return std::ranges::any_of(one, [&](const std::string& id) { return other.contains(id); });
+}
+
+// The copies of the save whose players are `save`, and a line for each of the others, which are left as they are.
+std::vector<BackupCopy> OwnCopies(std::vector<BackupCopy> found, const std::optional<Players>& save,
+                                  std::vector<std::string>& notes) {
+  std::vector<std::optional<Players>> players;
+  for (const BackupCopy& copy : found) players.push_back(PlayersIn(copy.Folder));
+  // Without a save that can tell, the copies are the player's only where no other player's lies beside them.
+  bool isOnePlayer = true;
+  for (std::size_t one = 0; one < found.size() && !save; ++one) {
+    for (std::size_t other = one + 1; other < found.size(); ++other) {
+      if (players[one] && players[other] && !IsSamePlayer(*players[one], *players[other])) isOnePlayer = false;
+    }
+  }
+  std::vector<BackupCopy> own;
+  for (std::size_t index = 0; index < found.size(); ++index) {
+    const std::string folder = found[index].Folder.string();
+    if (!players[index]) {
+      notes.push_back(
+          fmt::format("The backup {} cannot be read to tell whose save it holds, and is left as it is", folder));
+    } else if (save ? !IsSamePlayer(*players[index], *save) : !isOnePlayer) {
+      notes.push_back(save ? fmt::format("The backup {} holds the save of another player, and is left as it is", folder)
+                           : fmt::format("The save cannot tell whose the backup {} is, among copies of more than one "
+                                         "player, and it is left as it is",
+                                         folder));
+    } else {
+      own.push_back(std::move(found[index]));
+    }
+  }
+  return own;
 }
 
 constexpr const char* Files[] = {"online.db", "device.db"};
@@ -55,25 +165,69 @@ std::optional<std::string> FindDamage(const BackupCopy& copy) {
   return damage;
 }
 
-}  // namespace
+// The number of the newest copy. Where the next would pass MaxNumber, as only names given by hand lead to, the copies
+// are numbered from 1 again, the oldest first, so that they keep their order at every step.
+long long Renumbered(std::vector<BackupCopy>& copies) {
+  if (copies.front().Number < Backups::MaxNumber) return copies.front().Number;
+  long long number = 0;
+  for (BackupCopy& copy : copies | std::views::reverse) {
+    const fs::path renamed =
+        copy.Folder.parent_path() / fmt::format("{}-{}", ++number, copy.Time.time_since_epoch().count());
+    // Written whole beside the old one before it takes its place; the folder is synced with the others after the copy.
+    const fs::path draft = copy.Folder / fmt::format("{}.new", NumberFile);
+    fs::remove(draft);
+    WriteNumber(draft, number);
+    FileCalls::RenameOrThrow(draft, copy.Folder / NumberFile);
+    FileCalls::RenameOrThrow(copy.Folder, renamed);
+    copy.Folder = renamed;
+    copy.Number = number;
+  }
+  return number;
+}
 
-std::vector<BackupCopy> Backups::List() const {
+// Those whose name bears a number beyond the count have a line in `notes`.
+std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::string>& notes) {
   std::vector<BackupCopy> copies;
   std::error_code error;
-  if (_directory.empty()) return {};
-  for (const auto& entry : fs::directory_iterator(_directory / "backups", error)) {
-    const auto parsed = ParseName(entry.path().filename().string());
+  if (directory.empty()) return {};
+  for (const auto& entry : fs::directory_iterator(directory / "backups", error)) {
+    const std::string name = entry.path().filename().string();
+    const auto parsed = ParseName(name);
+    if (!parsed && !name.empty() && std::isdigit(static_cast<unsigned char>(name.front())) &&
+        name.find('-') != std::string::npos) {
+      notes.push_back(fmt::format("The backup {} bears a number beyond the count of copies, and is left as it is",
+                                  entry.path().string()));
+    }
     // A link in a file's place, wherever it leads, is the copy's damage, and passed over as such.
     const auto isThere = [&](const char* file) {
       std::error_code unseen;
       return fs::exists(fs::symlink_status(entry.path() / file, unseen));
     };
     if (parsed && std::ranges::all_of(Files, isThere)) {
-      copies.push_back({entry.path(), parsed->first, parsed->second});
+      copies.push_back({entry.path(), HeldNumber(entry.path()).value_or(parsed->first), parsed->second});
     }
   }
-  std::ranges::sort(copies, std::greater<>(), &BackupCopy::Number);
+  std::ranges::sort(copies, std::greater<>(), [](const BackupCopy& copy) {
+    return std::pair(copy.Number, ParseName(copy.Folder.filename().string())->first);
+  });
   return copies;
+}
+
+}  // namespace
+
+std::vector<BackupCopy> Backups::Found() const {
+  std::vector<std::string> notes;
+  return CopiesIn(_directory, notes);
+}
+
+std::vector<BackupCopy> Backups::List() const {
+  std::optional<Players> save = PlayersIn(_directory);
+  // Lost or damaged, or never given a guest: it cannot tell whose a copy is.
+  if (save && save->empty()) save.reset();
+  std::vector<std::string> notes;
+  std::vector<BackupCopy> own = OwnCopies(CopiesIn(_directory, notes), save, notes);
+  for (const std::string& note : notes) Engine::Log::Warning("{}", note);
+  return own;
 }
 
 std::uintmax_t Backups::RoomOnDisk(const std::filesystem::path& folder) {
@@ -97,6 +251,7 @@ bool Backups::AfterPass(const Database& online, const Database& device, Engine::
   {
     std::lock_guard lock(_mutex);
     // The save itself went well; a full disk may still refuse the copy.
+    for (const std::string& note : std::exchange(_notes, {})) Engine::Log::Warning("{}", note);
     if (const auto failure = std::exchange(_failure, std::nullopt)) {
       Engine::Log::Warning("No backup was made: {}", *failure);
     }
@@ -114,9 +269,6 @@ void Backups::Wait() {
 
 void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now) {
   const fs::path folder = _directory / "backups";
-  const std::vector<BackupCopy> before = List();
-  const long long number = before.empty() ? 1 : before.front().Number + 1;
-  const fs::path copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
   const fs::path draft = folder / "next";
   // One that a kill cut short would hold some of the room.
   std::error_code ignored;
@@ -138,6 +290,9 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     return;
   }
   bool isRenamed = false;
+  fs::path copy;
+  std::vector<BackupCopy> before;
+  std::vector<std::string> notes;
   try {
     // A copy lasts through a power cut once the disk holds its files, their names in it, and its own name.
     if (fs::create_directories(folder)) FileCalls::SyncFolderOrThrow(_directory);
@@ -152,6 +307,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     if (const auto damage = FindDamage({draft})) {
       throw ServiceError(fmt::format("the save is damaged, and is not copied: {}", *damage));
     }
+    // Whose the save is, as the copy holds it whole: only the player's own copies are numbered and let go of.
+    before = OwnCopies(CopiesIn(_directory, notes), PlayersIn(draft).value_or(Players()), notes);
+    const long long number = before.empty() ? 1 : Renumbered(before) + 1;
+    copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
+    WriteNumber(draft / NumberFile, number);
     FileCalls::SyncFolderOrThrow(draft);
     FileCalls::RenameOrThrow(draft, copy);
     isRenamed = true;
@@ -162,7 +322,12 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     fs::remove_all(isRenamed ? copy : draft, ignored);
     std::lock_guard lock(_mutex);
     _failure = failure.what();
+    std::ranges::move(notes, std::back_inserter(_notes));
     return;
+  }
+  {
+    std::lock_guard lock(_mutex);
+    std::ranges::move(notes, std::back_inserter(_notes));
   }
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
 }

@@ -19,7 +19,8 @@ class Database;
 
 struct BackupCopy {
   std::filesystem::path Folder;
-  // The later, the higher.
+  // The later, the higher: what the copy holds in its file `number`, or its folder's name where it holds none, so
+  // that a copy renamed by hand keeps its place.
   long long Number = 0;
   // When it was made, by the game's clock.
   Engine::DateTime Time;
@@ -33,6 +34,9 @@ class Backups {
   // A copy is made only where the disk keeps room beside it for the save once more and this much, so that no copy
   // takes the space that the passes after it need.
   static constexpr std::uintmax_t SpareBytes = 4 << 20;
+  // A copy every ten minutes takes longer than the game will be played to come near it, so the next number never
+  // overflows. A name beyond it is no copy of this game's.
+  static constexpr long long MaxNumber = 1'000'000'000'000'000;
 
   // The bytes free to this user on the disk that holds a folder.
   using RoomLeft = std::function<std::uintmax_t(const std::filesystem::path&)>;
@@ -45,8 +49,14 @@ class Backups {
   Backups& operator=(const Backups&) = delete;
   ~Backups() { Wait(); }
 
-  // The newest first. A copy that a crash left half made is not one.
+  // The player's own copies, newest first. A copy that a crash left half made is not one. A copy is the player's where
+  // it holds one of the guest ids that the save holds in online.db or device.db; a copy of another folder's, or one
+  // whose ids cannot be read, is logged and left as it is. Where the save holds no id that can be read, as when both
+  // files are lost or damaged, the copies are the player's only if they are all one player's: none is taken for the
+  // player's while another player's lies beside it.
   std::vector<BackupCopy> List() const;
+  // Every folder named as a copy, whoever's save it holds.
+  std::vector<BackupCopy> Found() const;
   // The newest copy whose two files open whole. Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
 
@@ -71,6 +81,8 @@ class Backups {
   std::thread _copying;
   std::mutex _mutex;
   std::optional<std::string> _failure;
+  // The copies that the last one left as they are, since they are not the player's.
+  std::vector<std::string> _notes;
 };
 
 }  // namespace Hearth::Platform

@@ -89,7 +89,8 @@ std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backup
   std::error_code error;
   // A link, wherever it leads, is what the file's own check refuses.
   if (path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
-  if (!backups.List().empty()) {
+  // Whoever's they are: which of them is the player's is for the refusal to tell.
+  if (!backups.Found().empty()) {
     Refuse(StartRefusal::Reason::Damaged, path, "the save is missing, though backups of it are kept");
   }
   const std::filesystem::path device = path.parent_path() / "device.db";

@@ -31,6 +31,9 @@ namespace {
 constexpr int BusyMilliseconds = 5000;
 // How long a checkpoint waits for the readers of the file, during which it keeps the game's own commits waiting.
 constexpr int CheckpointWaitMilliseconds = 200;
+// So many checkpoints in a row that leave commits in the journal are logged, and again at each twice as many: a minute
+// of passes, and then less and less often.
+constexpr int HeldBackToTell = 6;
 // The journal's own header, and each page's header within it.
 constexpr std::uintmax_t JournalHeaderBytes = 32, FrameHeaderBytes = 24;
 // What a journal begins with, its last bit telling the order of the words that its checksums sum.
@@ -457,6 +460,7 @@ class Database::Checkpointer {
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
   if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
+  TellHeldBack();
   const bool hasFailed = _checkpointer->Failure().has_value();
   _checkpointer->Ask();
   if (!hasFailed) return;
@@ -464,6 +468,27 @@ void Database::Checkpoint() {
   // it. This one is waited for, so that a disk that has mended reports nothing.
   _checkpointer->Wait();
   if (const auto failure = _checkpointer->Failure()) throw ServiceError(*failure);
+}
+
+// Each pass asks for one, so the count is of passes. A journal that no checkpoint empties grows with every pass, and
+// holds their commits alone: lost or cut short, it takes them with it.
+void Database::TellHeldBack() {
+  if (_checkpointer->IsInFile()) {
+    if (_heldBackTold > 0) {
+      Engine::Log::Warning("{}: the journal is in the file again, after {} checkpoints that left commits in it",
+                           _path.string(), _heldBack);
+    }
+    _heldBack = _heldBackTold = 0;
+    return;
+  }
+  if (++_heldBack < std::max(HeldBackToTell, 2 * _heldBackTold)) return;
+  _heldBackTold = _heldBack;
+  std::error_code error;
+  const std::uintmax_t journal = std::filesystem::file_size(WithSuffix(_path, "-wal"), error);
+  Engine::Log::Warning(
+      "{}: the last {} checkpoints left commits in the journal, which holds {} KiB, as where another program reads the "
+      "file or the disk refuses it: until one moves them into the file, a journal lost or cut short takes them with it",
+      _path.string(), _heldBack, error ? 0 : journal >> 10);
 }
 
 bool Database::WaitForCheckpoint() {

@@ -49,7 +49,8 @@ class Database {
 
   // Moves what the journal holds into the file itself, so that the file alone has every commit, and cuts the journal
   // back to nothing. It runs on a thread of its own, so that no frame waits for the disk. After one that failed, each
-  // call waits for its own, and a failure of that is a ServiceError, until one goes well.
+  // call waits for its own, and a failure of that is a ServiceError, until one goes well. Checkpoints that keep leaving
+  // commits in the journal, as while another program reads the file, are logged, and so is the one that ends them.
   void Checkpoint();
   // Until the checkpoints asked for have ended. Returns whether the last of them moved every commit into the file.
   bool WaitForCheckpoint();
@@ -77,6 +78,7 @@ class Database {
   void Prepare(const Schema& schema);
   // A write into a file that has left the folder under the game, removed or replaced, would be lost with the run.
   void ExpectFileInPlace() const;
+  void TellHeldBack();
   template <class Action>
   auto Checked(Action action);
 
@@ -88,6 +90,9 @@ class Database {
   std::optional<std::pair<std::uint64_t, std::uint64_t>> _opened;
   // Made on first use, and ended before the connection.
   std::unique_ptr<Checkpointer> _checkpointer;
+  // The checkpoints in a row that left commits in the journal, and at how many the log is told so next.
+  int _heldBack = 0;
+  int _heldBackTold = 0;
 };
 
 // Makes the file if need be, readable and writable by its owner only, and takes those rights from everyone else.
