@@ -64,7 +64,7 @@ Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInb
   if (isGranted || _granted.contains(playerId + '\n' + code)) {
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
-  co_return Grant(code, *rewards);
+  co_return Grant(request.Code, code, *rewards);
 }
 
 // A record that cannot be read may be this code's, so the question fails rather than pass over it: the code waits
@@ -86,8 +86,9 @@ Task<bool> GiftCodeClaimService::IsGranted(std::string playerId, std::string cod
   co_return true;
 }
 
-GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const std::vector<Resource>& rewards) {
-  _granted.insert(Player::Id() + '\n' + code);
+GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const std::string& normalised,
+                                                  const std::vector<Resource>& rewards) {
+  _granted.insert(Player::Id() + '\n' + normalised);
   Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
   // The backend has spent the code, so its reward and the record of the claim go to the cloud at once, together. Until
   // the record is there, this run remembers the claim itself.

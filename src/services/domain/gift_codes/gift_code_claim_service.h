@@ -31,7 +31,9 @@ class GiftCodeClaimService {
  private:
   // Whether the save records a claim of the code by the player, or cannot tell.
   Task<bool> IsGranted(std::string playerId, std::string code);
-  GiftCodeClaimOutbound Grant(const std::string& code, const std::vector<Resource>& rewards);
+  // The code as the player typed it, as its record keeps it.
+  GiftCodeClaimOutbound Grant(const std::string& code, const std::string& normalised,
+                              const std::vector<Resource>& rewards);
 
   // Each claim under way holds a copy.
   std::shared_ptr<const void> _claim = std::make_shared<char>();
