@@ -19,6 +19,8 @@ struct LogicCode {
   static constexpr int MULTIPLE_ACCOUNT_LOGIN = 32;
   // The save lacks a part or holds one that is not its own; it is left as it is.
   static constexpr int SAVE_DAMAGED = 33;
+  // The disk has no room for what the operation must write, so it was not made.
+  static constexpr int DISK_FULL = 34;
   static constexpr int PLAYER_LEVEL_NOT_ENOUGH = 40;
   static constexpr int INVALID_GAME_VERSION = 41;
 

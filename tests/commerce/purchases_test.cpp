@@ -28,7 +28,7 @@ class PurchasesTest : public StoreFixture {
   }
 
   size_t CountPending() {
-    return _services->Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished").size();
+    return _services->StoreLedger->Select("SELECT number FROM store_transactions WHERE NOT is_finished").size();
   }
 
   void CrashAndReturn() {
@@ -102,6 +102,53 @@ TEST_F(PurchasesTest, AfterAFailedSaveTheLogGoesWithTheNextAndOnlyThenIsItFinish
   EXPECT_EQ(CountPending(), 0);
   CrashAndReturn();
   ExpectFirstPurchaseGrantedOnce();
+}
+
+// The question whether a payment is new, or the save of its grant, holds but its answer is lost: it is asked again.
+TEST_F(PurchasesTest, AnAnswerLostOnItsWayFromTheCloudGrantsAPaymentOnce) {
+  for (const Service lost : {Service::DocumentReads, Service::DocumentWrites}) {
+    SCOPED_TRACE(static_cast<int>(lost));
+    Restart();
+    OpenStore();
+    SetMoney(MoneyType::GEM, 0);
+    Player::Tracking().IAPCount = 0;
+    _services->Switches.LoseReplies(lost, 1);
+    Buy("vode_10001");
+    Run(SyncConstant::SAVE_INTERVAL + 3);
+    EXPECT_EQ(CountPending(), 0);
+    CrashAndReturn();
+    Run(3);
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 160);
+    TakeErrors();
+  }
+  EXPECT_THAT(Logged(), ElementsAre("0 ", "0 "));
+}
+
+// The store's record of payments is kept apart from the save, as a platform's store keeps its own: a backup put back
+// from before a purchase has it granted again, once.
+TEST_F(PurchasesTest, ABackupFromBeforeAPurchasePutBackHasItGrantedAgainOnce) {
+  Reopen();
+  Start();
+  OpenStore();
+  Run(1);
+  _services->Folder.Copies.Wait();
+  ASSERT_EQ(_services->Folder.Copies.List().size(), 1);
+  Buy("vode_10001");
+  ExpectFirstPurchaseGrantedOnce();
+  Close();
+  const Platform::Backups backups(Directory());
+  backups.Restore(*backups.Newest());
+
+  Reopen();
+  Start();
+  OpenStore();
+  Run(3);
+  ExpectFirstPurchaseGrantedOnce();
+  EXPECT_THAT(_log.Lines, testing::Contains(testing::HasSubstr("the save does not have it")));
+  CrashAndReturn();
+  Run(3);
+  ExpectFirstPurchaseGrantedOnce();
+  Close();
 }
 
 TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {

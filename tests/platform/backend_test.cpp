@@ -196,9 +196,20 @@ TEST_P(BackendCalls, GiftCodesKeepTheirLimits) {
   EXPECT_EQ(Claim("ann", "' OR 1=1 --"), 50);
   EXPECT_EQ(Claim("ann", "OLD"), 52);
   EXPECT_EQ(Claim("ann", "RED"), 0);
-  EXPECT_EQ(Claim("ann", "RED"), 51);
   EXPECT_EQ(Claim("ann", "BLUE"), 53);
   EXPECT_EQ(Claim("bob", "RED"), 0);
+}
+
+// The first answer may have been lost on its way, so a claim made again is answered as it was, and counts once.
+TEST_P(BackendCalls, AClaimMadeAgainIsAnsweredAsTheFirstWasAndCountsOnce) {
+  Add({.Code = "PAIR", .Uses = 2, .Group = "colours"});
+  const HttpResponse first = Redeem("giftcode/claim", "ann", "PAIR");
+  EXPECT_EQ(CodeOf(first), 0);
+  EXPECT_EQ(Redeem("giftcode/claim", "ann", "pair ").Body, first.Body);
+  EXPECT_EQ(Redeem("giftcode/check", "ann", "PAIR").Body, first.Body);
+  EXPECT_EQ(Claim("bob", "PAIR"), 0);
+  EXPECT_EQ(Claim("cat", "PAIR"), 51);
+  EXPECT_EQ(Claim("ann", "PAIR"), 0);
 }
 
 TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {

@@ -84,6 +84,49 @@ TEST_F(Purchases, AnUnfinishedOneIsDeliveredAgainAtTheNextStartOnly) {
   EXPECT_EQ(_paid[1].PlayerId, "bob");
 }
 
+// The store keeps its payments in store.db, and the save a copy of what it was delivered. A save from before a payment,
+// put back as a backup is, has the payment delivered again until it is finished there; one whose store.db is lost, as
+// one of an older game that kept the payments in online.db alone, has them taken in from the save's copy.
+TEST_F(Purchases, APaymentIsDeliveredAgainToASaveThatLacksIt) {
+  const auto replaceSave = [this] {
+    for (const char* journal : {"online.db-wal", "online.db-shm"}) std::filesystem::remove(PathOf(journal));
+    std::filesystem::rename(PathOf("older.db"), PathOf("online.db"));
+  };
+  const auto loseLedger = [this] {
+    for (const char* file : {"store.db", "store.db-wal", "store.db-shm"}) std::filesystem::remove(PathOf(file));
+  };
+  for (const bool isSavePutBack : {true, false}) {
+    SCOPED_TRACE(isSavePutBack);
+    _paid.clear();
+    Start();
+    Close();
+    std::filesystem::copy_file(PathOf("online.db"), PathOf("older.db"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Start();
+    Buy("vode_1");
+    _processing = PurchaseProcessing::Pending;
+    Buy("vode_1");
+    _processing = PurchaseProcessing::Complete;
+    Close();
+    isSavePutBack ? replaceSave() : loseLedger();
+    Start();
+    const std::vector<std::string> delivered = {_paid[0].TransactionId, _paid[1].TransactionId};
+    if (isSavePutBack) {
+      EXPECT_THAT(std::vector(_paid.begin() + 2, _paid.end()),
+                  ElementsAre(testing::Field(&StoreProduct::TransactionId, delivered[0]),
+                              testing::Field(&StoreProduct::TransactionId, delivered[1])));
+    } else {
+      EXPECT_THAT(std::vector(_paid.begin() + 2, _paid.end()),
+                  ElementsAre(testing::Field(&StoreProduct::TransactionId, delivered[1])));
+    }
+    const size_t paid = _paid.size();
+    Start();
+    EXPECT_EQ(_paid.size(), paid);
+    Close();
+    std::filesystem::remove_all(Directory());
+  }
+}
+
 using AdvertService = Testing::ServicesFixture;
 
 TEST_F(AdvertService, RaisesItsEventsInOrderForEachOutcome) {

@@ -8,6 +8,7 @@
 #include "platform/local/admin.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/server/system_mail.h"
+#include "platform/local/storage/file_calls.h"
 #include "player/domain/messages.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "services/domain/community/community_utils.h"
@@ -93,6 +94,32 @@ TEST_F(MailTest, AClaimWhoseWriteFailedHoldsOverAFetchAndIsWrittenLater) {
   Start();
   EXPECT_EQ(Fetch().at(0)->State, MailState::REWARD_CLAIMED);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
+}
+
+// A write that holds, or a read that is made, though the game never hears of it, is made again: the mail arrives once
+// and pays once.
+TEST_F(MailTest, AReplyLostOnItsWayFromTheCloudNeitherLosesNorRepeatsAMail) {
+  for (const Service lost : {Service::DocumentReads, Service::DocumentWrites}) {
+    SCOPED_TRACE(static_cast<int>(lost));
+    SetMoney(MoneyType::GEM, 0);
+    SendGems();
+    _services->Switches.LoseReplies(lost, 1);
+    Skip(30s);
+    Await(Mailbox().GetMail());
+    const auto mails = Fetch();
+    ASSERT_FALSE(mails.empty());
+    _services->Switches.LoseReplies(lost, 1);
+    EXPECT_EQ(Claim(mails.front()->Id), LogicCode::SUCCESS);
+    Run(SyncConstant::SAVE_INTERVAL + 1);
+    _services->Switches.LoseReplies(lost, 0);
+    Crash();
+    Start();
+    const auto kept = Fetch();
+    EXPECT_EQ(std::ranges::count(kept, MailState::REWARD_CLAIMED, [](const auto& mail) { return mail->State; }),
+              std::ssize(kept));
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 30);
+    TakeErrors();
+  }
 }
 
 TEST_F(MailTest, NeitherAFailedFetchNorADamagedMailEmptiesTheMailbox) {
@@ -245,6 +272,69 @@ TEST_F(GiftCodeTest, TheAccountCannotChangeWhileAClaimWaitsForTheBackend) {
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
 }
 
+// The backend spends the code before it answers. A claim made again gets the same answer, and the game grants it only
+// where the save holds no record of it: once, whether the first answer was lost or not.
+TEST_F(GiftCodeTest, AClaimWhoseAnswerIsLostPaysOnceWhenItIsMadeAgain) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50", "--uses", "1", "--expires", "2030-01-31"});
+  // The check's answer comes, the claim's is lost.
+  _services->Switches.LoseReplies(Service::Backend, 1, 1);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  // Even once the code has run out for others, or expired.
+  Skip(std::chrono::years(5));
+  EXPECT_EQ(Redeem(" spring"), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  Restart();
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  EXPECT_EQ(_services->Documents.Find({Platform::CollectionName::GIFT_CODE_CLAIM}).size(), 1);
+}
+
+// Two claims under way at once are answered alike, before either record reaches the cloud.
+TEST_F(GiftCodeTest, AClaimSentTwiceAtOncePaysOnce) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  _services->Switches.SetDelay(Service::DocumentWrites, 3);
+  VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "SPRING"});
+  VodeMessenger::PublishInbound(GiftCodeClaimInbound{.Code = "SPRING"});
+  Run(10);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+}
+
+// A record that cannot be read may be the code's own, as a lost answer is made again.
+TEST_F(GiftCodeTest, AClaimMadeAgainWaitsWhileTheRecordsOfClaimsCannotBeRead) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  _services->Switches.LoseReplies(Service::Backend, 1, 1);
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  _services->Folder.Online.Execute("INSERT INTO documents VALUES('gift_code_claim', 'cut', ?)",
+                                   {fmt::format("{{\"player_id\":\"{}\"", Player::Id())});
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 0);
+  _services->Folder.Online.Execute("DELETE FROM documents WHERE id = 'cut'");
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  TakeErrors();
+}
+
+// The backend writes into the folder's online.db. A claim that the disk has no room for is made again once it has.
+TEST_F(GiftCodeTest, AClaimThatTheDiskHasNoRoomForSaysSoAndSpendsNothing) {
+  using Platform::FileCalls::Call;
+  Platform::FileCalls::SetFault([](Call, const std::filesystem::path&) { return 0; });
+  Reopen();
+  Start();
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50"});
+  Platform::FileCalls::SetFault([](Call call, const std::filesystem::path& path) {
+    return call == Call::Write && path.filename().string().starts_with("online.db") ? ENOSPC : 0;
+  });
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::DISK_FULL);
+  Platform::FileCalls::SetFault([](Call, const std::filesystem::path&) { return 0; });
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("database or disk is full")));
+  Close();
+  Platform::FileCalls::SetFault({});
+}
+
 TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
   const std::vector<Platform::Grant> unknown[] = {
       {{.Type = 1, .Id = 99999999, .Number = 3}},
@@ -295,7 +385,10 @@ TEST_F(GiftCodeTest, ACheckAnswersForACodeWithoutSpendingIt) {
   EXPECT_EQ(check("WINTER"), OrvanGiftCode::LogicCode::GIFT_CODE_NOT_FOUND);
   EXPECT_EQ(check(""), OrvanGiftCode::LogicCode::INVALID_INPUT_DATA);
   EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
-  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
+  // For the player who claimed it, a check answers as the claim did; for another, it is used.
+  EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::SUCCESS);
+  EXPECT_EQ(Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, "another", "SPRING"})).Code,
+            OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
 }
 

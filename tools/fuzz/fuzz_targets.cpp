@@ -123,13 +123,13 @@ class FuzzedGame : public GameFixture {
     return Restarts();
   }
 
-  // A payment that the store kept unfinished, as online.db holds it: the store delivers it as the game starts, and the
+  // A payment that the store kept unfinished, as store.db holds it: the store delivers it as the game starts, and the
   // game grants it to whoever paid.
   bool PlayAfterPayment(const std::string& productId, const std::string& paidTime, const std::string& playerId) {
-    // The store adds the column of the payer to a folder of an older game as it starts.
+    // The store opens its record as it first starts.
     OpenStore();
-    _services->Folder.Online.Execute("INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?)",
-                                     {productId, paidTime, playerId});
+    _services->StoreLedger->Execute("INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?)",
+                                    {productId, paidTime, playerId});
     if (!Restarts()) return false;
     OpenStore();
     Run(1.1);
@@ -137,7 +137,7 @@ class FuzzedGame : public GameFixture {
     if (!Restarts()) return false;
     OpenStore();
     // Whether the payment was granted and finished.
-    return _services->Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished").empty();
+    return _services->StoreLedger->Select("SELECT number FROM store_transactions WHERE NOT is_finished").empty();
   }
 
   // The rows that the sign-in reads as the game starts: the device's guest id, and a link of the player's to an account

@@ -32,8 +32,10 @@ Value ReadValue(Words& words) {
   return number ? Value(*number) : Value(word);
 }
 
+// As the store counts them: the save's copy may be older, as where a backup was put back.
 int64_t CountPurchases(LocalServices& services) {
-  return std::ssize(services.Folder.Online.Select("SELECT number FROM store_transactions"));
+  Database& record = services.StoreLedger ? *services.StoreLedger : services.Folder.Online;
+  return std::ssize(record.Select("SELECT number FROM store_transactions"));
 }
 
 // Ends as soon as the store has the money, which is before the game has granted anything.
@@ -105,6 +107,12 @@ void AddServiceCommands(Runner& runner) {
   commands["fail"] = [&](Words& words) {
     const Service service = ReadService(words);
     runner.Game.Services().Switches.FailNext(service, words.AtEnd() ? 1 : words.Integer());
+  };
+  // The calls are made, and their replies lost: `lose backend 1 1` lets one call through, then loses the next's reply.
+  commands["lose"] = [&](Words& words) {
+    const Service service = ReadService(words);
+    const int calls = words.AtEnd() ? 1 : words.Integer();
+    runner.Game.Services().Switches.LoseReplies(service, calls, words.AtEnd() ? 0 : words.Integer());
   };
   commands["delay"] = [&](Words& words) {
     const Service service = ReadService(words);

@@ -12,6 +12,17 @@ bool Conditions::TakeFailure(Service service) {
   return true;
 }
 
+bool Conditions::TakeLostReply(Service service) {
+  auto& [passing, lost] = _lostReplies[service];
+  if (passing > 0) {
+    --passing;
+    return false;
+  }
+  if (lost <= 0) return false;
+  --lost;
+  return true;
+}
+
 Engine::Wait Conditions::Latency(Service service) const {
   const auto delay = _delays.find(service);
   return delay != _delays.end() && delay->second > 0 ? Engine::Delay(delay->second) : Engine::NextFrame();

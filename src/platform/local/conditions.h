@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/task/task.h"
 
@@ -31,9 +32,14 @@ class Conditions {
  public:
   void FailNext(Service service, int calls = 1) { _failures[service] = calls; }
   void SetDelay(Service service, double seconds) { _delays[service] = seconds; }
+  // The next calls after `passing` others are carried out, and then fail as though their reply had been lost on its way
+  // back: the connection dropped, or the reply came too late.
+  void LoseReplies(Service service, int calls = 1, int passing = 0) { _lostReplies[service] = {passing, calls}; }
 
   // Whether this call is one of those told to fail.
   bool TakeFailure(Service service);
+  // Whether this call's reply is one of those told to be lost.
+  bool TakeLostReply(Service service);
   // The service's delay, and a frame at least.
   Engine::Wait Latency(Service service) const;
   // A trip to the service: its latency, then a ServiceError if the call was told to fail or began offline.
@@ -53,6 +59,8 @@ class Conditions {
 
  private:
   std::map<Service, int> _failures;
+  // The calls to pass, then those to lose.
+  std::map<Service, std::pair<int, int>> _lostReplies;
   std::map<Service, double> _delays;
 };
 

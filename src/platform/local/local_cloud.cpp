@@ -79,13 +79,16 @@ Task<DocumentSnapshot> LocalDocumentStore::Get(DocumentPath path) {
   co_await _services.Switches.Reach(Service::DocumentReads);
   SendPendingBatches();
   std::optional<Value> document = _services.Documents.Read(path);
+  if (_services.Switches.TakeLostReply(Service::DocumentReads)) throw ServiceError("The reply was lost");
   co_return DocumentSnapshot{path.Id, document.has_value(), std::move(document).value_or(Value())};
 }
 
 Task<std::vector<DocumentSnapshot>> LocalDocumentStore::Find(Query query) {
   co_await _services.Switches.Reach(Service::DocumentReads);
   SendPendingBatches();
-  co_return _services.Documents.Find(query);
+  std::vector<DocumentSnapshot> found = _services.Documents.Find(query);
+  if (_services.Switches.TakeLostReply(Service::DocumentReads)) throw ServiceError("The reply was lost");
+  co_return found;
 }
 
 Task<> LocalDocumentStore::Commit(WriteBatch batch) {
@@ -100,6 +103,10 @@ Task<> LocalDocumentStore::Commit(WriteBatch batch) {
   }
   co_await _services.Switches.Latency(Service::DocumentWrites);
   if (failure) std::rethrow_exception(failure);
+  // The batch holds, but the game does not hear so.
+  if (!batch.Writes.empty() && _services.Switches.TakeLostReply(Service::DocumentWrites)) {
+    throw ServiceError("The reply was lost");
+  }
 }
 
 void LocalDocumentStore::Write(const WriteBatch& batch) {
@@ -221,8 +228,11 @@ bool LocalRemoteConfig::GetBool(const std::string& key) const { return GetString
 
 Task<HttpResponse> RoutingHttpClient::Send(HttpRequest request) {
   co_await _services.Switches.Reach(Service::Backend);
-  if (IsConfiguredHost(request.Url)) co_return co_await _network.Send(std::move(request));
-  co_return Backend(_services.Folder, _services.Documents).Handle(RouteOf(request.Url), request);
+  HttpResponse response = IsConfiguredHost(request.Url)
+                              ? co_await _network.Send(std::move(request))
+                              : Backend(_services.Folder, _services.Documents).Handle(RouteOf(request.Url), request);
+  if (_services.Switches.TakeLostReply(Service::Backend)) throw ServiceError("The reply was lost");
+  co_return response;
 }
 
 bool RoutingHttpClient::IsConfiguredHost(const std::string& url) const {

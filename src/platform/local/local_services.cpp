@@ -60,7 +60,8 @@ void LocalServices::Provide() {
 std::optional<std::string> LocalServices::FinishSaving() {
   std::optional<std::string> failure = std::exchange(CommitFailure, std::nullopt);
   // A commit that held lives in a journal until its checkpoint has moved it into the file.
-  for (Database* database : {&Folder.Online, &Folder.OnDevice}) {
+  for (Database* database : {&Folder.Online, &Folder.OnDevice, StoreLedger ? &*StoreLedger : nullptr}) {
+    if (!database) continue;
     std::optional<std::string> refused = database->CheckpointFailure();
     if (!failure) failure = std::move(refused);
   }

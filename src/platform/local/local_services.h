@@ -45,6 +45,10 @@ class LocalServices {
   EventJournal Journal;
   Conditions Switches;
 
+  // The store's own record of its payments, store.db beside the save, so that a backup of the save put back leaves it
+  // as it is. The store opens it as it first connects.
+  std::optional<Database> StoreLedger;
+
   // How the last commit that had writes failed, until one is made. Kept here, since a quit ends the run before the
   // pass that made it hears how it went.
   std::optional<std::string> CommitFailure;

@@ -1,6 +1,7 @@
 #include "platform/local/local_store.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -27,6 +28,14 @@ std::string ReceiptFor(const StoreProduct& product, std::int64_t paidTime) {
       Value::Map{{"Store", "TestStore"}, {"TransactionID", product.TransactionId}, {"Payload", payload}});
 }
 
+// The payments as the store keeps them. The save keeps a copy of its own in online.db's table of the same name, of
+// what it has been delivered; a backup put back brings that copy back with the save, and the store's record stays.
+constexpr auto LedgerTables = R"(
+  CREATE TABLE store_transactions(number INTEGER PRIMARY KEY AUTOINCREMENT, product_id TEXT NOT NULL,
+                                  paid_time INTEGER NOT NULL, player_id TEXT NOT NULL DEFAULT '',
+                                  is_finished INTEGER NOT NULL DEFAULT 0);)";
+const Schema LedgerSchema{LedgerTables, {}};
+
 }  // namespace
 
 void LocalStore::Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) {
@@ -40,13 +49,16 @@ void LocalStore::InitiatePurchase(const std::string& productId, const std::strin
 
 void LocalStore::FinishTransaction(const StoreProduct& product) {
   const std::string number = product.TransactionId.substr(product.TransactionId.rfind('-') + 1);
-  _services.Folder.Online.Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {number});
+  Ledger().Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {number});
+  Ledger().Checkpoint();
+  CopyToSave(number);
 }
 
 Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue) {
   try {
     co_await _services.Switches.Reach(Service::Store);
     AddPayerColumn();
+    OpenLedger();
   } catch (const ServiceError& failure) {
     listener->OnInitializeFailed(failure.what());
     co_return;
@@ -60,10 +72,76 @@ Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinitio
     }
   }
   listener->OnInitialized();
-  for (const auto& row :
-       _services.Folder.Online.Select("SELECT number FROM store_transactions WHERE NOT is_finished ORDER BY number")) {
-    Deliver(row[0]);
+  for (const std::string& number : Undelivered()) Deliver(number);
+}
+
+// A store.db that cannot be opened is kept as it is, and the store stays closed: moved away, a new one is made from the
+// save's copy. A folder of an older game, whose payments the save alone holds, has them taken in as it first opens.
+void LocalStore::OpenLedger() {
+  if (!_services.StoreLedger) {
+    try {
+      _services.StoreLedger.emplace(_services.Folder.PathOf("store.db"), LedgerSchema);
+    } catch (const ServiceError& failure) {
+      if (!std::exchange(_isLedgerFailureLogged, true)) {
+        Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}",
+                           failure.what());
+      }
+      throw;
+    }
   }
+  // A payment of the save's copy that the store lacks, as where store.db was lost, is taken in again.
+  const std::vector<Database::Row> saved = _services.Folder.Online.Select(
+      "SELECT number, product_id, paid_time, player_id, is_finished FROM store_transactions");
+  Ledger().Transact([&] {
+    for (const Database::Row& row : saved) {
+      Ledger().Execute("INSERT OR IGNORE INTO store_transactions VALUES(?, ?, ?, ?, ?)",
+                       {row[0], row[1], row[2], row[3], row[4]});
+    }
+  });
+}
+
+// Those that the store has not finished, and those that it has but the save holds unfinished or not at all: a backup
+// put back may be older than their grant. The game grants each once, by the log of its grants that the save keeps.
+std::vector<std::string> LocalStore::Undelivered() {
+  std::set<std::string> finishedInSave;
+  for (const auto& row : _services.Folder.Online.Select("SELECT number FROM store_transactions WHERE is_finished")) {
+    finishedInSave.insert(row[0]);
+  }
+  std::vector<std::string> numbers;
+  for (const auto& row : Ledger().Select("SELECT number, is_finished FROM store_transactions ORDER BY number")) {
+    const bool isFinished = row[1] == "1";
+    if (isFinished && finishedInSave.contains(row[0])) continue;
+    if (isFinished) {
+      Engine::Log::Warning(
+          "The payment {} is finished, but the save does not have it, as where a backup was put back: "
+          "it is delivered again, to be granted if the save lacks it",
+          row[0]);
+    }
+    numbers.push_back(row[0]);
+  }
+  return numbers;
+}
+
+// The save's copy, brought up to the store's record. It only tells the store what the save has been delivered, so a
+// copy that fails is made again by the next start's delivery.
+void LocalStore::CopyToSave(const std::string& number) {
+  Engine::Log::Guard([&] {
+    const std::vector<Database::Row> rows = Ledger().Select(
+        "SELECT number, product_id, paid_time, player_id, is_finished FROM store_transactions "
+        "WHERE number = ?",
+        {number});
+    if (rows.empty()) return;
+    const Database::Row& row = rows.front();
+    _services.Folder.Online.Execute(
+        "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, "
+        "is_finished) VALUES(?, ?, ?, ?, ?)",
+        {row[0], row[1], row[2], row[3], row[4]});
+  });
+}
+
+Database& LocalStore::Ledger() {
+  if (!_services.StoreLedger) throw ServiceError("The store has not been initialised");
+  return *_services.StoreLedger;
 }
 
 // A folder of an older game keeps its transactions without their payer; theirs stays empty.
@@ -82,13 +160,15 @@ Task<> LocalStore::Purchase(std::string productId, std::string playerId) {
     co_await _services.Switches.Reach(Service::Store);
     failure = listed ? co_await AskPlayer(product) : PurchaseFailureReason::ProductUnavailable;
     if (!failure) {
-      number = *_services.Folder.Online.SelectOne(
+      number = *Ledger().SelectOne(
           "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
           {productId, Engine::WallClock::Now().time_since_epoch().count(), playerId});
+      Ledger().Checkpoint();
     }
   } catch (const ServiceError&) {
     failure = PurchaseFailureReason::PurchasingUnavailable;
   }
+  if (!failure) CopyToSave(number);
 
   if (failure) {
     _listener->OnPurchaseFailed(product, *failure);
@@ -112,9 +192,8 @@ Task<std::optional<PurchaseFailureReason>> LocalStore::AskPlayer(StoreProduct pr
 }
 
 void LocalStore::Deliver(const std::string& transactionNumber) {
-  Database& online = _services.Folder.Online;
   const Database::Row row =
-      online
+      Ledger()
           .Select("SELECT product_id, paid_time, player_id FROM store_transactions WHERE number = ?",
                   {transactionNumber})
           .at(0);

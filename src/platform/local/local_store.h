@@ -1,12 +1,16 @@
-// A test store that takes no money. A paid transaction stays pending in online.db until the game has finished it.
+// A test store that takes no money. A paid transaction stays pending in store.db until the game has finished it, and is
+// delivered again where the save beside it lacks it.
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/store.h"
 
 namespace Hearth::Platform {
 
+class Database;
 class LocalServices;
 
 class LocalStore final : public Store {
@@ -23,6 +27,10 @@ class LocalStore final : public Store {
   Engine::Task<> Purchase(std::string productId, std::string playerId);
   Engine::Task<std::optional<PurchaseFailureReason>> AskPlayer(StoreProduct product);
   void AddPayerColumn();
+  void OpenLedger();
+  std::vector<std::string> Undelivered();
+  void CopyToSave(const std::string& number);
+  Database& Ledger();
   void Deliver(const std::string& transactionNumber);
   const StoreProduct* FindProduct(const std::string& productId) const;
 
@@ -30,6 +38,7 @@ class LocalStore final : public Store {
   StoreListener* _listener = nullptr;
   std::vector<StoreProduct> _products;
   bool _isSheetOpen = false;
+  bool _isLedgerFailureLogged = false;
 };
 
 }  // namespace Hearth::Platform

@@ -21,9 +21,12 @@ constexpr int MostTriesToReturn = 300;
 // The way out while a building is being placed, which chance seldom hits.
 constexpr auto CancelPlacement = "action_cancel";
 // What the game logs when a service fails on purpose.
-constexpr const char* InjectedErrors[] = {"No connection", "The service failed", "The commit failed"};
+constexpr const char* InjectedErrors[] = {"No connection", "The service failed", "The commit failed",
+                                          "The reply was lost"};
 constexpr const char* ServiceNames[] = {"reads",   "writes", "sign-in", "config",
                                         "backend", "store",  "adverts", "review"};
+// Those whose calls can be made with their replies lost.
+constexpr const char* ReplyingServiceNames[] = {"reads", "writes", "backend"};
 
 std::vector<Vec2> ButtonsInReach() {
   std::vector<Vec2> points;
@@ -149,10 +152,13 @@ void Monkey::JumpClock() {
 
 void Monkey::UpsetService() {
   const char* service = ServiceNames[Below(std::size(ServiceNames))];
-  switch (Below(4)) {
+  switch (Below(5)) {
     case 0: return Do("offline");
     case 1: return Do(fmt::format("fail {} {}", service, 1 + Below(3)));
     case 2: return Do(fmt::format("delay {} {}", service, Pick({"500ms", "3s", "8s"})));
+    case 3:
+      return Do(fmt::format("lose {} {} {}", ReplyingServiceNames[Below(std::size(ReplyingServiceNames))], 1 + Below(2),
+                            Below(3)));
     default: return Do(Pick({"advert fail", "advert no-fill", "advert skip", "store fail", "store cancel"}));
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/local/server/server_documents.h"
 #include "platform/local/server/simulated_players.h"
 #include "platform/local/storage/data_folder.h"
+#include "platform/local/storage/database.h"
 
 namespace Hearth::Platform {
 namespace {
@@ -30,6 +31,7 @@ constexpr int StatusOk = 200;
 constexpr int StatusBadRequest = 400;
 constexpr int StatusNotFound = 404;
 constexpr int StatusServerError = 500;
+constexpr int StatusStorageFull = 507;
 constexpr std::size_t BoardIdDigits = 16;
 // How far the time of a signed request may be from the server's, either way.
 constexpr std::int64_t FreshSeconds = 10 * 60;
@@ -91,6 +93,10 @@ HttpResponse Backend::Handle(std::string_view route, const HttpRequest& request)
     return ErrorReply(StatusNotFound, BackendCode::NotImplemented);
   } catch (const Refusal& refusal) {
     return ErrorReply(StatusBadRequest, refusal.Code);
+  } catch (const DiskFull& failure) {
+    // The request changed nothing, and may be made again once there is room.
+    Engine::Log::Exception(failure);
+    return ErrorReply(StatusStorageFull, BackendCode::ServerError);
   } catch (const std::exception& failure) {
     Engine::Log::Exception(failure);
     return ErrorReply(StatusServerError, BackendCode::ServerError);

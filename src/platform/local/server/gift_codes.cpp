@@ -25,11 +25,11 @@ bool GiftCodes::Add(const GiftCode& gift) {
 }
 
 GiftAnswer GiftCodes::Check(const std::string& code, const std::string& playerId) const {
-  enum Column { Rewards, IsUsed, IsExpired, IsGroupClaimed };
+  enum Column { Rewards, IsClaimed, IsUsed, IsExpired, IsGroupClaimed };
   constexpr auto Sql = R"(
     SELECT rewards,
-           uses <= (SELECT COUNT(*) FROM gift_claims WHERE code = ?1)
-             OR EXISTS(SELECT 1 FROM gift_claims WHERE code = ?1 AND player_id = ?2),
+           EXISTS(SELECT 1 FROM gift_claims WHERE code = ?1 AND player_id = ?2),
+           uses <= (SELECT COUNT(*) FROM gift_claims WHERE code = ?1),
            expiry_time < ?3,
            code_group != '' AND code_group IN (SELECT code_group FROM gift_claims JOIN gift_codes USING(code)
                                                WHERE player_id = ?2)
@@ -38,6 +38,9 @@ GiftAnswer GiftCodes::Check(const std::string& code, const std::string& playerId
   if (rows.empty()) return {BackendCode::GiftCodeNotFound};
 
   const Database::Row& gift = rows.front();
+  // The player's own claim is answered again as it was, whatever has become of the code since: its first answer may
+  // never have reached the game.
+  if (gift[IsClaimed] == "1") return {BackendCode::Success, gift[Rewards], true};
   if (gift[IsUsed] == "1") return {BackendCode::GiftCodeUsed};
   if (gift[IsExpired] == "1") return {BackendCode::GiftCodeExpired};
   if (gift[IsGroupClaimed] == "1") return {BackendCode::GiftCodeGroupClaimed};
@@ -48,7 +51,9 @@ GiftAnswer GiftCodes::Claim(const std::string& code, const std::string& playerId
   GiftAnswer answer;
   _online.Transact([&] {
     answer = Check(code, playerId);
-    if (answer.Code == BackendCode::Success) _online.Execute("INSERT INTO gift_claims VALUES(?, ?)", {code, playerId});
+    if (answer.Code == BackendCode::Success && !answer.IsClaimedBefore) {
+      _online.Execute("INSERT INTO gift_claims VALUES(?, ?)", {code, playerId});
+    }
   });
   return answer;
 }

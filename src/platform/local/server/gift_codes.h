@@ -41,6 +41,8 @@ struct GiftCode {
 struct GiftAnswer {
   BackendCode Code = BackendCode::Success;
   std::string RewardsJson;
+  // The player has claimed the code already, and is answered as that claim was.
+  bool IsClaimedBefore = false;
 };
 
 // Trimmed and in upper case: the form in which codes are signed and stored.
@@ -52,7 +54,8 @@ class GiftCodes {
 
   // False if the code exists already.
   bool Add(const GiftCode& gift);
-  // These take a normalised code.
+  // These take a normalised code. A player who claimed the code before is answered with success and its rewards again,
+  // and the claim counts once, so a claim whose answer was lost on the way can be made again.
   GiftAnswer Check(const std::string& code, const std::string& playerId) const;
   GiftAnswer Claim(const std::string& code, const std::string& playerId);
 

@@ -230,7 +230,15 @@ auto Database::Checked(Action action) {
   try {
     return action();
   } catch (const SQLite::Exception& failure) {
-    throw ServiceError(fmt::format("{}: {}", _path.string(), failure.what()));
+    std::string message = fmt::format("{}: {}", _path.string(), failure.what());
+    // SQLite names a full disk only where a write into the file or its journal fails; where it grows the index beside
+    // a journal, the system's error says so.
+    const int code = failure.getErrorCode() & 0xff;
+    const int systemError = _connection ? sqlite3_system_errno(_connection->getHandle()) : 0;
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT))) {
+      throw DiskFull(message);
+    }
+    throw ServiceError(message);
   }
 }
 

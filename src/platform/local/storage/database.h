@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/service_error.h"
+
 namespace SQLite {
 class Database;
 }
@@ -25,6 +27,12 @@ struct Schema {
   std::vector<const char*> Upgrades;
 
   int Version() const { return static_cast<int>(Upgrades.size()) + 1; }
+};
+
+// A write that the disk, or the owner's quota on it, has no room for. Nothing of it is made.
+class DiskFull : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
 };
 
 class Database {

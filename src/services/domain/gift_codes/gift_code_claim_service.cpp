@@ -38,31 +38,60 @@ Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInb
   const OrvanGiftCode::GiftCodeService client(
       {backend.Host, backend.Port, backend.ApiVersion, backend.GameId, backend.SecretKey});
   const std::string playerId = Player::Id();
+  const std::string code = OrvanGiftCode::Normalised(request.Code);
   OrvanGiftCode::GiftCodeOutbound outbound(DefaultAuthProvider, playerId, request.Code);
   // The backend takes a request of its own time only, which a device whose clock is wrong learns from the server.
   outbound.CreateTime = std::chrono::floor<std::chrono::seconds>(TimeManager::Time().time_since_epoch()).count();
 
   // A code whose rewards the game would refuse is left for the operator to mend, unspent.
   const auto check = co_await client.CheckGiftCode(outbound);
-  if (check.Code != OrvanGiftCode::LogicCode::SUCCESS || !GrantableRewards(request.Code, check.Data)) {
+  if (check.Code != OrvanGiftCode::LogicCode::SUCCESS || !GrantableRewards(code, check.Data)) {
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
   const auto reply = co_await client.ClaimGiftCode(outbound);
+  if (reply.IsStorageFull) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::DISK_FULL);
   if (reply.Code != OrvanGiftCode::LogicCode::SUCCESS)
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
-  const auto rewards = GrantableRewards(request.Code, reply.Data);
+  const auto rewards = GrantableRewards(code, reply.Data);
   if (!rewards) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  // The backend answers a claim made again as it answered the first, whose answer may have been lost on its way.
+  const bool isGranted = co_await IsGranted(playerId, code);
   if (playerId != Player::Id()) {
-    Log::Error("The gift code {} was spent by {}, who is no longer playing, and gave them nothing", request.Code,
-               playerId);
+    Log::Error("The gift code {} was claimed for {}, who is no longer playing: they get it when they claim it again",
+               code, playerId);
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
-  co_return Grant(request.Code, *rewards);
+  if (isGranted || _granted.contains(playerId + '\n' + code)) {
+    co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
+  }
+  co_return Grant(request.Code, code, *rewards);
 }
 
-GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const std::vector<Resource>& rewards) {
+// A record that cannot be read may be this code's, so the question fails rather than pass over it: the code waits
+// until it is mended, and is never granted twice.
+Task<bool> GiftCodeClaimService::IsGranted(std::string playerId, std::string code) {
+  auto& cloud = Singleton::Of<NimbrelFirestore>();
+  try {
+    const auto claims = co_await cloud.GetQuerySnapshot(
+        cloud.GetCollection(CollectionName::GIFT_CODE_CLAIM).WhereEqualTo(GiftCodeClaimLog::PLAYER_ID_FIELD, playerId));
+    // An older game kept the code as it was typed.
+    co_return std::ranges::any_of(claims, [&code](const Platform::DocumentSnapshot& claim) {
+      const Value* claimed = claim.Data.Find(GiftCodeClaimLog::CODE_FIELD);
+      return claimed && claimed->GetKind() == Platform::Value::Kind::Text &&
+             OrvanGiftCode::Normalised(claimed->AsText()) == code;
+    });
+  } catch (const Platform::ServiceError& failure) {
+    Log::Warning("The gift code {} is not granted while the claims cannot be read: {}", code, failure.what());
+  }
+  co_return true;
+}
+
+GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const std::string& normalised,
+                                                  const std::vector<Resource>& rewards) {
+  _granted.insert(Player::Id() + '\n' + normalised);
   Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
-  // The backend has spent the code, so its reward and the record of the claim go to the cloud at once, together.
+  // The backend has spent the code, so its reward and the record of the claim go to the cloud at once, together. Until
+  // the record is there, this run remembers the claim itself.
   const GiftCodeClaimLog log{.Id = ::Orvan::Core::Toolkit::NewUuid(),
                              .PlayerId = Player::Id(),
                              .Code = code,

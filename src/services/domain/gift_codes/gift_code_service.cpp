@@ -28,6 +28,11 @@ struct Reply : GiftCodeInbound {
   }
 };
 
+// The status of a reply from a backend whose disk has no room for the claim.
+constexpr int StatusStorageFull = 507;
+
+}  // namespace
+
 std::string Normalised(std::string code) {
   constexpr auto Blanks = " \t\n\v\f\r";
   code.erase(code.find_last_not_of(Blanks) + 1);
@@ -35,8 +40,6 @@ std::string Normalised(std::string code) {
   for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   return code;
 }
-
-}  // namespace
 
 GiftCodeOutbound::GiftCodeOutbound(AuthProvider provider, std::string token, std::string code)
     : Provider(provider),
@@ -72,6 +75,8 @@ Task<GiftCodeInbound> GiftCodeService::MakeRequest(GiftCodeOutbound outbound, st
                    {"hash", outbound.CreateHash(_option.SecretKey, _option.GameId)}});
   try {
     const HttpResponse response = co_await Singleton::Of<HttpClient>().Send(std::move(request));
+    if (response.Status == StatusStorageFull)
+      co_return GiftCodeInbound{.Code = LogicCode::SERVER_ERROR, .IsStorageFull = true};
     co_return JsonService::Deserialize<Reply>(response.Body);
   } catch (const ValueError& failure) {
     Log::Error("The reply of {} cannot be read: {}", route, failure.what());

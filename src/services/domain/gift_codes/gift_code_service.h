@@ -81,7 +81,12 @@ struct GiftCodeInbound {
   int Code = LogicCode::FAIL;
   // The rewards, as JSON text.
   std::string Data;
+  // The backend had no room on its disk to record the claim, which it left unmade.
+  bool IsStorageFull = false;
 };
+
+// Trimmed and in upper case: the form in which the backend signs, stores and answers a code.
+std::string Normalised(std::string code);
 
 // No connection, or a reply that cannot be read, is answered with FAIL.
 class GiftCodeService {

@@ -6,8 +6,8 @@ namespace Com::Orvan::Vode::GiftCode {
 
 void GiftCodeClaimLog::Describe(Fields& field) {
   field(Id, "_id");
-  field(PlayerId, "player_id");
-  field(Code, "code");
+  field(PlayerId, PLAYER_ID_FIELD);
+  field(Code, CODE_FIELD);
   field(Rewards, "rewards");
   field(ClaimTime, "claim_time");
 }

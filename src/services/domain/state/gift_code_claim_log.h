@@ -10,6 +10,9 @@
 namespace Com::Orvan::Vode::GiftCode {
 
 struct GiftCodeClaimLog {
+  static constexpr auto PLAYER_ID_FIELD = "player_id";
+  static constexpr auto CODE_FIELD = "code";
+
   void Describe(Fields& field);
 
   std::string Id;
