@@ -106,6 +106,17 @@ void AddConditions(Runner& runner) {
       return Unless(Island().FogsOnTop.GetObject(cell) || Island().FogsInBetween.GetObject(cell), "the cell is clear");
     };
   };
+  runner.Conditions["clouds"] = [](Words& words) -> Check {
+    return Compare(
+        "the share of the island's view in hundredths",
+        [] {
+          const TouchCamera& camera = *Island().touchCamera;
+          const Vec2 screen = Engine::Screen::Size();
+          const Vec2 half{camera.CamZoom() * screen.x / screen.y, camera.CamZoom()};
+          return std::lround(100 * Island().FogShareOf(Engine::Bounds::Around(camera.Position(), 2.0f * half)));
+        },
+        words);
+  };
   runner.Conditions["obstacle"] = [](Words& words) -> Check {
     return [cell = ReadCell(words)] { return Unless(bool(Island().ObstaclesInMap.GetObject(cell)), "there is none"); };
   };
@@ -121,6 +132,8 @@ void AddSetters(Runner& runner) {
   runner.Setters["character"] = [](Words& words) {
     Character::Character& character = CharacterWith(words.Int());
     character.TeleportToWorldPosition(Map::MapUtils::CellToWorldPosition(ReadCell(words)));
+    // Where the next start finds it.
+    character.SaveLocationOnMap();
   };
   runner.Setters["obstacle"] = [](Words& words) {
     const Cell cell = ReadCell(words);

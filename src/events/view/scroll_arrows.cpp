@@ -13,7 +13,9 @@ constexpr float NearEnd = 0.01f;
 }  // namespace
 
 void ScrollArrows::Bind(Binder& bind) {
-  bind(_scroller, "scroller");
+  bind.Optional(_scroller, "scroller");
+  if (!_scroller) _scroller = GetNode().GetInChildren<ScrollView>();
+  if (!_scroller) bind(_scroller, "scroller");
   bind(_arrowLeft, "arrow_left");
   bind(_arrowRight, "arrow_right");
 }

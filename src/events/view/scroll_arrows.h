@@ -1,4 +1,4 @@
-// Children: "scroller", "arrow_left" and "arrow_right".
+// Children: "arrow_left", "arrow_right" and the list, named "scroller" or else the first beneath.
 #pragma once
 
 #include "ui/view_fwd.h"

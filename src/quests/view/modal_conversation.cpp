@@ -5,6 +5,7 @@
 #include "startup/domain/game_config.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
+#include "world/view/characters/character.h"
 
 namespace Game::Scripts::Quest {
 
@@ -40,6 +41,7 @@ void ModalConversation::Initialize(const Arguments& args) {
 void ModalConversation::WillPushEnter() {
   VodeMessenger::PublishInbound(Vode::Quest::QuestConversationOpenInbound{.QuestId = _questId});
   GameModal::WillPushEnter();
+  HoldListeners(true);
   if (!_dialogs.empty()) ShowConversation();
   After(SkipDelay, [this] { EnableButtonSkip(); });
   if (Singleton::Of<GameConfig>().isDevelopment) ShowDebugConversation();
@@ -48,6 +50,20 @@ void ModalConversation::WillPushEnter() {
 // The container takes no pop until the push is over.
 void ModalConversation::DidPushEnter() {
   if (_dialogs.empty()) After(0, [this] { Close(); });
+}
+
+void ModalConversation::WillPopExit(const Arguments& popArgs) {
+  HoldListeners(false);
+  GameModal::WillPopExit(popArgs);
+}
+
+void ModalConversation::OnDestroy() {
+  HoldListeners(false);
+  GameModal::OnDestroy();
+}
+
+void ModalConversation::HoldListeners(bool isHeld) {
+  if (std::exchange(_holdsListeners, isHeld) != isHeld) Character::Character::HoldListeners(isHeld);
 }
 
 // Here, so that the quest list hears of it however the modal was closed.

@@ -13,9 +13,12 @@ class ModalConversation : public GameModal {
   void Initialize(const Arguments& args) override;
   void WillPushEnter() override;
   void DidPushEnter() override;
+  void WillPopExit(const Arguments& popArgs) override;
   void DidPopExit() override;
 
  private:
+  void OnDestroy() override;
+  void HoldListeners(bool isHeld);
   void Bind(Binder& bind) override;
   void ShowConversation();
   void OnClickContinue();
@@ -31,6 +34,7 @@ class ModalConversation : public GameModal {
   // The side changes whenever the speaker does.
   bool _left = true;
   int _questId = 0;
+  bool _holdsListeners = false;
 };
 
 }  // namespace Game::Scripts::Quest

@@ -21,6 +21,7 @@ constexpr float ChosenPriceScale = 1.12f;
 void ShopCard::Bind(Binder& bind) {
   bind(_itemName, "name");
   bind(_note, "note");
+  bind.Optional(_noteCaption, "note_caption");
   bind(_itemImage, "picture");
   bind(_iconAnchor, "lift");
   bind(_costAnchor, "cost");
@@ -46,7 +47,10 @@ void ShopCard::Show(std::string id, std::string name, const Sprite* picture) {
   SetNotification(false);
 }
 
-void ShopCard::SetNote(std::string text) { _note->SetText(std::move(text)); }
+void ShopCard::SetNote(std::string text) {
+  if (_noteCaption) _noteCaption->SetActive(!text.empty());
+  _note->SetText(std::move(text));
+}
 
 void ShopCard::SetPrice(std::string text, const Sprite* icon) {
   _priceText->SetText(std::move(text));

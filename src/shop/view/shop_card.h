@@ -38,6 +38,8 @@ class ShopCard : public Widget {
   void Bind(Binder& bind) override;
 
   Ref<Label> _itemName, _note, _priceText, _lockText;
+  // None on a card whose note needs no words.
+  Ref<Label> _noteCaption;
   Ref<Image> _itemImage, _priceSprite;
   Ref<Rect> _iconAnchor, _choice;
   Ref<Node> _costAnchor, _lock, _notiIcon;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/touch_camera.h"
 #include "engine/core/content.h"
+#include "engine/render/view.h"
 #include "foundation/signals.h"
 #include "player/domain/cloud/nimbrel_crashlytics.h"
 #include "startup/domain/start_island.h"
@@ -64,7 +65,11 @@ void SceneLoading::CameraFocus() {
   const auto character = map->characterMgr->GetRandomControlAbleCharacter(false);
   if (!character) return;
   map->focusCameraOnItem->transitionDuration = TRANSITION_DURATION;
-  map->focusCameraOnItem->FocusCameraOnTarget(character->GetNode().Position(), map->touchCamera->CamZoomMin);
+  // The family works on the fog's edge: the view keeps the character in it and shows as little cloud as it can.
+  const float halfHeight = map->touchCamera->CamZoomMin;
+  const Vec2 halfView{halfHeight * Hearth::Engine::Screen::Size().x / Hearth::Engine::Screen::Size().y, halfHeight};
+  map->focusCameraOnItem->FocusCameraOnTarget(map->FrameClearOfFog(character->GetNode().Position(), halfView),
+                                              map->touchCamera->CamZoomMin);
 }
 
 void SceneLoading::CameraUnFocus() {

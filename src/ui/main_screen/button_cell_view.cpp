@@ -16,6 +16,8 @@ void ButtonCellView::SetupData(const ButtonData& data) {
   AddListener(button, this, data.OnClick);
 }
 
+void ButtonCellView::ShowTime(bool isShown) { textCoolDown->GetNode().Parent()->SetActive(isShown); }
+
 void ButtonCellView::RegisterTime(DateTime endTime) {
   _endTime = endTime;
   UpdateTextTime();

@@ -14,6 +14,8 @@ struct ButtonData {
 class ButtonCellView : public Widget, public IUpdateTime {
  public:
   Task<> UpdateAtFixedInterval() override;
+  // The countdown's pill; one that would repeat its neighbour's goes. It still counts, hidden.
+  void ShowTime(bool isShown);
 
  protected:
   void Bind(Binder& bind) override;

@@ -106,11 +106,11 @@ void PopupScheduler::OpenNext() {
   if (UiManager::Instance().Activities().Find(ActivityLoading::Address)) return;
   if (!map->pickItemController->CanAutoOpenModal(true)) return;
   // The popups wait for the rewards that still fly to land, so that none crosses their words; the last landing runs
-  // the scheduler again. The tutorial's conversations stand above the rewards and go on.
+  // the scheduler again. A conversation waits too: it hides the counters that the rewards fly to.
   _isWaitingForLanding = GetNode().Get<FlyingRewards>()->IsFlying();
-  if (!_isWaitingForLanding && OpenPopupLevelUp()) return;
-  if (TutorialManager::IsShowing()) return OpenQuestConversation();
   if (_isWaitingForLanding) return;
+  if (OpenPopupLevelUp()) return;
+  if (TutorialManager::IsShowing()) return OpenQuestConversation();
 
   Singleton::Of<PlayerService>().CalculateNewDay();
   if (OpenPopupDailyCheckIn() || OpenPopupRankingReward() || OpenPopupMerchantReward() || OpenPopupOffer()) return;

@@ -145,6 +145,9 @@ void ScrollEventView::Reload() {
     if (VodeLoader::GetCsv<Csv::PuzzleConfig>().GetPuzzle(open->Type)) {
       RentModalButton("button_album", ButtonEventType::AlbumPuzzle, *open, ModalKeys::AlbumPiece);
     }
+    // The event's buttons end together: its first button alone shows when, so that the strip does not repeat
+    // one countdown three times over.
+    for (size_t index = 1; index < _buttons.size(); ++index) _buttons[index].ShowTime(false);
   }
   const auto next = Schedule().GetNextEvent();
   if (next) RentButton("button_next_event", {{OnClickNextEvent}, ButtonEventType::NextEvent, next->Type});
@@ -194,6 +197,7 @@ void ScrollEventView::RentModalButton(const char* name, ButtonEventType type, co
 void ScrollEventView::RentButton(const char* name, const ButtonEventData& data) {
   ButtonEvent& button = _buttons.Add(GetNode());
   button.GetNode().Name = name;
+  button.ShowTime(true);
   button.SetupData(data);
 }
 

@@ -30,8 +30,57 @@ namespace {
 
 // The sea that the camera may show around the land, in world units.
 constexpr Vec2 CameraBorder{5, 3.5f};
+// Points looked at across a view, each way.
+constexpr int FramingSamples = 16;
+// How far a framed view's centre may stray from its subject, as a share of the half view.
+constexpr float FramingReach = 0.35f;
+constexpr int FramingPasses = 4;
+// What a point of sea is worth to a view beside one of land; one of cloud is worth nothing.
+constexpr float SeaWeight = 0.5f;
+
+template <class Visit>
+void ForEachSample(const Bounds& view, Visit visit) {
+  for (int column = 0; column < FramingSamples; ++column) {
+    for (int row = 0; row < FramingSamples; ++row) {
+      visit(view.At(Vec2(column + 0.5f, row + 0.5f) / static_cast<float>(FramingSamples)));
+    }
+  }
+}
 
 }  // namespace
+
+bool MapManager::IsFogAt(Vec2 point) const {
+  const Cell cell = Map::MapUtils::WorldToCell(point);
+  return FogsOnTop.GetObject(cell) || FogsInBetween.GetObject(cell) ||
+         FogCover.Covers(Bounds::Around(point, Vec2(CoverGrid::Side)));
+}
+
+float MapManager::FogShareOf(const Bounds& view) const {
+  int fogged = 0;
+  ForEachSample(view, [&](Vec2 point) { fogged += IsFogAt(point); });
+  return static_cast<float>(fogged) / (FramingSamples * FramingSamples);
+}
+
+// Each pass moves the centre to the middle of what the view shows clear of clouds, the land weighing more than the
+// sea, so far as the subject lets it.
+Vec2 MapManager::FrameClearOfFog(Vec2 subject, Vec2 halfView) const {
+  Vec2 centre = subject;
+  for (int pass = 0; pass < FramingPasses; ++pass) {
+    Vec2 clear{0};
+    float weight = 0;
+    int fogged = 0;
+    ForEachSample(Bounds::Around(centre, 2.0f * halfView), [&](Vec2 point) {
+      if (IsFogAt(point)) return void(++fogged);
+      const float share = Map::CurrentIsland::Ground().HasTile(Map::MapUtils::WorldToCell(point)) ? 1 : SeaWeight;
+      clear += share * point;
+      weight += share;
+    });
+    if (fogged == 0 || weight == 0) break;
+    const Vec2 reach = halfView * FramingReach;
+    centre = glm::clamp(clear / weight, subject - reach, subject + reach);
+  }
+  return centre;
+}
 
 MapManager& MapManager::Create() { return Templates::Instantiate<MapManager>("map_scene", Scene::Root()); }
 

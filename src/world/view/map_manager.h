@@ -64,6 +64,12 @@ class MapManager : public Component {
 
   // Publishes ExportToPathfindingOutbound and then the GenMap signal.
   void GenMap(int mapId);
+
+  // The share of the view that the fog covers, from 0 to 1.
+  float FogShareOf(const Bounds& view) const;
+  // A centre for a view `halfView` out on each side that shows as much clear land as it can while `subject` stays in
+  // the middle of it, as the view that frames a family member who works on the fog's edge.
+  Vec2 FrameClearOfFog(Vec2 subject, Vec2 halfView) const;
   // The scene is gone when this returns; the task ends a frame later.
   static Task<> Destroy();
 
@@ -96,6 +102,7 @@ class MapManager : public Component {
 
   void LoadGround(int mapId);
   void LoadMapData(int mapId);
+  bool IsFogAt(Vec2 point) const;
 
   Ref<IslandGround> _ground;
   Ref<MapEnvironment> _environment;

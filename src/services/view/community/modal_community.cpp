@@ -29,7 +29,7 @@ void OnGiftCodeClaimed(const GiftCode::GiftCodeClaimOutbound& result) {
 
 void ModalCommunity::Bind(Binder& bind) {
   bind(_buttonJoin, "button_join");
-  bind(_rewardInfo, "button_join/price");
+  bind(_rewardInfo, "reward");
   bind(_giftCodePanel, "gift_code");
   bind(_codeInputField, "code");
   bind(_buttonSendCode, "button_send_code");

@@ -61,6 +61,10 @@ class Character : public Component, public ISelectAbleObject {
 
   virtual bool CanControl() const { return _canControl; }
   void GrantControl() { _canControl = true; }
+  // While the family hears a conversation, those who stand idle do not wander off: whoever speaks stays where the
+  // camera shows them. Each hold is let go once.
+  static void HoldListeners(bool isHeld) { s_listenHolds += isHeld ? 1 : -1; }
+  bool IsListening() const { return s_listenHolds > 0 && CharacterUtils::IsHuman(Id); }
   // Controllable, without a target, and not at work.
   bool CanMove() const;
 
@@ -100,6 +104,7 @@ class Character : public Component, public ISelectAbleObject {
   void OnPathFounded(bool isError);
   void DropTarget();
 
+  static inline int s_listenHolds = 0;
   bool _canControl = false;
   Vec2 _confirmedDest{0};
   // The pending search was ordered, and is not the agent's own re-planning.

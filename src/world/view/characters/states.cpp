@@ -41,7 +41,7 @@ void IdleState::Enter() {
 
 void IdleState::Execute(float deltaTime) {
   _idleTime -= deltaTime;
-  if (_idleTime > 0 || !character.CanControl()) return;
+  if (_idleTime > 0 || !character.CanControl() || character.IsListening()) return;
   if (_funAct) {
     SwitchState(_funState);
   } else {
