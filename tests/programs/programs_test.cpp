@@ -345,7 +345,8 @@ TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   EXPECT_THAT(_output, HasSubstr("first: 0"));
 }
 
-// Xvfb runs no window manager, which leaves the window as it is when it goes fullscreen and when it comes back.
+// Xvfb runs no window manager, which leaves the window as it is when it goes fullscreen and when it comes back, unless
+// the game itself lays it out.
 TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) {
   Write("play.sh", R"sh(
     start() {
@@ -367,6 +368,7 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
     start 3
     xdotool key --window $window F11
     sleep 1
+    echo fullscreen; xdotool getwindowgeometry $window
     xdotool key --window $window F11
     sleep 1
     stop "after going fullscreen and back" || exit
@@ -377,9 +379,44 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
   const std::string windowed = "position 100 50\nsize 1000 600\nfullscreen no\n";
   EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1000 600\nfullscreen yes\n"));
   EXPECT_THAT(_output, HasSubstr("saved started fullscreen and left it\n" + windowed));
+  EXPECT_THAT(_output, testing::ContainsRegex("fullscreen\nWindow [0-9]+\n  Position: 0,0 \\(screen: 0\\)\n"
+                                              "  Geometry: 1920x1080\n"))
+      << "the window covers the screen";
   EXPECT_THAT(_output, HasSubstr("saved after going fullscreen and back\n" + windowed));
   EXPECT_THAT(_output,
               testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\nsaved again\n" + windowed));
+}
+
+// A window.txt that asks for more than the screen holds opens the window on the screen and at most its size, and the
+// place kept for the next start is the one that it opened at: the display server would refuse a size beyond its
+// largest, and the largest number would overflow.
+TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
+  Write("play.sh", R"sh(
+    for asked in "size 100000 100000" "size 2147483647 2147483647" "size 20000 20000" \
+                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 800 600"; do
+      printf "$asked\nfullscreen no\n" >data/window.txt
+      SDL_AUDIODRIVER=none hearth-journal --data-dir data &
+      for try in $(seq 240); do
+        window=$(xdotool search --name 'Hearth Journal' | head -1)
+        [ -n "$window" ] && break
+        kill -0 $! 2>/dev/null || break
+        sleep 0.5
+      done
+      sleep 1
+      echo "asked $asked"
+      xdotool getwindowgeometry $window | tail -2
+      kill -TERM $! && wait $! || exit
+      cat data/window.txt
+    done)sh");
+  fs::create_directories(_folder / "data");
+  ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x1080x24' sh play.sh"), 0) << _output;
+  const std::string whole = "  Position: 0,0 (screen: 0)\n  Geometry: 1920x1080\nposition 0 0\nsize 1920 1080\n";
+  for (const char* asked :
+       {"size 100000 100000", "size 2147483647 2147483647", "size 20000 20000", "position 0 -500\nsize 3000 2000"}) {
+    EXPECT_THAT(_output, HasSubstr(fmt::format("asked {}\n{}", asked, whole))) << asked;
+  }
+  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 800 600\n  Position: 300,200 (screen: 0)\n"
+                                 "  Geometry: 800x600\nposition 300 200\nsize 800 600\n"));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.
