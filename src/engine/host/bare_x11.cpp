@@ -8,13 +8,12 @@ namespace {
 
 // The calls that SDL loads the X library for, looked up in it as SDL does, so that the game links no X library itself.
 struct Calls {
-  Atom (*InternAtom)(Display*, const char*, Bool) = nullptr;
-  int (*GetWindowProperty)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                           unsigned long*, unsigned char**) = nullptr;
-  int (*Free)(void*) = nullptr;
-  int (*MoveResizeWindow)(Display*, ::Window, int, int, unsigned, unsigned) = nullptr;
-  int (*Flush)(Display*) = nullptr;
-  ::Window (*RootWindowOf)(Display*) = nullptr;
+  decltype(&::XInternAtom) InternAtom = nullptr;
+  decltype(&::XGetWindowProperty) GetWindowProperty = nullptr;
+  decltype(&::XFree) Free = nullptr;
+  decltype(&::XMoveResizeWindow) MoveResizeWindow = nullptr;
+  decltype(&::XFlush) Flush = nullptr;
+  decltype(&::XDefaultRootWindow) RootWindowOf = nullptr;
 
   bool IsLoaded() const { return InternAtom && GetWindowProperty && Free && MoveResizeWindow && Flush && RootWindowOf; }
 };
