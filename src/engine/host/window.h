@@ -46,7 +46,8 @@ struct WindowFrame {
 
 // The placement fitted to the screen that it opens on, which is the one under the middle of its place, or the first
 // where none is: no larger than that screen leaves room for, and moved only as far as it takes for the frame to lie
-// on it. A place on no screen is dropped, and the window centred on the first. Always gives a position.
+// on it. A place on no screen is dropped, and the window centred on the first. Gives a position wherever there is a
+// screen.
 WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenArea> screens, WindowFrame frame = {});
 
 // The system's plain message box, for what stops the game before its window opens, where a display can show one. It
