@@ -4,8 +4,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS hearth-journal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The game looks for it at ../share/hearth-journal from its own folder. The cache only speeds up the next content build.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hearth-journal
+# The game looks for it at ../share/games/hearth-journal from its own folder: under share/hearth-journal it would lie
+# among the player's saves where the prefix is ~/.local. The cache only speeds up the next content build.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/games/hearth-journal
         PATTERN cache EXCLUDE)
 
 set(icon_source atlas_ui/icon_journal.svg)

@@ -19,8 +19,9 @@ install_packages() {
 
   say "Installing ${#missing[@]} Debian packages: ${missing[*]}"
   if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-      printf 'There is no sudo here. As root, run this, then run %s again:\n  apt-get install %s\n' \
+    # sudo asks for the password here, once; a user that it refuses, as one outside the sudo group, gets the line too.
+    if ! command -v sudo >/dev/null || ! sudo true; then
+      printf 'This user cannot install packages. As root, run this, then run %s again:\n  apt-get install %s\n' \
         "$0" "${missing[*]}" >&2
       exit 1
     fi

@@ -24,7 +24,7 @@ const char* Application::Version() { return HEARTH_VERSION; }
 
 Application::Application(LaunchOptions options) : _options(std::move(options)) {
   if (!Content::Exists("fonts.csv")) {
-    throw ContentError(fmt::format("There is no content in {}; scripts/build makes it", Content::Root().string()));
+    throw Engine::MissingContent(Content::Missing());
   }
   VodeLoader::SetSource(Csv::FolderSource(Content::Root() / "tables"));
   // What a refusal names is then a path that the player can follow from anywhere.

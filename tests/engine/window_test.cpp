@@ -231,5 +231,52 @@ TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {
   EXPECT_EQ(window.TextureBytes(), both - splashPage) << "then given back, long before the pages of play";
 }
 
+// What window.txt asks for is fitted to the screen that the window opens on, whatever the file holds: sizes that the
+// display server refuses or that no screen shows, and places off the edge of the screen.
+TEST(WindowPlacementFitTest, FitsTheWindowToTheScreenThatItOpensOn) {
+  const ScreenArea left{{-1280, 0}, {1280, 1024}}, wide{{0, 0}, {1920, 1050}};
+  const std::vector<ScreenArea> screens{wide, left};
+  const WindowFrame frame{{4, 30}, {4, 4}};
+  struct Case {
+    const char* name;
+    WindowPlacement asked;
+    glm::ivec2 position, size;
+  } cases[] = {
+      {"fits as it is", {.Position = glm::ivec2(100, 50), .Size = {1000, 600}}, {100, 50}, {1000, 600}},
+      {"larger than the screen, opening off its top",
+       {.Position = glm::ivec2(-500, -500), .Size = {3000, 2000}},
+       {0, 0},
+       {1912, 1016}},
+      {"beyond what the display server takes", {.Size = {100000, 100000}}, {0, 0}, {1912, 1016}},
+      {"the largest number", {.Position = glm::ivec2(10, 10), .Size = {2147483647, 2147483647}}, {0, 0}, {1912, 1016}},
+      {"a size made small", {.Position = glm::ivec2(10, 10), .Size = {1, 1}}, {10, 10}, {480, 270}},
+      {"hanging over the right and bottom edges",
+       {.Position = glm::ivec2(1500, 600), .Size = {800, 600}},
+       {1112, 416},
+       {800, 600}},
+      {"on the second screen, left of the first",
+       {.Position = glm::ivec2(-1200, -100), .Size = {2000, 1500}},
+       {-1280, 0},
+       {1272, 990}},
+      {"on no screen any more", {.Position = glm::ivec2(5000, 5000), .Size = {800, 600}}, {556, 208}, {800, 600}},
+      {"a place far off, of the largest number",
+       {.Position = glm::ivec2(2147483647, -2147483647 - 1), .Size = {2147483647, 2147483647}},
+       {0, 0},
+       {1912, 1016}},
+      {"first start, with no place", {}, {316, 148}, {1280, 720}},
+  };
+  for (const auto& [name, asked, position, size] : cases) {
+    const WindowPlacement fitted = FitToScreens(asked, screens, frame);
+    EXPECT_EQ(fitted.Position, position) << name;
+    EXPECT_EQ(fitted.Size, size) << name;
+  }
+  // A screen smaller than the least window still gets the least one, from the screen's corner.
+  const ScreenArea tiny{{0, 0}, {320, 200}};
+  const WindowPlacement fitted = FitToScreens({.Size = {800, 600}, .IsFullscreen = true}, {&tiny, 1});
+  EXPECT_EQ(fitted.Position, glm::ivec2(0, 0));
+  EXPECT_EQ(fitted.Size, glm::ivec2(Window::LeastWidth, Window::LeastHeight));
+  EXPECT_TRUE(fitted.IsFullscreen);
+}
+
 }  // namespace
 }  // namespace Hearth::Engine

@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <future>
 #include <thread>
 
+#include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/sign_in.h"
 #include "platform/start_refusal.h"
@@ -757,6 +760,69 @@ TEST_F(Storage, ALogOrReportFileThatIsALoopOrAPipeStopsNothing) {
   }
   Reopen();
   EXPECT_EQ(Saved("a"), 5);
+}
+
+// A link in place of a file that the game only writes is not followed: what it leads to is left as it was, and the game
+// plays on without the file.
+TEST_F(Storage, ALogOrReportFileThatIsALinkIsNotFollowed) {
+  Save("a", 6);
+  Close();
+  const fs::path elsewhere = PathOf("elsewhere");
+  std::ofstream(elsewhere) << "kept\n";
+  fs::permissions(elsewhere,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  for (const char* file : {"game.log", "analytics.jsonl"}) {
+    fs::remove(PathOf(file));
+    fs::create_symlink(elsewhere, PathOf(file));
+  }
+  LogCapture log;
+  Reopen();
+  Save("a", 7);
+  Log::Warning("a line for game.log");
+  Close();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("is a link, which the game does not follow")));
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("Playing without analytics.jsonl: it is a link")));
+  EXPECT_EQ(ReadFile(elsewhere), "kept\n");
+  EXPECT_EQ(fs::status(elsewhere).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(PathOf("game.log"))));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 7);
+}
+
+// The folder is found from the environment as the base-directory convention has it, and the same from any folder that
+// the game is started in.
+TEST(DataFolderTest, IsFoundFromAnAbsoluteDataHomeOrTheHomeFolder) {
+  const auto kept = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const auto dataHome = kept("XDG_DATA_HOME"), home = kept("HOME");
+  const auto set = [](const char* name, const std::optional<std::string>& value) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  };
+  passwd* entry = getpwuid(getuid());
+  ASSERT_TRUE(entry && entry->pw_dir);
+  const fs::path fromUsers = fs::path(entry->pw_dir) / ".local/share/hearth-journal";
+  const struct {
+    std::optional<std::string> dataHome, home;
+    fs::path folder;
+  } cases[] = {
+      {"/srv/data", "/home/robin", "/srv/data/hearth-journal"},
+      {"data", "/home/robin", "/home/robin/.local/share/hearth-journal"},
+      {"./data", std::nullopt, fromUsers},
+      {"", "/home/robin", "/home/robin/.local/share/hearth-journal"},
+      {std::nullopt, std::nullopt, fromUsers},
+      {std::nullopt, "", fromUsers},
+      {std::nullopt, "robin", fromUsers},
+  };
+  for (const auto& [asData, asHome, folder] : cases) {
+    set("XDG_DATA_HOME", asData);
+    set("HOME", asHome);
+    EXPECT_EQ(DefaultDataDirectory(), folder) << asData.value_or("(unset)") << ", " << asHome.value_or("(unset)");
+  }
+  set("XDG_DATA_HOME", dataHome);
+  set("HOME", home);
 }
 
 // The refusal shows in the language that device.db remembers, which a pipe in its place cannot tell.

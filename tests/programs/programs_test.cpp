@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <regex>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
@@ -266,24 +267,55 @@ TEST_F(ProgramsTest, TheCommandLineTellsTheVersionAndRefusesASizeBelowTheLeastWi
   EXPECT_THAT(_output, HasSubstr("no display")) << "the least window itself is allowed";
 }
 
+// Installed as the README says, into ~/.local, the game keeps its content apart from the player's data folder, which it
+// finds by itself. The home folder's name holds a percent sign, which the desktop entry must not take for a field code.
 TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietly) {
-  ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix \"$PWD/prefix\"", HEARTH_BUILD_DIR)), 0) << _output;
-  const fs::path prefix = _folder / "prefix";
-  for (const char* file : {"share/hearth-journal/fonts.csv", "share/icons/hicolor/48x48/apps/hearth-journal.png",
+  const fs::path home = _folder / "home%u", prefix = home / ".local";
+  ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix '{}'", HEARTH_BUILD_DIR, prefix.string())), 0) << _output;
+  for (const char* file : {"share/games/hearth-journal/fonts.csv", "share/icons/hicolor/48x48/apps/hearth-journal.png",
                            "share/icons/hicolor/scalable/apps/hearth-journal.svg"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
+  const std::string program = (prefix / "bin/hearth-journal").string();
   EXPECT_THAT(ReadFile(prefix / "share/applications/hearth-journal.desktop"),
-              HasSubstr(fmt::format("\nExec=\"{}\"\n", (prefix / "bin/hearth-journal").string())));
-  // The sound library complains of a machine without sound, where there is none, unless the game quietens it.
+              HasSubstr(fmt::format("\nExec=\"{}\"\n", std::regex_replace(program, std::regex("%"), "%%"))));
+  // A launcher reads a doubled percent sign as one. The sound library complains of a machine without sound, where
+  // there is none, unless the game quietens it.
   Write("start.sh", R"sh(
-    eval "set -- $(sed -n 's/^Exec=//p' prefix/share/applications/hearth-journal.desktop)"
-    data=$PWD/data
-    (cd / && exec env -u SDL_AUDIODRIVER "$@" --data-dir "$data") &
-    for try in $(seq 240); do grep -sq 'Finish Loading' data/game.log && break; sleep 0.5; done
+    eval "set -- $(sed -n 's/^Exec=//p' "$1/share/applications/hearth-journal.desktop" | sed 's/%%/%/g')"
+    data=$HOME/.local/share/hearth-journal
+    (cd / && exec env -u SDL_AUDIODRIVER -u XDG_DATA_HOME "$@") &
+    for try in $(seq 240); do grep -sq 'Finish Loading' "$data/game.log" && break; sleep 0.5; done
     kill -TERM $! && wait $! && [ $try -lt 240 ])sh");
-  ASSERT_EQ(Shell("xvfb-run -a sh start.sh"), 0) << _output;
+  ASSERT_EQ(Shell(fmt::format("HOME='{}' xvfb-run -a sh start.sh '{}'", home.string(), prefix.string())), 0) << _output;
   EXPECT_EQ(_output, "");
+  const fs::path data = prefix / "share/hearth-journal";
+  EXPECT_TRUE(fs::exists(data / "online.db"));
+  EXPECT_FALSE(fs::exists(data / "fonts.csv")) << "the content lies apart from the saves";
+  EXPECT_FALSE(fs::exists(data / "atlases"));
+
+  // Without its content the installed game tells the player what to do, in a message box where there is a display,
+  // which waits to be closed, and on the terminal. The box has no class for xdotool to find it by.
+  fs::rename(prefix / "share/games/hearth-journal", _folder / "moved");
+  const std::string told = fmt::format(
+      "hearth-journal: The game's pictures, sounds and texts are missing from {}/share/games/hearth-journal. Install "
+      "the game again to put them back: your saves are kept apart from them and stay as they are.\n",
+      prefix.string());
+  EXPECT_EQ(Shell(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}'", program)), 1);
+  EXPECT_EQ(_output, told);
+  Write("box.sh", R"sh(
+    "$1" 2>told & game=$!
+    for try in $(seq 60); do
+      box=$(xwininfo -root -tree | awk '/"Hearth Journal"/ { print $1; exit }')
+      [ -n "$box" ] && break
+      sleep 0.5
+    done
+    [ -n "$box" ] || exit 3
+    kill -0 $game || exit 4
+    xdotool key --window $box Return 2>/dev/null
+    wait $game; echo "exit $?"; cat told)sh");
+  ASSERT_EQ(Shell(fmt::format("xvfb-run -a sh box.sh '{}'", program)), 0) << _output;
+  EXPECT_EQ(_output, "exit 1\n" + told);
 }
 
 // A quit saves, and the pass leaves a backup; an emptied save is refused in the window, which offers that backup.
@@ -365,7 +397,8 @@ TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   EXPECT_THAT(_output, HasSubstr("first: 0"));
 }
 
-// Xvfb runs no window manager, which leaves the window as it is when it goes fullscreen and when it comes back.
+// Xvfb runs no window manager, which leaves the window as it is when it goes fullscreen and when it comes back, unless
+// the game itself lays it out.
 TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) {
   Write("play.sh", R"sh(
     start() {
@@ -387,6 +420,7 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
     start 3
     xdotool key --window $window F11
     sleep 1
+    echo fullscreen; xdotool getwindowgeometry $window
     xdotool key --window $window F11
     sleep 1
     stop "after going fullscreen and back" || exit
@@ -397,9 +431,44 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
   const std::string windowed = "position 100 50\nsize 1000 600\nfullscreen no\n";
   EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1000 600\nfullscreen yes\n"));
   EXPECT_THAT(_output, HasSubstr("saved started fullscreen and left it\n" + windowed));
+  EXPECT_THAT(_output, testing::ContainsRegex("fullscreen\nWindow [0-9]+\n  Position: 0,0 \\(screen: 0\\)\n"
+                                              "  Geometry: 1920x1080\n"))
+      << "the window covers the screen";
   EXPECT_THAT(_output, HasSubstr("saved after going fullscreen and back\n" + windowed));
   EXPECT_THAT(_output,
               testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\nsaved again\n" + windowed));
+}
+
+// A window.txt that asks for more than the screen holds opens the window on the screen and at most its size, and the
+// place kept for the next start is the one that it opened at: the display server would refuse a size beyond its
+// largest, and the largest number would overflow.
+TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
+  Write("play.sh", R"sh(
+    for asked in "size 100000 100000" "size 2147483647 2147483647" "size 20000 20000" \
+                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 800 600"; do
+      printf "$asked\nfullscreen no\n" >data/window.txt
+      SDL_AUDIODRIVER=none hearth-journal --data-dir data &
+      for try in $(seq 240); do
+        window=$(xdotool search --name 'Hearth Journal' | head -1)
+        [ -n "$window" ] && break
+        kill -0 $! 2>/dev/null || break
+        sleep 0.5
+      done
+      sleep 1
+      echo "asked $asked"
+      xdotool getwindowgeometry $window | tail -2
+      kill -TERM $! && wait $! || exit
+      cat data/window.txt
+    done)sh");
+  fs::create_directories(_folder / "data");
+  ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x1080x24' sh play.sh"), 0) << _output;
+  const std::string whole = "  Position: 0,0 (screen: 0)\n  Geometry: 1920x1080\nposition 0 0\nsize 1920 1080\n";
+  for (const char* asked :
+       {"size 100000 100000", "size 2147483647 2147483647", "size 20000 20000", "position 0 -500\nsize 3000 2000"}) {
+    EXPECT_THAT(_output, HasSubstr(fmt::format("asked {}\n{}", asked, whole))) << asked;
+  }
+  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 800 600\n  Position: 300,200 (screen: 0)\n"
+                                 "  Geometry: 800x600\nposition 300 200\nsize 800 600\n"));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.

@@ -51,7 +51,8 @@ void RemoveOthers(const fs::path& folder, const std::set<fs::path>& kept) {
 
 namespace {
 
-// CMAKE_BUILD_PARALLEL_LEVEL limits the packer as it does the compiler.
+// CMAKE_BUILD_PARALLEL_LEVEL limits the packer as it does the compiler. The build runs nothing beside the packer
+// (cmake/content_alone.cmake), so its workers take the build's jobs rather than adding to them.
 size_t WorkerCount() {
   const char* limit = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
   const auto jobs = Engine::ParseNumber<int>(limit ? limit : "");

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/window_placement.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/content.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/window.h"
 
@@ -31,9 +32,12 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "hearth-journal: {}\n", told);
     };
     tellRefusal();
-    // The window opens where it was when the game last ended, unless --size asks for another.
+    // The window opens where it was when the game last ended, unless --size asks for another, and fitted to the screen
+    // that it opens on, also at the first start.
     const auto placementFile = options.DataDirectory / "window.txt";
-    const auto placement = command.count("--size") ? std::nullopt : ReadWindowPlacement(placementFile);
+    const auto placement = command.count("--size")
+                               ? std::nullopt
+                               : std::optional(ReadWindowPlacement(placementFile).value_or(Engine::WindowPlacement{}));
     Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay, placement);
     Engine::AudioDevice audio;
     game.OpenUrl = Engine::OpenInBrowser;
@@ -58,6 +62,11 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "hearth-journal: {}\n", *unsaved);
       return Application::UnsavedExitCode;
     }
+  } catch (const Engine::MissingContent& error) {
+    // Without content there is no window to tell it in.
+    fmt::print(stderr, "hearth-journal: {}\n", error.what());
+    Engine::ShowMessageBox(Application::Title, error.what());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "hearth-journal: {}\n", error.what());
     return 1;

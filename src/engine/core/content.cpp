@@ -14,17 +14,31 @@ namespace fs = std::filesystem;
 ContentError::ContentError(std::string_view file, int line, std::string_view reason)
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, reason)) {}
 
+namespace {
+
+// The folder above the program's own: the build's, or the prefix that it is installed under.
+fs::path AboveProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+// A build's folder holds the cache of its configuration, which no install does.
+bool IsInABuild() { return fs::exists(AboveProgram() / "CMakeCache.txt"); }
+
+}  // namespace
+
 const fs::path& Content::Root() {
   fs::path& root = Singleton::Of<Content>()._root;
   if (root.empty()) {
-    // Beside the program's folder in a build, and under share/ once installed.
-    const fs::path above = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    root = above / "content";
-    if (const fs::path installed = above / "share/hearth-journal"; !fs::exists(root) && fs::exists(installed)) {
-      root = installed;
-    }
+    // Beside the program's folder in a build, and under share/games/ once installed, apart from the player's data.
+    root = IsInABuild() ? AboveProgram() / "content" : AboveProgram() / "share/games/hearth-journal";
   }
   return root;
+}
+
+std::string Content::Missing() {
+  if (IsInABuild()) return fmt::format("There is no content in {}; scripts/build makes it", Root().string());
+  return fmt::format(
+      "The game's pictures, sounds and texts are missing from {}. Install the game again to put them "
+      "back: your saves are kept apart from them and stay as they are.",
+      Root().string());
 }
 
 void Content::SetRoot(fs::path root) { Singleton::Of<Content>()._root = std::move(root); }

@@ -16,14 +16,24 @@ class ContentError : public std::runtime_error {
   ContentError(std::string_view file, int line, std::string_view reason);
 };
 
+// The root holds no content at all, so the game cannot start.
+class MissingContent : public ContentError {
+ public:
+  explicit MissingContent(const std::string& text) : ContentError(text) {}
+};
+
 // Tables, templates, rigs and islands lie at the same paths as under content/.
 class Content {
  public:
   static constexpr bool OutlivesReset = true;
 
-  // By default the folder "content" beside the program's own folder, or share/hearth-journal there once installed.
+  // By default the folder "content" beside the program's own folder in a build, and share/games/hearth-journal above
+  // it once installed.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
+  // What to tell whoever started the game where the root holds no content: a developer how to make it, a player who
+  // installed the game how to get it back.
+  static std::string Missing();
 
   static bool Exists(const std::filesystem::path& path);
   // Throws ContentError when the file cannot be read.

@@ -53,8 +53,13 @@ void Log::SetFile(const std::filesystem::path& path) {
   auto& file = Outputs().File;
   file.reset();
   if (path.empty()) return;
-  // Opened to append, a pipe would keep the game waiting for a reader.
+  // Opened to append, a pipe would keep the game waiting for a reader. A link is not followed: whatever it leads to is
+  // no file of the game's, to be written to and closed to others.
   std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+    Warning("Playing without a log file: {} is a link, which the game does not follow", path.string());
+    return;
+  }
   if (const auto type = std::filesystem::status(path, error).type();
       type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
     Warning("Playing without a log file: {} is not a file", path.string());

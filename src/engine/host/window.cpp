@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/host/bare_x11.h"
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
 #include "engine/time/clocks.h"
@@ -145,14 +146,16 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
          rasteriser.starts_with("Software Rasterizer");
 }
 
-// A position that no display shows any more, as after a monitor was unplugged, is dropped.
-bool IsOnADisplay(glm::ivec2 position, glm::ivec2 size) {
-  const SDL_Point middle{position.x + size.x / 2, position.y + size.y / 2};
+// The usable part of each display, first the first.
+std::vector<ScreenArea> Screens() {
+  std::vector<ScreenArea> screens;
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+      screens.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
+    }
   }
-  return false;
+  return screens;
 }
 
 }  // namespace
@@ -197,10 +200,73 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
-void Window::Place(const WindowPlacement& placement) {
-  const glm::ivec2 size = glm::max(placement.Size, glm::ivec2(LeastWidth, LeastHeight));
-  SDL_SetWindowSize(_window, size.x, size.y);
-  if (placement.Position && IsOnADisplay(*placement.Position, size)) {
+WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenArea> screens, WindowFrame frame) {
+  // Far beyond any screen, and small enough that nothing below overflows.
+  constexpr int Far = 1 << 20;
+  const glm::ivec2 outside = glm::clamp(frame.TopLeft, glm::ivec2(0), glm::ivec2(Far)) +
+                             glm::clamp(frame.BottomRight, glm::ivec2(0), glm::ivec2(Far));
+  glm::ivec2 size = glm::clamp(placement.Size, glm::ivec2(Window::LeastWidth, Window::LeastHeight), glm::ivec2(Far));
+  if (screens.empty()) {
+    placement.Size = size;
+    return placement;
+  }
+  const ScreenArea* screen = nullptr;
+  if (placement.Position) {
+    const glm::ivec2 middle = glm::clamp(*placement.Position, glm::ivec2(-Far), glm::ivec2(Far)) + (size + outside) / 2;
+    for (const ScreenArea& area : screens) {
+      if (glm::all(glm::greaterThanEqual(middle, area.Position)) &&
+          glm::all(glm::lessThan(middle, area.Position + area.Size))) {
+        screen = &area;
+        break;
+      }
+    }
+  }
+  if (!screen) {
+    screen = &screens.front();
+    placement.Position.reset();
+  }
+  // A screen smaller than the least window gets the least window, from its corner.
+  size = glm::max(glm::min(size, screen->Size - outside), glm::ivec2(Window::LeastWidth, Window::LeastHeight));
+  const glm::ivec2 first = screen->Position, last = screen->Position + screen->Size - size - outside;
+  const glm::ivec2 wanted = placement.Position.value_or(screen->Position + (screen->Size - size - outside) / 2);
+  placement.Position = glm::max(glm::min(wanted, last), first);
+  placement.Size = size;
+  return placement;
+}
+
+void ShowMessageBox(const std::string& title, const std::string& text) {
+  // The box shows each line at its length, however wide, so the text is broken at spaces.
+  constexpr size_t LineLength = 64;
+  std::string lines;
+  size_t lineStart = 0;
+  for (size_t word = 0; word < text.size();) {
+    const size_t end = std::min(text.find(' ', word), text.size());
+    if (end - lineStart > LineLength && word > lineStart) {
+      lines.back() = '\n';
+      lineStart = word;
+    }
+    lines.append(text, word, end - word);
+    if (end < text.size()) lines += ' ';
+    word = end + 1;
+  }
+  // On the display that a window would open on, rather than through whichever helper SDL tries first.
+  SkipUnreachableWayland();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindFallback() ||
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0) {
+    Log::Info("No message box could be shown: {}", SDL_GetError());
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Place(const WindowPlacement& wanted) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(_window, &frame.TopLeft.y, &frame.TopLeft.x, &frame.BottomRight.y,
+                               &frame.BottomRight.x) != 0) {
+    frame = {};
+  }
+  const WindowPlacement placement = FitToScreens(wanted, Screens(), frame);
+  SDL_SetWindowSize(_window, placement.Size.x, placement.Size.y);
+  if (placement.Position) {
     SDL_SetWindowPosition(_window, placement.Position->x, placement.Position->y);
   } else {
     SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -217,11 +283,22 @@ void Window::SetFullscreen(bool isFullscreen) {
   if (isFullscreen && !wasFullscreen) FollowPlacement();
   if (SDL_SetWindowFullscreen(_window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("Cannot {} fullscreen: {}", isFullscreen ? "go" : "leave", SDL_GetError());
+  } else if (isFullscreen && !wasFullscreen && BareX11::HasNoWindowManager(_window)) {
+    // Without a window manager nothing lays the window out for the display, while SDL takes it for the display's
+    // size: the picture drawn for the whole display would be cut to the window.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) == 0) {
+      BareX11::MoveResize(_window, display);
+    }
   } else if (wasFullscreen && !isFullscreen) {
-    // Without a window manager nothing gives the window its size back, and SDL goes on taking it for the display's:
-    // the window would keep a corner of a picture drawn for the whole display, and save the display's size as its
-    // own. A window manager that does restore it restores the same size.
+    // Without a window manager nothing gives the window its place back either, and SDL goes on taking it for the
+    // display's: the window would keep a corner of a picture drawn for the whole display, and save the display's size
+    // as its own. A window manager that does restore it restores the same size.
     SDL_SetWindowSize(_window, _placement.Size.x, _placement.Size.y);
+    if (_placement.Position && BareX11::HasNoWindowManager(_window)) {
+      BareX11::MoveResize(_window,
+                          {_placement.Position->x, _placement.Position->y, _placement.Size.x, _placement.Size.y});
+    }
   }
   // A window manager may not report the change, so the picture follows at once.
   HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,6 +33,26 @@ struct WindowPlacement {
   glm::ivec2 Size{1280, 720};
   bool IsFullscreen = false;
 };
+
+// The part of a display that windows may take, without its panels, in the desktop's units.
+struct ScreenArea {
+  glm::ivec2 Position{0}, Size{0};
+};
+
+// How thick the window manager's frame is around the window on each side.
+struct WindowFrame {
+  glm::ivec2 TopLeft{0}, BottomRight{0};
+};
+
+// The placement fitted to the screen that it opens on, which is the one under the middle of its place, or the first
+// where none is: no larger than that screen leaves room for, and moved only as far as it takes for the frame to lie
+// on it. A place on no screen is dropped, and the window centred on the first. Gives a position wherever there is a
+// screen.
+WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenArea> screens, WindowFrame frame = {});
+
+// The system's plain message box, for what stops the game before its window opens, where a display can show one. It
+// waits for the player to close it.
+void ShowMessageBox(const std::string& title, const std::string& text);
 
 class Window {
  public:

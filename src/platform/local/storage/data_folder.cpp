@@ -3,12 +3,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
@@ -105,11 +108,20 @@ std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backup
 
 std::filesystem::path DefaultDataDirectory() {
   constexpr auto Name = "hearth-journal";
+  // A relative one is passed over, as the base-directory convention has it: it would give each folder that the game is
+  // started from a save of its own.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome) return std::filesystem::path(dataHome) / Name;
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / Name;
   const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".local/share" / Name;
-  throw ServiceError("Neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
+  if (home && *home == '/') return std::filesystem::path(home) / ".local/share" / Name;
+  // Without HOME, as under a service manager or `env -i`, the user database knows the home folder.
+  std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+  passwd entry{}, *found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/') {
+    return std::filesystem::path(found->pw_dir) / ".local/share" / Name;
+  }
+  throw ServiceError("There is no home folder to keep the game's data in; name a folder with --data-dir");
 }
 
 DataFolder::DataFolder(const std::filesystem::path& directory)
@@ -119,7 +131,11 @@ DataFolder::DataFolder(const std::filesystem::path& directory)
       Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
       OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {
   for (const char* file : {"game.log", "analytics.jsonl"}) {
-    if (!directory.empty()) MakePrivate(PathOf(file));
+    // A link is not followed, so what it leads to keeps its mode; the game plays on without the file.
+    std::error_code error;
+    if (!directory.empty() && !std::filesystem::is_symlink(std::filesystem::symlink_status(PathOf(file), error))) {
+      MakePrivate(PathOf(file));
+    }
   }
 }
 

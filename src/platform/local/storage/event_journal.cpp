@@ -19,9 +19,10 @@ namespace {
 // Past it the file is renamed to analytics.1.jsonl, in place of the one before.
 constexpr std::size_t MaxFileBytes = 4 << 20;
 
-// Without a wait, as for a pipe with no reader. Anything but a file is then refused.
+// Without a wait, as for a pipe with no reader. Anything but a file is then refused, and so is a link, which is not
+// followed: whatever it leads to is no file of the game's.
 int OpenToAppend(const std::filesystem::path& path) {
-  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+  return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, S_IRUSR | S_IWUSR);
 }
 
 Value ToValue(std::monostate) { return {}; }
@@ -46,7 +47,9 @@ EventJournal::EventJournal(const std::filesystem::path& path) : _path(path) {
   _handle = OpenToAppend(path);
   struct stat status{};
   std::string failure;
-  if (_handle < 0 || fstat(_handle, &status) != 0) {
+  if (_handle < 0 && errno == ELOOP) {
+    failure = "it is a link, which the game does not follow";
+  } else if (_handle < 0 || fstat(_handle, &status) != 0) {
     failure = std::strerror(errno);
   } else if (!S_ISREG(status.st_mode)) {
     failure = "it is not a file";
