@@ -151,6 +151,19 @@ TEST_F(SmallViewsTest, TheCountersTakeTheirStartWhenTheLoaderHasFinishedAndTheSt
   EXPECT_THAT(Texts(), shows(">9</color>/10"));
 }
 
+// The dining table's counter is made when its modal opens, long after the first loading.
+TEST_F(SmallViewsTest, TheDiningTablesEnergyCountsDownTheRegenerationsInterval) {
+  Templates::AddSource("dining_counter.xml", R"(<templates><template address="dining_counter">
+    <Rect with="DiningTableEnergyView" money="1"><Label name="amount" size="200 40"/><Label name="countdown"/></Rect>
+  </template></templates>)");
+  Hearth::Testing::GivenTable<Csv::MoneyRegenData>("moneyType,moneyRegenInterval\n1,90");
+  SetMoney(MoneyType::ENERGY, 10);
+  Scene::Run(1);
+  Node& counter = Add("dining_counter");
+  Settle();
+  EXPECT_EQ(Ref(counter.Find("countdown"))->Get<Label>()->Text(), "88");
+}
+
 // A bar runs between its counter's icon and its plus button, and not under them: a tenth of the way to the next level
 // shows, and energy short of its cap does not look full.
 TEST_F(SmallViewsTest, TheBarsOfTheMainScreensCountersShowBetweenTheirIconsAndButtons) {
