@@ -13,6 +13,7 @@
 #include "ui/shell_links.h"
 #include "ui/view_utils.h"
 #include "ui/widgets/text_timer_countdown.h"
+#include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts {
 namespace {
@@ -269,6 +270,28 @@ TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
   }
   Locale::SetDeviceLanguage("en");
   LocalizationUtils::AutoDetectLocale();
+}
+
+// A record saved when the upgrade asked for two goods, before its row came to ask for a third.
+TEST_F(PopupsTest, TheUpgradesTrackerListsAGoodWhoseSlotTheSavedRecordLacks) {
+  constexpr int Hearth = 21201010, FasterHearth = 21201020, Stone = 31001005, Stick = 31001002, Clay = 31001009;
+  GivenTable<Csv::BuildingData>("type\n21201010\n21201020");
+  GivenTable<Csv::BuildingConstructionData>(
+      fmt::format("type,typeAfterUpgrade,cost_1,cost_2,cost_3\n{},{},,,\n{},0,item {} 1,item {} 1,item {} 1", Hearth,
+                  FasterHearth, FasterHearth, Stone, Stick, Clay));
+  const auto hearth = OwnBuilding(Hearth, {3, 3});
+  hearth->CostSlots = {true, false};
+  const Heard<DataFindItems> tracked(Signals::FindItems);
+  Ui().OpenModal(ModalKeys::UpgradeBuilding, {std::vector{hearth}}).Forget();
+  Settle();
+  Node& requirements = Find("requirements");
+  ASSERT_EQ(requirements.Children().size(), 3);
+  Tap(*Ref(requirements.Children()[2]->Find("button_find")));
+  Settle();
+  ASSERT_EQ(tracked.size(), 1);
+  std::vector<int> goods;
+  for (const Resource& good : tracked.front().listItem) goods.push_back(good.resourceId);
+  EXPECT_THAT(goods, ElementsAre(Stick, Clay));
 }
 
 TEST_F(PopupsTest, TheUnsavedMarkShowsOfflineAndAfterAFailedCommit) {
