@@ -28,7 +28,6 @@
 #include "ui/widgets/rating_item_view.h"
 #include "ui/widgets/resource_view.h"
 #include "ui/widgets/reward_item_view.h"
-#include "ui/widgets/reward_layout_group.h"
 #include "ui/widgets/safe_area.h"
 #include "ui/widgets/scale_by_cam_zoom.h"
 #include "ui/widgets/selection_reward_item_view.h"
@@ -44,7 +43,7 @@ void RegisterShellViews() {
   RegisterWidgets<ActivityLoading, ActivitySceneLoading, CloudActivityLoading, Notification, RippleItemView,
                   ResourceInfoFrame, EventMilestoneRewardView, RewardPanelPresenter>();
   RegisterWidgets<BoostUpIcon, SafeArea, CloudSaveStatus, PlayerInfoPrefab, ResourceView, RewardItemView,
-                  SelectionRewardItemView, RewardLayoutGroup, RatingItemView, TextTimerCountdown>();
+                  SelectionRewardItemView, RatingItemView, TextTimerCountdown>();
   ComponentRegistry::Add<MoveupByCamZoom, ScaleByCamZoom>();
 }
 

@@ -678,6 +678,18 @@ TEST_F(DrawingTest, PunctuationTakesTheFallbacksShapeFirst) {
   Fonts::SetFallback("");
 }
 
+// A player's name in Japanese, shown while the game speaks English or Thai.
+TEST_F(DrawingTest, ALetterThatTheLanguagesFontsLackComesFromAFontThatHasIt) {
+  const auto& faces = FontFace::All();
+  const auto cjk = std::ranges::find(faces, "font_cjk", [](const auto& face) { return face->Name; }) - faces.begin();
+  for (const std::string_view fallback : {"", "font_thai"}) {
+    Fonts::SetFallback(fallback);
+    EXPECT_EQ(Fonts::FontFor(U'さ'), cjk) << fallback;
+    EXPECT_TRUE(Fonts::HasGlyph(U'さ')) << fallback;
+  }
+  Fonts::SetFallback("");
+}
+
 TEST_F(DrawingTest, AFontIsOpenedWhenFirstAskedAndAFileThatIsNoneIsAnError) {
   const auto fonts = Content::Root() / "fonts";
   const FontFace cjk("font_cjk", fonts / "font_cjk", 1, 0);

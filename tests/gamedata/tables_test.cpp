@@ -44,6 +44,8 @@ TEST_F(TablesTest, EachCheckNamesTheOffendingRow) {
       {FaultOf<DynamiteData>("type\n7\n7"), ":3: the key 7 is repeated"},
       {FaultOf<OrderBoardConfig>("levelType\n1\n1"), ":3: the key 1 is repeated"},
       {FaultOf<PuzzleMilestoneRewardData>("id,numberPiece\n1,8\n2,8\n,8"), ":4: the key 8 is repeated"},
+      {FaultOf<FoodData>("type,reward\n7,energy 1\n7,gem 1"), ":3: Food eat reward can't have any other reward except"},
+      {FaultOf<FoodData>("type,reward\n6,energy 1\n7,energy -1"), ":3: Resource is invalid, type=0, id=1, number=-1"},
   };
   for (const auto& [fault, expected] : cases) EXPECT_THAT(fault, HasSubstr(expected));
 }
@@ -67,6 +69,8 @@ TEST_F(TablesTest, WhichDuplicateWins) {
   EXPECT_EQ(cells.GetEntry(7, 1, 2, -3)->ToConstructionData(7).timeInSeconds, 20);
   EXPECT_EQ(cells.GetEntry(7, 2, 2, -3), nullptr);
 
+  // A dish's row that a later one replaces is not checked.
+  EXPECT_EQ(GivenTable<FoodData>("type,reward\n7,gem 1\n7,energy 5").data.at(7).reward.resourceNumber, 5);
   EXPECT_EQ(GivenTable<FoodConfig>("foodEnergyLimit\n5\n9").Config.foodEnergyLimit, 5);
   EXPECT_EQ(GivenTable<FoodConfig>("foodEnergyLimit").Config.foodEnergyLimit, 0);
 }

@@ -21,8 +21,8 @@ TEST_F(DailyRewardTest, AFinishedRowOrCycleStaysOnShowUntilTheNextClaim) {
     int Claimed;
     bool HasClaimedToday;
     int Shown, ToClaim, RowStart;
-  } cases[] = {
-      {0, false, 0, 1, 0}, {7, true, 7, -1, 0}, {7, false, 7, 8, 7}, {28, true, 28, -1, 21}, {28, false, 0, 1, 0}};
+  } cases[] = {{0, false, 0, 1, 0}, {0, true, 0, -1, 0},    {7, true, 7, -1, 0},
+               {7, false, 7, 8, 7}, {28, true, 28, -1, 21}, {28, false, 0, 1, 0}};
   for (const auto& expected : cases) {
     PlayerDailyReward daily;
     daily.CheckInClaimedDay = expected.Claimed;

@@ -4,6 +4,7 @@
 #include "engine/locale/locale.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/shop_tables.h"
 #include "player/domain/player.h"
 #include "player/domain/saving/snapshot_service.h"
 #include "shell_fixture.h"
@@ -12,7 +13,9 @@
 #include "ui/overlays/notification.h"
 #include "ui/shell_links.h"
 #include "ui/view_utils.h"
+#include "ui/widgets/reward_item_view.h"
 #include "ui/widgets/text_timer_countdown.h"
+#include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts {
 namespace {
@@ -230,6 +233,23 @@ TEST_F(PopupsTest, TheMilestoneBubbleOpensAboveItsGiftUnlessItsTwoRowsWouldLeave
   EXPECT_TRUE(opensBelow(700, choices));
 }
 
+// Sized by its gifts, it still holds a choice of three beside two gifts, as the event quests' milestones give.
+TEST_F(PopupsTest, TheMilestoneBubbleHoldsAChoiceOfThreeBesideTwoGifts) {
+  auto& frame = *Add("event_milestone_reward_panel").Get<EventMilestoneRewardView>();
+  Node& gift = Add("card");
+  gift.Get<Rect>()->SetScreenPosition({960, 500});
+  frame.TriggerPanel(gift, {Gems(1), Energy(2)}, std::vector{Gems(3), Energy(4), Gems(5)});
+  Scene::Run(0.4);
+  const Bounds bubble = frame.GetNode().Get<Rect>()->ScreenBounds();
+  const auto rewards = frame.GetNode().GetAllInChildren<RewardItemView>();
+  EXPECT_EQ(rewards.size(), 5);
+  for (const RewardItemView* reward : rewards) {
+    const Bounds icon = reward->GetNode().Get<Rect>()->ScreenBounds();
+    EXPECT_GE(icon.Min.x, bubble.Min.x);
+    EXPECT_LE(icon.Max.x, bubble.Max.x);
+  }
+}
+
 TEST_F(PopupsTest, TheCountdownEndsOnceBeforeMidnight) {
   Skip(DateOf(Now()) + std::chrono::days(1) - Seconds(10) - Now());
   Add("countdown").Get<TextTimerCountdown>()->StartTimer(CountdownType::EndDay, Accept(), "In");
@@ -269,6 +289,56 @@ TEST_F(PopupsTest, TextsBesideATimeOrANumberJoinAsTheLanguageDoes) {
   }
   Locale::SetDeviceLanguage("en");
   LocalizationUtils::AutoDetectLocale();
+}
+
+// A record saved when the upgrade asked for two goods, before its row came to ask for a third.
+TEST_F(PopupsTest, TheUpgradesTrackerListsAGoodWhoseSlotTheSavedRecordLacks) {
+  constexpr int Hearth = 21201010, FasterHearth = 21201020, Stone = 31001005, Stick = 31001002, Clay = 31001009;
+  GivenTable<Csv::BuildingData>("type\n21201010\n21201020");
+  GivenTable<Csv::BuildingConstructionData>(
+      fmt::format("type,typeAfterUpgrade,cost_1,cost_2,cost_3\n{},{},,,\n{},0,item {} 1,item {} 1,item {} 1", Hearth,
+                  FasterHearth, FasterHearth, Stone, Stick, Clay));
+  const auto hearth = OwnBuilding(Hearth, {3, 3});
+  hearth->CostSlots = {true, false};
+  const Heard<DataFindItems> tracked(Signals::FindItems);
+  Ui().OpenModal(ModalKeys::UpgradeBuilding, {std::vector{hearth}}).Forget();
+  Settle();
+  Node& requirements = Find("requirements");
+  ASSERT_EQ(requirements.Children().size(), 3);
+  Tap(*Ref(requirements.Children()[2]->Find("button_find")));
+  Settle();
+  ASSERT_EQ(tracked.size(), 1);
+  std::vector<int> goods;
+  for (const Resource& good : tracked.front().listItem) goods.push_back(good.resourceId);
+  EXPECT_THAT(goods, ElementsAre(Stick, Clay));
+}
+
+// The chest's hint closes before the pack that it found opens, so the pack is the last to leave.
+TEST_F(PopupsTest, APackOfKeysThatTheChestsHintFoundBringsTheMainScreenBackAsItCloses) {
+  constexpr int Key = 31004004;
+  GivenTable<Csv::IAPProduct>("vodeProductId,storeId,price,productType,buttonGroupId\nvode_20005,starter,4.99,2,1");
+  GivenTable<Csv::IAPOneTimePack>(
+      "vodeProductId,reward_1,intervalBetweenBought,intervalBetweenNotBought\nvode_20005,item 31004004 2,86400,3600");
+  std::vector<bool> touchHeld;
+  ShellLinks::Get().HoldIslandTouch = [&](bool isHeld) {
+    touchHeld.push_back(isHeld);
+    return true;
+  };
+  const Heard<bool> shown(Signals::ShowUIGamePlay);
+  const Heard<bool> hidden(Signals::HideUIGamePlay);
+  Ui().OpenModal(ModalKeys::ChestHint, {Resource::Item(Key, 1), Cell{3, 3}}).Forget();
+  Settle();
+  Tap("button_view");
+  Settle();
+  ASSERT_TRUE(Ui().Modals().Top());
+  ASSERT_EQ(Ui().Modals().Top()->Key, ModalKeys::StarterPack);
+  const size_t shownBefore = shown.size(), hiddenBefore = hidden.size();
+  PressBack();
+  Settle();
+  EXPECT_EQ(Ui().Modals().Count(), 0);
+  EXPECT_EQ(shown.size(), shownBefore + 1);
+  EXPECT_EQ(hidden.size(), hiddenBefore);
+  EXPECT_FALSE(touchHeld.back());
 }
 
 TEST_F(PopupsTest, TheUnsavedMarkShowsOfflineAndAfterAFailedCommit) {

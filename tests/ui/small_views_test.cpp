@@ -4,6 +4,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "gamedata/tables/player_tables.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
 #include "platform/device.h"
@@ -116,17 +117,51 @@ TEST_F(SmallViewsTest, AHeldExchangeThatRunsOutLetsTheListScrollAgain) {
   }
 }
 
-TEST_F(SmallViewsTest, ACounterTakesItsStartWhenTheLoaderHasFinishedNotAsItsCoverLifts) {
-  Templates::AddSource("gem_counter.xml", R"(<templates><template address="gem_counter">
-    <Rect with="TextResourceShower" money="2"><Label name="amount" size="200 40"/></Rect>
-  </template></templates>)");
+// The loader says false as its cover lifts and true a moment later.
+TEST_F(SmallViewsTest, TheCountersTakeTheirStartWhenTheLoaderHasFinishedAndTheStorageAsItsCoverLifts) {
+  constexpr int Stone = 31001005;
+  Templates::AddSource("counters.xml", R"(<templates>
+    <template address="gem_counter">
+      <Rect with="TextResourceShower" money="2"><Label name="amount" size="200 40"/></Rect>
+    </template>
+    <template address="storage_counter">
+      <Rect with="TextStorageShower" item="0"><Label name="amount" size="200 40"/></Rect>
+    </template>
+  </templates>)");
+  Hearth::Testing::GivenTable<Csv::DefaultAccountConfig>("defaultMaxEnergy,defaultMaxStorage\n60,10");
+  Hearth::Testing::GivenTable<Csv::ItemData>("type,inventorySlot\n31001005,1");
+  const auto shows = [](const char* text) { return testing::Contains(testing::HasSubstr(text)); };
+
   SetMoney(MoneyType::GEM, 5);
-  Add("gem_counter");
+  Node& gems = Add("gem_counter");
   SetMoney(MoneyType::GEM, 7);
   VodeMessenger::Publish(Signals::LoadingStatusFinished, false);
-  EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("7"))));
+  EXPECT_THAT(Texts(), testing::Not(shows("7")));
   VodeMessenger::Publish(Signals::LoadingStatusFinished, true);
-  EXPECT_THAT(Texts(), testing::Contains("7"));
+  EXPECT_THAT(Texts(), shows("7"));
+  gems.Destroy();
+  Settle();
+
+  Add("storage_counter");
+  SetItem(Stone, 9);
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, false);
+  EXPECT_THAT(Texts(), shows(">9</color>/10"));
+  SetItem(Stone, 10);
+  VodeMessenger::Publish(Signals::LoadingStatusFinished, true);
+  EXPECT_THAT(Texts(), shows(">9</color>/10"));
+}
+
+// The dining table's counter is made when its modal opens, long after the first loading.
+TEST_F(SmallViewsTest, TheDiningTablesEnergyCountsDownTheRegenerationsInterval) {
+  Templates::AddSource("dining_counter.xml", R"(<templates><template address="dining_counter">
+    <Rect with="DiningTableEnergyView" money="1"><Label name="amount" size="200 40"/><Label name="countdown"/></Rect>
+  </template></templates>)");
+  Hearth::Testing::GivenTable<Csv::MoneyRegenData>("moneyType,moneyRegenInterval\n1,90");
+  SetMoney(MoneyType::ENERGY, 10);
+  Scene::Run(1);
+  Node& counter = Add("dining_counter");
+  Settle();
+  EXPECT_EQ(Ref(counter.Find("countdown"))->Get<Label>()->Text(), "88");
 }
 
 // A bar runs between its counter's icon and its plus button, and not under them: a tenth of the way to the next level

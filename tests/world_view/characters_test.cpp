@@ -1,6 +1,7 @@
 #include "obstacles/view/obstacle.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/tile_rules.h"
+#include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/state_machine.h"
 #include "world_view/island_fixture.h"
@@ -53,6 +54,27 @@ TEST_F(CharactersTest, TheLengthOfAPathChoosesTheGait) {
     EXPECT_EQ(Dad().Position(), At({x, 0}));
     EXPECT_EQ(Dad().Anima->Figure().Alpha(), 1);
   }
+}
+
+// Both go right and up the screen.
+TEST_F(CharactersTest, AWalkerThatPausesKeepsItsFacingAndATeleportRunsOnWithItsBackShown) {
+  Show(SketchIsland({std::string(30, '.'), std::string(30, '.')}));
+  const auto isOnTheWay = [](StateId gait) {
+    return [gait] { return StateOf(Dad()) == gait && Dad().Position() != At({0, 0}); };
+  };
+  Dad().OnClickMap(At({4, 0}), true);
+  ASSERT_TRUE(RunUntil(isOnTheWay(StateId::WALK)));
+  EXPECT_FALSE(Dad().Anima->Figure().FlipX);
+  Dad().AStarAi->MaxSpeed = 0;
+  Scene::Run(0.1);
+  EXPECT_EQ(StateOf(Dad()), StateId::WALK);
+  EXPECT_FALSE(Dad().Anima->Figure().FlipX);
+
+  Dad().TeleportToWorldPosition(At({0, 0}));
+  Dad().OnClickMap(At({29, 0}), true);
+  ASSERT_TRUE(RunUntil(isOnTheWay(StateId::TELEPORT)));
+  Scene::Run(0.1);
+  EXPECT_EQ(Dad().Anima->Figure().CurrentClip(), "run_2");
 }
 
 TEST_F(CharactersTest, ATelepointIsCrossedWithoutTouchingTheWater) {

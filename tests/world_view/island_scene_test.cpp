@@ -20,10 +20,12 @@
 #include "quests/domain/messages.h"
 #include "startup/view/scene_loading.h"
 #include "ui/assets/localization_utils.h"
+#include "ui/assets/scene_pool_manager.h"
 #include "ui/modal_keys.h"
 #include "ui/ui_manager.h"
 #include "world/domain/map_service.h"
 #include "world/domain/state/player_map.h"
+#include "world/domain/state/resource_basket.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/layer_extension.h"
@@ -75,6 +77,21 @@ TEST_F(IslandSceneTest, ADeselectedPriceDimsButNotItsAdvertAndEnergyRegeneration
   for (const auto part : {"blue", "red", "free", "cost"}) EXPECT_FLOAT_EQ(alpha(part), 1) << part;
 }
 
+// An advert at the price of nothing shows what it gives; at a price of one it shows itself as the price.
+TEST_F(IslandSceneTest, ThePriceOfAnAdvertShowsItsGiftOnlyWhenItsNumberIsNothing) {
+  for (const auto& [cost, isGiftShown] : {std::pair("video 1 0", true), {"video 1 1", false}}) {
+    SCOPED_TRACE(cost);
+    GivenTable<Csv::ObstacleMaterialData>(
+        fmt::format("type,width,depth,weight,cost,reward_1\n30005001,1,1,1,{},energy 25", cost));
+    Show(SketchIsland({".#", ".."}));
+    auto& hint = *Island().pickItemController->GetNode().GetInChildren<Obstacles::HintObstacle>();
+    hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}), true);
+    EXPECT_EQ(hint.GetNode().Find("video")->IsActiveSelf(), isGiftShown);
+    EXPECT_EQ(hint.GetNode().Find("cost")->IsActiveSelf(), !isGiftShown);
+    EXPECT_TRUE(hint.GetNode().Find("blue")->IsActiveSelf());
+  }
+}
+
 TEST_F(IslandSceneTest, ABlastOutlineRequestForWhatIsNoDynamiteLeavesTheEarlierOutlines) {
   Show(SketchIsland({"##.##", "#...#", "##.##"}));
   auto& picking = *Island().pickItemController;
@@ -92,6 +109,35 @@ TEST_F(IslandSceneTest, ABlastOutlineRequestForWhatIsNoDynamiteLeavesTheEarlierO
   }
   picking.ClearHighLightObstacles(false);
   EXPECT_EQ(outlines(), 0);
+
+  // They wait in the game's pool, past the island, until the drag that lit them ends.
+  const auto* pool = GlobalScenePoolManager::Current().GetPool(Obstacles::ObstacleHighlight::Address);
+  EXPECT_EQ(pool->IdleCount(), lit);
+  Show(SketchIsland({"##.##", "#...#", "##.##"}));
+  EXPECT_EQ(pool->IdleCount(), lit);
+  Island().pickItemController->DynamiteHighLightObstacles(SmallDynamite, {2, 1});
+  EXPECT_EQ(outlines(), lit);
+  EXPECT_EQ(pool->IdleCount(), 0);
+  Island().pickItemController->ClearHighLightObstacles(true);
+  EXPECT_EQ(pool->IdleCount(), 0);
+}
+
+TEST_F(IslandSceneTest, APaidPackLeavesSightAtOnceAndTheIslandHalfASecondLater) {
+  constexpr int Logs = 31001003;
+  constexpr Cell At{1, 1};
+  Show(SketchIsland({"...", "..."}));
+  const Ref<Buildings::Building> pack =
+      Island().mapGenerator->GenBuildingFromStore(Logs, At, Vode::Building::ConstructionSource::BuildingInShop);
+  ASSERT_TRUE(pack);
+  Vode::Item::ItemPackBuyOutbound paid;
+  paid.Basket = MakeShared<ResourceBasket>(ResourceBasket{.Position = At, .Rewards = {Resource::Item(Logs, 20)}});
+  VodeMessenger::PublishOutbound(paid);
+  EXPECT_TRUE(Island().ObstaclesInMap.GetObject(At));
+  EXPECT_FALSE(pack->GetNode().IsActiveSelf());
+  Scene::Run(0.4);
+  EXPECT_TRUE(pack);
+  Scene::Run(0.2);
+  EXPECT_FALSE(pack);
 }
 
 TEST_F(IslandSceneTest, ADynamiteOnTheMapSignalsItsBlastBeforeItLeavesAndShakesAfter) {

@@ -37,6 +37,7 @@ int Fonts::FontFor(char32_t character) {
   for (const int preferred : isPunctuation ? std::array{fallback, 0} : std::array{0, fallback}) {
     if (faces.at(preferred)->Has(character)) return preferred;
   }
+  // A name typed in another script than the language's, the player's own included, draws in letters, not boxes.
   const auto found = std::ranges::find_if(faces, [character](const auto& face) { return face->Has(character); });
   return found == faces.end() ? 0 : static_cast<int>(found - faces.begin());
 }

@@ -1,5 +1,7 @@
 #include "gamedata/tables/production_tables.h"
 
+#include <map>
+
 #include "gamedata/sheet/sheet.h"
 
 namespace Com::Orvan::Vode::Csv {
@@ -30,14 +32,24 @@ void PlantData::Convert(Sheet& sheet) { sheet.Keyed(data, &Entry::itemType); }
 
 void FoodData::Entry::Describe(Columns& column) {
   column(type, "type");
-  column(reward, "reward");
+  column.Unchecked(reward, "reward");
 }
 
-void FoodData::Convert(Sheet& sheet) { sheet.Keyed(data, &Entry::type); }
+void FoodData::Convert(Sheet& sheet) {
+  std::map<int, Place> places;
+  sheet.ForEach<Entry>([&](Entry row, const Place& place) {
+    places.erase(row.type);
+    places.emplace(row.type, place);
+    data.Replace(row.type, std::move(row));
+  });
+  for (const auto& [type, row] : data) row.Check(places.at(type));
+}
 
-void FoodData::Entry::Validate(const Place& place) const {
-  if (reward.IsMoney(MoneyType::ENERGY)) return;
-  place.Fail(fmt::format("Food eat reward can't have any other reward except energy, type = {0}", type));
+void FoodData::Entry::Check(const Place& place) const {
+  if (!reward.IsMoney(MoneyType::ENERGY)) {
+    place.Fail(fmt::format("Food eat reward can't have any other reward except energy, type = {0}", type));
+  }
+  ResourceValidatorService::ValidateResource(reward, place);
 }
 
 void FoodConfig::Entry::Describe(Columns& column) { column(foodEnergyLimit, "foodEnergyLimit"); }

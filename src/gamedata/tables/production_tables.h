@@ -56,9 +56,10 @@ struct FoodData {
     Resource reward;  // The energy that eating it gives.
 
     void Describe(Columns& column);
-    void Validate(const Place& place) const;
+    void Check(const Place& place) const;
   };
 
+  // Only the rows that are kept are checked: a later row of a dish replaces an earlier one first.
   void Convert(Sheet& sheet);
 
   OrderedMap<int, Entry> data;

@@ -28,7 +28,7 @@ void HintObstacle::OnEnable() {
   // It stays up while the family spends energy on earlier orders, and while the player buys more, so its background
   // follows every change of the balance too.
   _subscriptions.On(Signals::DataMoneyUpdated, [this] {
-    if (Obstacle) SetBackground(Obstacle->OriginCost().IsFreeCost());
+    if (Obstacle) SetBackground(Obstacle->OriginCost().resourceNumber == 0);
   });
 }
 
@@ -54,8 +54,9 @@ void HintObstacle::OnSelect() { Obstacle->OnSelected(true, nullptr); }
 
 void HintObstacle::SetVisual() {
   const Resource& origin = Obstacle->OriginCost();
-  const bool isVideo = origin.resourceType == ResourceType::VIDEO;
-  const bool isReward = origin.IsFreeCost();
+  // A price of nothing; an advert at that price shows what it gives.
+  const bool isReward = origin.resourceNumber == 0;
+  const bool isVideo = isReward && origin.resourceType == ResourceType::VIDEO;
   SetBackground(isReward);
   _videoRoot->SetActive(isVideo);
   _rewardRoot->SetActive(isReward && !isVideo);

@@ -40,7 +40,13 @@ void ItemPack::OnItemPackBuyOutbound(const Item::ItemPackBuyOutbound& result) {
   SetDown();
   MapManager::Instance()->mapGenerator->GenObstacleInMap(result.Basket->GetBasketType(), result.Basket->Position);
   OnConfirmBuilding();
-  RemoveInMap();
+  Leave().Forget();
+}
+
+Task<> ItemPack::Leave() {
+  SetActive(false);
+  co_await Delay(LeaveSeconds);
+  if (!IsDestroyed()) RemoveInMap();
 }
 
 }  // namespace Game::Scripts::Obstacles

@@ -14,6 +14,10 @@ class ItemPack : public PlacedGoods {
  private:
   void InitSubscriber() override;
   void OnItemPackBuyOutbound(const Item::ItemPackBuyOutbound& result);
+  // Gone from sight at once, and from the island's buildings a moment later.
+  Task<> Leave();
+
+  static constexpr double LeaveSeconds = 0.5;
 };
 
 }  // namespace Game::Scripts::Obstacles

@@ -55,6 +55,7 @@ void ModalChestHint::OnKeysBought() {
 Task<> ModalChestHint::OnView() {
   co_await Close();
   // The player has asked, so a pack that was shown a short while ago counts too.
+  // With the hint gone, the pack brings back the main screen as it closes, or it would stay hidden over the island.
   if (!Purchase::PurchaseSuggestUtils::TriggerPackContainItem(_resource, true, false, false)) {
     ToastUtils::ShowLogicCode(LogicCode::NOT_FOUND_AVAILABLE_PACK);
   }

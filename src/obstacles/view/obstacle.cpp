@@ -118,6 +118,7 @@ void Obstacle::Select(bool canReach, const Ref<Character::Character>& character)
   } else {
     After(SelectionSeconds, [this] { CancelExploit(); });
   }
+  ShowScaleEffect();
 }
 
 void Obstacle::Exploit() {

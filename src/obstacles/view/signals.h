@@ -45,6 +45,7 @@ inline constexpr Channel<Game::Scripts::Obstacles::ObstacleStateUpdate> Obstacle
 inline constexpr Channel<Ref<Game::Scripts::Obstacles::Obstacle>> ExploitObstacle{MessageType::ExploitObstacle};
 inline constexpr Channel<Game::Scripts::Obstacles::ExploitObstacleSuccess> ExploitObstacleSuccess{
     MessageType::ExploitObstacleSuccess};
+// The same signal for an opened basket and for a blast: a channel's name is bound to its payload, so each has one.
 inline constexpr Channel<Game::Scripts::Obstacles::ExploitBasketSuccess> ExploitBasketSuccess{
     MessageType::ExploitObstacleSuccess};
 inline constexpr Channel<Game::Scripts::Obstacles::ExploitDynamiteSuccess> ExploitDynamiteSuccess{

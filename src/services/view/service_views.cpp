@@ -5,6 +5,7 @@
 #include "services/view/community/modal_rating.h"
 #include "services/view/mail/mail_cell_view.h"
 #include "services/view/mail/modal_mail.h"
+#include "services/view/mail/reward_layout_group.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "services/view/profile/modal_badges.h"
 #include "services/view/profile/modal_change_avatar.h"
@@ -18,7 +19,7 @@ namespace Game::Scripts {
 void RegisterServiceViews() {
   RegisterWidgets<ModalSetting, ModalSelectLanguage, ButtonLanguageOption>();
   RegisterWidgets<CellAvatarSelection, ModalProfile, ModalChangeAvatar, ModalBadges>();
-  RegisterWidgets<ModalMail, MailCellView, ModalRating, ModalCommunity>();
+  RegisterWidgets<ModalMail, MailCellView, RewardLayoutGroup, ModalRating, ModalCommunity>();
 }
 
 }  // namespace Game::Scripts

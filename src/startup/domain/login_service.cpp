@@ -101,6 +101,7 @@ Task<LoginOutbound> LoginService::StartLoginFlow(int authMethod) {
   if (!result.IsSuccess() || !IsLogin(authMethod)) co_return result;
 
   result = co_await EnterAccount(result);
+  // Remembered once loaded: after a switch that fails, the next start signs in to the account still being played.
   if (result.IsSuccess()) {
     Log::Info("Save Auth Method: {}", authMethod);
     Player::Setting().AuthMethod = authMethod;
@@ -130,6 +131,7 @@ Task<LoginOutbound> LoginService::EnterAccount(LoginOutbound signedIn) {
     signedIn.LoadResult =
         MakeShared<PlayerLoadResult>(co_await Singleton::Of<SnapshotService>().Load(signedIn.PlayerId));
     const Shared<PlayerAuth> account = signedIn.LoadResult->AuthResult.GetSnapshot();
+    // Refused before it is built, so that a banned account never replaces the player who is playing.
     if (account && account->State == AuthState::BAN) co_return signedIn.WithCode(LogicCode::PLAYER_BAN);
     co_await Singleton::Of<PlayerService>().CreateOrLoadPlayer(signedIn);
     co_return signedIn;

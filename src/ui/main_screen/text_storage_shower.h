@@ -14,6 +14,10 @@ class TextStorageShower : public TextResourceShower {
   int64_t GetCurrentRealValue() const override;
   bool IsMatchResource(const Resource& resource) const override { return resource.IsItem(); }
   void ShowCapacity() override;
+  // The storage takes its start as the loader's cover lifts, and not a moment later as the other counters do.
+  void OnLoadingFinished(bool isFinish) override {
+    if (!isFinish) ShowStartValue();
+  }
 };
 
 }  // namespace Game::Scripts::UI

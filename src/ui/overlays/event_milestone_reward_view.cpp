@@ -24,7 +24,7 @@ void EventMilestoneRewardView::ShowChildReward() {
 }
 
 void EventMilestoneRewardView::CalculatePopupSize(int count) {
-  if (_selectionRewards) count = std::max(count, static_cast<int>(_selectionRewards->size()));
+  count = std::max(count, 2);
   GetRect().SetSize(
       {std::max(count * MilestoneRewardWidth, MIN_SIZE_X), MilestoneRowHeight * (_selectionRewards ? 2 : 1)});
 }

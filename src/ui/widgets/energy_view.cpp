@@ -28,6 +28,7 @@ void EnergyView::Init() {
   _subscriptions.On<Money::MoneyRegenOutbound>(this, &EnergyView::OnMoneyRegenOutbound);
   _subscriptions.On(Signals::CompletedBuilding, this, &EnergyView::ShowCapacity);
   _subscriptions.On(Signals::ShowDiningTableCap, this, &EnergyView::ShowDiningTableCap);
+  // Read each time it is shown: the dining table's counter, made long after the first loading, would count from 0.
   const auto* regen = VodeLoader::GetCsv<Csv::MoneyRegenData>().data.Find(trackResource.resourceId);
   _moneyRegenInterval = regen ? regen->moneyRegenInterval : 0;
   _isShowDiningTableCap = false;

@@ -6,7 +6,7 @@
 #include "obstacles/view/hint_quest.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
-#include "ui/assets/map_scene_pool_manager.h"
+#include "ui/assets/scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/map_manager.h"
@@ -65,15 +65,16 @@ void PickItemController::DynamiteHighLightObstacles(int dynamiteId, Cell startCe
   if (!isDynamite || MapManager::IsDestroy() || !VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamiteId)) return;
   ClearHighLightObstacles(false);
   for (const auto& obstacle : ObstaclesInBlast(dynamiteId, startCell)) {
-    auto& outline = _map->mapScenePoolManager->Rent<ObstacleHighlight>(ObstacleHighlight::Address, GetNode());
+    auto& outline = GlobalScenePoolManager::Current().Rent<ObstacleHighlight>(ObstacleHighlight::Address, GetNode());
     _obstacleHighlights.emplace_back(outline);
     outline.SetTarget(*obstacle, false);
   }
 }
 
 void PickItemController::ClearHighLightObstacles(bool release) {
-  _map->mapScenePoolManager->ReturnAll(ObstacleHighlight::Address, _obstacleHighlights);
-  if (release) _map->mapScenePoolManager->ReleaseInstances(ObstacleHighlight::Address);
+  auto& pool = GlobalScenePoolManager::Current();
+  pool.ReturnAll(ObstacleHighlight::Address, _obstacleHighlights);
+  if (release) pool.ReleaseInstances(ObstacleHighlight::Address);
 }
 
 }  // namespace Game::Scripts::Manager

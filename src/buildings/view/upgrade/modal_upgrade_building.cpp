@@ -184,6 +184,7 @@ Task<> ModalUpgradeBuilding::OnClickFind(Resource cost) {
 void ModalUpgradeBuilding::ShowQuickFindTrack() {
   DataFindItems missing{.purposeFind = PurposeFind::UpgradeBuilding, .building = _selectedBuilding};
   for (size_t slot = 0; slot < _costs.size(); ++slot) {
+    // A cost whose slot the saved record lacks is still to be paid before the upgrade, so it is tracked too.
     if (!_selectedBuilding->IsCostSlotPaid(slot)) missing.listItem.push_back(_costs[slot]);
   }
   VodeMessenger::Publish(Signals::FindItems, std::move(missing));

@@ -65,6 +65,7 @@ int PlayerDailyReward::GetCheckInDayToClaim() const {
 
 int PlayerDailyReward::GetCheckInDay(int dayInWeek) const {
   const int claimed = GetCheckInClaimedDay();
+  // Nothing claimed yet while today's claim is spent, as when the clock was set back, still shows the first week.
   const bool hasJustFinishedRow = claimed > 0 && claimed % DaysInRow == 0 && !IsCheckInCanClaim();
   return (claimed / DaysInRow - (hasJustFinishedRow ? 1 : 0)) * DaysInRow + dayInWeek;
 }

@@ -41,10 +41,8 @@ Task<> ModalReward::ShowReward() {
   _rewardScroller->Initialized(_data.Rewards);
   co_await Delay(DELAY_TO_NEXT_SHOW);
 
-  if (const auto unlocks = LevelUpNewScroller::GenerateData(_data.OldLevel, _data.NewLevel); !unlocks.empty()) {
-    co_await RunLine().Pause(DELAY_TO_NEXT_SHOW);
-    co_await _newScroller->AnimateShowReward(unlocks);
-  }
+  co_await RunLine().Pause(DELAY_TO_NEXT_SHOW);
+  co_await _newScroller->AnimateShowReward(LevelUpNewScroller::GenerateData(_data.OldLevel, _data.NewLevel));
   co_await Delay(DELAY_TO_NEXT_SHOW);
   _confirmButton->SetActive(true);
   _go_block_interactive->SetActive(false);
@@ -68,6 +66,7 @@ Tween ModalReward::RunLine() {
 void ModalReward::WillPopExit(const Arguments& popArgs) {
   GameModal::WillPopExit(popArgs);
   VodeMessenger::Publish(Signals::UpdateUIGamePlay, true);
+  // Closed by the back key too, the rewards already granted fly, or the counters would go on showing them missing.
   VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {_data.Rewards, _rectTransformLine->GetNode().Position()});
 }
 

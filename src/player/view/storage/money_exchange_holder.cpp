@@ -15,7 +15,6 @@ namespace Game::Scripts {
 void MoneyExchangeHolder::OnPointerDown(const Touch& touch) {
   Button::OnPointerDown(touch);
   NumberExchange = 0;
-  _holdTime = 0;
   SetHeld(true);
 }
 

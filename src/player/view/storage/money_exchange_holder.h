@@ -27,6 +27,7 @@ class MoneyExchangeHolder : public Button {
   void Update() override;
   void SetHeld(bool isHeld);
 
+  // Seconds toward the next repeat, carried over from the last press, so that a press may repeat early.
   float _holdTime = 0;
   bool _isHeld = false;
 };

@@ -6,7 +6,8 @@
 
 namespace Game::Scripts {
 
-enum class ItemDragEventType { OnDragEnter, OnPointerUp };
+// Nothing tells of a drag's beginning; its value stays taken.
+enum class ItemDragEventType { OnDragBegin = 0, OnDragEnter = 1, OnPointerUp = 2 };
 
 namespace ItemDragSignals {
 inline constexpr Channel<bool> OnDragEnter{ItemDragEventType::OnDragEnter};

@@ -6,8 +6,8 @@
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/view/mail/mail_cell_view.h"
+#include "services/view/mail/reward_layout_group.h"
 #include "ui/view.h"
-#include "ui/widgets/reward_layout_group.h"
 
 namespace Game::Scripts {
 

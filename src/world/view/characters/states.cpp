@@ -67,6 +67,7 @@ void WalkState::Execute(float) {
 
 void WalkState::UpdateVisual() {
   const Vec2 step = character.Position() - std::exchange(_lastPosition, character.Position());
+  // A frame without a step, as while the next path is found, keeps the facing instead of flicking left and back.
   if (step == Vec2(0)) return;
   character.Anima->Flip(step.x <= 0);
   character.UpdateLayer();

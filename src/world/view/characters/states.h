@@ -75,6 +75,7 @@ class RunState : public WalkState {
 };
 
 // A long trip: runs while it fades out, jumps to near the end of the path, fades in and runs the rest.
+// A run throughout: going up the screen it shows its back running, not a walk's legs at a run's speed.
 class TeleportState : public RunState {
  public:
   using RunState::RunState;

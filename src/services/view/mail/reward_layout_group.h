@@ -1,13 +1,14 @@
-// A row of rewards.
+// The row of a letter's rewards.
 #pragma once
 
 #include <span>
+
+#include "events/view/ranking/ranking_reward_item_view.h"
 #include "ui/widgets/pooled_views.h"
-#include "ui/widgets/reward_item_view.h"
 
 namespace Game::Scripts {
 
-// A row of small rewards, such as a letter's.
+// Each reward in a cell of its own, as a ranking lists its prizes.
 class RewardLayoutGroup : public Widget {
  public:
   // Rewards that have been claimed leave the row empty.
@@ -15,7 +16,7 @@ class RewardLayoutGroup : public Widget {
   void ReturnRewardItem() { _rewardItems.Clear(); }
 
  private:
-  PooledViews<RewardItemView> _rewardItems{RewardItemView::Address};
+  PooledViews<UI::RankingRewardItemView> _rewardItems{UI::RankingRewardItemView::Address};
 };
 
 }  // namespace Game::Scripts
