@@ -1,4 +1,4 @@
-#include "shop/view/store_tabs.h"
+#include "shop/view/shop_all_iap_item_view.h"
 
 #include <fmt/ranges.h>
 
@@ -8,7 +8,6 @@
 #include "shop/domain/purchases/purchase_manager.h"
 #include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"
-#include "shop/view/shop_all_iap_item_view.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::UI {
@@ -30,35 +29,6 @@ void OpenOneTimePack(const std::string& id) {
 }
 
 }  // namespace
-
-GemTab::Rows GemTab::BuildRows() const {
-  Rows rows;
-  for (const auto& [id, pack] : VodeLoader::GetCsv<Csv::IAPRawPack>().data) {
-    if (const auto* product = Products().Find(id); product && !pack.rewards.empty()) rows.push_back({product, &pack});
-  }
-  return rows;
-}
-
-void GemTab::ShowTab(int selectDataIndex) {
-  _subscriptions.On<IAPPurchaseOutbound>([this](const IAPPurchaseOutbound& result) {
-    if (!result.IsSuccess()) return ToastUtils::ShowLogicCode(result.ResultCode);
-    // The first purchase ends the bonus.
-    Controller().ResetSelect();
-    ReloadScroll(0);
-    if (PurchaseUtils::GetProductType(result.ProductId) != IAPProductType::RAW_PACK) return;
-    UiExtension::OpenModalReward(result.Rewards, false, false).Forget();
-  });
-  ShopTab::ShowTab(selectDataIndex);
-}
-
-AllIAPTab::Rows AllIAPTab::BuildRows() const {
-  Rows rows;
-  for (const auto& [id, product] : Products()) {
-    if (product.productType != IAPProductType::RAW_PACK) rows.push_back({id});
-  }
-  std::ranges::sort(rows, {}, &AllIAPItemData::Type);
-  return rows;
-}
 
 std::string ShopAllIAPItemView::ProductName(const std::string& productId) {
   if (auto title = LocalizationUtils::GetGameUI("Title_" + productId); !title.empty()) return title;
