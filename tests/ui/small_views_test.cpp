@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/locale/locale.h"
+#include "events/domain/messages.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/item_tables.h"
@@ -192,6 +193,18 @@ TEST_F(ShippedShopTest, TheChoiceButtonThatTheTutorialLiftsKeepsItsPriceOnIt) {
   EXPECT_EQ(price.Get<Label>()->Text(), "Select");
   EXPECT_NE(raisedFrom(button), &card);
   EXPECT_EQ(raisedFrom(price), raisedFrom(button));
+}
+
+// The claimed day's tick flies to the counter from where the tick stands on its tile, not from the tile's middle.
+TEST_F(ShippedShopTest, TheCheckInClaimStartsFromTheTick) {
+  const Hearth::Testing::Heard<Vode::DailyCheckIn::CheckInDailyClaimInbound> claims;
+  Ui().OpenModal(ModalKeys::CheckIn);
+  Settle();
+  Tap("day_1");
+  ASSERT_EQ(claims.size(), 1u);
+  const Vec2 tick = Find("day_1/tick").Get<Rect>()->ScreenBounds().Center();
+  EXPECT_EQ(Vec2(claims[0].OriginTickPosition), tick);
+  EXPECT_NE(tick, Find("day_1").Get<Rect>()->ScreenBounds().Center());
 }
 
 // A product's card lists the goods that it holds at the note's own size in every language. Its note had room for two
