@@ -34,6 +34,7 @@ void AlbumMilestoneItemView::Bind(Binder& bind) {
 void AlbumMilestoneItemView::Initialize(MilestoneData data) {
   _data = std::move(data);
   GetNode().Name = fmt::format("milestone_{}", _data.milestone);
+  // In the claimed look too: the view is pooled, and would go on showing the count of the milestone it last stood for.
   _textTarget->SetNumber(_data.milestone);
   SetupUI();
   AddListener(_buttonSelect, this, &AlbumMilestoneItemView::OnSelected);
