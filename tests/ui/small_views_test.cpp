@@ -5,6 +5,8 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "minigames/domain/state/player_puzzle.h"
+#include "minigames/view/album/album_milestone_item_view.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
 #include "platform/device.h"
@@ -205,6 +207,19 @@ TEST_F(ShippedShopTest, TheCheckInClaimStartsFromTheTick) {
   const Vec2 tick = Find("day_1/tick").Get<Rect>()->ScreenBounds().Center();
   EXPECT_EQ(Vec2(claims[0].OriginTickPosition), tick);
   EXPECT_NE(tick, Find("day_1").Get<Rect>()->ScreenBounds().Center());
+}
+
+// An album's milestone writes its count of pieces while its gift is closed; a claimed one shows its open gift alone.
+TEST_F(ShippedShopTest, AnAlbumMilestoneWritesItsCountOnlyWhileUnclaimed) {
+  const auto puzzle = MakeShared<Vode::PlayerPuzzle>();
+  puzzle->SetMilestoneClaimed(8);
+  const auto targetOf = [&](int milestone) {
+    auto& view = Templates::Instantiate<UI::AlbumMilestoneItemView>("album_milestone_item_view", Ui().Root().GetNode());
+    view.Initialize({.id = 1, .milestone = milestone, .playerPuzzle = puzzle});
+    return Ref(view.GetNode().Find("target"))->Get<Label>()->Text();
+  };
+  EXPECT_EQ(targetOf(16), "16");
+  EXPECT_EQ(targetOf(8), "");
 }
 
 // A product's card lists the goods that it holds at the note's own size in every language. Its note had room for two
