@@ -222,6 +222,25 @@ TEST_F(ShippedShopTest, AnAlbumMilestoneWritesItsCountOnlyWhileUnclaimed) {
   EXPECT_EQ(targetOf(8), "");
 }
 
+// The modal that sells the end of adverts tells of any purchase that fails while it is open; a pack's only of its own.
+TEST_F(ShippedShopTest, TheRemoveAdvertsModalToastsAnyFailedPurchase) {
+  const auto failedToast = [](const char* modal) {
+    Ui().OpenModal(modal);
+    Settle();
+    Vode::Purchase::IAPPurchaseOutbound failed{.ProductId = "vode_10001"};
+    VodeMessenger::PublishOutbound(failed.WithCode(LogicCode::PURCHASE_FAILED));
+    Scene::Run(0.3);
+    const bool isShown = std::ranges::any_of(
+        Texts(), [](const std::string& text) { return text.starts_with("The purchase did not go through"); });
+    Scene::Run(2);
+    return isShown;
+  };
+  EXPECT_TRUE(failedToast(ModalKeys::RemoveAds));
+  dynamic_cast<GameModal&>(*Ui().Modals().Top()).Close({});
+  Settle();
+  EXPECT_FALSE(failedToast(ModalKeys::PiggyBank));
+}
+
 // A product's card lists the goods that it holds at the note's own size in every language. Its note had room for two
 // lines of a smaller size, so that every list shrank, and three goods, which take Japanese and Thai to three lines, to
 // two thirds of the size beside them.
