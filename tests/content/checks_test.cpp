@@ -1,5 +1,7 @@
 #include "checks/checks.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/core/content.h"
@@ -43,7 +45,7 @@ TEST_F(ContentChecksTest, TheShippedContentHasNoFault) { EXPECT_THAT(CheckWith({
 
 // A language that the content declares, whose button would show neither a name nor a picture.
 TEST_F(ContentChecksTest, ALanguageWithoutItsNameAndPictureIsReportedAtItsLine) {
-  const std::filesystem::path fixture = testing::TempDir() + "languages";
+  const std::filesystem::path fixture = testing::TempDir() + fmt::format("languages-{}", getpid());
   std::filesystem::create_directories(fixture);
   std::ofstream(fixture / "languages.csv") << Engine::ReadFile(Source / "languages.csv") << "fr,French (fr)\n";
   VodeLoader::SetSource(Csv::FolderSource(Source / "tables"));
@@ -51,6 +53,7 @@ TEST_F(ContentChecksTest, ALanguageWithoutItsNameAndPictureIsReportedAtItsLine) 
   EXPECT_THAT(CheckContent(fixture),
               testing::IsSupersetOf({at + "there is no text \"language_fr\" in the table \"global\"",
                                      at + "there is no picture atlas_language_name/language_fr"}));
+  std::filesystem::remove_all(fixture);
 }
 
 class BrokenContentTest : public ContentChecksTest, public testing::WithParamInterface<Breakage> {};
