@@ -1,5 +1,9 @@
 #include "checks/checks.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/core/content.h"
 #include "gamedata/vode_loader.h"
 #include "support/runtime_fixture.h"
@@ -39,6 +43,19 @@ class ContentChecksTest : public Testing::RuntimeFixture {
 
 TEST_F(ContentChecksTest, TheShippedContentHasNoFault) { EXPECT_THAT(CheckWith({}), testing::IsEmpty()); }
 
+// A language that the content declares, whose button would show neither a name nor a picture.
+TEST_F(ContentChecksTest, ALanguageWithoutItsNameAndPictureIsReportedAtItsLine) {
+  const std::filesystem::path fixture = testing::TempDir() + fmt::format("languages-{}", getpid());
+  std::filesystem::create_directories(fixture);
+  std::ofstream(fixture / "languages.csv") << Engine::ReadFile(Source / "languages.csv") << "fr,French (fr)\n";
+  VodeLoader::SetSource(Csv::FolderSource(Source / "tables"));
+  const std::string at = (fixture / "languages.csv:5: ").string();
+  EXPECT_THAT(CheckContent(fixture),
+              testing::IsSupersetOf({at + "there is no text \"language_fr\" in the table \"global\"",
+                                     at + "there is no picture atlas_language_name/language_fr"}));
+  std::filesystem::remove_all(fixture);
+}
+
 class BrokenContentTest : public ContentChecksTest, public testing::WithParamInterface<Breakage> {};
 
 TEST_P(BrokenContentTest, IsReportedWithItsFileAndLine) {
@@ -47,6 +64,9 @@ TEST_P(BrokenContentTest, IsReportedWithItsFileAndLine) {
 
 const std::vector<Breakage> Breakages{
     {"BuildingData", "21000001,4,4", "21000001,3,4", "BuildingConstructionData.csv:[0-9]+: the footprint changes"},
+    {"BuildingConstructionData",
+     "21305001,0,21305010,,,,,Treasure vault\n21305010,600,,item 31004005 6,item 31002008 4,,exp 45,Treasure vault\n",
+     "", "BuildingData.csv:48: the shop sells 21305010, but it has no construction rows"},
     {"CraftingSlotBuyingData", "21201,0,gem 0", "21201,0,gem 5",
      "CraftingSlotBuyingData.csv:2: the free slots come first"},
     {"ItemBuyCostData", "31001002,gem 1,Stick\n", "",

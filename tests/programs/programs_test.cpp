@@ -207,6 +207,19 @@ TEST_F(ProgramsTest, PackNamesTheFileAndLineOfAFault) {
   }
 }
 
+// A new language is added to every table of texts in one go, with each table that lacks it named in the same run.
+TEST_F(ProgramsTest, PackNamesEveryTableThatLacksALanguageAtOnce) {
+  WriteContent();
+  Write("content/languages.csv", "code,name\nen,English (en)\nfr,French (fr)\n");
+  Write("content/strings/t/a.csv", "key,en,fr\nk,One,Un\n");
+  Write("content/strings/u/b.csv", "key,en\nk,Two\n");
+  Write("content/strings/v/c.csv", "key,en\nk,Three\n");
+  EXPECT_EQ(Pack(), 1);
+  EXPECT_THAT(_output, HasSubstr("strings/u/b.csv:1: no column \"fr\""));
+  EXPECT_THAT(_output, HasSubstr("strings/v/c.csv:1: no column \"fr\""));
+  EXPECT_THAT(_output, testing::Not(HasSubstr("strings/t/a.csv")));
+}
+
 constexpr std::string_view Stage = R"(<templates><template address="stage"><Node>
   <RigRenderer skin="1" clip="walk"/>
   <Canvas order="30000" layer="UI">

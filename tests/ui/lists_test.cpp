@@ -82,6 +82,23 @@ TEST_F(ListsTest, ATabbedModalOpensAtItsArgumentsAndSelectsByTap) {
   EXPECT_FALSE(Find("tab_2/selected").IsActive());
 }
 
+// A category's button is found by its name wherever it stands in the row, and a category without rows has none.
+TEST_F(ListsTest, ATabIsFoundByItsNameWhereverItStands) {
+  Templates::AddSource("numbers_reordered.xml", R"(<templates><template address="modal_numbers_reordered">
+    <modal with="NumberModal" plate="false">
+      <tabs><tab name="tab_2"/><tab name="tab_0"/></tabs>
+      <RecyclingList name="scroller" size="400"/>
+      <Label name="text_notify"/>
+    </modal></template></templates>)");
+  Ui().Modals().Push("modal_numbers_reordered", {0});
+  Settle();
+  EXPECT_TRUE(Find("text_notify").IsActive());
+  Tap("tab_2");
+  EXPECT_TRUE(Find("20").IsActive());
+  EXPECT_TRUE(Find("tab_2/selected").IsActive());
+  EXPECT_FALSE(Find("tab_0/selected").IsActive());
+}
+
 TEST_F(ListsTest, APopWithArgumentsLeavesTheMainScreenHidden) {
   const Heard shown(Signals::ShowUIGamePlay);
   Open({1}).Close({true});

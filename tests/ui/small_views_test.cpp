@@ -1,10 +1,13 @@
 #include <set>
 
 #include "engine/locale/locale.h"
+#include "events/domain/messages.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
+#include "minigames/domain/state/player_puzzle.h"
+#include "minigames/view/album/album_milestone_item_view.h"
 #include "minigames/view/games/mg2048_text.h"
 #include "offers/view/pack_reward_item_view.h"
 #include "platform/device.h"
@@ -227,6 +230,50 @@ TEST_F(ShippedShopTest, TheChoiceButtonThatTheTutorialLiftsKeepsItsPriceOnIt) {
   EXPECT_EQ(price.Get<Label>()->Text(), "Select");
   EXPECT_NE(raisedFrom(button), &card);
   EXPECT_EQ(raisedFrom(price), raisedFrom(button));
+}
+
+// The claimed day's tick flies to the counter from where the tick stands on its tile, not from the tile's middle.
+TEST_F(ShippedShopTest, TheCheckInClaimStartsFromTheTick) {
+  const Hearth::Testing::Heard<Vode::DailyCheckIn::CheckInDailyClaimInbound> claims;
+  Ui().OpenModal(ModalKeys::CheckIn);
+  Settle();
+  Tap("day_1");
+  ASSERT_EQ(claims.size(), 1u);
+  const Vec2 tick = Find("day_1/tick").Get<Rect>()->ScreenBounds().Center();
+  EXPECT_EQ(Vec2(claims[0].OriginTickPosition), tick);
+  EXPECT_NE(tick, Find("day_1").Get<Rect>()->ScreenBounds().Center());
+}
+
+// An album's milestone writes its count of pieces while its gift is closed; a claimed one shows its open gift alone.
+TEST_F(ShippedShopTest, AnAlbumMilestoneWritesItsCountOnlyWhileUnclaimed) {
+  const auto puzzle = MakeShared<Vode::PlayerPuzzle>();
+  puzzle->SetMilestoneClaimed(8);
+  const auto targetOf = [&](int milestone) {
+    auto& view = Templates::Instantiate<UI::AlbumMilestoneItemView>("album_milestone_item_view", Ui().Root().GetNode());
+    view.Initialize({.id = 1, .milestone = milestone, .playerPuzzle = puzzle});
+    return Ref(view.GetNode().Find("target"))->Get<Label>()->Text();
+  };
+  EXPECT_EQ(targetOf(16), "16");
+  EXPECT_EQ(targetOf(8), "");
+}
+
+// The modal that sells the end of adverts tells of any purchase that fails while it is open; a pack's only of its own.
+TEST_F(ShippedShopTest, TheRemoveAdvertsModalToastsAnyFailedPurchase) {
+  const auto failedToast = [](const char* modal) {
+    Ui().OpenModal(modal);
+    Settle();
+    Vode::Purchase::IAPPurchaseOutbound failed{.ProductId = "vode_10001"};
+    VodeMessenger::PublishOutbound(failed.WithCode(LogicCode::PURCHASE_FAILED));
+    Scene::Run(0.3);
+    const bool isShown = std::ranges::any_of(
+        Texts(), [](const std::string& text) { return text.starts_with("The purchase did not go through"); });
+    Scene::Run(2);
+    return isShown;
+  };
+  EXPECT_TRUE(failedToast(ModalKeys::RemoveAds));
+  dynamic_cast<GameModal&>(*Ui().Modals().Top()).Close({});
+  Settle();
+  EXPECT_FALSE(failedToast(ModalKeys::PiggyBank));
 }
 
 // A product's card lists the goods that it holds at the note's own size in every language. Its note had room for two

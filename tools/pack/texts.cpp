@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/assets/csv_file.h"
 #include "engine/core/content.h"
@@ -10,11 +11,26 @@ namespace {
 
 using namespace Engine;
 
+// Every file that lacks a language's column is named in one run, so that a new language is added in one go.
+void CheckColumns(const fs::path& strings, const std::vector<std::string>& languages) {
+  std::vector<std::string> faults;
+  for (const fs::path& path : ListFiles(strings, ".csv")) {
+    const CsvFile file(path);
+    for (const std::string& language : languages) {
+      if (!file.HasColumn(language))
+        faults.emplace_back(
+            ContentError(path.string(), file.Header().Line, fmt::format("no column \"{}\"", language)).what());
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
+}
+
 void CheckStrings(const fs::path& source) {
   if (!fs::exists(source / "strings")) return;
   const CsvFile file(source / "languages.csv");
   std::vector<std::string> languages;
   for (const auto& row : file.Rows()) languages.push_back(file.Text(row, "code"));
+  CheckColumns(source / "strings", languages);
   for (const auto& table : fs::directory_iterator(source / "strings")) ReadStringTable(table, languages);
 }
 

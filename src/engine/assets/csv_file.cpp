@@ -61,6 +61,10 @@ CsvFile::CsvFile(const std::filesystem::path& path) : _name(path.string()), _row
   }
 }
 
+bool CsvFile::HasColumn(std::string_view column) const {
+  return std::ranges::find(_header.Fields, column) != _header.Fields.end();
+}
+
 const std::string& CsvFile::Text(const Row& row, std::string_view column) const {
   const auto found = std::ranges::find(_header.Fields, column);
   if (found == _header.Fields.end()) Refuse(_header, fmt::format("no column \"{}\"", column));

@@ -19,6 +19,9 @@ class CsvFile {
   explicit CsvFile(const std::filesystem::path& path);
 
   const std::vector<Row>& Rows() const { return _rows; }
+  bool HasColumn(std::string_view column) const;
+  // The header's line.
+  const Row& Header() const { return _header; }
   const std::string& Text(const Row& row, std::string_view column) const;
   float Number(const Row& row, std::string_view column) const;
   [[noreturn]] void Refuse(const Row& row, std::string_view reason) const;

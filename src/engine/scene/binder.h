@@ -27,7 +27,8 @@ class Binder {
     if (!target) ThrowUnbound(path, typeid(T));
   }
 
-  // Those children of the node at `path` that are a T, in order.
+  // Those children of the node at `path` that are a T, in order: for a run of like parts, such as a row of gifts.
+  // Parts that each mean something of their own are bound by their names.
   template <class T>
   void operator()(std::vector<Ref<T>>& targets, std::string_view path = {}) {
     Ref<Node> parent;

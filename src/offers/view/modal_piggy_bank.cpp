@@ -32,6 +32,7 @@ void ModalPiggyBank::ShowRemoteBuy(const Csv::IAPProduct::Entry* product) {
   const auto* row = product ? VodeLoader::GetCsv<Csv::IAPPiggyBank>().data.Find(product->vodeProductId) : nullptr;
   if (!row) return;
   _buttonBuy->Sell(product);
+  // Shown full, as that is what the product pays; the bare layout would show no money and an empty bar.
   ShowAmount(row->moneyAmount, *row);
 }
 

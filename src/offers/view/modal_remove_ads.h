@@ -15,6 +15,7 @@ class ModalRemoveAds : public OfferModal {
  private:
   void Bind(Binder& bind) override;
   bool Sells(const std::string& productId) const override;
+  bool TellsEveryFailure() const override { return true; }
   void ShowAdvertsNeeded();
 
   Ref<BuyButton> _buttonBuy;

@@ -9,8 +9,9 @@ namespace Game::Scripts::UI {
 void OfferModal::OnCreate() { _subscriptions.On<IAPPurchaseOutbound>(this, &OfferModal::OnPurchase); }
 
 void OfferModal::OnPurchase(const IAPPurchaseOutbound& purchase) {
-  if (!Sells(purchase.ProductId)) return;
-  purchase.IsSuccess() ? OnPurchasedSuccess(purchase) : ToastUtils::ShowLogicCode(purchase.ResultCode);
+  const bool isOwn = Sells(purchase.ProductId);
+  if (!purchase.IsSuccess() && (isOwn || TellsEveryFailure())) return ToastUtils::ShowLogicCode(purchase.ResultCode);
+  if (isOwn && purchase.IsSuccess()) OnPurchasedSuccess(purchase);
 }
 
 void OfferModal::OnPurchasedSuccess(const IAPPurchaseOutbound& purchase) {

@@ -14,6 +14,8 @@ class OfferModal : public GameModal {
   virtual bool Sells(const std::string& productId) const = 0;
   // Gives way to the reward popup.
   virtual void OnPurchasedSuccess(const Purchase::IAPPurchaseOutbound& purchase);
+  // Whether a failed purchase of another product is told here too, as its toast. The others tell only their own.
+  virtual bool TellsEveryFailure() const { return false; }
 
   void LogShowProduct(const std::string& productId) const;
   // Unlike Close, it waits out a transition.

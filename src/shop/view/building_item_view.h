@@ -20,6 +20,17 @@ struct BuildingItemData {
   int remainingBuilt = 0;
 };
 
+class ShopCard;
+
+// What the cards of buildings, decorations and stored decorations share.
+namespace PlacingCard {
+// `kind` starts the card's name, as in "building_21000010".
+void ShowBuilding(ShopCard& card, std::string_view kind, int type);
+void ShowLimitOrLock(ShopCard& card, const BuildingItemData& row);
+// Toasts why it may not.
+bool MaySelect(const BuildingItemData& row);
+}  // namespace PlacingCard
+
 class BuildingItemView : public ShopItemView<BuildingItemData> {
  public:
   static constexpr char Address[] = "building_store_item";

@@ -7,6 +7,7 @@
 #include "shop/view/decoration_building_item_view.h"
 #include "shop/view/energy_item_view.h"
 #include "shop/view/energy_tab.h"
+#include "shop/view/event_tab.h"
 #include "shop/view/hint_quest_ui.h"
 #include "shop/view/placing_tabs.h"
 #include "shop/view/raw_gem_item_view.h"
@@ -32,8 +33,6 @@ void ModalShop::Bind(Binder& bind) {
 void ModalShop::Initialize(const Arguments& args) {
   InitializeTabs(Map::MapUtils::IsHomeMap(Map::CurrentIsland::Id()));
   ModalMultiTabs::Initialize(args);
-  // The festival has no goods of its own to sell, so its tab stays out of reach rather than show an empty list.
-  if (EVENTS < std::ssize(_categoryTabs) && currentCategory != EVENTS) _categoryTabs[EVENTS]->SetActive(false);
   if (!CurrentTab() || args.Size() < 2) return;
   const ListCell* cell = SelectItem(args.Get<int>(1));
   if (cell && currentCategory == BUILDING && !TutorialManager::IsShowing()) hintQuestUi->SetAnchor(cell->GetNode());

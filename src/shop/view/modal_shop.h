@@ -6,16 +6,6 @@
 
 namespace Game::Scripts::UI {
 
-// The festival's tab, which has nothing to sell.
-class EventTab : public ScrollTab {
- public:
-  explicit EventTab(IScrollController& controller) : ScrollTab(controller, {}) {}
-
-  void ShowTab(int) override { ReloadScroll(0); }
-  int GetNumberOfCells(RecyclingList&) override { return 0; }
-  ListCell* GetCellView(RecyclingList&, int) override { return nullptr; }
-};
-
 class ModalShop : public ModalMultiTabs {
  public:
   void Initialize(const Arguments& args) override;

@@ -10,10 +10,12 @@ namespace Game::Scripts::UI {
 
 namespace {
 
+// Any higher, and the lifted picture covers the card's name above it.
 constexpr float LiftHeight = 22;
 
 constexpr float LiftSeconds = 0.3f;
 
+// Any larger, and the widest price no longer fits on its choice button.
 constexpr float ChosenPriceScale = 1.12f;
 
 }  // namespace

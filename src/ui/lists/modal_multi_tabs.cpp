@@ -55,15 +55,29 @@ void ScrollModal::OnDestroy() {
 
 void ModalMultiTabs::Bind(Binder& bind) {
   ScrollModal::Bind(bind);
-  bind(_categoryTabs, "tabs");
+  bind(_tabRow, "tabs");
 }
 
+std::string ModalMultiTabs::TabName(int category) const { return fmt::format("tab_{}", category); }
+
+ButtonTab& ModalMultiTabs::TabOf(int category) {
+  Ref<ButtonTab>& button = _categoryTabs[category];
+  if (!button) {
+    Binder bind(*_tabRow);
+    bind(button, TabName(category));
+  }
+  return *button;
+}
+
+// The buttons of categories that the modal lacks stay hidden.
 void ModalMultiTabs::Initialize(const Arguments& args) {
   InitListener();
-  for (int category = 0; category < std::ssize(_categoryTabs); ++category) {
-    ButtonTab& button = *_categoryTabs[category];
-    button.SetActive(scrollTabs.contains(category));
-    if (!scrollTabs.contains(category)) continue;
+  for (Node* child : _tabRow->Children()) {
+    if (child->Get<ButtonTab>()) child->SetActive(false);
+  }
+  for (const auto& [category, tab] : scrollTabs) {
+    ButtonTab& button = TabOf(category);
+    button.SetActive(true);
     button.tabIndex = category;
     button.AddListener([this, category] { ChangeCategoryTab(category); });
     SetTabName(button);
@@ -92,8 +106,7 @@ void ModalMultiTabs::ChangeCategoryTab(int category) {
 void ModalMultiTabs::SetTabName(ButtonTab& button) { button.SetName(fmt::format("Tab{}", button.tabIndex)); }
 
 void ModalMultiTabs::HighlightTab(int category) {
-  for (int index = 0; index < std::ssize(_categoryTabs); ++index)
-    _categoryTabs[index]->SetActiveName(index == category);
+  for (const auto& [index, button] : _categoryTabs) button->SetActiveName(index == category);
 }
 
 }  // namespace Game::Scripts

@@ -52,8 +52,9 @@ class ScrollModal : public GameModal, public IScrollController {
 // Marks a node as a category's.
 class CategoryTab : public Widget {};
 
-// The children of "tabs" are the buttons of the categories, from 0. Arguments: [category, [the row to select]]. A pop
-// with arguments leaves the main screen's controls hidden.
+// Under "tabs" lie the buttons of the categories, each found by its name, in any order: "tab_" and the category unless
+// an override names them otherwise. Arguments: [category, [the row to select]]. A pop with arguments leaves the main
+// screen's controls hidden.
 class ModalMultiTabs : public ScrollModal {
  public:
   // An override adds its tabs and then calls this.
@@ -66,12 +67,17 @@ class ModalMultiTabs : public ScrollModal {
   virtual void SetTabName(ButtonTab& button);
   virtual void InitListener() {}
   virtual void RemoveListener() {}
+  virtual std::string TabName(int category) const;
+  // The category's button. A template without it is a ContentError that names the template's file and line.
+  ButtonTab& TabOf(int category);
 
-  std::vector<Ref<ButtonTab>> _categoryTabs;
   int _selectDataIndex = -1;
 
  private:
   void HighlightTab(int category);
+
+  Ref<Node> _tabRow;
+  std::map<int, Ref<ButtonTab>> _categoryTabs;
 };
 
 }  // namespace Game::Scripts

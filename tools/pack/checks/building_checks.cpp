@@ -22,6 +22,19 @@ void CheckLooks(const Subject& subject, int type) {
   }
 }
 
+// The shop lists the first finished level of each building, and Select places the first step of its foundation: one
+// without construction rows would close the shop and place nothing.
+void CheckPlaceable(const Subject& subject, int type) {
+  const int origin = GetBuildingOriginId(type);
+  const auto* listed = VodeLoader::GetCsv<BuildingData>().dataForDisplay.Find(origin);
+  if (!listed || listed->type != type || !listed->displayable || IsDecoratorBuilding(type) || IsDynamiteInShop(type) ||
+      IsBasketInShop(type)) {
+    return;
+  }
+  subject.Require(VodeLoader::GetCsv<BuildingConstructionData>().buildingFoundationMapping.contains(origin),
+                  "the shop sells {}, but it has no construction rows to be placed with", type);
+}
+
 void CheckWorkplace(const Subject& subject, int type) {
   if (IsFoundationBuilding(type) || !(IsCraftBuilding(type) || IsDiningTable(type))) return;
   subject.Names<CraftingBuildingData>(type);
@@ -60,6 +73,7 @@ void CheckSlots(const Subject& subject, const CraftingSlotBuyingData::Entry& row
 void CheckBuildings(Report& report) {
   report.Each<BuildingData>([](const Subject& subject, const auto& row) {
     CheckLooks(subject, row.type);
+    CheckPlaceable(subject, row.type);
     CheckWorkplace(subject, row.type);
   });
   report.Each<BuildingConstructionData>(

@@ -74,6 +74,17 @@ void CheckResultCodes(Report& report) {
   }
 }
 
+// The language buttons of the settings show a language by its picture, and the settings write its name.
+void CheckLanguages(Report& report) {
+  const CsvFile file(report.Source / "languages.csv");
+  for (const auto& row : file.Rows()) {
+    const std::string& code = file.Text(row, "code");
+    const Subject subject = report.In("languages.csv", code);
+    subject.HasText("global", "language_" + code);
+    subject.HasPicture("atlas_language_name", "language_" + code);
+  }
+}
+
 }  // namespace
 
 void CheckTexts(Report& report) {
@@ -87,6 +98,7 @@ void CheckTexts(Report& report) {
     }
   }
   CheckResultCodes(report);
+  CheckLanguages(report);
 }
 
 }  // namespace Hearth::Pack

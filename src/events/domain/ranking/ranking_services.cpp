@@ -52,6 +52,7 @@ Task<RankingGetOutbound> RankingGetService::GetRanking(RankingGetInbound request
   const std::string key = RankingUtils::GetRankingKey(request.EventType, request.EventSeason);
   const bool isStale =
       HasDeviceIntervalPassed(state->LastGetRanking, std::chrono::seconds(RankingConstant::GET_INTERVAL));
+  // One read for a board not yet held, even when stale: a second at once would only fetch the same board again.
   if (isStale || !state->CachedRankings.contains(key)) {
     auto fetched = co_await FetchRanking(request);
     if (!fetched) co_return result.WithCode(LogicCode::RANKING_NOT_FOUND);

@@ -46,7 +46,7 @@ void ItemCheckInDay::OnClickClaim() {
   _canClaim = false;
   _hasClaimed = true;
   ShowUI();
-  const Vec2 origin = GetRect().ScreenBounds().Center();
+  const Vec2 origin = _iconTick->GetOrAdd<Rect>().ScreenBounds().Center();
   VodeMessenger::PublishInbound(DailyCheckIn::CheckInDailyClaimInbound{.OriginTickPosition = Vec3(origin, 0)});
   VodeMessenger::Publish(Signals::ShowFlyingRewardFromUI, {{_reward}, origin});
 }

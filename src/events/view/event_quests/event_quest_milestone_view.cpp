@@ -88,12 +88,14 @@ void EventQuestMilestoneView::ShowCapacity() {
   const int64_t tickets = Tickets();
   _counter->Set(trackResource.WithNumber(tickets));
   std::vector<int> targets;
+  // Every milestone after the current one is cleared too: spent tickets would leave an amount that is no longer held.
   for (const auto& item : _items) {
-    const bool isCurrent = item->Data().Target > tickets && (targets.empty() || targets.back() <= tickets);
+    const bool isCurrent = item->Data().Target >= tickets && (targets.empty() || targets.back() < tickets);
     item->SetCurrentPoint(isCurrent ? std::optional(tickets) : std::nullopt);
     targets.push_back(item->Data().Target);
   }
   _fillTweener.Kill();
+  // By the milestones drawn, not the rows chosen: each drawn one takes an even share of the bar beneath it.
   _fillTweener =
       Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), FillSeconds);
 }

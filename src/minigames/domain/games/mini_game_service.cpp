@@ -75,6 +75,7 @@ void MiniGameService::Refresh() {
 
   const int64_t missing = config.freeDaily.resourceNumber - PlayerResourceUtils::GetResourceNumber(config.freeDaily);
   if (missing < 1) return;
+  // A source id is text: the refresh time goes as year-month-day hours:minutes:seconds, the same on every device.
   Singleton::Of<RewardService>().AddWithoutValidate(
       config.freeDaily.WithNumber(missing), EarnSource::MiniGameFreeTicket, fmt::format("{:%F %T}", record.ResetTime));
 }

@@ -34,7 +34,6 @@ void AlbumMilestoneItemView::Bind(Binder& bind) {
 void AlbumMilestoneItemView::Initialize(MilestoneData data) {
   _data = std::move(data);
   GetNode().Name = fmt::format("milestone_{}", _data.milestone);
-  _textTarget->SetNumber(_data.milestone);
   SetupUI();
   AddListener(_buttonSelect, this, &AlbumMilestoneItemView::OnSelected);
   _subscriptions.On<PuzzleMilestoneClaimOutbound>([this](const PuzzleMilestoneClaimOutbound& result) {
@@ -57,6 +56,8 @@ void AlbumMilestoneItemView::SetupUI() {
   ShowVariant(_iconOpens, _data.id, IsClaimed());
   ShowVariant(_iconCloses, _data.id, !IsClaimed());
   _iconNotify->SetActive(IsCanClaim());
+  // The claimed look has its open gift alone.
+  if (!IsClaimed()) _textTarget->SetNumber(_data.milestone);
 }
 
 void AlbumMilestoneItemView::OnSelected() {

@@ -77,8 +77,7 @@ void ModalStorage::Initialize(const Arguments& args) {
   AddListener(_buttonUpgrade, this, &ModalStorage::OnClickUpgrade);
   // The event tab bears the mark of the event that is open, as its button on the main screen does.
   if (const auto open = Singleton::Of<Vode::Event::EventTimeService>().GetOpenEvent(false)) {
-    _categoryTabs.at(ItemType::EVENT)
-        ->SetIcon(SpriteUtils::GetEventButtonIcon(UI::ButtonEventType::EventQuest, open->Type));
+    TabOf(ItemType::EVENT).SetIcon(SpriteUtils::GetEventButtonIcon(UI::ButtonEventType::EventQuest, open->Type));
   }
   RefreshData();
   SetData();
@@ -87,6 +86,17 @@ void ModalStorage::Initialize(const Arguments& args) {
 
 void ModalStorage::SetTabName(ButtonTab& button) {
   button.SetName(LocalizationUtils::GetGameUI(fmt::format("item_tab_{}", button.tabIndex)));
+}
+
+std::string ModalStorage::TabName(int category) const {
+  switch (category) {
+    case ItemType::BASIC: return "tab_basic";
+    case ItemType::CRAFTING: return "tab_crafting";
+    case ItemType::FOOD: return "tab_food";
+    case ItemType::RARE: return "tab_rare";
+    case ItemType::EVENT: return "tab_event";
+    default: return ModalMultiTabs::TabName(category);
+  }
 }
 
 void ModalStorage::RefreshData() {

@@ -17,6 +17,7 @@ class ModalStorage : public ModalMultiTabs {
  private:
   void Bind(Binder& bind) override;
   void SetTabName(ButtonTab& button) override;
+  std::string TabName(int category) const override;
 
   void RefreshData();
   void SetData();

@@ -138,6 +138,7 @@ void CraftingSlotSpeedUpButton::OnClick() {
   }
   const int seconds =
       std::min(static_cast<int>(_craftData.TimeRemain()), Vode::Building::AdsSpeedUpConfig::CRAFTING_SPEED_UP_TIME);
+  // Blur kept on close: the crafting modal stays open beneath, and the island's controls must not return over it.
   UiExtension::OpenModalSpeedUp(
       price, originPrice, seconds, onGemClick, [job = _craftData] { OnAdsClick(job); }, /*disableBlurOnClose=*/false)
       .Forget();

@@ -99,6 +99,7 @@ void ItemCraftView::AskUseGem() {
   const auto& recipe = data->Data;
   if (!ResourceUtils::IsCanBuy(recipe.costs)) return ToastUtils::ShowLogicCode(LogicCode::NOT_ENOUGH_RESOURCES);
   const std::vector<Resource> missing = MissingOf(recipe.costs);
+  // Blur kept on close: the crafting modal stays open beneath, and the island's controls must not return over it.
   UiExtension::OpenModalConfirmGem(
       ResourceUtils::GetGemPrice(recipe.costs), FullPriceOf(missing), ConfirmSpendGem::BuyItem,
       [missing, recipe] { BuyAndStart(missing, recipe); }, data->OnTutorialBeginner, /*disableBlurOnClose=*/false,

@@ -59,7 +59,10 @@ void WorldPlantInfo::ReloadData() {
   if (!IsGrowing(crop)) {
     RemoveTime();
     HidePanel();
-    return crop ? ShowStage(crop->CraftingId, Ripe) : ShowStage(0, Bare);
+    if (!crop) return ShowStage(0, Bare);
+    // A crop that waits its turn keeps the picture it has; only a finished one shows ripe.
+    if (crop->State == CraftState::COMPLETED) ShowStage(crop->CraftingId, Ripe);
+    return;
   }
   RegisterTime();
   const int interval = VodeLoader::GetCsv<Csv::PlantData>().GetDuration(crop->CraftingId);

@@ -102,6 +102,7 @@ void TutorialManager::UpdateStep() {
 }
 
 void TutorialManager::TurnOffTutorial() {
+  // At any end, not only at the last step's: a step skipped as unavailable would leave both groups hidden.
   PublishTutorial(TutorialEvent::ShowElementPlayerInfo, true);
   PublishTutorial(TutorialEvent::ShowElementGamePlay, true);
   Status().IsShowing = false;

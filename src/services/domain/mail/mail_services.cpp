@@ -110,6 +110,7 @@ Task<bool> MailService::Fetch() {
   Platform::WriteBatch copies;
   for (const SystemMail& systemMail : systemMails) SyncMailWithSystem(systemMail, copies);
   if (!copies.Writes.empty()) Singleton::Of<SnapshotService>().SaveWith(std::move(copies)).Forget();
+  // What this run wrote stands in for its fetched copy, which may predate the write; the modal orders them by time.
   Mailbox& box = Box();
   box.Mails = box.Written.Values();
   for (const PlayerMail& mail : playerMails) {
