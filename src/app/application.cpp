@@ -7,14 +7,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "gamedata/vode_loader.h"
+#include "kernel/domain/application.h"
+#include "kernel/domain/game_config.h"
 #include "platform/device.h"
 #include "platform/local/storage/backups.h"
-#include "startup/domain/application.h"
-#include "startup/domain/game_config.h"
+#include "shell/view_registry.h"
 #include "startup/view/game_manager.h"
 #include "startup/view/screen_start_refusal.h"
 #include "ui/assets/localization_utils.h"
-#include "ui/view_registry.h"
 
 namespace Hearth {
 

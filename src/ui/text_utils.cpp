@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "kernel/domain/player.h"
 #include "platform/device.h"
-#include "player/domain/player.h"
 #include "ui/assets/localization_utils.h"
 
 namespace Game::Scripts::TextUtils {

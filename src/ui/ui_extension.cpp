@@ -1,7 +1,7 @@
 #include "ui/ui_extension.h"
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "ui/modals/modal_confirm.h"
 #include "ui/modals/modal_speed_up.h"
 #include "ui/shell_links.h"

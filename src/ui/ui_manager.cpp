@@ -3,7 +3,7 @@
 #include "engine/host/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/scene/single_behaviour.h"
-#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "ui/modals/back_key_handler.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/shell_links.h"

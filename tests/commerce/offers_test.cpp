@@ -1,10 +1,10 @@
 #include "commerce/store_fixture.h"
 #include "engine/time/clocks.h"
 #include "gamedata/tables/item_tables.h"
+#include "kernel/base/time/time_sync_service.h"
+#include "kernel/domain/resources/cost_service.h"
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/state/player_piggy_bank.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/time/time_sync_service.h"
 #include "shop/domain/purchases/pack_lookups.h"
 
 namespace Hearth::Testing {

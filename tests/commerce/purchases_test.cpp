@@ -1,6 +1,6 @@
 #include "commerce/store_fixture.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "platform/documents/collection_name.h"
-#include "player/domain/saving/snapshot_service.h"
 #include "services/domain/state/player_segment.h"
 #include "startup/domain/messages.h"
 

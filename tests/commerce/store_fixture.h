@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_manager.h"
 #include "shop/domain/purchases/purchase_utils.h"

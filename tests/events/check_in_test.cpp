@@ -1,6 +1,6 @@
 #include "events/domain/messages.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

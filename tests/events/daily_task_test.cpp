@@ -4,7 +4,7 @@
 #include "events/domain/daily_tasks/daily_task_generator.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/player_service.h"
+#include "login/domain/player_service.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

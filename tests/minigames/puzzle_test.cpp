@@ -1,6 +1,6 @@
 #include "gamedata/tables/item_tables.h"
+#include "kernel/domain/resources/reward_service.h"
 #include "minigames/domain/album/puzzle_services.h"
-#include "player/domain/resources/reward_service.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

@@ -1,9 +1,9 @@
 #include "engine/time/clocks.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

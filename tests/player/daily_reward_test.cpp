@@ -5,8 +5,8 @@
 #include "gamedata/tables/minigame_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "minigames/domain/games/mini_game_service.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

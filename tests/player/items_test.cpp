@@ -1,7 +1,7 @@
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/items/item_split_service.h"
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 #include "support/game_fixture.h"
+#include "world/domain/item_split_service.h"
 #include "world/domain/state/resource_basket.h"
 
 namespace Hearth::Testing {

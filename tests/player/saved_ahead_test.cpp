@@ -1,8 +1,8 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "offers/domain/state/iap_limited_offer.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
 #include "support/game_fixture.h"
 #include "world/domain/state/player_map.h"
 

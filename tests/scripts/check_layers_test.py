@@ -25,16 +25,16 @@ class ViewTiers(unittest.TestCase):
         cases = [
             ("ui/widgets/planted.cpp", "world/view/map_manager.h", True),
             ("ui/ui_manager.cpp", "quests/view/tutorial/tutorial_manager.h", True),
-            ("ui/modals/planted.h", "ui/main_screen/flying_item.h", True),
-            ("obstacles/view/planted.cpp", "ui/main_screen/flying_item.h", True),
-            ("production/view/dining/planted.h", "ui/view_registry.h", True),
-            ("world/view/planted.cpp", "ui/widgets/followers.h", True),
+            ("ui/modals/planted.h", "shell/main_screen/flying_item.h", True),
+            ("obstacles/view/planted.cpp", "shell/main_screen/flying_item.h", True),
+            ("production/view/dining/planted.h", "shell/view_registry.h", True),
+            ("world/view/planted.cpp", "shell/widgets/followers.h", True),
             ("world/view/planted.cpp", "ui/ui_extension.h", False),
             ("ui/main_screen/planted.cpp", "world/view/map_manager.h", False),
-            ("ui/view_registry.cpp", "quests/view/quest_views.h", False),
-            ("ui/widgets/cloud_save_status.cpp", "quests/view/tutorial/tutorial_manager.h", False),
-            ("ui/widgets/planted.cpp", "player/domain/player.h", False),
-            ("app/planted.cpp", "ui/main_screen/main_screen_views.h", False),
+            ("shell/view_registry.cpp", "quests/view/quest_views.h", False),
+            ("shell/widgets/cloud_save_status.cpp", "quests/view/tutorial/tutorial_manager.h", False),
+            ("ui/widgets/planted.cpp", "kernel/domain/player.h", False),
+            ("app/planted.cpp", "shell/main_screen/main_screen_views.h", False),
         ]
         for path, included, fails in cases:
             with self.subTest(path=path, included=included):

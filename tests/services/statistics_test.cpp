@@ -1,10 +1,10 @@
 #include "foundation/signals.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/state/player_auth.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/tracking/tracking_service.h"
 #include "services/domain/segments/segment_service.h"
 #include "services/domain/state/player_segment.h"
 #include "services/domain/state/player_tracking.h"
-#include "services/domain/tracking/tracking_service.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

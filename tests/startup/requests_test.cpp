@@ -1,12 +1,12 @@
 // Every request reaches the handler of its feature, which answers it even when the request names nothing that exists.
 #include "buildings/domain/messages.h"
 #include "events/domain/messages.h"
+#include "kernel/domain/messages.h"
 #include "minigames/domain/album/messages.h"
 #include "minigames/domain/games/messages.h"
 #include "obstacles/domain/messages.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/merchants/messages.h"
-#include "player/domain/messages.h"
 #include "production/domain/animals/messages.h"
 #include "production/domain/boost_up/messages.h"
 #include "production/domain/crafting/messages.h"

@@ -5,13 +5,13 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tile_ids.h"
-#include "player/domain/cloud/nimbrel_core.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/cloud/nimbrel_core.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/location_manager.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "login/domain/vode_logic.h"
 #include "quests/domain/state/player_quest_inventory.h"
-#include "startup/domain/location_manager.h"
 #include "startup/domain/messages.h"
-#include "startup/domain/vode_logic.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {

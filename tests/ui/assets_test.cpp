@@ -1,8 +1,9 @@
 #include "engine/locale/locale.h"
 #include "engine/text/fonts.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "scene_support/scene_fixture.h"
+#include "shell/view_registry.h"
 #include "support/tables.h"
 #include "ui/assets/asset_loader.h"
 #include "ui/assets/audio_manager.h"
@@ -11,7 +12,6 @@
 #include "ui/assets/scene_pool_manager.h"
 #include "ui/assets/sprite_extension.h"
 #include "ui/assets/sprite_utils.h"
-#include "ui/view_registry.h"
 
 namespace Game::Scripts {
 namespace {

@@ -1,5 +1,5 @@
-#include "player/domain/messages.h"
-#include "player/domain/saving/player_load_result.h"
+#include "kernel/domain/messages.h"
+#include "kernel/domain/saving/player_load_result.h"
 #include "shell_fixture.h"
 
 namespace Game::Scripts {

@@ -1,5 +1,5 @@
+#include "shell/main_screen/target_flying_item.h"
 #include "shell_fixture.h"
-#include "ui/main_screen/target_flying_item.h"
 #include "ui/signals.h"
 
 namespace Game::Scripts {

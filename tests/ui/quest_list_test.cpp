@@ -1,4 +1,4 @@
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 #include "quests/domain/tutorial_service.h"
 #include "quests/quest_fixture.h"
 #include "ui/shell_fixture.h"

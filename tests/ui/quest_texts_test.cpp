@@ -1,4 +1,4 @@
-#include "player/domain/state/player_auth.h"
+#include "kernel/domain/state/player_auth.h"
 #include "quests/quest_fixture.h"
 #include "quests/view/diary_view.h"
 #include "quests/view/quest_util.h"

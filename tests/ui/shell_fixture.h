@@ -6,10 +6,10 @@
 #include "engine/input/input.h"
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
+#include "shell/view_registry.h"
 #include "support/game_fixture.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
-#include "ui/view_registry.h"
 
 namespace Game::Scripts {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/random.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "support/game_fixture.h"
 
 namespace Hearth::Testing {

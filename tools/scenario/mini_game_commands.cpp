@@ -2,9 +2,9 @@
 #include "commands.h"
 #include "engine/scene/scene.h"
 #include "gamedata/tables/minigame_tables.h"
+#include "kernel/domain/resources/reward_service.h"
 #include "minigames/view/games/mini_game2048_controller.h"
 #include "minigames/view/games/mini_game_flip_card_controller.h"
-#include "player/domain/resources/reward_service.h"
 
 namespace Hearth::Scenario {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/prelude.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Hearth::Scenario {
 namespace {

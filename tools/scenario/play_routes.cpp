@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "kernel/domain/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
-#include "player/domain/player_requirements.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"

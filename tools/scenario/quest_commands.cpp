@@ -1,9 +1,9 @@
 // The story: moving it on without playing it, and checking where it stands.
 #include "commands.h"
 #include "foundation/signals.h"
-#include "player/domain/player.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "quests/domain/messages.h"
 #include "quests/domain/quest_update_service.h"
 #include "quests/domain/state/player_quest_inventory.h"

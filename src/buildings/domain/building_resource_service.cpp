@@ -1,8 +1,8 @@
 #include "buildings/domain/building_resource_service.h"
 
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {

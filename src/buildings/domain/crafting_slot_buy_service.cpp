@@ -2,8 +2,8 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "world/domain/island_buildings.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 
 namespace Game::Scripts::Buildings {
 

@@ -1,9 +1,9 @@
 #include "minigames/view/building_album.h"
 
 #include <algorithm>
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "minigames/domain/album/puzzle_services.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

@@ -1,6 +1,6 @@
 #include "obstacles/domain/dynamite_explode_result.h"
 
-#include "player/domain/items/item_split_service.h"
+#include "world/domain/item_split_service.h"
 
 namespace Com::Orvan::Vode::Item {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamedata/resource.h"
-#include "player/domain/items/item_split_service.h"
+#include "world/domain/item_split_service.h"
 #include "world/domain/state/map_object.h"
 #include "world/domain/state/resource_basket.h"
 

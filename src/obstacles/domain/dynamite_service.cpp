@@ -1,14 +1,14 @@
 #include "obstacles/domain/dynamite_service.h"
 
 #include "gamedata/tables/map_tables.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/reward_service.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
-#include "player/domain/items/item_split_service.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/reward_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "world/domain/current_island.h"
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
+#include "world/domain/item_split_service.h"
 
 namespace Com::Orvan::Vode::Item {
 

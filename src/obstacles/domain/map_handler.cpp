@@ -1,7 +1,7 @@
 #include "obstacles/domain/map_handler.h"
 
+#include "kernel/domain/messages.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
-#include "player/domain/messages.h"
 #include "world/domain/map_service.h"
 
 namespace Com::Orvan::Vode::Map {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "obstacles/domain/dynamite_explode_result.h"
-#include "player/domain/items/item_split_service.h"
+#include "world/domain/item_split_service.h"
 
 namespace Com::Orvan::Vode::Map {
 

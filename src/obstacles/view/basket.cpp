@@ -1,10 +1,10 @@
 #include "obstacles/view/basket.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
+#include "kernel/domain/items/item_limits.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_item_inventory.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/items/item_limits.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/view/characters/character_mgr.h"

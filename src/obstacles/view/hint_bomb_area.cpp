@@ -2,9 +2,9 @@
 
 #include "buildings/view/spend_money_view.h"
 #include "engine/text/text_renderer.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "shop/domain/adverts/messages.h"
 #include "shop/domain/purchases/purchase_utils.h"

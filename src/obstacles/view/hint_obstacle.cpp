@@ -1,7 +1,7 @@
 #include "obstacles/view/hint_obstacle.h"
 
+#include "kernel/domain/messages.h"
 #include "obstacles/view/obstacle.h"
-#include "player/domain/messages.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
 #include "ui/widgets/resource_view.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "gamedata/tables/map_tables.h"
+#include "kernel/domain/resources/sources.h"
 #include "obstacles/view/signals.h"
-#include "player/domain/resources/sources.h"
 #include "world/view/object_visual.h"
 #include "world/view/selectable_object.h"
 

@@ -1,9 +1,9 @@
 #include "obstacles/view/obstacle_block_interactable.h"
 
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/cost_service.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "obstacles/view/hint_quest.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/cost_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"

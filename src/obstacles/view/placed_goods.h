@@ -2,7 +2,7 @@
 #pragma once
 
 #include "buildings/view/building.h"
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 
 namespace Game::Scripts::Obstacles {
 

@@ -1,9 +1,9 @@
 #include "offers/domain/trigger_condition_service.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/player_resource_utils.h"
-#include "player/domain/state/player_item_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player_item_inventory.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {

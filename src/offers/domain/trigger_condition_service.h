@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 
 namespace Com::Orvan::Vode::Tracking {
 

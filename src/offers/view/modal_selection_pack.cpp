@@ -1,8 +1,8 @@
 #include "offers/view/modal_selection_pack.h"
 
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "ui/view.h"
 #include "ui/widgets/text_timer_countdown.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/pager.h"
 #include "events/domain/schedule/event_time_service.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "services/domain/state/player_tracking.h"
 #include "ui/view.h"
 

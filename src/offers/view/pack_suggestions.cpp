@@ -1,7 +1,7 @@
 #include "offers/view/pack_suggestions.h"
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/modal_keys.h"
 #include "ui/overlays/toast_utils.h"

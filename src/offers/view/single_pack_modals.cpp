@@ -1,9 +1,9 @@
 #include "offers/view/single_pack_modals.h"
 
+#include "kernel/domain/cloud/nimbrel_remote_config.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
-#include "player/domain/cloud/nimbrel_remote_config.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/signals.h"

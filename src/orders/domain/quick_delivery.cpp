@@ -1,7 +1,7 @@
 #include "orders/domain/quick_delivery.h"
 
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/resources/player_resource_utils.h"
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 
 namespace Com::Orvan::Vode::QuickDelivery {

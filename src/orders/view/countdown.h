@@ -1,7 +1,7 @@
 // What the timers of orders and visits show.
 #pragma once
 
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Game::Scripts {
 

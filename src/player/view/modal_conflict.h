@@ -1,7 +1,7 @@
 // Shows the device's copy of the save beside the cloud's, and lets the player choose which one to keep.
 #pragma once
 
-#include "player/domain/saving/player_load_result.h"
+#include "kernel/domain/saving/player_load_result.h"
 #include "player/view/save_summary_view.h"
 #include "ui/modals/game_modal.h"
 

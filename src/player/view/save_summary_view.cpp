@@ -1,8 +1,8 @@
 #include "player/view/save_summary_view.h"
 
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/messages.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/messages.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

@@ -1,7 +1,7 @@
 // One of the two copies.
 #pragma once
 
-#include "player/domain/saving/player_load_result.h"
+#include "kernel/domain/saving/player_load_result.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts {

@@ -1,6 +1,6 @@
 #include "player/view/setting_manager.h"
 
-#include "player/domain/state/player_setting.h"
+#include "kernel/domain/state/player_setting.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/localization_utils.h"
 

@@ -1,7 +1,7 @@
 #include "production/domain/ads_speed_up_config.h"
 
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
 #include "services/domain/state/player_tracking.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

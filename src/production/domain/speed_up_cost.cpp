@@ -1,7 +1,7 @@
 #include "production/domain/speed_up_cost.h"
 
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 
 namespace Com::Orvan::Vode::SpeedUpCost {

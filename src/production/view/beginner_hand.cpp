@@ -1,7 +1,7 @@
 #include "production/view/beginner_hand.h"
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
 
 namespace Game::Scripts::BeginnerHand {

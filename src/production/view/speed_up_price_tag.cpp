@@ -1,7 +1,7 @@
 #include "production/view/speed_up_price_tag.h"
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "production/domain/speed_up_cost.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"

@@ -2,7 +2,7 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
+#include "kernel/domain/player.h"
 #include "quests/domain/quest_update_service.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "world/domain/map_utils.h"

@@ -1,9 +1,9 @@
 #include "quests/domain/quest_update_service.h"
 
-#include "player/domain/player.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "quests/domain/gameplay_result.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "services/domain/analytics/trackers.h"

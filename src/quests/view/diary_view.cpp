@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/diary_cell_view.h"
 #include "ui/view.h"

@@ -1,8 +1,8 @@
 #include "quests/view/modal_conversation.h"
 
+#include "kernel/domain/game_config.h"
 #include "quests/domain/messages.h"
 #include "quests/view/quest_util.h"
-#include "startup/domain/game_config.h"
 #include "ui/view.h"
 #include "ui/view_utils.h"
 #include "world/view/characters/character.h"

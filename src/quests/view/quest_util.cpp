@@ -2,7 +2,7 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/item_ids.h"
-#include "player/domain/items/item_limits.h"
+#include "kernel/domain/items/item_limits.h"
 #include "ui/assets/localization_utils.h"
 #include "world/domain/state/map_constant.h"
 

@@ -1,7 +1,7 @@
 #include "shop/view/hint_quest_ui.h"
 
 #include "engine/ui/ui_components.h"
-#include "player/domain/cloud/version_service.h"
+#include "kernel/domain/cloud/version_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/view/energy_tab.h"
 #include "shop/view/placing_tabs.h"

@@ -1,7 +1,7 @@
 #include "shop/view/modal_shop.h"
 
 #include "engine/ui/ui_components.h"
-#include "player/domain/cloud/version_service.h"
+#include "kernel/domain/cloud/version_service.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/view/building_item_view.h"
 #include "shop/view/decoration_building_item_view.h"

@@ -1,6 +1,6 @@
 #include "shop/view/shop_card.h"
 
-#include "player/domain/resources/player_resource_utils.h"
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "ui/modals/game_modal.h"
 #include "ui/view.h"
 #include "world/domain/placement_finders.h"

@@ -1,9 +1,9 @@
 #include "startup/domain/nimbrel_auth.h"
 
+#include "kernel/domain/cloud/nimbrel_core.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "platform/adverts.h"
 #include "platform/analytics.h"
-#include "player/domain/cloud/nimbrel_core.h"
-#include "player/domain/cloud/nimbrel_crashlytics.h"
 
 namespace Com::Orvan::Vode {
 

@@ -3,11 +3,11 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/money/money_services.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_item_inventory.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/money/money_services.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_item_inventory.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "startup/domain/messages.h"
 
 namespace Com::Orvan::Vode::Cheat {

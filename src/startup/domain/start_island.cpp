@@ -2,9 +2,9 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/time/time_extension.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_extension.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/player_map.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/content.h"
 #include "engine/render/view.h"
 #include "foundation/signals.h"
-#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "startup/domain/start_island.h"
 #include "startup/view/screen_utils.h"
 #include "ui/assets/localization_utils.h"

@@ -1,6 +1,6 @@
 #include "startup/view/screen_utils.h"
 
-#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "ui/overlays/activity_loading.h"
 #include "ui/overlays/cloud_activity_loading.h"
 #include "ui/ui_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
 #include "gamedata/resource.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Game::Scripts {
 namespace LocalizationUtils {

@@ -1,7 +1,7 @@
 #include "ui/widgets/boost_up_icon.h"
 
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

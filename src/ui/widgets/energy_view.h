@@ -1,7 +1,7 @@
 // The energy counter.
 #pragma once
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/widgets/text_resource_shower.h"
 
 namespace Game::Scripts::UI {

@@ -1,6 +1,6 @@
 #include "ui/widgets/pooled_views.h"
 
-#include "startup/domain/application.h"
+#include "kernel/domain/application.h"
 #include "ui/assets/scene_pool_manager.h"
 
 namespace Game::Scripts {

@@ -2,8 +2,8 @@
 // to it one flying icon at a time.
 #pragma once
 
-#include "player/domain/messages.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
+#include "kernel/domain/messages.h"
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts::UI {

@@ -1,8 +1,8 @@
 #include "ui/widgets/text_timer_countdown.h"
 
 #include "events/domain/schedule/event_time_service.h"
-#include "player/domain/time/time_manager.h"
-#include "startup/domain/application.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/application.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/view.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts {

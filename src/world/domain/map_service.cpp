@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "gamedata/tables/map_tables.h"
-#include "player/domain/cloud/nimbrel_crashlytics.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/scriptable_map_data.h"
 #include "world/domain/state/player_map.h"

@@ -5,9 +5,9 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tile_ids.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
 #include "world/domain/current_island.h"
 #include "world/domain/state/player_map.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/event_system.h"
 #include "foundation/signals.h"
-#include "player/domain/cloud/nimbrel_crashlytics.h"
+#include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "quests/domain/quest_service.h"
 #include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"

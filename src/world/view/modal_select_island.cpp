@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/navigation/containers.h"
-#include "player/domain/cloud/version_service.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/version_service.h"
 #include "quests/view/diary_view.h"
 #include "startup/view/game_manager.h"
 #include "ui/view.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/recycling_list.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 #include "world/domain/island_list.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_item_inventory.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Hearth::Scenario {
 namespace {

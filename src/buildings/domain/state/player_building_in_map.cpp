@@ -3,7 +3,7 @@
 #include "foundation/json/fields.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "production/domain/ads_speed_up_config.h"
 #include "production/domain/speed_up_cost.h"
 

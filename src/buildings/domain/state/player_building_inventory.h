@@ -2,7 +2,7 @@
 #pragma once
 
 #include "buildings/domain/state/player_building_in_map.h"
-#include "player/domain/base_player_component.h"
+#include "kernel/base/base_player_component.h"
 
 namespace Com::Orvan::Vode::Building {
 

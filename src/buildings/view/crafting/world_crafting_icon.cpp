@@ -4,10 +4,10 @@
 #include "buildings/view/crafting/world_crafting_icon_spawner.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/application.h"
 #include "offers/view/pack_suggestions.h"
-#include "player/domain/time/time_manager.h"
 #include "production/domain/crafting/messages.h"
-#include "startup/domain/application.h"
 #include "ui/view.h"
 #include "world/domain/island_buildings.h"
 

@@ -3,7 +3,7 @@
 #include "buildings/domain/messages.h"
 #include "buildings/view/kinds/building_resource.h"
 #include "buildings/view/upgrade/world_upgrade_icon.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "production/domain/ads_speed_up_config.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/assets/localization_utils.h"

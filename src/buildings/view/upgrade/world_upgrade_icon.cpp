@@ -2,10 +2,10 @@
 
 #include "buildings/domain/building_requirements.h"
 #include "buildings/view/building.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/application.h"
 #include "production/domain/speed_up_cost.h"
 #include "quests/view/tutorial/tutorial_manager.h"
-#include "startup/domain/application.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
 #include "world/domain/current_island.h"

@@ -1,11 +1,11 @@
 #include "events/domain/check_in/daily_check_in_service.h"
 
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
 
 namespace Com::Orvan::Vode::DailyCheckIn {
 namespace {

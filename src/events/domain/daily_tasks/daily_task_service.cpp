@@ -4,12 +4,12 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 namespace {

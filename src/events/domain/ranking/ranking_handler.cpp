@@ -2,7 +2,7 @@
 
 #include "events/domain/ranking/ranking_points.h"
 #include "events/domain/ranking/ranking_services.h"
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 
 namespace Com::Orvan::Vode::Ranking {
 

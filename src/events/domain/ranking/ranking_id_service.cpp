@@ -4,10 +4,10 @@
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
 #include "gamedata/tables/event_tables.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "platform/http/http_client.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Ranking {

@@ -6,13 +6,13 @@
 #include "foundation/signals.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/device_pacing.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/device_pacing.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {

@@ -4,11 +4,11 @@
 #include "events/domain/ranking/ranking_points.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/device_pacing.h"
+#include "kernel/base/time/device_pacing.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {

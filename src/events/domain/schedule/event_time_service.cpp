@@ -2,9 +2,9 @@
 
 #include "events/domain/ranking/ranking_points.h"
 #include "events/domain/schedule/event_service.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/time/time_manager.h"
-#include "services/domain/analytics/event_log.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/analytics/event_log.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
 
 namespace Com::Orvan::Vode::Event {
 

@@ -1,7 +1,7 @@
 #include "events/domain/state/event_time.h"
 
 #include "foundation/json/fields.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Event {
 

@@ -3,9 +3,9 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 

@@ -4,7 +4,7 @@
 #include "events/domain/state/player_event_join_state.h"
 #include "foundation/json/fields.h"
 #include "foundation/toolkit/encoding.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ranking {
 

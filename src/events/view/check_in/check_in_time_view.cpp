@@ -2,10 +2,10 @@
 
 #include "engine/navigation/containers.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
-#include "startup/domain/application.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/application.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 

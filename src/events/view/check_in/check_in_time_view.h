@@ -3,7 +3,7 @@
 
 #include "events/domain/messages.h"
 #include "events/view/milestone_widgets.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {

@@ -4,7 +4,7 @@
 #include "events/domain/messages.h"
 #include "events/view/check_in/item_check_in_gift.h"
 #include "events/view/milestone_widgets.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {

@@ -2,8 +2,8 @@
 
 #include "events/view/daily_tasks/daily_task_slot.h"
 #include "gamedata/tables/event_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "quests/view/quest_util.h"
 #include "ui/signals.h"
 #include "ui/view.h"

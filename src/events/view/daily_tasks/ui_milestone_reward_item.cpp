@@ -1,9 +1,9 @@
 #include "events/view/daily_tasks/ui_milestone_reward_item.h"
 
 #include "engine/ui/scroll_view.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 

@@ -1,8 +1,8 @@
 #include "events/view/event_quests/event_quest_milestone_item_view.h"
 
 #include "engine/ui/scroll_view.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "ui/overlays/event_milestone_reward_view.h"
 #include "ui/ui_manager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "events/domain/schedule/event_time_service.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Money {
 namespace {

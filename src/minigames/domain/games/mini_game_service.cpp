@@ -3,13 +3,13 @@
 #include <fmt/chrono.h>
 
 #include "gamedata/tables/minigame_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/player_resource_utils.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "services/domain/analytics/trackers.h"
 
 namespace Com::Orvan::Vode::MiniGame {

@@ -1,7 +1,7 @@
 // A selected cell rises and shows its play button.
 #pragma once
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {

@@ -2,12 +2,12 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/minigame_tables.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "minigames/domain/games/mini_game_service.h"
 #include "minigames/view/games/mini_game_item_view.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/player_resource_utils.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/view.h"
 

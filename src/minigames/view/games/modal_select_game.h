@@ -1,8 +1,8 @@
 // The game house's modal: the tickets, an advert for more, and the games to choose from.
 #pragma once
 
+#include "kernel/base/time/time_update_service.h"
 #include "minigames/view/games/mini_game_item_view.h"
-#include "player/domain/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 
 namespace Game::Scripts::UI {

@@ -2,8 +2,8 @@
 
 #include "foundation/json/fields.h"
 #include "foundation/signals.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player_requirements.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
 

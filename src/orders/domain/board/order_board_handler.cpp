@@ -1,15 +1,15 @@
 #include "orders/domain/board/order_board_handler.h"
 
 #include "gamedata/tables/order_tables.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "orders/domain/board/order_board_service.h"
 #include "orders/domain/quick_delivery.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
 #include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::OrderBoard {

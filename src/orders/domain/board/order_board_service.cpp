@@ -2,11 +2,11 @@
 
 #include "engine/core/random.h"
 #include "gamedata/tables/order_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/island_buildings.h"
 #include "world/domain/state/map_constant.h"
 

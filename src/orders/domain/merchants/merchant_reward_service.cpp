@@ -3,7 +3,7 @@
 #include "foundation/bucket_rate.h"
 #include "foundation/signals.h"
 #include "gamedata/tables/order_tables.h"
-#include "player/domain/resources/reward_service.h"
+#include "kernel/domain/resources/reward_service.h"
 
 namespace Com::Orvan::Vode::Merchant {
 

@@ -2,10 +2,10 @@
 
 #include "foundation/json/fields.h"
 #include "gamedata/tables/order_tables.h"
-#include "player/domain/items/item_limits.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/items/item_limits.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Merchant {
 

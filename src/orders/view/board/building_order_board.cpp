@@ -1,12 +1,12 @@
 #include "orders/view/board/building_order_board.h"
 
 #include "gamedata/building_ids.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
 #include "orders/view/order_marker.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Buildings {

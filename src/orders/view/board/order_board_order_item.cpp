@@ -1,8 +1,8 @@
 #include "orders/view/board/order_board_order_item.h"
 
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "orders/domain/board/messages.h"
 #include "orders/view/countdown.h"
-#include "player/domain/resources/player_resource_utils.h"
 #include "ui/modals/game_modal.h"
 #include "ui/signals.h"
 #include "ui/view.h"

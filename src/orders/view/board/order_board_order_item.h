@@ -3,8 +3,8 @@
 
 #include <functional>
 #include "gamedata/tables/order_tables.h"
+#include "kernel/base/time/time_update_service.h"
 #include "orders/domain/state/player_order_board.h"
-#include "player/domain/time/time_update_service.h"
 #include "ui/widgets/pooled_views.h"
 #include "ui/widgets/resource_view.h"
 

@@ -1,9 +1,9 @@
 #include "orders/view/board/order_board_requirement_item.h"
 
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "orders/domain/board/messages.h"
 #include "orders/view/board/modal_order_board.h"
 #include "orders/view/countdown.h"
-#include "player/domain/resources/player_resource_utils.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "world/view/finders/find_utils.h"

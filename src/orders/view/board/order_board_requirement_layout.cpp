@@ -1,9 +1,9 @@
 #include "orders/view/board/order_board_requirement_layout.h"
 
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/quick_delivery.h"
 #include "orders/view/countdown.h"
-#include "player/domain/resources/player_resource_utils.h"
 #include "production/domain/speed_up_cost.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"

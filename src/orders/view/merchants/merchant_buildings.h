@@ -4,8 +4,8 @@
 
 #include "buildings/view/building.h"
 #include "engine/tween/tween.h"
+#include "kernel/base/time/time_update_service.h"
 #include "orders/domain/state/player_merchant.h"
-#include "player/domain/time/time_update_service.h"
 #include "ui/view_fwd.h"
 
 namespace Hearth::Engine {

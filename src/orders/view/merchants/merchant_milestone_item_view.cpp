@@ -1,11 +1,11 @@
 #include "orders/view/merchants/merchant_milestone_item_view.h"
 
 #include "gamedata/tables/order_tables.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "orders/domain/merchants/merchant_service.h"
 #include "orders/view/countdown.h"
 #include "orders/view/merchants/merchant_order_item_view.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
 #include "ui/signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"

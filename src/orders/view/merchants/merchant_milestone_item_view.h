@@ -1,7 +1,7 @@
 // A cell of the merchant's bar, one for each order of the visit, with the rewards that some hold.
 #pragma once
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 #include "ui/widgets/pooled_views.h"
 

@@ -1,9 +1,9 @@
 #include "orders/view/merchants/merchant_order_item_view.h"
 
 #include "gamedata/tables/order_tables.h"
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "orders/domain/merchants/messages.h"
 #include "orders/domain/quick_delivery.h"
-#include "player/domain/resources/player_resource_utils.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "ui/modals/game_modal.h"
 #include "ui/view.h"

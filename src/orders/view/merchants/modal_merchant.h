@@ -1,8 +1,8 @@
 // One merchant's visit: the orders on display, a bar with a cell for each order of the visit, and the time left.
 #pragma once
 
+#include "kernel/base/time/time_update_service.h"
 #include "orders/view/merchants/merchant_milestone_item_view.h"
-#include "player/domain/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 #include "ui/widgets/pooled_views.h"
 

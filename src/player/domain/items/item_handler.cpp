@@ -1,8 +1,8 @@
 #include "player/domain/items/item_handler.h"
 
+#include "kernel/domain/items/item_services.h"
 #include "obstacles/domain/dynamite_buy_service.h"
 #include "player/domain/items/item_pack_buy_service.h"
-#include "player/domain/items/item_services.h"
 #include "production/domain/dining/food_service.h"
 
 namespace Com::Orvan::Vode::Item {

@@ -1,8 +1,8 @@
 #include "player/domain/items/item_pack_buy_service.h"
 
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/state/resource_basket.h"
 

@@ -1,7 +1,7 @@
 // Buying an item pack, which is laid on the loaded island as a basket to be opened later.
 #pragma once
 
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 
 namespace Com::Orvan::Vode::Item {
 

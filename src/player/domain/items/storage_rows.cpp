@@ -5,10 +5,10 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/items/item_limits.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/state/player_item_inventory.h"
+#include "kernel/domain/items/item_limits.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_item_inventory.h"
 
 namespace Com::Orvan::Vode {
 namespace {

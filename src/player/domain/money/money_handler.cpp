@@ -1,8 +1,8 @@
 #include "player/domain/money/money_handler.h"
 
 #include "buildings/domain/messages.h"
+#include "kernel/domain/money/money_services.h"
 #include "minigames/domain/album/puzzle_services.h"
-#include "player/domain/money/money_services.h"
 
 namespace Com::Orvan::Vode::Money {
 

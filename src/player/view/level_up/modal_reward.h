@@ -2,7 +2,7 @@
 // closes.
 #pragma once
 
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 #include "quests/view/tutorial/interrupting_modal.h"
 
 namespace Game::Scripts {

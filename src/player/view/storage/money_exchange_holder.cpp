@@ -2,11 +2,11 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
+#include "kernel/domain/application.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_item_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
-#include "startup/domain/application.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "kernel/domain/messages.h"
 #include "player/domain/items/storage_rows.h"
-#include "player/domain/messages.h"
 #include "player/view/storage/money_exchange_holder.h"
 #include "ui/lists/prefab_item_view.h"
 

@@ -1,10 +1,10 @@
 #include "production/domain/animals/animal_feed_service.h"
 
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
 
 namespace Com::Orvan::Vode::Animal {

@@ -1,6 +1,6 @@
 #include "production/domain/animals/animal_handler.h"
 
-#include "player/domain/money/money_services.h"
+#include "kernel/domain/money/money_services.h"
 #include "production/domain/animals/animal_feed_service.h"
 #include "production/domain/animals/animal_service.h"
 #include "world/domain/map_service.h"

@@ -1,8 +1,8 @@
 #include "production/domain/animals/animal_service.h"
 
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Animal {

@@ -1,7 +1,7 @@
 #include "production/domain/boost_up/boost_up_handler.h"
 
 #include "events/domain/ranking/ranking_points.h"
-#include "player/domain/items/item_services.h"
+#include "kernel/domain/items/item_services.h"
 #include "production/domain/boost_up/boost_up_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 

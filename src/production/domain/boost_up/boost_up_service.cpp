@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/resource.h"
-#include "player/domain/resources/sources.h"
+#include "kernel/domain/resources/sources.h"
 
 namespace Com::Orvan::Vode::BoostUp::BoostUpUtils {
 

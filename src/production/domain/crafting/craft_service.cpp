@@ -2,9 +2,9 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Craft {

@@ -5,7 +5,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
-#include "player/domain/items/item_split_service.h"
+#include "world/domain/item_split_service.h"
 #include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode::Plant {

@@ -2,12 +2,12 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/items/item_split_service.h"
-#include "player/domain/resources/cost_service.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
+#include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "production/domain/speed_up_cost.h"
 #include "world/domain/island_buildings.h"
+#include "world/domain/item_split_service.h"
 
 namespace Com::Orvan::Vode::Plant {
 

@@ -3,7 +3,7 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/json/fields.h"
 #include "gamedata/building_ids.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Craft {
 

@@ -1,9 +1,9 @@
 #include "production/view/animals/animal_hint.h"
 
 #include "engine/ui/canvas.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_item_inventory.h"
 #include "production/domain/animals/animal_service.h"
 #include "ui/view.h"
 #include "world/view/world_bubble.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "production/view/speed_up_price.h"
 #include "production/view/speed_up_price_tag.h"
 #include "world/view/selectable_object.h"

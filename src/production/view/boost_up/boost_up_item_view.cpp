@@ -1,9 +1,9 @@
 #include "production/view/boost_up/boost_up_item_view.h"
 
-#include "player/domain/messages.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/messages.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "production/domain/boost_up/messages.h"
 #include "ui/view.h"
 

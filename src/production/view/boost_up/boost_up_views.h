@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/tables/building_tables.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "ui/modals/game_modal.h"
 #include "ui/view_fwd.h"
 

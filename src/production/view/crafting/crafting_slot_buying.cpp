@@ -1,6 +1,6 @@
 #include "production/view/crafting/crafting_slot_buying.h"
 
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "production/domain/ads_speed_up_config.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "production/domain/crafting/messages.h"

@@ -3,7 +3,7 @@
 
 #include "buildings/domain/messages.h"
 #include "buildings/domain/state/player_building_in_map.h"
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "production/view/speed_up_price.h"
 #include "ui/ui_extension.h"
 #include "ui/view_fwd.h"

@@ -2,8 +2,8 @@
 
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/resources/player_resource_utils.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/item_craft_view.h"
 #include "production/view/crafting/requirement_item_craft_view.h"

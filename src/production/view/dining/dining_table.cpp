@@ -2,8 +2,8 @@
 
 #include "buildings/view/building_visual.h"
 #include "gamedata/building_ids.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_item_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_item_inventory.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/dining/messages.h"
 #include "ui/assets/sprite_extension.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "gamedata/tables/production_tables.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "production/domain/fields/messages.h"
 #include "production/view/fields/field.h"
 #include "ui/view.h"

@@ -1,7 +1,7 @@
 #include "quests/domain/state/base_quest.h"
 
 #include "foundation/json/fields.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "quests/domain/gameplay_result.h"
 #include "quests/domain/quest_updater.h"
 

@@ -1,7 +1,7 @@
 #include "quests/domain/state/player_quest_inventory.h"
 
 #include "foundation/json/fields.h"
-#include "player/domain/player_requirements.h"
+#include "kernel/domain/player_requirements.h"
 
 namespace Com::Orvan::Vode::Quest {
 

@@ -1,7 +1,7 @@
 // The player's quest component.
 #pragma once
 
-#include "player/domain/base_player_component.h"
+#include "kernel/base/base_player_component.h"
 #include "quests/domain/state/base_quest.h"
 
 namespace Com::Orvan::Vode::Quest {

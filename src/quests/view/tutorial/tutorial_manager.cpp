@@ -1,8 +1,8 @@
 #include "quests/view/tutorial/tutorial_manager.h"
 
 #include "gamedata/building_ids.h"
+#include "kernel/domain/player.h"
 #include "obstacles/view/obstacle.h"
-#include "player/domain/player.h"
 #include "quests/domain/messages.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_hand.h"

@@ -4,8 +4,8 @@
 #include "buildings/view/building.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/player_resource_utils.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/player_resource_utils.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/crafting_sub_steps.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "foundation/signals.h"
+#include "kernel/domain/resources/sources.h"
 #include "platform/adverts.h"
-#include "player/domain/resources/sources.h"
 
 namespace Game::Scripts::Manager {
 

@@ -3,14 +3,14 @@
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/shop_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/game_config.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/consent_flow.h"
 #include "services/domain/analytics/trackers.h"
 #include "services/domain/state/player_tracking.h"
-#include "startup/domain/game_config.h"
 
 namespace Game::Scripts::Manager {
 

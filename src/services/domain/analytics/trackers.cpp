@@ -4,15 +4,15 @@
 #include "engine/time/clocks.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/device_pacing.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/device_pacing.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/tracking/tracking_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/state/player_tracking.h"
-#include "services/domain/tracking/tracking_service.h"
 
 namespace Game::Scripts::Manager {
 

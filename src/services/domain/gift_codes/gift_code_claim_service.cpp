@@ -3,11 +3,11 @@
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/uuid.h"
 #include "gamedata/backend_config.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "services/domain/gift_codes/gift_code_service.h"
 
 namespace Com::Orvan::Vode::GiftCode {

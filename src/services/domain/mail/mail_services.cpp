@@ -1,13 +1,13 @@
 #include "services/domain/mail/mail_services.h"
 
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/save_load_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "platform/service_error.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/save_load_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/time/time_manager.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::VodeMail {

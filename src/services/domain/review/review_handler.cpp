@@ -1,6 +1,6 @@
 #include "services/domain/review/review_handler.h"
 
-#include "player/domain/messages.h"
+#include "kernel/domain/messages.h"
 #include "services/domain/review/review_service.h"
 
 namespace Com::Orvan::Vode::Review {

@@ -1,8 +1,8 @@
 #include "services/domain/segments/segment_service.h"
 
-#include "player/domain/cloud/nimbrel_remote_config.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/cloud/nimbrel_remote_config.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {

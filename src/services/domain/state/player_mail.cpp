@@ -3,9 +3,9 @@
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/uuid.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/sources.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/sources.h"
 
 namespace Com::Orvan::Vode::VodeMail {
 

@@ -1,7 +1,7 @@
 #include "services/domain/state/player_review.h"
 
 #include "foundation/json/fields.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Review {
 

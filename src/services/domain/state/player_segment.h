@@ -1,7 +1,7 @@
 // The segment component: the player's group, and the advert value by which other players' games rank their own.
 #pragma once
 
-#include "player/domain/base_player_component.h"
+#include "kernel/base/base_player_component.h"
 
 namespace Com::Orvan::Vode::Segment {
 

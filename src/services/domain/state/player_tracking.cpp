@@ -1,11 +1,11 @@
 #include "services/domain/state/player_tracking.h"
 
 #include "foundation/json/fields.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "platform/analytics.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/time/time_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamedata/resource.h"
-#include "player/domain/base_player_component.h"
+#include "kernel/base/base_player_component.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
 

@@ -1,8 +1,8 @@
 #include "services/view/community/modal_community.h"
 
 #include "engine/ui/text_input.h"
-#include "player/domain/cloud/nimbrel_remote_config.h"
-#include "player/domain/player.h"
+#include "kernel/domain/cloud/nimbrel_remote_config.h"
+#include "kernel/domain/player.h"
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"

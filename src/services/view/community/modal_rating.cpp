@@ -1,7 +1,7 @@
 #include "services/view/community/modal_rating.h"
 
 #include "engine/ui/pointer_area.h"
-#include "player/domain/cloud/nimbrel_remote_config.h"
+#include "kernel/domain/cloud/nimbrel_remote_config.h"
 #include "services/domain/review/review_service.h"
 #include "ui/view.h"
 #include "ui/widgets/rating_item_view.h"

@@ -1,6 +1,6 @@
 #include "services/view/profile/cell_avatar_selection.h"
 
-#include "player/domain/state/player_auth.h"
+#include "kernel/domain/state/player_auth.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

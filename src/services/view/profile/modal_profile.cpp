@@ -1,9 +1,9 @@
 #include "services/view/profile/modal_profile.h"
 
 #include "engine/ui/text_input.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/view.h"

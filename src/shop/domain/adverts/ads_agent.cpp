@@ -1,6 +1,6 @@
 #include "shop/domain/adverts/ads_agent.h"
 
-#include "startup/domain/game_config.h"
+#include "kernel/domain/game_config.h"
 
 namespace Game::Scripts::Manager {
 

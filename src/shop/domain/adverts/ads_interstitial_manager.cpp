@@ -1,9 +1,9 @@
 #include "shop/domain/adverts/ads_interstitial_manager.h"
 
-#include "player/domain/cloud/nimbrel_remote_config.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/time/device_pacing.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/device_pacing.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/cloud/nimbrel_remote_config.h"
+#include "kernel/domain/player_requirements.h"
 #include "quests/domain/tutorial_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/segments/segment_service.h"

@@ -1,7 +1,7 @@
 // Keeps an interstitial advert loaded, and decides whether the player may be shown one. No screen asks for one.
 #pragma once
 
-#include "player/domain/time/time_update_service.h"
+#include "kernel/base/time/time_update_service.h"
 #include "shop/domain/adverts/ads_agent.h"
 
 namespace Game::Scripts::Manager {

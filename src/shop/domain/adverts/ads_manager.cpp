@@ -1,9 +1,9 @@
 #include "shop/domain/adverts/ads_manager.h"
 
 #include "foundation/signals.h"
+#include "kernel/domain/game_config.h"
 #include "services/domain/analytics/consent_flow.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
-#include "startup/domain/game_config.h"
 #include "startup/domain/nimbrel_auth.h"
 
 namespace Game::Scripts::Manager {

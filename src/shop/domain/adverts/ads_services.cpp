@@ -1,12 +1,12 @@
 #include "shop/domain/adverts/ads_services.h"
 
 #include "gamedata/tables/advert_tables.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "obstacles/domain/dynamite_service.h"
-#include "player/domain/player.h"
-#include "player/domain/resources/reward_service.h"
-#include "player/domain/saving/snapshot_service.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/time_manager.h"
 
 namespace Com::Orvan::Vode::Ads {
 

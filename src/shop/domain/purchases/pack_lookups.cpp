@@ -2,11 +2,11 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
+#include "kernel/base/time/device_pacing.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_daily_reward.h"
 #include "offers/domain/limited_offer_service.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/state/player_daily_reward.h"
-#include "player/domain/time/device_pacing.h"
 #include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"
 

@@ -1,8 +1,8 @@
 #include "shop/domain/purchases/purchase_handler.h"
 
+#include "kernel/domain/messages.h"
 #include "offers/domain/limited_offer_service.h"
 #include "offers/domain/piggy_bank_service.h"
-#include "player/domain/messages.h"
 #include "shop/domain/adverts/messages.h"
 #include "shop/domain/purchases/pack_lookups.h"
 #include "shop/domain/purchases/purchase_services.h"

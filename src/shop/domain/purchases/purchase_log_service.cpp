@@ -1,8 +1,8 @@
 #include "shop/domain/purchases/purchase_log_service.h"
 
+#include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "platform/service_error.h"
-#include "player/domain/cloud/nimbrel_firestore.h"
-#include "player/domain/saving/snapshot_service.h"
 
 namespace Com::Orvan::Vode::Purchase {
 

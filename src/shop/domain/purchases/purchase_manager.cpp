@@ -1,8 +1,8 @@
 #include "shop/domain/purchases/purchase_manager.h"
 
+#include "kernel/domain/player.h"
+#include "kernel/domain/saving/snapshot_service.h"
 #include "platform/service_error.h"
-#include "player/domain/player.h"
-#include "player/domain/saving/snapshot_service.h"
 #include "services/domain/analytics/milestones.h"
 #include "shop/domain/purchases/purchase_log_service.h"
 #include "shop/domain/purchases/purchase_services.h"

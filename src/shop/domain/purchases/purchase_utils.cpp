@@ -1,8 +1,8 @@
 #include "shop/domain/purchases/purchase_utils.h"
 
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
 #include "offers/domain/state/player_piggy_bank.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
 #include "services/domain/segments/segment_service.h"
 #include "services/domain/state/player_segment.h"
 #include "services/domain/state/player_tracking.h"

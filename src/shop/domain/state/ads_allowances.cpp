@@ -5,10 +5,10 @@
 #include "foundation/json/fields.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/resources/sources.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/resources/sources.h"
 #include "services/domain/state/player_segment.h"
 
 namespace Com::Orvan::Vode::Ads {

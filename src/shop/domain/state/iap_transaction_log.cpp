@@ -2,13 +2,13 @@
 
 #include "foundation/json/fields.h"
 #include "foundation/toolkit/uuid.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/state/player_auth.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/store.h"
-#include "player/domain/player.h"
-#include "player/domain/state/player_auth.h"
-#include "player/domain/state/player_money_inventory.h"
-#include "player/domain/time/time_manager.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "startup/domain/nimbrel_auth.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/time/clocks.h"
 #include "foundation/json/fields.h"
-#include "player/domain/time/time_extension.h"
+#include "kernel/base/time/time_extension.h"
 
 namespace Com::Orvan::Vode {
 

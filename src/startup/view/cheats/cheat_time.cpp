@@ -1,7 +1,7 @@
 #include "startup/view/cheats/cheat_time.h"
 
 #include "engine/ui/ui_components.h"
-#include "player/domain/time/time_manager.h"
+#include "kernel/base/time/time_manager.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

@@ -1,7 +1,7 @@
 // The player's map component: every island entered so far, and the farm animals.
 #pragma once
 
-#include "player/domain/base_player_component.h"
+#include "kernel/base/base_player_component.h"
 #include "world/domain/state/map_constant.h"
 #include "world/domain/state/player_map_object.h"
 

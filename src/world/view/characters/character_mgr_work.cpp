@@ -5,10 +5,10 @@
 
 #include "engine/core/random.h"
 #include "gamedata/tile_ids.h"
+#include "kernel/domain/player.h"
+#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_money_inventory.h"
 #include "obstacles/view/obstacle.h"
-#include "player/domain/player.h"
-#include "player/domain/player_requirements.h"
-#include "player/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

@@ -1,0 +1,9 @@
+#include "kernel/domain/player.h"
+
+#include "kernel/domain/state/player_auth.h"
+
+namespace Com::Orvan::Vode {
+
+const std::string& Player::Id() { return Auth().PlayerId; }
+
+}  // namespace Com::Orvan::Vode

@@ -1,0 +1,49 @@
+// Saves and loads one component of the player, in the cloud and on the device.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kernel/domain/saving/player_load_result.h"
+#include "platform/documents/document_store.h"
+#include "platform/service_error.h"
+
+namespace Com::Orvan::Vode {
+
+// A clock that has moved back counts as due, or nothing would be saved until it had caught up.
+inline bool IsIntervalOver(DateTime since, DateTime now, double seconds) {
+  return now < since || TotalSeconds(now - since) >= seconds;
+}
+
+// A save that cannot be loaded as it stands: a component is missing, belongs to another player or has another
+// record's shape. The load is refused, and nothing is written over the save.
+class DamagedSave : public Platform::ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
+
+class SaveLoadService {
+ public:
+  // One for each component, in the order of saving.
+  static std::vector<std::unique_ptr<SaveLoadService>> CreateAll();
+
+  virtual ~SaveLoadService() = default;
+
+  void Save() { _isDeviceDirty = _isCloudDirty = true; }
+
+  // Both do nothing for a component that has not changed.
+  virtual void WriteToDevice() = 0;
+  virtual void AddToBatch(Platform::WriteBatch& batch, bool isPaced) = 0;
+  // The cloud did not take the last write, so the next pass repeats it.
+  virtual void OnCommitFailed() = 0;
+
+  // A device copy that holds another player's id is ignored, since the device keeps the last player's. A cloud
+  // document is read by the player's id, so one that holds another id, or has the wrong shape, is a DamagedSave.
+  virtual Task<> Load(std::string playerId, Shared<PlayerLoadResult> result) = 0;
+
+ protected:
+  bool _isDeviceDirty = false;
+  bool _isCloudDirty = false;
+};
+
+}  // namespace Com::Orvan::Vode

@@ -1,9 +1,0 @@
-#include "player/domain/player.h"
-
-#include "player/domain/state/player_auth.h"
-
-namespace Com::Orvan::Vode {
-
-const std::string& Player::Id() { return Auth().PlayerId; }
-
-}  // namespace Com::Orvan::Vode
