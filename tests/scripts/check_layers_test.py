@@ -30,7 +30,7 @@ class ViewTiers(unittest.TestCase):
             ("production/view/dining/planted.h", "shell/view_registry.h", True),
             ("world/view/planted.cpp", "shell/widgets/followers.h", True),
             ("world/view/planted.cpp", "ui/ui_extension.h", False),
-            ("ui/main_screen/planted.cpp", "world/view/map_manager.h", False),
+            ("shell/main_screen/planted.cpp", "world/view/map_manager.h", False),
             ("shell/view_registry.cpp", "quests/view/quest_views.h", False),
             ("shell/widgets/cloud_save_status.cpp", "quests/view/tutorial/tutorial_manager.h", False),
             ("ui/widgets/planted.cpp", "kernel/domain/player.h", False),
