@@ -383,26 +383,42 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
     _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
     rows = SDL_RectEmpty(&rows) ? rect : Union(rows, rect);
   }
-  // The rows that the parts span, a band at a time, since the renderer reads into a buffer of its own first, and each
-  // reading waits for the rasteriser: a reading for each part cost more than drawing them. The kept picture is upside
-  // down, so each band's rows come bottom first.
+  // A band of rows at a time, since the renderer reads into a buffer of its own first, and in each band the columns
+  // that its parts span, those a little apart read together: each reading waits for the rasteriser, and one for each
+  // part of each band cost more than drawing them. The kept picture is upside down, so each band's rows come bottom
+  // first.
+  constexpr int JoinedGap = 64;
   const int bytes = surface->format->BytesPerPixel;
   bool isRead = true;
   for (int top = rows.y; top < rows.y + rows.h && isRead; top += CapturedRows) {
-    const SDL_Rect band{rows.x, top, rows.w, std::min(CapturedRows, rows.y + rows.h - top)};
-    const int pitch = band.w * bytes;
-    _readPixels.resize(static_cast<size_t>(pitch) * band.h);
-    const SDL_Rect flipped{band.x, _keptSize.y - band.y - band.h, band.w, band.h};
-    isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
+    const int bottom = std::min(top + CapturedRows, rows.y + rows.h);
+    _bandParts.clear();
     for (const SDL_Rect& rect : _shownRects) {
-      const int from = std::max(rect.y, band.y), to = std::min(rect.y + rect.h, band.y + band.h);
-      for (int row = from; row < to && isRead; ++row) {
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch +
-                        static_cast<ptrdiff_t>(rect.x) * bytes,
-                    &_readPixels[static_cast<size_t>(band.y + band.h - 1 - row) * pitch +
-                                 static_cast<size_t>(rect.x - band.x) * bytes],
-                    static_cast<size_t>(rect.w) * bytes);
+      if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
+    }
+    std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
+    for (size_t first = 0; first < _bandParts.size() && isRead;) {
+      int right = _bandParts[first]->x + _bandParts[first]->w;
+      size_t last = first + 1;
+      for (; last < _bandParts.size() && _bandParts[last]->x <= right + JoinedGap; ++last) {
+        right = std::max(right, _bandParts[last]->x + _bandParts[last]->w);
       }
+      const SDL_Rect span{_bandParts[first]->x, top, right - _bandParts[first]->x, bottom - top};
+      const int pitch = span.w * bytes;
+      _readPixels.resize(static_cast<size_t>(pitch) * span.h);
+      const SDL_Rect flipped{span.x, _keptSize.y - span.y - span.h, span.w, span.h};
+      isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
+      for (size_t k = first; k < last && isRead; ++k) {
+        const SDL_Rect& rect = *_bandParts[k];
+        for (int row = std::max(rect.y, top); row < std::min(rect.y + rect.h, bottom); ++row) {
+          std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch +
+                          static_cast<ptrdiff_t>(rect.x) * bytes,
+                      &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch +
+                                   static_cast<size_t>(rect.x - span.x) * bytes],
+                      static_cast<size_t>(rect.w) * bytes);
+        }
+      }
+      first = last;
     }
   }
   SDL_SetRenderTarget(_renderer, nullptr);

@@ -184,6 +184,8 @@ class Window {
   bool _isKeptStale = true;
   bool _showsParts = false;
   std::vector<SDL_Rect> _shownRects;
+  // Of `_shownRects`, those that meet the band of rows being read back.
+  std::vector<const SDL_Rect*> _bandParts;
   std::vector<PixelRect> _shownParts;
   std::vector<uint8_t> _readPixels;
   // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
