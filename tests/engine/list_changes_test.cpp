@@ -225,6 +225,73 @@ TEST(ListChangesTest, CellsJoinIntoRunsOfRowsWithinTheWindow) {
   EXPECT_THAT(cells.Cover(), ElementsAre(PixelRect{0, 0, 16, 48}, PixelRect{32, 0, 16, 16}, PixelRect{80, 48, 20, 22}));
 }
 
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+         inner.Y + inner.Height <= outer.Y + outer.Height;
+}
+
+int64_t AreaOf(const std::vector<PixelRect>& rects) {
+  int64_t area = 0;
+  for (const PixelRect& rect : rects) area += static_cast<int64_t>(rect.Width) * rect.Height;
+  return area;
+}
+
+// Sets of changed cells, each joined to at most so many rectangles, against the grid made coarser until it has as few.
+TEST(ListChangesTest, RectanglesJoinWhereTheyAddTheLeastAreaAndStillCoverEveryChangedCell) {
+  const glm::ivec2 window{640, 360};
+  constexpr int Cell = 16;
+  struct Case {
+    std::string Name;
+    // Of cells: column, row, columns wide, rows high.
+    std::vector<PixelRect> Changed;
+    size_t Most;
+  };
+  std::vector<Case> cases{
+      {"few enough are left alone", {{0, 0, 1, 1}, {5, 5, 2, 1}}, 2},
+      {"two neighbours join before two far apart", {{0, 0, 1, 1}, {2, 0, 1, 1}, {30, 20, 1, 1}}, 2},
+      {"a diagonal joins into one box", {{0, 0, 1, 1}, {4, 4, 1, 1}, {2, 2, 1, 1}, {30, 0, 2, 2}}, 2},
+      {"all into one", {{0, 0, 1, 1}, {39, 22, 1, 1}, {20, 10, 3, 1}}, 1},
+  };
+  // Drops scattered over the window, as in the rain: single cells and short streaks, in a pattern of their own.
+  Case rain{"scattered drops", {}, 16};
+  for (int i = 0; i < 90; ++i) rain.Changed.push_back({i * 7 % 40, i * 11 % 22, 1 + i % 2, 1 + i % 3 / 2});
+  cases.push_back(rain);
+  for (const Case& test : cases) {
+    ChangedCells cells;
+    cells.Reset(window, Cell);
+    for (const PixelRect& changed : test.Changed) {
+      const PixelRect box{changed.X * Cell, changed.Y * Cell, changed.Width * Cell, changed.Height * Cell};
+      const Vec2 corner(box.X - 10, box.Y - 10);
+      cells.Mark({corner, corner + Vec2(5000, 0), corner + Vec2(0, 5000)}, box, 0, {});
+    }
+    const std::vector<PixelRect> fine = cells.Cover();
+    const std::vector<PixelRect> joined = JoinCheapest(fine, test.Most);
+    EXPECT_LE(joined.size(), test.Most) << test.Name;
+    for (const PixelRect& cell : fine) {
+      EXPECT_TRUE(std::ranges::any_of(joined, [&](const PixelRect& rect) { return Holds(rect, cell); }))
+          << test.Name << ": the cells at " << cell.X << ", " << cell.Y;
+    }
+    for (const PixelRect& rect : joined) {
+      EXPECT_EQ(std::ranges::count_if(joined, [&](const PixelRect& it) { return Holds(rect, it); }), 1) << test.Name;
+    }
+    if (fine.size() <= test.Most) {
+      EXPECT_EQ(joined, fine) << test.Name;
+      continue;
+    }
+    int times = 1;
+    std::vector<PixelRect> coarse = fine;
+    while (coarse.size() > test.Most && Cell * times < window.x) coarse = cells.Cover(times *= 2);
+    // Joined into one, both are the box of every change.
+    if (test.Most > 1) EXPECT_LT(AreaOf(joined), AreaOf(coarse)) << test.Name;
+  }
+  // The two neighbours become their box, and the far one stays as it was.
+  EXPECT_THAT(JoinCheapest({{0, 0, 16, 16}, {32, 0, 16, 16}, {480, 320, 16, 16}}, 2),
+              testing::UnorderedElementsAre(PixelRect{0, 0, 48, 16}, PixelRect{480, 320, 16, 16}));
+  // Three on a diagonal become one box, and no rectangle is left inside it to be drawn twice.
+  EXPECT_THAT(JoinCheapest({{0, 0, 16, 16}, {64, 64, 16, 16}, {32, 32, 16, 16}, {480, 0, 32, 32}}, 2),
+              testing::UnorderedElementsAre(PixelRect{0, 0, 80, 80}, PixelRect{480, 0, 32, 32}));
+}
+
 // Whether the square of a pixel, `grow` pixels wider at each side, meets the triangle: neither an axis of the square
 // nor the normal of one of the triangle's edges separates them.
 bool Meets(const std::array<Vec2, 3>& corners, glm::ivec2 pixel, float grow) {

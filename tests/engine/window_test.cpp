@@ -95,6 +95,16 @@ TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {
 
 // Drawn again only where it changed, into the picture kept from before, or whole, each picture is the one that is drawn
 // whole.
+// Of the channels of two pixels, the largest difference.
+int Difference(const Pixel& a, const Pixel& b) {
+  return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
+}
+
+// A part is drawn from the triangles cut to it, whose texture coordinates the rasteriser interpolates from other
+// corners, so a pixel may round to a level or two away from the whole picture's; a pixel left out or drawn twice would
+// be much further off.
+constexpr int MostDifference = 2;
+
 TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
   kept.KeepPicture(true);
@@ -128,7 +138,7 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
        [&] { Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").SetLocalPosition({-0.9f, -0.3f}); },
        Step::Part},
       {"its page's pixels changed", [&] { ++const_cast<Texture&>(*avatar.GetSprite()->Page).Version; }, Step::Part},
-      // More parts apart than are drawn in passes of their own, so that they are joined on a coarser grid.
+      // Many parts apart, each drawn from the pieces of the triangles under it.
       {"many small ones apart",
        [&] {
          for (int i = 0; i < 200; ++i) {
@@ -198,12 +208,17 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
       EXPECT_EQ(kept.LastShownParts().empty(), step.Drawn != Step::Part) << step.Name;
       for (const PixelRect& part : kept.LastShownParts()) {
         for (int y = part.Y; y < part.Y + part.Height; ++y) {
-          ASSERT_TRUE(std::equal(&shown.At(part.X, y), &shown.At(part.X, y) + part.Width, &picture.At(part.X, y)))
-              << step.Name << ", row " << y;
+          for (int x = part.X; x < part.X + part.Width; ++x) {
+            ASSERT_LE(Difference(shown.At(x, y), picture.At(x, y)), MostDifference)
+                << step.Name << ", at " << x << ", " << y;
+          }
         }
       }
     }
-    EXPECT_TRUE(kept.Capture().Pixels == picture.Pixels) << step.Name;
+    const Bitmap captured = kept.Capture();
+    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+      ASSERT_LE(Difference(captured.Pixels[i], picture.Pixels[i]), MostDifference) << step.Name << ", pixel " << i;
+    }
   }
   EXPECT_FALSE(kept.Show()) << "nothing changed";
 }

@@ -88,14 +88,18 @@ SDL_Rect ClipOf(const DrawList::Batch& batch) {
 // while the part is well short of the whole: a pan, whose pictures change in half of the screen or more, is drawn
 // straight to the window.
 constexpr double MostChangedShare = 0.3;
-// Of the grid on which the changed parts are joined into rectangles, in pixels: finer cells draw fewer pixels again
-// in more passes, and 8, 16 and 32 cost the same under the open shop.
-constexpr int ChangedCell = 16;
-// Each rectangle is a pass that draws every batch meeting it again, and the rasteriser keeps what each draw needs until
-// the picture is drawn: a frame of 224 passes under the events' modal raised the peak by 40 MiB. Beyond this many the
-// changed parts are joined on a coarser grid, up to the coarsest. The still shop's frames stay under it: at 32 or 64
-// some of them were joined too, and drew more again.
-constexpr size_t MostPasses = 128;
+// Of the grid on which the changed parts are joined into rectangles, in pixels: finer cells draw fewer pixels again,
+// cut into more pieces. The rain's drops change a third of the screen on cells of 16, more than MostChangedShare, and a
+// little over a quarter on cells of 8.
+constexpr int ChangedCell = 8;
+// The parts are drawn in one pass, each batch once with its triangles cut to them. A pass for each part drew every
+// batch that met it again, and the rasteriser kept what each of those draws needed until the picture was drawn, so the
+// parts were held to 128 and the rain's 450 or so on cells of 16, joined to so few, covered nearly half of the screen.
+// Each part costs a look at each triangle near it, so beyond this many they are joined where that adds the least area.
+constexpr size_t MostParts = 1024;
+// Joining costs the square of the rectangles it starts from, so beyond this many the grid is made coarser first, up to
+// the coarsest.
+constexpr size_t MostJoined = MostParts + MostParts / 2;
 constexpr int CoarsestCell = 256;
 // Of the opaque rectangles that may hide changes, the least side in pixels: a smaller one hides too little to count.
 constexpr int LeastHiding = 24;
@@ -339,6 +343,9 @@ bool Window::Show() {
   if (composed == Composed::Nothing) return false;
   if (composed == Composed::InBackBuffer) SDL_RenderPresent(_renderer);
   _isShownStale = false;
+  ++_drawn.Pictures;
+  _drawn.Screens += _lastDrawnShare;
+  _drawn.Passes += _lastPasses;
   return true;
 }
 
@@ -404,6 +411,7 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
       Paint(*areas);
     } else {
       _lastDrawnShare = 0;
+      _lastPasses = 0;
     }
     _isUpsideDown = false;
     SDL_SetRenderTarget(_renderer, nullptr);
@@ -444,25 +452,50 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   if (SDL_SetRenderTarget(_renderer, _kept) != 0) return false;
   _shownRects.clear();
   _shownParts.clear();
-  bool isRead = true;
+  SDL_Rect rows{0, 0, 0, 0};
   for (const PixelRect& part : parts) {
     const SDL_Rect rect = Intersection({part.X, part.Y, part.Width, part.Height}, {0, 0, surface->w, surface->h});
     if (SDL_RectEmpty(&rect)) continue;
     _shownRects.push_back(rect);
     _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
-    // A band of rows at a time, since the renderer reads into a buffer of its own first. The kept picture is upside
-    // down, so each band's rows come bottom first.
-    for (int top = rect.y; top < rect.y + rect.h && isRead; top += CapturedRows) {
-      const SDL_Rect rows{rect.x, top, rect.w, std::min(CapturedRows, rect.y + rect.h - top)};
-      const int pitch = rows.w * surface->format->BytesPerPixel;
-      _readPixels.resize(static_cast<size_t>(pitch) * rows.h);
-      const SDL_Rect flipped{rows.x, _keptSize.y - rows.y - rows.h, rows.w, rows.h};
-      isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
-      for (int row = 0; row < rows.h && isRead; ++row) {
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rows.y + row) * surface->pitch +
-                        static_cast<ptrdiff_t>(rows.x) * surface->format->BytesPerPixel,
-                    &_readPixels[static_cast<size_t>(rows.h - 1 - row) * pitch], pitch);
+    rows = SDL_RectEmpty(&rows) ? rect : Union(rows, rect);
+  }
+  // A band of rows at a time, since the renderer reads into a buffer of its own first, and in each band the columns
+  // that its parts span, those a little apart read together: each reading waits for the rasteriser, and one for each
+  // part of each band cost more than drawing them. The kept picture is upside down, so each band's rows come bottom
+  // first.
+  constexpr int JoinedGap = 64;
+  const int bytes = surface->format->BytesPerPixel;
+  bool isRead = true;
+  for (int top = rows.y; top < rows.y + rows.h && isRead; top += CapturedRows) {
+    const int bottom = std::min(top + CapturedRows, rows.y + rows.h);
+    _bandParts.clear();
+    for (const SDL_Rect& rect : _shownRects) {
+      if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
+    }
+    std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
+    for (size_t first = 0; first < _bandParts.size() && isRead;) {
+      int right = _bandParts[first]->x + _bandParts[first]->w;
+      size_t last = first + 1;
+      for (; last < _bandParts.size() && _bandParts[last]->x <= right + JoinedGap; ++last) {
+        right = std::max(right, _bandParts[last]->x + _bandParts[last]->w);
       }
+      const SDL_Rect span{_bandParts[first]->x, top, right - _bandParts[first]->x, bottom - top};
+      const int pitch = span.w * bytes;
+      _readPixels.resize(static_cast<size_t>(pitch) * span.h);
+      const SDL_Rect flipped{span.x, _keptSize.y - span.y - span.h, span.w, span.h};
+      isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
+      for (size_t k = first; k < last && isRead; ++k) {
+        const SDL_Rect& rect = *_bandParts[k];
+        for (int row = std::max(rect.y, top); row < std::min(rect.y + rect.h, bottom); ++row) {
+          std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch +
+                          static_cast<ptrdiff_t>(rect.x) * bytes,
+                      &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch +
+                                   static_cast<size_t>(rect.x - span.x) * bytes],
+                      static_cast<size_t>(rect.w) * bytes);
+        }
+      }
+      first = last;
     }
   }
   SDL_SetRenderTarget(_renderer, nullptr);
@@ -533,7 +566,8 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   }
   int times = 1;
   std::vector<PixelRect> areas = _changedCells.Cover(times);
-  while (areas.size() > MostPasses && ChangedCell * times < CoarsestCell) areas = _changedCells.Cover(times *= 2);
+  while (areas.size() > MostJoined && ChangedCell * times < CoarsestCell) areas = _changedCells.Cover(times *= 2);
+  areas = JoinCheapest(std::move(areas), MostParts);
   double changed = 0;
   for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
   if (changed > MostChangedShare * size.x * size.y) return std::nullopt;
@@ -590,6 +624,7 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
     SDL_RenderClear(_renderer);
     PaintBatches(screen);
     _lastDrawnShare = 1;
+    _lastPasses = 1;
   } else {
     _trianglePixels.clear();
     _batchPixels.clear();
@@ -606,18 +641,19 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
       _batchPixels.push_back(whole);
     }
     double drawn = 0;
+    _placedAreas.clear();
     for (const PixelRect& area : areas) {
-      const SDL_Rect rect = Placed({area.X, area.Y, area.Width, area.Height});
-      // A clear would ignore the clip. The fill replaces what was there, and the shapes of a plain colour that follow
-      // it are blended again.
-      SDL_RenderSetClipRect(_renderer, &rect);
-      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(_renderer, &screen);
-      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-      PaintBatches(rect);
+      _placedAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
       drawn += static_cast<double>(area.Width) * area.Height;
     }
+    // The fill replaces what was there, and the shapes of a plain colour that follow it are blended again.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(_renderer, _placedAreas.data(), static_cast<int>(_placedAreas.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    PaintWithin(_placedAreas);
     _lastDrawnShare = drawn / (size.x * size.y);
+    _lastPasses = areas.size();
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
 }
@@ -676,6 +712,144 @@ void Window::PaintBatches(const SDL_Rect& area) {
                           reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
                           batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
   }
+}
+
+void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
+  // The areas by the squares of the screen that they meet, so that a triangle looks only at those near it.
+  constexpr int Square = 64;
+  const glm::ivec2 screen(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
+  const int squaresWide = (screen.x + Square - 1) / Square, squaresHigh = (screen.y + Square - 1) / Square;
+  _squareStarts.assign(static_cast<size_t>(squaresWide) * squaresHigh + 1, 0);
+  const auto forSquares = [&](float left, float top, float right, float bottom, const auto& each) {
+    const int fromX = std::clamp(static_cast<int>(std::floor(left / Square)), 0, squaresWide - 1);
+    const int toX = std::clamp(static_cast<int>(std::floor(right / Square)), 0, squaresWide - 1);
+    const int fromY = std::clamp(static_cast<int>(std::floor(top / Square)), 0, squaresHigh - 1);
+    const int toY = std::clamp(static_cast<int>(std::floor(bottom / Square)), 0, squaresHigh - 1);
+    for (int y = fromY; y <= toY; ++y) {
+      for (int x = fromX; x <= toX; ++x) each(static_cast<size_t>(y) * squaresWide + x);
+    }
+  };
+  const auto squaresOf = [&](const SDL_Rect& area, const auto& each) {
+    forSquares(static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w - 1),
+               static_cast<float>(area.y + area.h - 1), each);
+  };
+  for (const SDL_Rect& area : areas) squaresOf(area, [&](size_t square) { ++_squareStarts[square + 1]; });
+  for (size_t i = 1; i < _squareStarts.size(); ++i) _squareStarts[i] += _squareStarts[i - 1];
+  _squareAreas.resize(_squareStarts.back());
+  _squareFill.assign(_squareStarts.begin(), _squareStarts.end() - 1);
+  for (size_t area = 0; area < areas.size(); ++area) {
+    squaresOf(areas[area], [&](size_t square) { _squareAreas[_squareFill[square]++] = static_cast<uint32_t>(area); });
+  }
+  _areaSeen.assign(areas.size(), 0);
+  uint32_t seen = 0;
+
+  for (size_t index = 0, triangle = 0; index < _list.Batches().size();
+       triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+    const DrawList::Batch& batch = _list.Batches()[index];
+    const SDL_Rect clip = Placed(ClipOf(batch));
+    if (SDL_RectEmpty(&clip)) continue;
+    const bool isPlain = IsPlainWhite(*batch.Page);
+    const Upload* upload = isPlain ? nullptr : &TextureFor(batch);
+    const bool isPart = upload && upload->PartSize != upload->PageSize;
+    const auto uvOf = [&](const DrawList::Vertex& vertex) {
+      return isPart ? (vertex.Uv * Vec2(upload->PageSize) - Vec2(upload->PartAt)) / Vec2(upload->PartSize) : vertex.Uv;
+    };
+    _within.clear();
+    _withinIndices.clear();
+    const int* indices = &_list.Indices()[batch.FirstIndex];
+    const Bounds* boxes = &_trianglePixels[triangle];
+    for (size_t i = 0; i < batch.IndexCount / 3; ++i) {
+      const Bounds& box = boxes[i];
+      std::array<ClippedVertex, 3> corners;
+      bool isRead = false;
+      ++seen;
+      forSquares(box.Min.x, box.Min.y, box.Max.x, box.Max.y, [&](size_t square) {
+        for (uint32_t k = _squareStarts[square]; k < _squareStarts[square + 1]; ++k) {
+          const uint32_t area = _squareAreas[k];
+          if (_areaSeen[area] == seen) continue;
+          _areaSeen[area] = seen;
+          const SDL_Rect within = Intersection(areas[area], clip);
+          if (SDL_RectEmpty(&within) || box.Min.x >= within.x + within.w || box.Max.x <= within.x ||
+              box.Min.y >= within.y + within.h || box.Max.y <= within.y) {
+            continue;
+          }
+          if (!isRead) {
+            for (int c = 0; c < 3; ++c) {
+              const size_t at = batch.FirstVertex + indices[i * 3 + c];
+              const DrawList::Vertex& vertex = _list.Vertices()[at];
+              corners[c] = {_pixelPositions[at], uvOf(vertex),
+                            glm::vec4(vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3])};
+            }
+            isRead = true;
+          }
+          ClipInto(corners, within, box);
+        }
+      });
+    }
+    if (_withinIndices.empty()) continue;
+    _withinPositions.clear();
+    _withinUvs.clear();
+    _withinColors.clear();
+    for (const ClippedVertex& vertex : _within) {
+      _withinPositions.push_back(vertex.Position);
+      _withinUvs.push_back(vertex.Uv);
+      const glm::vec4 tint = glm::round(vertex.Tint);
+      _withinColors.push_back({static_cast<uint8_t>(tint.r), static_cast<uint8_t>(tint.g), static_cast<uint8_t>(tint.b),
+                               static_cast<uint8_t>(tint.a)});
+    }
+    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_RenderGeometryRaw(_renderer, upload ? upload->Handle : nullptr, &_withinPositions[0].x, sizeof(Vec2),
+                          _withinColors.data(), sizeof(SDL_Color), upload ? &_withinUvs[0].x : nullptr,
+                          upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_within.size()),
+                          _withinIndices.data(), static_cast<int>(_withinIndices.size()), sizeof(int));
+  }
+}
+
+void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box) {
+  const int first = static_cast<int>(_within.size());
+  // A triangle wholly inside is drawn as it is, so that its pixels are those of the whole picture.
+  if (box.Min.x >= area.x && box.Max.x <= area.x + area.w && box.Min.y >= area.y && box.Max.y <= area.y + area.h) {
+    _within.insert(_within.end(), corners.begin(), corners.end());
+    for (int i = 0; i < 3; ++i) _withinIndices.push_back(first + i);
+    return;
+  }
+  // Cut by each side of the area in turn. An edge of the area lies between pixels, so the pixels whose centres lie
+  // inside the cut polygon are those of the triangle within the area.
+  std::array<ClippedVertex, 8> polygon, next;
+  int count = 3;
+  std::copy(corners.begin(), corners.end(), polygon.begin());
+  const float sides[4] = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
+                          static_cast<float>(area.y + area.h)};
+  for (int side = 0; side < 4 && count >= 3; ++side) {
+    const int axis = side % 2;
+    const bool isLow = side < 2;
+    const auto inside = [&](const ClippedVertex& vertex) {
+      return isLow ? vertex.Position[axis] >= sides[side] : vertex.Position[axis] <= sides[side];
+    };
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const ClippedVertex& from = polygon[i];
+      const ClippedVertex& to = polygon[(i + 1) % count];
+      const bool isFromInside = inside(from), isToInside = inside(to);
+      if (isFromInside) next[kept++] = from;
+      if (isFromInside != isToInside && kept < static_cast<int>(next.size())) {
+        // From the same end of an edge whichever triangle it belongs to, so that two triangles that share it are cut
+        // at the same point and leave no gap between them.
+        const bool isOrdered = std::tie(from.Position.x, from.Position.y) < std::tie(to.Position.x, to.Position.y);
+        const ClippedVertex& a = isOrdered ? from : to;
+        const ClippedVertex& b = isOrdered ? to : from;
+        const float t = (sides[side] - a.Position[axis]) / (b.Position[axis] - a.Position[axis]);
+        ClippedVertex cut{glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t), glm::mix(a.Tint, b.Tint, t)};
+        cut.Position[axis] = sides[side];
+        next[kept++] = cut;
+      }
+    }
+    count = kept;
+    std::swap(polygon, next);
+  }
+  if (count < 3) return;
+  _within.insert(_within.end(), polygon.begin(), polygon.begin() + count);
+  for (int i = 1; i + 1 < count; ++i) _withinIndices.insert(_withinIndices.end(), {first, first + i, first + i + 1});
 }
 
 const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {

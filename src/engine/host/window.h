@@ -1,6 +1,7 @@
 // The window: it shows draw lists and turns the system's events into the engine's input.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/render/list_changes.h"
 #include "engine/render/view.h"
 
+struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -91,6 +93,14 @@ class Window {
   Bitmap Capture();
   // Of the screen's pixels, the share that the last picture drawn drew again.
   double LastDrawnShare() const { return _lastDrawnShare; }
+  // Of every picture that Show drew so far: how many, the screens of pixels that they drew again, and the passes that
+  // drew them, one for each part drawn again or for a picture drawn whole.
+  struct Drawing {
+    int Pictures = 0;
+    double Screens = 0;
+    size_t Passes = 0;
+  };
+  const Drawing& Drawn() const { return _drawn; }
   // On a display the window keeps its picture; off the screen only when asked, so that the two ways can be compared.
   void KeepPicture(bool isKept);
   // Where the renderer draws on the processor, a kept picture's parts that changed are read back from it and handed to
@@ -151,6 +161,14 @@ class Window {
   // Of `_list`, in the target set: all of it, or the parts that ChangedAreas found.
   void Paint(const std::vector<PixelRect>& areas);
   void PaintBatches(const SDL_Rect& area);
+  // Of `_list`, only what lies within these areas, which meet nowhere: each batch once, its triangles cut to them.
+  void PaintWithin(const std::vector<SDL_Rect>& areas);
+  struct ClippedVertex {
+    Vec2 Position, Uv;
+    glm::vec4 Tint;
+  };
+  // Adds what of the triangle, in pixels, lies within the area to `_within`.
+  void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box);
   // A rectangle of the picture, from the top left, where it is drawn.
   SDL_Rect Placed(const SDL_Rect& rect) const;
   // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
@@ -187,6 +205,8 @@ class Window {
   bool _isKeptStale = true;
   bool _showsParts = false;
   std::vector<SDL_Rect> _shownRects;
+  // Of `_shownRects`, those that meet the band of rows being read back.
+  std::vector<const SDL_Rect*> _bandParts;
   std::vector<PixelRect> _shownParts;
   std::vector<uint8_t> _readPixels;
   // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
@@ -194,12 +214,21 @@ class Window {
   // halfway across a row of pixels on the row beyond it.
   bool _isUpsideDown = false;
   double _lastDrawnShare = 0;
+  size_t _lastPasses = 0;
+  Drawing _drawn;
   std::vector<Vec2> _pixelPositions;
   ChangedCells _changedCells;
   std::vector<OpaqueRect> _opaqueBefore, _opaqueAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;
   std::vector<int> _someIndices;
+  // While a picture is drawn within areas: the areas, and by each square of the screen those that meet it.
+  std::vector<SDL_Rect> _placedAreas;
+  std::vector<uint32_t> _squareStarts, _squareFill, _squareAreas, _areaSeen;
+  std::vector<ClippedVertex> _within;
+  std::vector<int> _withinIndices;
+  std::vector<Vec2> _withinPositions, _withinUvs;
+  std::vector<SDL_Color> _withinColors;
   std::vector<Vec2> _partUvs;
   // By page, grey and half size.
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;

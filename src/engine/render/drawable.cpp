@@ -304,6 +304,11 @@ void DrawSet::DrawCut(DrawList& list, size_t slot, const CoverGrid& cover) {
 
 namespace {
 
+// The world reads its pages' half-size copies below this many pixels of the screen to a pixel of a page: at the widest
+// zoom, 0.56, the world's page is read over 1.2 screens a frame, and its half-size copy, drawn a little larger than its
+// own pixels as the nearest level of a mipmap would be, touches a quarter as many texels.
+constexpr float WorldHalfSizeBelow = 0.6f;
+
 enum class Sorting { Kept, Moved, Sorted };
 
 // Sorts a list that is mostly in order by moving each item back to its place, or sorts it the usual way once that has
@@ -389,7 +394,7 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
   }
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
-  const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < DrawList::HalfSizeBelow;
+  const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < WorldHalfSizeBelow;
   // Each member starts from the state as it was given, which is only written from this copy: saving it again for each
   // member read back what the last one had just written, and waited for it.
   const DrawList::State given = list.Current;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <queue>
+#include <tuple>
 
 namespace Hearth::Engine {
 namespace {
@@ -322,6 +325,107 @@ std::vector<PixelRect> ChangedCells::Cover(int times) const {
     std::swap(open, reaching);
   }
   return rects;
+}
+
+namespace {
+
+int64_t AreaOf(const PixelRect& rect) { return static_cast<int64_t>(rect.Width) * rect.Height; }
+
+PixelRect BoxOf(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+  const int right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+  return {left, top, right - left, bottom - top};
+}
+
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+         inner.Y + inner.Height <= outer.Y + outer.Height;
+}
+
+bool Meet(const PixelRect& a, const PixelRect& b) {
+  return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+// What joining two rectangles adds to the pixels drawn: less than nothing where they overlap.
+int64_t AddedByJoining(const PixelRect& a, const PixelRect& b) { return AreaOf(BoxOf(a, b)) - AreaOf(a) - AreaOf(b); }
+
+}  // namespace
+
+std::vector<PixelRect> JoinCheapest(std::vector<PixelRect> rects, size_t most) {
+  std::erase_if(rects, [](const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; });
+  most = std::max<size_t>(most, 1);
+  if (rects.size() <= most) return rects;
+  const size_t count = rects.size();
+  // Each rectangle's cheapest partner, as it stood when it was found: it is found again only when its candidate comes
+  // up and a join has since taken the partner or changed it.
+  struct Partner {
+    int64_t Added = 0;
+    size_t Rect = 0;
+    unsigned Version = 0;
+  };
+  struct Candidate {
+    int64_t Added;
+    size_t Rect;
+    unsigned Found;
+
+    bool operator>(const Candidate& other) const { return std::tie(Added, Rect) > std::tie(other.Added, other.Rect); }
+  };
+  std::vector<uint8_t> isLive(count, 1);
+  std::vector<unsigned> versions(count, 0), found(count, 0);
+  std::vector<Partner> partners(count);
+  std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> queue;
+  const auto choose = [&](size_t rect, const Partner& partner) {
+    partners[rect] = partner;
+    queue.push({partner.Added, rect, ++found[rect]});
+  };
+  const auto findPartner = [&](size_t rect) {
+    std::optional<Partner> best;
+    for (size_t other = 0; other < count; ++other) {
+      if (other == rect || !isLive[other]) continue;
+      const int64_t added = AddedByJoining(rects[rect], rects[other]);
+      if (!best || added < best->Added) best = Partner{added, other, versions[other]};
+    }
+    if (best) choose(rect, *best);
+  };
+  for (size_t rect = 0; rect < count; ++rect) findPartner(rect);
+  size_t live = count;
+  while (live > most && !queue.empty()) {
+    const Candidate next = queue.top();
+    queue.pop();
+    if (!isLive[next.Rect] || found[next.Rect] != next.Found) continue;
+    const Partner partner = partners[next.Rect];
+    if (!isLive[partner.Rect] || versions[partner.Rect] != partner.Version) {
+      findPartner(next.Rect);
+      continue;
+    }
+    PixelRect box = BoxOf(rects[next.Rect], rects[partner.Rect]);
+    // The rectangles stay apart: one that the box meets is taken into it, and the box grows to hold it.
+    for (bool isGrown = true; isGrown;) {
+      isGrown = false;
+      for (size_t other = 0; other < count; ++other) {
+        if (other != next.Rect && isLive[other] && Meet(box, rects[other])) {
+          isGrown = isGrown || !Holds(box, rects[other]);
+          box = BoxOf(box, rects[other]);
+          isLive[other] = 0;
+          --live;
+        }
+      }
+    }
+    rects[next.Rect] = box;
+    ++versions[next.Rect];
+    findPartner(next.Rect);
+    // The box may be a cheaper partner for the others than theirs.
+    for (size_t other = 0; other < count; ++other) {
+      if (other == next.Rect || !isLive[other]) continue;
+      const int64_t added = AddedByJoining(rects[other], box);
+      if (added < partners[other].Added) choose(other, {added, next.Rect, versions[next.Rect]});
+    }
+  }
+  std::vector<PixelRect> joined;
+  for (size_t rect = 0; rect < count; ++rect) {
+    if (isLive[rect]) joined.push_back(rects[rect]);
+  }
+  return joined;
 }
 
 }  // namespace Hearth::Engine

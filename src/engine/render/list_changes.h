@@ -53,6 +53,11 @@ std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float hei
 // is alike in both.
 PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque);
 
+// Rectangles that together cover every pixel of `rects`, at most `most` of them, and that meet nowhere where `rects`
+// do not: two at a time are joined into their box, the pair whose box adds the least area beyond theirs first, and a
+// rectangle that a joined box meets is taken into it. A grid made uniformly coarser to as few adds far more.
+std::vector<PixelRect> JoinCheapest(std::vector<PixelRect> rects, size_t most);
+
 // The cells of a grid over a window that hold a pixel that may differ between two pictures.
 class ChangedCells {
  public:

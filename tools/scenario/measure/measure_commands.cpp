@@ -4,6 +4,7 @@
 #include "../commands.h"
 #include "bare_loop.h"
 #include "engine/camera/touch_camera.h"
+#include "engine/host/frame_loop.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scene.h"
@@ -243,6 +244,41 @@ void MeasureStill(Runner& runner, Words& words) {
              (runner.DrawnScreens - screensBefore) / frames, wall / 1000);
 }
 
+// Processor cores that the game keeps busy over a spell on the wall, in its own loop: the loop's pacing, its pictures
+// and its present, as a player's game runs them, in the weather named, or in the weather that the game rolls. The loop
+// ends as the game's does, when it is asked to quit, so this comes last in a script.
+void MeasureLoop(Runner& runner, Words& words) {
+  if (!runner.IsOnDisplay()) throw Failure("needs the window on the display that --window opens");
+  const std::string name = words.Next("a figure's name");
+  const double seconds = words.Seconds();
+  using Weather = KeptWeather::Weather;
+  const std::optional<Weather> weather =
+      words.OneOf<std::optional<Weather>>({{"rain", Weather::Rain}, {"dry", Weather::Sunny}, {"rolled", std::nullopt}});
+  std::optional<KeptWeather> kept;
+  if (weather) {
+    kept.emplace(*weather);
+    kept->Begin(runner);
+    // Until the drops fill the screen, or the last of them have landed.
+    runner.Wait(3);
+  }
+  Window& window = runner.GetWindow();
+  const Window::Drawing before = window.Drawn();
+  const double cpuStart = CpuMs(), wallStart = WallMs();
+  RunFrameLoop(
+      window, [](bool) {},
+      [&] {
+        runner.Game.AfterFrames();
+        if (kept) kept->Keep();
+        if (WallMs() - wallStart >= seconds * 1000) RequestQuit();
+      });
+  const double wall = WallMs() - wallStart;
+  const Window::Drawing& after = window.Drawn();
+  const int pictures = after.Pictures - before.Pictures;
+  fmt::print("{} {:.4g} {}_pictures_{:.3g}_screens_and_{:.3g}_passes_a_picture_in_{:.3g}s\n", name,
+             (CpuMs() - cpuStart) / wall, pictures, (after.Screens - before.Screens) / std::max(pictures, 1),
+             static_cast<double>(after.Passes - before.Passes) / std::max(pictures, 1), wall / 1000);
+}
+
 // On the wall, since a pass waits for the disk. Each pass begins once the last one's checkpoint has ended, as the
 // game's passes, seconds apart, do.
 class PassTimer {
@@ -375,6 +411,7 @@ void AddMeasureCommands(Runner& runner) {
                                             {"whole-frames", MeasureWholeFrames},
                                             {"window-frames", MeasureWindowFrames},
                                             {"still", MeasureStill},
+                                            {"loop", MeasureLoop},
                                             {"saves", MeasureSaves},
                                             {"crowded-saves", MeasureCrowdedSaves},
                                             {"modals", WatchModals},
