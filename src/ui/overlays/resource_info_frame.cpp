@@ -13,6 +13,8 @@ constexpr float AmountSize = 32;
 constexpr float RewardWidth = 80, Rim = 10;
 // Between the gift's centre and the frame, as a share of the frame's height.
 constexpr float Clearance = 0.2f;
+// Between the arrow's tip and what hangs under the gift, in screen units.
+constexpr float TipGap = 6;
 
 void ResourceInfoFrame::Bind(Binder& bind) {
   bind(_rectTransformContent, "rewards");
@@ -62,10 +64,30 @@ void ResourceInfoFrame::CalculatePosition(bool isDown) {
   const float width = GetRect().Size().x;
   const float middle = GetNode().Position().x, half = width * OpenScale / 2;
   const float shift = (std::max(std::min(middle, Screen::Size().x - half), half) - middle) / OpenScale;
-  GetRect().EditPlacement().Pivot = Vec2(0.5f - shift / width, isDown ? 1 + Clearance : -Clearance);
+  GetRect().EditPlacement().Pivot =
+      Vec2(0.5f - shift / width, isDown ? 1 + std::max(Clearance, ClearanceBelow()) : -Clearance);
   for (const auto& arrow : {_arrowUp, _arrowDown}) arrow->SetOffset({-shift, arrow->Offset().y});
   _arrowUp->SetActive(isDown);
   _arrowDown->SetActive(!isDown);
+}
+
+// Below its gift, the arrow's tip stops under the texts that hang beneath the gift, as a milestone's amount, rather
+// than covering them: as a share of the frame's height, from the gift's centre to the frame's top edge.
+float ResourceInfoFrame::ClearanceBelow() const {
+  const Node* gift = GetNode().Parent();
+  const Rect* giftRect = gift ? gift->Get<Rect>() : nullptr;
+  const float height = GetRect().Size().y;
+  if (!giftRect || giftRect->Size().y <= 0 || height <= 0) return 0;
+  const Bounds shown = giftRect->ScreenBounds();
+  float lowest = shown.Min.y;
+  for (Label* text : gift->GetAllInChildren<Label>()) {
+    if (!text->GetNode().IsActive() || text->GetNode().GetInParents<ResourceInfoFrame>() == this) continue;
+    lowest = std::min(lowest, text->GetRect().ScreenBounds().Min.y);
+  }
+  // Screen units to the frame's own, which opens at OpenScale under the gift.
+  const float unit = shown.Size().y / giftRect->Size().y * OpenScale;
+  const float arrowRise = _arrowUp->Offset().y + _arrowUp->Size().y / 2;
+  return ((shown.Center().y - lowest + TipGap) / unit + arrowRise) / height;
 }
 
 void ResourceInfoFrame::CalculatePopupSize(int count) {

@@ -30,6 +30,7 @@ class ResourceInfoFrame : public Widget {
  private:
   void OnDisable() override;
   void CalculatePosition(bool isDown);
+  float ClearanceBelow() const;
 
   Ref<Node> _rectTransformContent;
   Ref<Rect> _arrowUp, _arrowDown;
