@@ -438,6 +438,14 @@ TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
          fs::copy(otherCopies[0], placed);
          return placed;
        }},
+      {"another player's save beside the player's own device.db, numbered as the newest",
+       [&] {
+         const fs::path placed = Directory() / "backups" / fmt::format("9-{}", made[0].Time.time_since_epoch().count());
+         fs::copy(made[0].Folder, placed);
+         fs::copy_file(otherCopies[0] / "online.db", placed / "online.db", fs::copy_options::overwrite_existing);
+         std::ofstream(placed / "number", std::ios::trunc) << "9\n";
+         return placed;
+       }},
       {"the player's own oldest copy, taken from an older folder and numbered as the newest",
        [&] {
          const fs::path placed = Directory() / "backups" / fmt::format("8-{}", made[1].Time.time_since_epoch().count());

@@ -80,10 +80,11 @@ void WriteNumber(const fs::path& path, long long number) {
 
 using Players = std::set<std::string>;
 
-// The guest ids that the save in a folder holds, in online.db and device.db, read without changing either; none
-// where neither file can be read.
+// The guest ids that the save in a folder holds, read without changing either file; none where neither file can be
+// read. They are online.db's, which holds the save, and device.db's only where online.db holds none that can be read:
+// a device.db of the player's beside another player's online.db is that player's save, and put back it would sign in
+// as them.
 std::optional<Players> PlayersIn(const fs::path& folder) {
-  Players players;
   bool isRead = false;
   const std::pair<const char*, const char*> sources[] = {
       {"online.db", "SELECT player_id FROM guests"},
@@ -91,6 +92,7 @@ std::optional<Players> PlayersIn(const fs::path& folder) {
   };
   for (const auto& [file, query] : sources) {
     if (!IsPlainFile(folder / file)) continue;
+    Players players;
     try {
       Database::ReadUntouched(folder / file, query, [&](const Database::Row& row) {
         players.insert(row[0]);
@@ -99,9 +101,11 @@ std::optional<Players> PlayersIn(const fs::path& folder) {
       isRead = true;
     } catch (const ServiceError&) {
       // The other file may still tell.
+      continue;
     }
+    if (!players.empty()) return players;
   }
-  return isRead ? std::optional(std::move(players)) : std::nullopt;
+  return isRead ? std::optional(Players()) : std::nullopt;
 }
 
 // A folder that never made a guest matches copies that hold none.

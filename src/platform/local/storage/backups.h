@@ -50,10 +50,11 @@ class Backups {
   ~Backups() { Wait(); }
 
   // The player's own copies, newest first. A copy that a crash left half made is not one. A copy is the player's where
-  // it holds one of the guest ids that the save holds in online.db or device.db; a copy of another folder's, or one
-  // whose ids cannot be read, is logged and left as it is. Where the save holds no id that can be read, as when both
-  // files are lost or damaged, the copies are the player's only if they are all one player's: none is taken for the
-  // player's while another player's lies beside it.
+  // it holds one of the guest ids that the save holds: those of online.db, which holds the save, or of device.db where
+  // online.db holds none that can be read. A copy of another folder's, as another player's online.db beside the
+  // player's own device.db, or one whose ids cannot be read, is logged and left as it is. Where the save holds no id
+  // that can be read, as when both files are lost or damaged, the copies are the player's only if they are all one
+  // player's: none is taken for the player's while another player's lies beside it.
   std::vector<BackupCopy> List() const;
   // Every folder named as a copy, whoever's save it holds.
   std::vector<BackupCopy> Found() const;
