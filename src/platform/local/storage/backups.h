@@ -58,7 +58,8 @@ class Backups {
   std::vector<BackupCopy> List() const;
   // Every folder named as a copy, whoever's save it holds.
   std::vector<BackupCopy> Found() const;
-  // The newest copy whose two files open whole. Those passed over are logged and kept as they are.
+  // The newest copy whose two files open whole, and that was not put back since the last save pass that went well.
+  // Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
 
   // Copies both databases if one is due, and then lets the oldest copies go, on a thread of its own so that no frame
@@ -82,6 +83,8 @@ class Backups {
   std::thread _copying;
   std::mutex _mutex;
   std::optional<std::string> _failure;
+  // Whether this run has let the copies put back be offered again, after its first pass that went well.
+  bool _isPutBackCleared = false;
   // The copies that the last one left as they are, since they are not the player's.
   std::vector<std::string> _notes;
 };
