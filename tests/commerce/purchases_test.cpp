@@ -1,6 +1,7 @@
 #include "commerce/store_fixture.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "platform/documents/collection_name.h"
+#include "platform/local/storage/file_calls.h"
 #include "services/domain/state/player_segment.h"
 #include "startup/domain/messages.h"
 
@@ -149,6 +150,52 @@ TEST_F(PurchasesTest, ABackupFromBeforeAPurchasePutBackHasItGrantedAgainOnce) {
   Run(3);
   ExpectFirstPurchaseGrantedOnce();
   Close();
+}
+
+// The disk has no room for the save of the grant that a backup put back lacks: the save's copy of the payment stays
+// unfinished, whether the game plays on until there is room or is ended first, and it is granted once there is.
+TEST_F(PurchasesTest, APaymentDeliveredAgainOnAFullDiskIsGrantedOnceThereIsRoom) {
+  using Platform::FileCalls::Call;
+  for (const bool isEndedWhileFull : {true, false}) {
+    SCOPED_TRACE(isEndedWhileFull);
+    Reopen();
+    Start();
+    OpenStore();
+    Run(1);
+    _services->Folder.Copies.Wait();
+    Buy("vode_10001");
+    ExpectFirstPurchaseGrantedOnce();
+    Close();
+    const Platform::Backups backups(Directory());
+    backups.Restore(*backups.Newest());
+
+    // The files' calls go through the hook from their opening.
+    Platform::FileCalls::SetFault([](Call, const std::filesystem::path&) { return 0; });
+    Reopen();
+    Start();
+    Platform::FileCalls::SetFault([](Call call, const std::filesystem::path& path) {
+      return call == Call::Write && path.filename().string().starts_with("online.db") ? ENOSPC : 0;
+    });
+    OpenStore();
+    Run(SyncConstant::SAVE_INTERVAL + 3);
+    // Finished in the store before the backup was put back, it is delivered again until the save has it.
+    EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT COUNT(*) FROM store_transactions WHERE is_finished"), "0");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("disk is full")));
+    if (isEndedWhileFull) Crash();
+    Platform::FileCalls::SetFault([](Call, const std::filesystem::path&) { return 0; });
+    if (isEndedWhileFull) {
+      Start();
+      OpenStore();
+    }
+    Run(SyncConstant::SAVE_INTERVAL + 3);
+    ExpectFirstPurchaseGrantedOnce();
+    CrashAndReturn();
+    Run(3);
+    ExpectFirstPurchaseGrantedOnce();
+    Close();
+    Platform::FileCalls::SetFault({});
+    std::filesystem::remove_all(Directory());
+  }
 }
 
 TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/shop_tables.h"
 #include "platform/adverts.h"
@@ -30,7 +32,10 @@ class Purchases : public Testing::ServicesFixture, public StoreListener, public 
   }
 
   void OnInitialized() override {}
-  void OnInitializeFailed(const std::string& reason) override { ADD_FAILURE() << reason; }
+  void OnInitializeFailed(const std::string& reason) override {
+    if (!_isRefusalExpected) ADD_FAILURE() << reason;
+    _refusals.push_back(reason);
+  }
   PurchaseProcessing ProcessPurchase(const StoreProduct& product) override {
     _answers.emplace_back("paid");
     _paid.push_back(product);
@@ -45,6 +50,8 @@ class Purchases : public Testing::ServicesFixture, public StoreListener, public 
   std::vector<std::string> _answers;
   std::vector<StoreProduct> _paid;
   std::optional<CompletionSource<bool>> _sheet;
+  bool _isRefusalExpected = false;
+  std::vector<std::string> _refusals;
 };
 
 TEST_F(Purchases, EachGetsExactlyOneAnswer) {
@@ -125,6 +132,48 @@ TEST_F(Purchases, APaymentIsDeliveredAgainToASaveThatLacksIt) {
     Close();
     std::filesystem::remove_all(Directory());
   }
+}
+
+// A store.db of another folder's numbers its own payments as the save's copy numbers the player's. Taken for the
+// save's record, it passed over the player's, and a backup put back from before them had them delivered as the other
+// player's. It is kept as it is and the store stays closed; moved away, the record is made anew from the save's copy.
+TEST_F(Purchases, AStoreRecordOfAnotherFolderIsNotTakenForTheSaves) {
+  Start();
+  Close();
+  std::filesystem::copy_file(PathOf("online.db"), PathOf("older.db"));
+  Start();
+  Buy("vode_1");
+  Buy("vode_1");
+  Close();
+  {
+    SQLite::Database other(PathOf("store.db").string(), SQLite::OPEN_READWRITE);
+    other.exec("UPDATE store_transactions SET paid_time = paid_time - 86400000, player_id = 'bob'");
+    other.exec(
+        "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished) "
+        "VALUES('vode_1', 1, 'bob', 1)");
+  }
+  _isRefusalExpected = true;
+  Start();
+  EXPECT_THAT(_refusals, ElementsAre(testing::HasSubstr("store.db: it is not this save's record")));
+  EXPECT_EQ(_paid.size(), 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("nothing can be bought")));
+  _isRefusalExpected = false;
+  Close();
+
+  for (const char* file : {"store.db", "store.db-wal", "store.db-shm"}) {
+    if (std::filesystem::exists(PathOf(file)))
+      std::filesystem::rename(PathOf(file), PathOf(std::string(file) + ".other"));
+  }
+  Start();
+  EXPECT_EQ(_paid.size(), 2);
+  Close();
+  for (const char* journal : {"online.db-wal", "online.db-shm"}) std::filesystem::remove(PathOf(journal));
+  std::filesystem::rename(PathOf("older.db"), PathOf("online.db"));
+  Start();
+  ASSERT_EQ(_paid.size(), 4);
+  EXPECT_EQ(_paid[2].TransactionId, _paid[0].TransactionId);
+  EXPECT_EQ(_paid[3].TransactionId, _paid[1].TransactionId);
+  EXPECT_EQ(_paid[3].PlayerId, "ann");
 }
 
 using AdvertService = Testing::ServicesFixture;

@@ -363,6 +363,8 @@ TEST_F(Storage, ADamagedOrLostSaveIsPutBackFromTheNewestBackupAndKept) {
     backups.Restore(backups.Newest().value());
     Reopen();
     EXPECT_EQ(Saved("a"), 1) << isLost;
+    // The save put back has loaded and saved, so the next refusal may offer its copy again.
+    Save("b", 1);
     Close();
   }
   EXPECT_EQ(Contents("online.db.replaced-1"), "damaged");
@@ -441,6 +443,14 @@ TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
          fs::copy(otherCopies[0], placed);
          return placed;
        }},
+      {"another player's save beside the player's own device.db, numbered as the newest",
+       [&] {
+         const fs::path placed = Directory() / "backups" / fmt::format("9-{}", made[0].Time.time_since_epoch().count());
+         fs::copy(made[0].Folder, placed);
+         fs::copy_file(otherCopies[0] / "online.db", placed / "online.db", fs::copy_options::overwrite_existing);
+         std::ofstream(placed / "number", std::ios::trunc) << "9\n";
+         return placed;
+       }},
       {"the player's own oldest copy, taken from an older folder and numbered as the newest",
        [&] {
          const fs::path placed = Directory() / "backups" / fmt::format("8-{}", made[1].Time.time_since_epoch().count());
@@ -516,6 +526,35 @@ TEST_F(Storage, ALostSaveIsPutBackOnlyFromCopiesOfOnePlayer) {
   EXPECT_FALSE(backups.Newest().has_value());
   EXPECT_THAT(log.Lines, Contains(HasSubstr("cannot tell whose")));
   EXPECT_THAT(Refusal(), HasSubstr("the save is missing, though backups of it are kept"));
+}
+
+// A copy put back whose save the game then refuses, as one that the disk damaged where no check of its pages looks, was
+// offered again at each refusal, and the sound ones before it never. It is passed over until a save pass goes well.
+TEST_F(Storage, ABackupPutBackIsNotOfferedAgainUntilASavePassGoesWell) {
+  DataFolder& folder = _services->Folder;
+  Backups backups(Directory());
+  for (const DateTime time : {StartTime, StartTime + 1h}) {
+    backups.AfterPass(folder.Online, folder.OnDevice, time);
+    backups.Wait();
+  }
+  const std::vector<BackupCopy> copies = backups.List();
+  ASSERT_EQ(copies.size(), 2u);
+  Close();
+  LogCapture log;
+  for (const BackupCopy& copy : copies) {
+    ASSERT_EQ(backups.Newest().value().Folder, copy.Folder);
+    backups.Restore(copy);
+  }
+  EXPECT_FALSE(backups.Newest().has_value());
+  EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(copies[0].Folder.string()), HasSubstr("passed over"))));
+  Reopen();
+  Backups after(Directory());
+  after.AfterPass(_services->Folder.Online, _services->Folder.OnDevice, StartTime + 2h);
+  after.Wait();
+  const std::vector<BackupCopy> kept = after.List();
+  ASSERT_EQ(kept.size(), 3u);
+  fs::remove_all(kept[0].Folder);
+  EXPECT_EQ(after.Newest().value().Folder, copies[0].Folder);
 }
 
 // A copy that fails, as on a full disk, gives back the space that it took.

@@ -316,6 +316,20 @@ TEST_F(GiftCodeTest, AClaimMadeAgainWaitsWhileTheRecordsOfClaimsCannotBeRead) {
   TakeErrors();
 }
 
+// Nor is a code claimed for the first time while they cannot be read: spent, it would be lost to the others who could
+// claim it, until the record was mended.
+TEST_F(GiftCodeTest, ACodeIsNotSpentWhileTheRecordsOfClaimsCannotBeRead) {
+  Admin({"gift-code", "SPRING", "--reward", "money:2:50", "--uses", "1"});
+  _services->Folder.Online.Execute("INSERT INTO documents VALUES('gift_code_claim', 'cut', ?)",
+                                   {fmt::format("{{\"player_id\":\"{}\"", Player::Id())});
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::INVALID_INPUT_DATA);
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT COUNT(*) FROM gift_claims"), "0");
+  _services->Folder.Online.Execute("DELETE FROM documents WHERE id = 'cut'");
+  EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+  TakeErrors();
+}
+
 // The backend writes into the folder's online.db. A claim that the disk has no room for is made again once it has.
 TEST_F(GiftCodeTest, AClaimThatTheDiskHasNoRoomForSaysSoAndSpendsNothing) {
   using Platform::FileCalls::Call;

@@ -44,7 +44,7 @@ void Fields::DecodePlain(const Value& stored, DateTime& value) const {
 void Fields::DecodePlain(const Value& stored, Cell& value) const {
   const auto& numbers = stored.AsArray();
   if (numbers.size() < 2) throw ValueError("a cell needs two numbers");
-  value = {static_cast<int>(numbers[0].AsInteger()), static_cast<int>(numbers[1].AsInteger())};
+  value = {FittedInteger<int>(numbers[0].AsInteger()), FittedInteger<int>(numbers[1].AsInteger())};
 }
 
 void Fields::DecodePlain(const Value& stored, Value& value) const { value = stored; }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/cell.h"
@@ -193,7 +194,7 @@ class Fields {
     if constexpr (requires { DecodePlain(stored, value); }) {
       DecodePlain(stored, value);
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-      value = static_cast<T>(stored.AsInteger());
+      value = FittedInteger<T>(stored.AsInteger());
     } else if constexpr (IsMap<T>) {
       value.clear();
       if (stored.IsNull()) return;
@@ -214,6 +215,17 @@ class Fields {
       reader.BeginReading(stored);
       value.Describe(reader);
     }
+  }
+
+  // What Encode widened comes back whole, a field of 64 bits as it was written. A number that a narrower field cannot
+  // hold, as one written by hand, is refused rather than read as another that the save never held.
+  template <class T>
+  static T FittedInteger(std::int64_t number) {
+    using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if constexpr (sizeof(Number) < sizeof(std::int64_t)) {
+      if (!std::in_range<Number>(number)) throw ValueError("a number out of range");
+    }
+    return static_cast<T>(number);
   }
 
   void DecodePlain(const Value& stored, bool& value) const;

@@ -76,22 +76,33 @@ Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinitio
 }
 
 // A store.db that cannot be opened is kept as it is, and the store stays closed: moved away, a new one is made from the
-// save's copy. A folder of an older game, whose payments the save alone holds, has them taken in as it first opens.
+// save's copy. So is one that holds another payment under a number of the save's, as one copied or linked from another
+// folder: taken for this save's record, it would pass over the save's own payments, which a backup put back would then
+// lack for good. A folder of an older game, whose payments the save alone holds, has them taken in as it first opens.
 void LocalStore::OpenLedger() {
-  if (!_services.StoreLedger) {
-    try {
-      _services.StoreLedger.emplace(_services.Folder.PathOf("store.db"), LedgerSchema);
-    } catch (const ServiceError& failure) {
-      if (!std::exchange(_isLedgerFailureLogged, true)) {
-        Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}",
-                           failure.what());
-      }
-      throw;
-    }
-  }
-  // A payment of the save's copy that the store lacks, as where store.db was lost, is taken in again.
   const std::vector<Database::Row> saved = _services.Folder.Online.Select(
       "SELECT number, product_id, paid_time, player_id, is_finished FROM store_transactions");
+  try {
+    if (!_services.StoreLedger) _services.StoreLedger.emplace(_services.Folder.PathOf("store.db"), LedgerSchema);
+    for (const Database::Row& row : saved) {
+      const std::vector<Database::Row> kept =
+          Ledger().Select("SELECT product_id, paid_time, player_id FROM store_transactions WHERE number = ?", {row[0]});
+      if (!kept.empty() && kept[0] != Database::Row{row[1], row[2], row[3]}) {
+        const std::string path = _services.StoreLedger->Path().string();
+        _services.StoreLedger.reset();
+        throw ServiceError(fmt::format(
+            "{}: it is not this save's record, as one of another folder's: its payment {} is {} paid at {} by \"{}\", "
+            "and the save's is {} paid at {} by \"{}\"",
+            path, row[0], kept[0][0], kept[0][1], kept[0][2], row[1], row[2], row[3]));
+      }
+    }
+  } catch (const ServiceError& failure) {
+    if (!std::exchange(_isLedgerFailureLogged, true)) {
+      Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}", failure.what());
+    }
+    throw;
+  }
+  // A payment of the save's copy that the store lacks, as where store.db was lost, is taken in again.
   Ledger().Transact([&] {
     for (const Database::Row& row : saved) {
       Ledger().Execute("INSERT OR IGNORE INTO store_transactions VALUES(?, ?, ?, ?, ?)",

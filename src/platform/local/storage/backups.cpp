@@ -78,12 +78,26 @@ void WriteNumber(const fs::path& path, long long number) {
   if (error) throw fs::filesystem_error("cannot write", path, std::error_code(error, std::generic_category()));
 }
 
+// The copies put back since the last save pass that went well, a name a line. The game refused the save of each, or has
+// not yet loaded it: offered again, a copy that the disk damaged where no check of its pages looks, as in a guest id,
+// would be put back over and over, and the sound ones before it never.
+constexpr const char* PutBackFile = "put-back";
+
+std::set<std::string> PutBack(const fs::path& backups) {
+  std::set<std::string> names;
+  if (!IsPlainFile(backups / PutBackFile)) return names;
+  std::ifstream stream(backups / PutBackFile);
+  for (std::string name; std::getline(stream, name);) names.insert(name);
+  return names;
+}
+
 using Players = std::set<std::string>;
 
-// The guest ids that the save in a folder holds, in online.db and device.db, read without changing either; none
-// where neither file can be read.
+// The guest ids that the save in a folder holds, read without changing either file; none where neither file can be
+// read. They are online.db's, which holds the save, and device.db's only where online.db holds none that can be read:
+// a device.db of the player's beside another player's online.db is that player's save, and put back it would sign in
+// as them.
 std::optional<Players> PlayersIn(const fs::path& folder) {
-  Players players;
   bool isRead = false;
   const std::pair<const char*, const char*> sources[] = {
       {"online.db", "SELECT player_id FROM guests"},
@@ -91,6 +105,7 @@ std::optional<Players> PlayersIn(const fs::path& folder) {
   };
   for (const auto& [file, query] : sources) {
     if (!IsPlainFile(folder / file)) continue;
+    Players players;
     try {
       Database::ReadUntouched(folder / file, query, [&](const Database::Row& row) {
         players.insert(row[0]);
@@ -99,9 +114,11 @@ std::optional<Players> PlayersIn(const fs::path& folder) {
       isRead = true;
     } catch (const ServiceError&) {
       // The other file may still tell.
+      continue;
     }
+    if (!players.empty()) return players;
   }
-  return isRead ? std::optional(std::move(players)) : std::nullopt;
+  return isRead ? std::optional(Players()) : std::nullopt;
 }
 
 // A folder that never made a guest matches copies that hold none.
@@ -238,7 +255,13 @@ std::uintmax_t Backups::RoomOnDisk(const std::filesystem::path& folder) {
 }
 
 std::optional<BackupCopy> Backups::Newest() const {
+  const std::set<std::string> putBack = PutBack(_directory / "backups");
   for (BackupCopy& copy : List()) {
+    if (putBack.contains(copy.Folder.filename().string())) {
+      Engine::Log::Warning("The backup {} is passed over: it was put back, and its save has not loaded since",
+                           copy.Folder.string());
+      continue;
+    }
     const auto damage = FindDamage(copy);
     if (!damage) return copy;
     Engine::Log::Warning("The backup {} is passed over: {}", copy.Folder.string(), *damage);
@@ -255,6 +278,11 @@ bool Backups::AfterPass(const Database& online, const Database& device, Engine::
     if (const auto failure = std::exchange(_failure, std::nullopt)) {
       Engine::Log::Warning("No backup was made: {}", *failure);
     }
+  }
+  // The save put back has loaded and saved, and its copy may be offered again.
+  if (!std::exchange(_isPutBackCleared, true)) {
+    std::error_code ignored;
+    fs::remove(_directory / "backups" / PutBackFile, ignored);
   }
   if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
   _lastCopy = now;
@@ -371,6 +399,8 @@ void Backups::Restore(const BackupCopy& copy) const {
   } catch (const fs::filesystem_error& failure) {
     throw failed(failure);
   }
+  // Lost, as to a full disk, the copy is offered again if its save is refused.
+  std::ofstream(copy.Folder.parent_path() / PutBackFile, std::ios::app) << copy.Folder.filename().string() << '\n';
   Engine::Log::Warning("The save was put back from the backup {}", copy.Folder.string());
 }
 

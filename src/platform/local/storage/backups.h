@@ -50,14 +50,16 @@ class Backups {
   ~Backups() { Wait(); }
 
   // The player's own copies, newest first. A copy that a crash left half made is not one. A copy is the player's where
-  // it holds one of the guest ids that the save holds in online.db or device.db; a copy of another folder's, or one
-  // whose ids cannot be read, is logged and left as it is. Where the save holds no id that can be read, as when both
-  // files are lost or damaged, the copies are the player's only if they are all one player's: none is taken for the
-  // player's while another player's lies beside it.
+  // it holds one of the guest ids that the save holds: those of online.db, which holds the save, or of device.db where
+  // online.db holds none that can be read. A copy of another folder's, as another player's online.db beside the
+  // player's own device.db, or one whose ids cannot be read, is logged and left as it is. Where the save holds no id
+  // that can be read, as when both files are lost or damaged, the copies are the player's only if they are all one
+  // player's: none is taken for the player's while another player's lies beside it.
   std::vector<BackupCopy> List() const;
   // Every folder named as a copy, whoever's save it holds.
   std::vector<BackupCopy> Found() const;
-  // The newest copy whose two files open whole. Those passed over are logged and kept as they are.
+  // The newest copy whose two files open whole, and that was not put back since the last save pass that went well.
+  // Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
 
   // Copies both databases if one is due, and then lets the oldest copies go, on a thread of its own so that no frame
@@ -81,6 +83,8 @@ class Backups {
   std::thread _copying;
   std::mutex _mutex;
   std::optional<std::string> _failure;
+  // Whether this run has let the copies put back be offered again, after its first pass that went well.
+  bool _isPutBackCleared = false;
   // The copies that the last one left as they are, since they are not the player's.
   std::vector<std::string> _notes;
 };

@@ -48,20 +48,22 @@ Task<GiftCodeClaimOutbound> GiftCodeClaimService::ClaimGiftCode(GiftCodeClaimInb
   if (check.Code != OrvanGiftCode::LogicCode::SUCCESS || !GrantableRewards(code, check.Data)) {
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
+  // The backend answers a claim made again as it answered the first, whose answer may have been lost on its way, so
+  // the save's record is what tells a claim already granted. While the records cannot be read the code is not claimed
+  // at all: spent, it would be lost to the others who could claim it until they were mended.
+  if (co_await IsGranted(playerId, code)) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   const auto reply = co_await client.ClaimGiftCode(outbound);
   if (reply.IsStorageFull) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::DISK_FULL);
   if (reply.Code != OrvanGiftCode::LogicCode::SUCCESS)
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   const auto rewards = GrantableRewards(code, reply.Data);
   if (!rewards) co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
-  // The backend answers a claim made again as it answered the first, whose answer may have been lost on its way.
-  const bool isGranted = co_await IsGranted(playerId, code);
   if (playerId != Player::Id()) {
     Log::Error("The gift code {} was claimed for {}, who is no longer playing: they get it when they claim it again",
                code, playerId);
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
-  if (isGranted || _granted.contains(playerId + '\n' + code)) {
+  if (_granted.contains(playerId + '\n' + code)) {
     co_return Refuse<GiftCodeClaimOutbound>(LogicCode::INVALID_INPUT_DATA);
   }
   co_return Grant(request.Code, code, *rewards);
