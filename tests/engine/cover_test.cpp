@@ -181,6 +181,13 @@ TEST(CoverTest, TheScreensCoresCoverWholeSquaresWithinThemForOneFrame) {
   EXPECT_TRUE(cover.Covers({{1010, 110}, {1090, 290}}));
   EXPECT_FALSE(cover.Covers({{1010, 110}, {1110, 290}})) << "past the clip";
   EXPECT_FALSE(cover.Covers({{1500, 500}, {1600, 600}})) << "beyond every core";
+  // Within the cores' extent, the tiles of 32 units without a covered square answer first, and a tile that holds one
+  // still asks its squares.
+  EXPECT_FALSE(cover.Covers({{700, 150}, {800, 250}})) << "between the cores, in tiles that none reaches";
+  EXPECT_FALSE(cover.Covers({{20, 14}, {700, 28}})) << "from a core into a tile that none reaches";
+  EXPECT_FALSE(cover.Covers({{92, 14}, {96, 26}})) << "a square beside a core, in a tile that it reaches";
+  EXPECT_FALSE(cover.Covers({{20, 14}, {1090, 290}})) << "from one core to another over what neither holds";
+  EXPECT_TRUE(cover.Covers({{1040, 200}, {1090, 290}})) << "a core of its own tiles";
 
   // Cores are numbered on from frame to frame, and the numbers start again once they run out.
   for (int frame = 0; frame < 70'000; ++frame) {

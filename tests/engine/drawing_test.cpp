@@ -376,6 +376,54 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
   EXPECT_THAT(drawn, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5), ElementsAre(6)));
 }
 
+// What is drawn after the mark lies over all before it, so no batch moves or joins across it: not as it is drawn, not
+// as batches merge, and not as another list is added.
+TEST_F(DrawingTest, NothingDrawnAfterTheMarkJoinsABatchBeforeIt) {
+  Texture first, second;
+  const auto quad = [](DrawList& list, const Texture& page, float x, int label) {
+    list.DrawQuad(page, {{x, 0}, {x + 10, 10}}, {}, Color::Rgb(label << 16));
+  };
+  const auto labels = [](const DrawList& list) {
+    std::vector<std::vector<int>> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      auto& those = drawn.emplace_back();
+      for (size_t i = 0; i < batch.IndexCount; i += 6) {
+        those.push_back(list.Vertices()[batch.FirstVertex + list.Indices()[batch.FirstIndex + i]].Tint[0]);
+      }
+    }
+    return drawn;
+  };
+  EXPECT_EQ(_list.FirstOver(), std::nullopt);
+  quad(_list, first, 0, 1);
+  quad(_list, second, 0, 2);
+  quad(_list, first, 100, 3);
+  _list.MarkOver();
+  quad(_list, first, 100, 4);
+  quad(_list, second, 200, 5);
+  quad(_list, first, 300, 6);
+  _list.MergeBatches();
+  EXPECT_THAT(labels(_list), ElementsAre(ElementsAre(1, 3), ElementsAre(2), ElementsAre(4, 6), ElementsAre(5)));
+  EXPECT_EQ(_list.FirstOver(), 2u);
+
+  // Added after a list's own, the other's mark is kept where the list has none.
+  DrawList screen, world;
+  quad(screen, first, 400, 7);
+  screen.MarkOver();
+  quad(screen, first, 500, 8);
+  quad(world, first, 0, 9);
+  world.Append(screen);
+  EXPECT_THAT(labels(world), ElementsAre(ElementsAre(9, 7), ElementsAre(8)));
+  EXPECT_EQ(world.FirstOver(), 1u);
+  DrawList marked;
+  quad(marked, first, 0, 10);
+  marked.MarkOver();
+  marked.Append(screen);
+  EXPECT_THAT(labels(marked), ElementsAre(ElementsAre(10), ElementsAre(7), ElementsAre(8)));
+  EXPECT_EQ(marked.FirstOver(), 1u);
+  marked.Clear();
+  EXPECT_EQ(marked.FirstOver(), std::nullopt);
+}
+
 // A cut's corners are kept with their places on the page; drawn, they must make the very vertices that the parts
 // themselves make, as the pictures that a set draws from its records and those that draw themselves must match.
 TEST_F(DrawingTest, PartsKeptWithTheirPagePlacesDrawTheSameVertices) {

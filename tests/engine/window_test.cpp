@@ -1,5 +1,6 @@
 #include "engine/host/window.h"
 
+#include <cmath>
 #include <functional>
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
@@ -105,6 +106,25 @@ int Difference(const Pixel& a, const Pixel& b) {
 // be much further off.
 constexpr int MostDifference = 2;
 
+// The parts that `kept` handed to the window's own pixels, which it shows over what it showed before, and the picture
+// that it keeps, each against the picture drawn whole.
+void ExpectTheSame(Window& kept, const Bitmap& picture, const std::string& name) {
+  const Bitmap shown = kept.Shown();
+  if (!shown.Pixels.empty()) {
+    for (const PixelRect& part : kept.LastShownParts()) {
+      for (int y = part.Y; y < part.Y + part.Height; ++y) {
+        for (int x = part.X; x < part.X + part.Width; ++x) {
+          ASSERT_LE(Difference(shown.At(x, y), picture.At(x, y)), MostDifference) << name << ", at " << x << ", " << y;
+        }
+      }
+    }
+  }
+  const Bitmap captured = kept.Capture();
+  for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+    ASSERT_LE(Difference(captured.Pixels[i], picture.Pixels[i]), MostDifference) << name << ", pixel " << i;
+  }
+}
+
 TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
   Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
   kept.KeepPicture(true);
@@ -201,26 +221,139 @@ TEST_F(WindowTest, APictureDrawnAgainWhereItChangedIsThePictureDrawnWhole) {
     // Its kept picture given up, the other draws the whole picture into a new one.
     whole.KeepPicture(false);
     whole.KeepPicture(true);
-    const Bitmap picture = whole.Capture();
-    // The parts handed to the window's own pixels, which it shows over what it showed before.
-    const Bitmap shown = kept.Shown();
-    if (!shown.Pixels.empty()) {
+    if (!kept.Shown().Pixels.empty()) {
       EXPECT_EQ(kept.LastShownParts().empty(), step.Drawn != Step::Part) << step.Name;
-      for (const PixelRect& part : kept.LastShownParts()) {
-        for (int y = part.Y; y < part.Y + part.Height; ++y) {
-          for (int x = part.X; x < part.X + part.Width; ++x) {
-            ASSERT_LE(Difference(shown.At(x, y), picture.At(x, y)), MostDifference)
-                << step.Name << ", at " << x << ", " << y;
-          }
-        }
-      }
     }
-    const Bitmap captured = kept.Capture();
-    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
-      ASSERT_LE(Difference(captured.Pixels[i], picture.Pixels[i]), MostDifference) << step.Name << ", pixel " << i;
-    }
+    ExpectTheSame(kept, whole.Capture(), step.Name);
   }
   EXPECT_FALSE(kept.Show()) << "nothing changed";
+}
+
+// What the screen draws lies over the world, and the window keeps a picture of the world under it: a part where only
+// the screen changed is that picture copied in with the screen drawn over it, and one where the world changed has the
+// picture brought up to date there first. Either is the picture drawn whole.
+TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWhole) {
+  Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+  kept.KeepPicture(true);
+  kept.ShowInParts(true);
+  const Vec2 screen = Screen::Size();
+  auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
+  backdrop.GetNode().SetLocalScale(4);
+  auto& figure = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+  const auto onScreen = [&](const std::string& element, Vec2 at, Vec2 scale) -> SpriteRenderer& {
+    auto& renderer = *Make(element).Get<SpriteRenderer>();
+    renderer.SetOnScreen(true);
+    renderer.GetNode().SetLocalPosition(at * screen);
+    renderer.GetNode().SetLocalScale(scale * screen.y);
+    return renderer;
+  };
+  // Blended over the world, with a texture and without one.
+  auto& drop =
+      onScreen(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1" color="#ffffffa0"/>)", {0.3f, 0.6f}, {0.3f, 0.004f});
+  auto& dot = onScreen(R"(<SpriteRenderer sprite="white" color="#40c08099"/>)", {0.7f, 0.3f}, {0.03f, 0.03f});
+  // Opaque, so that what lies under it does not show.
+  auto& panel = onScreen(R"(<SpriteRenderer sprite="white" color="#406080"/>)", {0.25f, 0.3f}, {0.2f, 0.2f});
+  drop.GetNode().SetLocalRotation(-20);
+  struct Step {
+    std::string Name;
+    std::function<void()> Change;
+    enum { Part, Whole, Straight, Hidden } Drawn;
+  };
+  const Step steps[] = {
+      {"the first picture", [] {}, Step::Straight},
+      {"a drop fell", [&] { drop.GetNode().SetLocalPosition({0.32f * screen.x, 0.55f * screen.y}); }, Step::Whole},
+      {"it fell again", [&] { drop.GetNode().SetLocalPosition({0.34f * screen.x, 0.5f * screen.y}); }, Step::Part},
+      {"a dot faded", [&] { dot.SetColor(dot.GetColor().WithAlpha(0.3f)); }, Step::Part},
+      {"the figure moved under the drop",
+       [&] {
+         figure.GetNode().SetLocalPosition({0.3f, 0.2f});
+         drop.GetNode().SetLocalPosition({0.36f * screen.x, 0.45f * screen.y});
+       },
+       Step::Part},
+      {"the figure faded", [&] { figure.SetColor(figure.GetColor().WithAlpha(0.6f)); }, Step::Part},
+      {"its page's pixels changed", [&] { ++const_cast<Texture&>(*figure.GetSprite()->Page).Version; }, Step::Part},
+      {"the figure went under the panel",
+       [&] { figure.GetNode().SetLocalPosition(ViewCamera::Main().ScreenToWorld(Vec2(0.25f, 0.3f) * screen)); },
+       Step::Part},
+      {"it moved under the panel",
+       [&] { figure.GetNode().SetLocalPosition(ViewCamera::Main().ScreenToWorld(Vec2(0.26f, 0.31f) * screen)); },
+       Step::Hidden},
+      {"the panel moved away", [&] { panel.GetNode().SetLocalPosition({0.8f * screen.x, 0.8f * screen.y}); },
+       Step::Part},
+      {"the camera moved", [&] { ViewCamera::Main().Position += Vec2(0.2f, 0); }, Step::Straight},
+      {"a drop fell after that", [&] { drop.GetNode().SetLocalPosition({0.38f * screen.x, 0.4f * screen.y}); },
+       Step::Whole},
+      {"and another", [&] { drop.GetNode().SetLocalPosition({0.4f * screen.x, 0.35f * screen.y}); }, Step::Part},
+  };
+  for (const Step& step : steps) {
+    const size_t underlaid = kept.Drawn().Underlaid;
+    step.Change();
+    Scene::Step();
+    EXPECT_EQ(kept.Show(), step.Drawn != Step::Hidden) << step.Name;
+    if (step.Drawn == Step::Part) {
+      EXPECT_GT(kept.LastDrawnShare(), 0) << step.Name;
+      EXPECT_LT(kept.LastDrawnShare(), 0.3) << step.Name;
+    }
+    // Every part drawn into the kept picture copies the picture of the world.
+    EXPECT_EQ(kept.Drawn().Underlaid > underlaid, step.Drawn == Step::Part || step.Drawn == Step::Whole) << step.Name;
+    if (step.Drawn == Step::Straight) continue;
+    whole.KeepPicture(false);
+    whole.KeepPicture(true);
+    ExpectTheSame(kept, whole.Capture(), step.Name);
+  }
+}
+
+// Rain: thin slanted drops of the screen's own drawing fall over a textured world picture after picture, drawn each
+// time only where they were and are, and leave no trail behind them.
+TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
+  Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+  kept.KeepPicture(true);
+  kept.ShowInParts(true);
+  const Vec2 screen = Screen::Size();
+  auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
+  backdrop.GetNode().SetLocalScale(4);
+  constexpr int Drops = 12;
+  std::vector<SpriteRenderer*> drops;
+  const auto placeDrop = [&](int drop, int picture) {
+    // Each falls a little further and sideways, not on whole pixels, and starts again from the top.
+    const float fallen = std::fmod(0.13f * drop + 0.0173f * picture, 1.2f);
+    drops[drop]->GetNode().SetLocalPosition(Vec2(0.07f * drop + 0.3f * fallen, 1.1f - fallen) * screen);
+  };
+  for (int drop = 0; drop < Drops; ++drop) {
+    auto& renderer = *Make(R"(<SpriteRenderer sprite="white" color="#d8e8ffa0"/>)").Get<SpriteRenderer>();
+    renderer.SetOnScreen(true);
+    renderer.GetNode().SetLocalScale(Vec2(0.002f, 0.03f + 0.002f * drop) * screen.y);
+    renderer.GetNode().SetLocalRotation(-15.0f - drop);
+    drops.push_back(&renderer);
+    placeDrop(drop, 0);
+  }
+  Scene::Step();
+  kept.Show();
+  constexpr int Pictures = 80;
+  for (int picture = 1; picture <= Pictures; ++picture) {
+    for (int drop = 0; drop < Drops; ++drop) placeDrop(drop, picture);
+    Scene::Step();
+    EXPECT_TRUE(kept.Show()) << "picture " << picture;
+    // The first one after the first is drawn whole into the picture kept.
+    if (picture > 1) EXPECT_LT(kept.LastDrawnShare(), 0.3) << "picture " << picture;
+  }
+  whole.KeepPicture(true);
+  ExpectTheSame(kept, whole.Capture(), "after the rain");
+}
+
+TEST_F(WindowTest, GivesBackAPagesCopyAtOneSizeBeforeUploadingTheOther) {
+  Window window("", Window::Mode::OffScreen);
+  Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)");
+  EXPECT_TRUE(window.Show());
+  const size_t near = window.TextureBytes();
+  ASSERT_GT(near, 0);
+  const float halfHeight = ViewCamera::Main().HalfHeight;
+  ViewCamera::Main().HalfHeight = halfHeight * 4;
+  EXPECT_TRUE(window.Show());
+  EXPECT_LT(window.TextureBytes(), near) << "the copy at half the size in place of the whole, not beside it";
+  ViewCamera::Main().HalfHeight = halfHeight;
+  EXPECT_TRUE(window.Show());
+  EXPECT_EQ(window.TextureBytes(), near) << "and the whole again in place of the half";
 }
 
 TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {
@@ -239,7 +372,7 @@ TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {
       window.Show();
     }
   };
-  showFor(0.5f);
+  showFor(splash.Page->UnseenLife / 2);
   const size_t both = window.TextureBytes();
   EXPECT_GT(both, splashPage) << "still kept a moment after";
   showFor(splash.Page->UnseenLife + 1.5f);

@@ -1,9 +1,11 @@
 // Waiting, checking, and the life of the process.
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "commands.h"
 #include "engine/core/content.h"
+#include "engine/host/window.h"
 #include "engine/time/clocks.h"
 #include "gamedata/vode_loader.h"
 
@@ -28,6 +30,45 @@ Check Compare(std::string what, std::function<int64_t()> measure, Words& words) 
 namespace {
 
 using Game::Scripts::AssetLoader::VodeLoader;
+
+// What the window's own pixels hold, which it shows in parts, and the kept picture read back, against the same scene
+// drawn whole: prints how many pixels of each differ by more than a rounding's levels in a channel, and saves NAME.png,
+// the window's pixels with those that differ in magenta, NAME_shown.png and NAME_whole.png. A picture presented whole
+// goes to the window past its own pixels, which keep what was last handed to them there: where they differ, the
+// window's contents on the display (the display's own grab of it) tell whether the player sees it.
+void CompareShown(Runner& runner, const std::string& name) {
+  constexpr int MostDifference = 2;
+  Window& window = runner.GetWindow();
+  const Bitmap shown = window.Shown();
+  if (shown.Pixels.empty()) throw Failure("the window does not show in parts");
+  // Read back through the kept picture, as `shot` does.
+  const Bitmap kept = window.Capture();
+  // Its kept picture given up, the window draws the whole picture into a new one.
+  window.KeepPicture(false);
+  window.KeepPicture(true);
+  window.ShowInParts(true);
+  const Bitmap whole = window.Capture();
+  if (whole.Width != shown.Width || whole.Height != shown.Height) {
+    throw Failure(fmt::format("the window shows {}x{} pixels, the picture is {}x{}", shown.Width, shown.Height,
+                              whole.Width, whole.Height));
+  }
+  const auto isDifferent = [](const Pixel& a, const Pixel& b) {
+    return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > MostDifference;
+  };
+  Bitmap marked = shown;
+  int64_t differing = 0, keptDiffering = 0;
+  for (size_t i = 0; i < whole.Pixels.size(); ++i) {
+    keptDiffering += isDifferent(kept.Pixels[i], whole.Pixels[i]);
+    if (!isDifferent(shown.Pixels[i], whole.Pixels[i])) continue;
+    ++differing;
+    marked.Pixels[i] = Pixel{255, 0, 255, 255};
+  }
+  marked.SavePng(runner.OutputPath(name + ".png"));
+  whole.SavePng(runner.OutputPath(name + "_whole.png"));
+  shown.SavePng(runner.OutputPath(name + "_shown.png"));
+  fmt::print("{}: of {} pixels, {} shown and {} kept differ from the picture drawn whole\n", name, whole.Pixels.size(),
+             differing, keptDiffering);
+}
 namespace Csv = Com::Orvan::Vode::Csv;
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
@@ -100,6 +141,7 @@ void AddFlowCommands(Runner& runner) {
   commands["include"] = [&](Words& words) { runner.Include(words.Next("a file")); };
   commands["allow-error"] = [&](Words& words) { runner.AllowError(words.Next("the error's text")); };
   commands["shot"] = [&](Words& words) { runner.Shoot(words.Next("the picture's name")); };
+  commands["compare-shown"] = [&](Words& words) { CompareShown(runner, words.Next("the picture's name")); };
 
   commands["pause"] = [&](Words&) { runner.Game.SetPaused(runner.IsPaused = true); };
   commands["resume"] = [&](Words&) { runner.Game.SetPaused(runner.IsPaused = false); };

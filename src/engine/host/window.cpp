@@ -1,5 +1,9 @@
 #include "engine/host/window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -9,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -104,6 +109,14 @@ constexpr int CoarsestCell = 256;
 // Of the opaque rectangles that may hide changes, the least side in pixels: a smaller one hides too little to count.
 constexpr int LeastHiding = 24;
 
+// The marked cells as rectangles, on a coarser grid where there would be too many to join.
+std::vector<PixelRect> CoverOf(const ChangedCells& cells) {
+  int times = 1;
+  std::vector<PixelRect> areas = cells.Cover(times);
+  while (areas.size() > MostJoined && ChangedCell * times < CoarsestCell) areas = cells.Cover(times *= 2);
+  return areas;
+}
+
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
   SDL_IntersectRect(&a, &b, &both);
@@ -148,6 +161,16 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
   const std::string_view rasteriser(name);
   return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe") ||
          rasteriser.starts_with("Software Rasterizer");
+}
+
+// A picture of the screen's size that the renderer draws into, copied texel for pixel as it stands.
+SDL_Texture* MakePicture(SDL_Renderer* renderer, glm::ivec2 size) {
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!picture) return nullptr;
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  return picture;
 }
 
 // The usable part of each display, first the first.
@@ -346,6 +369,7 @@ bool Window::Show() {
   ++_drawn.Pictures;
   _drawn.Screens += _lastDrawnShare;
   _drawn.Passes += _lastPasses;
+  _drawn.Underlaid += _lastUnderlaid;
   return true;
 }
 
@@ -383,6 +407,7 @@ Bitmap Window::Capture() {
 }
 
 Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
+  _areTrianglesFound = false;
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
@@ -402,6 +427,8 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
   }
   Composed composed = Composed::InBackBuffer;
   if (mayDrawStraight) _shownParts.clear();
+  _isUnderFollowed = false;
+  _lastUnderlaid = 0;
   if (isKept) {
     const bool wasStale = _isKeptStale;
     _isUpsideDown = true;
@@ -412,6 +439,11 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
     } else {
       _lastDrawnShare = 0;
       _lastPasses = 0;
+      // What changed is hidden, but the picture under the screen may show it later.
+      if (!isSame && _list.FirstOver()) {
+        PlaceVertices(true);
+        FollowUnder();
+      }
     }
     _isUpsideDown = false;
     SDL_SetRenderTarget(_renderer, nullptr);
@@ -430,6 +462,8 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
     Paint({});
     _isKeptStale = true;
   }
+  // A picture drawn without following the picture under the screen leaves it behind.
+  if (!isSame && !_isUnderFollowed) _isUnderStale = true;
   UnloadUnseenPages();
   for (auto& [key, upload] : _uploads) upload.IsNew = false;
   if (!isSame) std::swap(_list, _shown);
@@ -535,7 +569,9 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
   };
   const float scale = Screen::PixelScale();
   const Vec2 size = Screen::PixelSize();
-  const std::vector<ChangedTriangle> triangles = ChangedTriangles(_shown, _list, isPageChanged);
+  _changedTriangles = ChangedTriangles(_shown, _list, isPageChanged);
+  _areTrianglesFound = true;
+  const std::vector<ChangedTriangle>& triangles = _changedTriangles;
   if (!triangles.empty()) {
     // What lies wholly under an opaque panel drawn after it does not show: a page uploaded since the last picture
     // hides nothing of that picture, which was drawn from its older pixels.
@@ -564,10 +600,7 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
     for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
     _changedCells.Mark(corners, shown, triangle.Triangle, opaque);
   }
-  int times = 1;
-  std::vector<PixelRect> areas = _changedCells.Cover(times);
-  while (areas.size() > MostJoined && ChangedCell * times < CoarsestCell) areas = _changedCells.Cover(times *= 2);
-  areas = JoinCheapest(std::move(areas), MostParts);
+  std::vector<PixelRect> areas = JoinCheapest(CoverOf(_changedCells), MostParts);
   double changed = 0;
   for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
   if (changed > MostChangedShare * size.x * size.y) return std::nullopt;
@@ -582,14 +615,12 @@ bool Window::PrepareKept() {
   if (output != size) return false;
   if (_kept && _keptSize == size) return true;
   DropKept();
-  _kept = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  _kept = MakePicture(_renderer, size);
   if (!_kept) {
     Log::Warning("Cannot keep the picture: {}", SDL_GetError());
     _canKeep = false;
     return false;
   }
-  SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
   _keptSize = size;
   _isKeptStale = true;
   return true;
@@ -602,70 +633,212 @@ void Window::KeepPicture(bool isKept) {
 }
 
 void Window::DropKept() {
+  DropUnder();
   if (_kept) SDL_DestroyTexture(_kept);
   _kept = nullptr;
   _isKeptStale = true;
 }
 
-void Window::Paint(const std::vector<PixelRect>& areas) {
+void Window::PlaceVertices(bool isInParts) {
   const float scale = Screen::PixelScale();
-  const Vec2 size = Screen::PixelSize();
-  const float height = size.y;
+  const float height = Screen::PixelSize().y;
   _pixelPositions.clear();
   for (const auto& vertex : _list.Vertices()) {
     _pixelPositions.push_back(_isUpsideDown ? vertex.Position * scale : ToPixels(vertex.Position, scale, height));
   }
+  _areBoxesPlaced = isInParts;
+  if (!isInParts) return;
+  _trianglePixels.clear();
+  _batchPixels.clear();
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    Bounds whole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
+      const Vec2 a = _pixelPositions[batch.FirstVertex + _list.Indices()[i]];
+      const Vec2 b = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 1]];
+      const Vec2 c = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 2]];
+      const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+      _trianglePixels.push_back(box);
+      whole = whole.Union(box);
+    }
+    _batchPixels.push_back(whole);
+  }
+}
 
-  const Color background = _list.BackgroundOf(ViewCamera::Main().Background);
-  SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
-                         RoundToInt(background.B * 255), 255);
+bool Window::FollowUnder() {
+  // Only the kept picture, drawn upside down, is drawn over the picture under the mark.
+  const std::optional<size_t> over = _list.FirstOver();
+  if (!over || !_isUpsideDown || !PrepareUnder()) return false;
+  if (SDL_SetRenderTarget(_renderer, _under) != 0) {
+    Log::Warning("Cannot draw into the picture under the screen: {}", SDL_GetError());
+    _canUnder = false;
+    DropUnder();
+    SDL_SetRenderTarget(_renderer, _kept);
+    return false;
+  }
+  PaintUnder(*over);
+  SDL_SetRenderTarget(_renderer, _kept);
+  _isUnderStale = false;
+  _isUnderFollowed = true;
+  return true;
+}
+
+void Window::Paint(const std::vector<PixelRect>& areas) {
+  const Vec2 size = Screen::PixelSize();
+  PlaceVertices(!areas.empty());
+  const bool isUnder = FollowUnder();
+  const size_t from = isUnder ? *_list.FirstOver() : 0, to = _list.Batches().size();
+  SetBackgroundColour();
   const SDL_Rect screen{0, 0, RoundToInt(size.x), RoundToInt(size.y)};
   if (areas.empty()) {
-    SDL_RenderClear(_renderer);
-    PaintBatches(screen);
+    if (isUnder) {
+      CopyUnder({});
+    } else {
+      SDL_RenderClear(_renderer);
+    }
+    PaintBatches(screen, from, to);
     _lastDrawnShare = 1;
     _lastPasses = 1;
   } else {
-    _trianglePixels.clear();
-    _batchPixels.clear();
-    for (const DrawList::Batch& batch : _list.Batches()) {
-      Bounds whole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-      for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
-        const Vec2 a = _pixelPositions[batch.FirstVertex + _list.Indices()[i]];
-        const Vec2 b = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 1]];
-        const Vec2 c = _pixelPositions[batch.FirstVertex + _list.Indices()[i + 2]];
-        const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-        _trianglePixels.push_back(box);
-        whole = whole.Union(box);
-      }
-      _batchPixels.push_back(whole);
-    }
     double drawn = 0;
     _placedAreas.clear();
     for (const PixelRect& area : areas) {
       _placedAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
       drawn += static_cast<double>(area.Width) * area.Height;
     }
-    // The fill replaces what was there, and the shapes of a plain colour that follow it are blended again.
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(_renderer, _placedAreas.data(), static_cast<int>(_placedAreas.size()));
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    PaintWithin(_placedAreas);
+    if (isUnder) {
+      CopyUnder(_placedAreas);
+    } else {
+      FillAreas(_placedAreas);
+    }
+    PaintWithin(_placedAreas, from, to);
     _lastDrawnShare = drawn / (size.x * size.y);
     _lastPasses = areas.size();
   }
+  _lastUnderlaid = isUnder ? _lastPasses : 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Window::SetBackgroundColour() {
+  const Color background = _list.BackgroundOf(ViewCamera::Main().Background);
+  SDL_SetRenderDrawColor(_renderer, RoundToInt(background.R * 255), RoundToInt(background.G * 255),
+                         RoundToInt(background.B * 255), 255);
+}
+
+void Window::FillAreas(const std::vector<SDL_Rect>& areas) {
+  // The fill replaces what was there, and the shapes of a plain colour that follow it are blended again.
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(_renderer, areas.data(), static_cast<int>(areas.size()));
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Window::PaintUnder(size_t over) {
+  const float scale = Screen::PixelScale();
+  const Vec2 size = Screen::PixelSize();
+  const std::optional<size_t> shownOver = _shown.FirstOver();
+  // A batch under the mark in one list and over it in the other would be drawn twice or not at all: the lists' batches
+  // are paired from their starts and from their ends, so with as many under the mark and over it in both, none is.
+  bool isWhole = _isUnderStale || !_hasShown || !shownOver || *shownOver != over ||
+                 _shown.Batches().size() != _list.Batches().size() ||
+                 _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
+                 _shownCamera.Position != ViewCamera::Main().Position ||
+                 _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight;
+  std::vector<PixelRect> areas;
+  if (!isWhole) {
+    const auto isPageChanged = [&](const DrawList::Batch& batch) {
+      if (IsPlainWhite(*batch.Page)) return !_shownPlain.contains({batch.Page, batch.Page->Version});
+      const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
+      return upload == _uploads.end() || upload->second.IsNew;
+    };
+    size_t under = 0;
+    for (size_t i = 0; i < over; ++i) under += _list.Batches()[i].IndexCount / 3;
+    size_t shownUnder = 0;
+    for (size_t i = 0; i < over; ++i) shownUnder += _shown.Batches()[i].IndexCount / 3;
+    const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
+    _underCells.Reset(screen, ChangedCell);
+    // Every change under the mark, even where what is drawn over it hides it: the picture under it is copied wherever
+    // the picture changes, hidden there or not.
+    if (!_areTrianglesFound) _changedTriangles = ChangedTriangles(_shown, _list, isPageChanged);
+    _areTrianglesFound = true;
+    for (const ChangedTriangle& triangle : _changedTriangles) {
+      if (triangle.Triangle >= (triangle.IsBefore ? shownUnder : under)) continue;
+      std::array<Vec2, 3> corners;
+      for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
+      _underCells.Mark(corners, PixelsAround(triangle.Box, scale, size.y), triangle.Triangle, {});
+    }
+    areas = JoinCheapest(CoverOf(_underCells), MostParts);
+    double changed = 0;
+    for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
+    isWhole = changed > MostChangedShare * size.x * size.y;
+  }
+  SetBackgroundColour();
+  if (isWhole) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderClear(_renderer);
+    PaintBatches({0, 0, RoundToInt(size.x), RoundToInt(size.y)}, 0, over);
+  } else if (!areas.empty()) {
+    if (!_areBoxesPlaced) PlaceVertices(true);
+    _underAreas.clear();
+    for (const PixelRect& area : areas) _underAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
+    FillAreas(_underAreas);
+    PaintWithin(_underAreas, 0, over);
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Window::CopyUnder(const std::vector<SDL_Rect>& areas) {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  if (areas.empty()) {
+    SDL_RenderCopy(_renderer, _under, nullptr, nullptr);
+    return;
+  }
+  // One quad for each area, all in one call, texel for pixel.
+  const Vec2 size(_keptSize);
+  _copyPositions.clear();
+  _copyUvs.clear();
+  _copyIndices.clear();
+  for (const SDL_Rect& area : areas) {
+    const int first = static_cast<int>(_copyPositions.size());
+    const Vec2 from(area.x, area.y), to(area.x + area.w, area.y + area.h);
+    for (const Vec2 corner : {from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}) {
+      _copyPositions.push_back(corner);
+      _copyUvs.push_back(corner / size);
+    }
+    _copyIndices.insert(_copyIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  _copyColors.assign(_copyPositions.size(), SDL_Color{255, 255, 255, 255});
+  SDL_RenderGeometryRaw(_renderer, _under, &_copyPositions[0].x, sizeof(Vec2), _copyColors.data(), sizeof(SDL_Color),
+                        &_copyUvs[0].x, sizeof(Vec2), static_cast<int>(_copyPositions.size()), _copyIndices.data(),
+                        static_cast<int>(_copyIndices.size()), sizeof(int));
+}
+
+bool Window::PrepareUnder() {
+  if (!_canUnder || !_kept) return false;
+  if (_under) return true;
+  _under = MakePicture(_renderer, _keptSize);
+  if (!_under) {
+    Log::Warning("Cannot keep the picture under the screen: {}", SDL_GetError());
+    _canUnder = false;
+    return false;
+  }
+  _isUnderStale = true;
+  return true;
+}
+
+void Window::DropUnder() {
+  if (_under) SDL_DestroyTexture(_under);
+  _under = nullptr;
+  _isUnderStale = true;
 }
 
 SDL_Rect Window::Placed(const SDL_Rect& rect) const {
   return _isUpsideDown ? SDL_Rect{rect.x, RoundToInt(Screen::PixelSize().y) - rect.y - rect.h, rect.w, rect.h} : rect;
 }
 
-void Window::PaintBatches(const SDL_Rect& area) {
+void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
   const bool isWhole = area.w >= RoundToInt(Screen::PixelSize().x) && area.h >= RoundToInt(Screen::PixelSize().y);
-  for (size_t index = 0, triangle = 0; index < _list.Batches().size();
-       triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+  for (size_t index = 0, triangle = 0; index < to; triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+    if (index < from) continue;
     const DrawList::Batch& batch = _list.Batches()[index];
     const SDL_Rect clip = Intersection(Placed(ClipOf(batch)), area);
     if (SDL_RectEmpty(&clip)) continue;
@@ -714,7 +887,7 @@ void Window::PaintBatches(const SDL_Rect& area) {
   }
 }
 
-void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
+void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t to) {
   // The areas by the squares of the screen that they meet, so that a triangle looks only at those near it.
   constexpr int Square = 64;
   const glm::ivec2 screen(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
@@ -742,9 +915,10 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
   }
   _areaSeen.assign(areas.size(), 0);
   uint32_t seen = 0;
+  CoverCells(areas, screen);
 
-  for (size_t index = 0, triangle = 0; index < _list.Batches().size();
-       triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+  for (size_t index = 0, triangle = 0; index < to; triangle += _list.Batches()[index].IndexCount / 3, ++index) {
+    if (index < from) continue;
     const DrawList::Batch& batch = _list.Batches()[index];
     const SDL_Rect clip = Placed(ClipOf(batch));
     if (SDL_RectEmpty(&clip)) continue;
@@ -758,9 +932,48 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
     _withinIndices.clear();
     const int* indices = &_list.Indices()[batch.FirstIndex];
     const Bounds* boxes = &_trianglePixels[triangle];
-    for (size_t i = 0; i < batch.IndexCount / 3; ++i) {
+    const size_t triangles = batch.IndexCount / 3;
+    const auto readCorners = [&](size_t i, std::array<ClippedVertex, 3>& corners) {
+      for (int c = 0; c < 3; ++c) {
+        const size_t at = batch.FirstVertex + indices[i * 3 + c];
+        const DrawList::Vertex& vertex = _list.Vertices()[at];
+        corners[c] = {_pixelPositions[at], uvOf(vertex),
+                      glm::vec4(vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3])};
+      }
+    };
+    // A run of triangles that share corners whose pixels all lie within the areas, as those that changed do, is drawn
+    // once as it is rather than in a piece for each area: those pieces were most of what the parts drew. A run goes
+    // whole or cut, since an edge drawn whole on one side and cut on the other may leave a pixel on it to neither.
+    size_t runEnd = 0;
+    bool isRunWhole = false;
+    for (size_t i = 0; i < triangles; ++i) {
+      if (i == runEnd) {
+        const auto sharesCorner = [&](size_t a, size_t b) {
+          for (int j = 0; j < 3; ++j) {
+            for (int k = 0; k < 3; ++k) {
+              if (indices[a * 3 + j] == indices[b * 3 + k]) return true;
+            }
+          }
+          return false;
+        };
+        runEnd = i + 1;
+        while (runEnd < triangles && sharesCorner(runEnd - 1, runEnd)) ++runEnd;
+        isRunWhole = true;
+        for (size_t k = i; k < runEnd && isRunWhole; ++k) {
+          std::array<Vec2, 3> positions;
+          for (int c = 0; c < 3; ++c) positions[c] = _pixelPositions[batch.FirstVertex + indices[k * 3 + c]];
+          isRunWhole = IsWithinCells(positions, boxes[k]);
+        }
+      }
       const Bounds& box = boxes[i];
       std::array<ClippedVertex, 3> corners;
+      if (isRunWhole) {
+        readCorners(i, corners);
+        const int first = static_cast<int>(_within.size());
+        _within.insert(_within.end(), corners.begin(), corners.end());
+        for (int c = 0; c < 3; ++c) _withinIndices.push_back(first + c);
+        continue;
+      }
       bool isRead = false;
       ++seen;
       forSquares(box.Min.x, box.Min.y, box.Max.x, box.Max.y, [&](size_t square) {
@@ -774,12 +987,7 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
             continue;
           }
           if (!isRead) {
-            for (int c = 0; c < 3; ++c) {
-              const size_t at = batch.FirstVertex + indices[i * 3 + c];
-              const DrawList::Vertex& vertex = _list.Vertices()[at];
-              corners[c] = {_pixelPositions[at], uvOf(vertex),
-                            glm::vec4(vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3])};
-            }
+            readCorners(i, corners);
             isRead = true;
           }
           ClipInto(corners, within, box);
@@ -803,6 +1011,64 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas) {
                           upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_within.size()),
                           _withinIndices.data(), static_cast<int>(_withinIndices.size()), sizeof(int));
   }
+}
+
+void Window::CoverCells(const std::vector<SDL_Rect>& areas, glm::ivec2 screen) {
+  _coverColumns = (screen.x + ChangedCell - 1) / ChangedCell;
+  _coverRows = (screen.y + ChangedCell - 1) / ChangedCell;
+  const size_t stride = static_cast<size_t>(_coverColumns) + 1;
+  _coveredCells.assign(static_cast<size_t>(_coverRows) * stride, 0);
+  // Only the cells that lie wholly within an area count.
+  for (const SDL_Rect& area : areas) {
+    const int left = (area.x + ChangedCell - 1) / ChangedCell, right = (area.x + area.w) / ChangedCell;
+    const int top = (area.y + ChangedCell - 1) / ChangedCell, bottom = (area.y + area.h) / ChangedCell;
+    for (int row = std::max(top, 0); row < std::min(bottom, _coverRows); ++row) {
+      for (int column = std::max(left, 0); column < std::min(right, _coverColumns); ++column) {
+        _coveredCells[row * stride + column + 1] = 1;
+      }
+    }
+  }
+  // By row, how many of the cells before each are covered.
+  for (int row = 0; row < _coverRows; ++row) {
+    uint32_t* counts = &_coveredCells[row * stride];
+    for (int column = 1; column <= _coverColumns; ++column) counts[column] += counts[column - 1];
+  }
+}
+
+bool Window::IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box) const {
+  constexpr float Margin = ChangedCells::Margin;
+  const float cell = ChangedCell;
+  const int firstRow = static_cast<int>(std::floor((box.Min.y - Margin) / cell));
+  const int lastRow = static_cast<int>(std::floor((box.Max.y + Margin) / cell));
+  if (firstRow < 0 || lastRow >= _coverRows) return false;
+  const size_t stride = static_cast<size_t>(_coverColumns) + 1;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    // Of the triangle, the part within the row's pixels and a margin around them, across.
+    const float top = std::clamp(row * cell - Margin, box.Min.y, box.Max.y);
+    const float bottom = std::clamp((row + 1) * cell + Margin, box.Min.y, box.Max.y);
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % 3];
+      if (a.y >= top && a.y <= bottom) {
+        least = std::min(least, a.x);
+        most = std::max(most, a.x);
+      }
+      if (a.y == b.y) continue;
+      for (const float y : {top, bottom}) {
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        least = std::min(least, x);
+        most = std::max(most, x);
+      }
+    }
+    if (least > most) return false;
+    const int left = static_cast<int>(std::floor((least - Margin) / cell));
+    const int right = static_cast<int>(std::floor((most + Margin) / cell));
+    if (left < 0 || right >= _coverColumns) return false;
+    const uint32_t* counts = &_coveredCells[row * stride];
+    if (counts[right + 1] - counts[left] != static_cast<uint32_t>(right - left + 1)) return false;
+  }
+  return true;
 }
 
 void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box) {
@@ -875,6 +1141,7 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
     upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * ((area.h + OpaqueSquare - 1) / OpaqueSquare),
                                 true);
     if (upload.Handle) return;
+    GiveBackBefore(batch);
     upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
     if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
@@ -949,6 +1216,29 @@ bool Window::Upload::IsOpaque(const SDL_Rect& texels) const {
     }
   }
   return true;
+}
+
+void Window::GiveBackBefore(const DrawList::Batch& batch) {
+  const double now = FrameClock::Time();
+  const auto isDrawn = [&](const auto& key) {
+    return std::ranges::any_of(_list.Batches(), [&](const DrawList::Batch& drawn) {
+      return std::tuple(drawn.Page, drawn.IsGrey, drawn.IsHalfSize) == key;
+    });
+  };
+  const size_t before = _textureBytes;
+  std::erase_if(_uploads, [&](const auto& entry) {
+    const auto& [page, isGrey, isHalfSize] = entry.first;
+    const bool isOtherSize = page == batch.Page && isGrey == batch.IsGrey && isHalfSize != batch.IsHalfSize;
+    if ((!isOtherSize && now - entry.second.LastDrawn < page->UnseenLife) || isDrawn(entry.first)) return false;
+    if (entry.second.Handle) SDL_DestroyTexture(entry.second.Handle);
+    _textureBytes -= entry.second.Bytes;
+    return true;
+  });
+#ifdef __GLIBC__
+  // The driver's copies of pages and its blocks for passes come from the heap: what they left free is handed back
+  // before the new page takes its own.
+  if (_textureBytes != before) malloc_trim(0);
+#endif
 }
 
 void Window::UnloadUnseenPages() {

@@ -94,11 +94,13 @@ class Window {
   // Of the screen's pixels, the share that the last picture drawn drew again.
   double LastDrawnShare() const { return _lastDrawnShare; }
   // Of every picture that Show drew so far: how many, the screens of pixels that they drew again, and the passes that
-  // drew them, one for each part drawn again or for a picture drawn whole.
+  // drew them, one for each part drawn again or for a picture drawn whole; and of those passes, the ones that copied
+  // what lies under the screen's own drawables from the picture kept of it (see DrawList::MarkOver).
   struct Drawing {
     int Pictures = 0;
     double Screens = 0;
     size_t Passes = 0;
+    size_t Underlaid = 0;
   };
   const Drawing& Drawn() const { return _drawn; }
   // On a display the window keeps its picture; off the screen only when asked, so that the two ways can be compared.
@@ -108,7 +110,8 @@ class Window {
   // display by itself, off the screen only when asked. A picture drawn straight is presented as before.
   void ShowInParts(bool isInParts);
   // What the window's own pixels hold where it shows in parts, and the parts of the last picture shown that were
-  // handed to them; none where it was presented whole.
+  // handed to them; none where it was presented whole. A picture presented whole reaches the window past its own
+  // pixels, so outside the parts last handed to them they may hold an older picture than the one on the screen.
   Bitmap Shown() const;
   const std::vector<PixelRect>& LastShownParts() const { return _shownParts; }
   // Of the pages uploaded now.
@@ -158,15 +161,38 @@ class Window {
   // The kept picture at the screen's size, made anew when there is none of that size.
   bool PrepareKept();
   void DropKept();
-  // Of `_list`, in the target set: all of it, or the parts that ChangedAreas found.
+  // Of `_list`, in the target set: all of it, or the parts that ChangedAreas found. Where the list is marked and the
+  // picture under the mark can be kept, what lies under it is copied from that picture, brought up to date first.
   void Paint(const std::vector<PixelRect>& areas);
-  void PaintBatches(const SDL_Rect& area);
-  // Of `_list`, only what lies within these areas, which meet nowhere: each batch once, its triangles cut to them.
-  void PaintWithin(const std::vector<SDL_Rect>& areas);
+  // The vertices in pixels, and where `isInParts`, each batch's and each triangle's box.
+  void PlaceVertices(bool isInParts);
+  // The batches of `_list` from `from` to `to`, within the area.
+  void PaintBatches(const SDL_Rect& area, size_t from, size_t to);
+  // Of the batches of `_list` from `from` to `to`, only what lies within these areas, which meet nowhere: each batch
+  // once, its triangles cut to them.
+  void PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t to);
+  // The picture under `_list`'s mark at the kept picture's size, made where there is none.
+  bool PrepareUnder();
+  void DropUnder();
+  // Where the kept picture is drawn and `_list` is marked, brings the picture under the mark up to it and returns
+  // whether it did; the target is the kept picture again after it.
+  bool FollowUnder();
+  void SetBackgroundColour();
+  // Fills these areas, placed, with the background, over what was there.
+  void FillAreas(const std::vector<SDL_Rect>& areas);
+  // Brings the picture under the mark up to `_list`'s, in the target set: whole where it is stale, else where what lies
+  // under the mark changed since `_shown`.
+  void PaintUnder(size_t over);
+  // Copies these areas, placed, of the picture under the mark into the target set; all of it where there are none.
+  void CopyUnder(const std::vector<SDL_Rect>& areas);
   struct ClippedVertex {
     Vec2 Position, Uv;
     glm::vec4 Tint;
   };
+  // Notes the cells of ChangedCell pixels that lie wholly within these areas.
+  void CoverCells(const std::vector<SDL_Rect>& areas, glm::ivec2 screen);
+  // Whether every pixel that the triangle, in pixels, may paint lies in a cell that CoverCells noted.
+  bool IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box) const;
   // Adds what of the triangle, in pixels, lies within the area to `_within`.
   void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box);
   // A rectangle of the picture, from the top left, where it is drawn.
@@ -174,6 +200,10 @@ class Window {
   // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
   bool IsSameAsShown() const;
   const Upload& TextureFor(const DrawList::Batch& batch);
+  // Before the page of `batch` is uploaded, gives back the pages that the list being drawn does not use and that are
+  // not wanted soon: those past their unseen life, and the page's copy at the other size, which a pan or a zoom back
+  // loads again. So the new copy is not added to the old one at the peak of memory.
+  void GiveBackBefore(const DrawList::Batch& batch);
   void UnloadUnseenPages();
   // Marks the squares of the upload that hold a texel of these rows that is not wholly opaque. `rows` count from the
   // held part's top left, and `pixels` is their first, each row `stride` pixels after the last.
@@ -203,6 +233,24 @@ class Window {
   SDL_Texture* _kept = nullptr;
   glm::ivec2 _keptSize{0};
   bool _isKeptStale = true;
+  // What `_shown` draws before its mark, unless `_isUnderStale`, drawn as the kept picture is; none where the renderer
+  // cannot make a second target or no list is marked.
+  SDL_Texture* _under = nullptr;
+  bool _canUnder = true;
+  bool _isUnderStale = true;
+  // Whether the picture being composed brought it up to date.
+  bool _isUnderFollowed = false;
+  size_t _lastUnderlaid = 0;
+  // While it is brought up to date: the cells where what lies under the mark changed, and their rectangles placed.
+  ChangedCells _underCells;
+  // The triangles that differ between `_shown` and `_list`, once ChangedAreas or the picture under the screen found
+  // them for the picture being drawn.
+  std::vector<ChangedTriangle> _changedTriangles;
+  bool _areTrianglesFound = false;
+  std::vector<SDL_Rect> _underAreas;
+  std::vector<Vec2> _copyPositions, _copyUvs;
+  std::vector<SDL_Color> _copyColors;
+  std::vector<int> _copyIndices;
   bool _showsParts = false;
   std::vector<SDL_Rect> _shownRects;
   // Of `_shownRects`, those that meet the band of rows being read back.
@@ -221,10 +269,14 @@ class Window {
   std::vector<OpaqueRect> _opaqueBefore, _opaqueAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;
+  bool _areBoxesPlaced = false;
   std::vector<int> _someIndices;
   // While a picture is drawn within areas: the areas, and by each square of the screen those that meet it.
   std::vector<SDL_Rect> _placedAreas;
   std::vector<uint32_t> _squareStarts, _squareFill, _squareAreas, _areaSeen;
+  // By row of cells, how many of those before each one CoverCells noted, from a count of none at the row's start.
+  std::vector<uint32_t> _coveredCells;
+  int _coverColumns = 0, _coverRows = 0;
   std::vector<ClippedVertex> _within;
   std::vector<int> _withinIndices;
   std::vector<Vec2> _withinPositions, _withinUvs;

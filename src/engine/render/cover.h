@@ -82,16 +82,18 @@ class ScreenCover {
   bool IsEmpty() const { return _extent.IsEmpty(); }
   // The screen's area, as of the last Clear.
   const Bounds& Area() const { return _area; }
-  // Whether the cores cover all of the box. Asked of every triangle near them, so that most answers come from the
-  // squares of its corners: where one core holds all four, it holds the box.
+  // Whether the cores cover all of the box. Asked of every triangle near them, and of every picture of the world in
+  // view, so that most answers come from the tiles of its corners, which stay in the nearest cache where the squares
+  // do not, and then from the squares of its corners: where one core holds all four, it holds the box.
   [[gnu::always_inline]] bool Covers(const Bounds& box) const {
     if (!(box.Min.x >= _extent.Min.x && box.Min.y >= _extent.Min.y && box.Max.x <= _extent.Max.x &&
           box.Max.y <= _extent.Max.y))
       return false;
-    // Within the extent, so not below zero.
+    // Within the extent, so not below zero, and in columns of tiles that hold covered squares.
     const int left = static_cast<int>(box.Min.x * (1 / Side)), bottom = static_cast<int>(box.Min.y * (1 / Side));
     const int right = std::min(static_cast<int>(box.Max.x * (1 / Side)), _columns - 1);
     const int top = std::min(static_cast<int>(box.Max.y * (1 / Side)), _rows - 1);
+    if (!IsInCoveredTile(left, bottom) || !IsInCoveredTile(right, top)) return false;
     const uint16_t core = CoreAt(left, bottom);
     if (core < _firstCore) return false;
     if (CoreAt(right, top) == core && CoreAt(left, top) == core && CoreAt(right, bottom) == core) return true;
@@ -105,6 +107,11 @@ class ScreenCover {
   static constexpr int TileSquares = 8;
 
   uint16_t CoreAt(int column, int row) const { return _cores[static_cast<size_t>(row) * _columns + column]; }
+  // False where no square of the square's tile is covered.
+  bool IsInCoveredTile(int column, int row) const {
+    const int tile = column / TileSquares;
+    return tile < 64 && (_tiles[static_cast<size_t>(row / TileSquares)] >> tile & 1) != 0;
+  }
   // Whether every square from (left, bottom) to (right, top), both included, is covered.
   bool CoversAll(int left, int bottom, int right, int top) const;
 

@@ -105,7 +105,7 @@ DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHal
                                                     size_t indexCount) {
   isHalfSize = isHalfSize && page.IsPacked();
   const bool isGrey = Current.IsGrey && page.IsPacked();
-  Batch* batch = _batches.empty() ? nullptr : &_batches.back();
+  Batch* batch = _batches.empty() || _batches.size() == _firstOver ? nullptr : &_batches.back();
   if (!batch || batch->Page != &page || batch->IsGrey != isGrey || batch->IsHalfSize != isHalfSize ||
       batch->Clip != Current.Clip) [[unlikely]] {
     batch = &AddBatch(page, isGrey, isHalfSize);
@@ -440,10 +440,13 @@ void DrawList::MergeBatches() {
   areas.clear();
   _mergedParts.resize(_batches.size());
   size_t mergedCount = 0, firstChanged = _batches.size();
+  // Of the merged batches, the first after the mark: none before it takes one drawn after the mark.
+  size_t mergedOver = NoMark;
   for (size_t index = 0; index < _batches.size(); ++index) {
+    if (index == _firstOver) mergedOver = mergedCount;
     const Bounds area = AreaOf(_batches[index]);
     size_t into = mergedCount;
-    for (size_t earlier = mergedCount; earlier-- > 0;) {
+    for (size_t earlier = mergedCount; earlier-- > (mergedOver == NoMark ? 0 : mergedOver);) {
       if (isAlike(_batches[_mergedParts[earlier].front()], _batches[index])) {
         into = earlier;
         break;
@@ -459,6 +462,7 @@ void DrawList::MergeBatches() {
       firstChanged = std::min(firstChanged, into);
     }
   }
+  if (_firstOver != NoMark) _firstOver = mergedOver == NoMark ? mergedCount : mergedOver;
   if (firstChanged == _batches.size()) return;
 
   // What comes before the first batch that gained another is already in place.
@@ -492,8 +496,10 @@ void DrawList::MergeBatches() {
 
 void DrawList::Append(const DrawList& other) {
   auto batch = other._batches.begin();
+  const size_t count = _batches.size();
+  bool isJoined = false;
   // Its first batch joins this list's last where the same call would have drawn both, as Reserve joins them.
-  if (!_batches.empty() && batch != other._batches.end()) {
+  if (!_batches.empty() && _batches.size() != _firstOver && other._firstOver != 0 && batch != other._batches.end()) {
     Batch& last = _batches.back();
     if (last.Page == batch->Page && last.IsGrey == batch->IsGrey && last.IsHalfSize == batch->IsHalfSize &&
         last.Clip == batch->Clip) {
@@ -504,8 +510,10 @@ void DrawList::Append(const DrawList& other) {
       last.VertexCount += batch->VertexCount;
       last.IndexCount += batch->IndexCount;
       ++batch;
+      isJoined = true;
     }
   }
+  if (_firstOver == NoMark && other._firstOver != NoMark) _firstOver = count + other._firstOver - (isJoined ? 1 : 0);
   for (; batch != other._batches.end(); ++batch) {
     Batch& added = _batches.emplace_back(*batch);
     added.FirstVertex = _vertices.size();
@@ -567,6 +575,7 @@ void DrawList::Clear() {
   Current = {};
   View = {};
   _batches.clear();
+  _firstOver = NoMark;
   _backgroundShades.clear();
   _vertices.clear();
   _indices.clear();

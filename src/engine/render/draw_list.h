@@ -199,6 +199,14 @@ class DrawList {
   // Adds what another list holds after what this one does, as if it had been drawn here.
   void Append(const DrawList& other);
 
+  // Marks that what is drawn from here on lies over all that was drawn before, which a window may then keep as a
+  // picture of its own: what is drawn after the mark starts a batch of its own, and merging moves no batch across it.
+  void MarkOver() { _firstOver = _batches.size(); }
+  // The first batch drawn after the mark, which may be one past the last, or none where the list has no mark.
+  std::optional<size_t> FirstOver() const {
+    return _firstOver == NoMark ? std::nullopt : std::optional<size_t>(_firstOver);
+  }
+
   void Clear();
   const std::vector<Batch>& Batches() const { return _batches; }
   std::span<const Vertex> Vertices() const { return _vertices; }
@@ -230,7 +238,10 @@ class DrawList {
   // The batch's area on screen, within its clip.
   Bounds AreaOf(const Batch& batch) const;
 
+  static constexpr size_t NoMark = static_cast<size_t>(-1);
+
   std::vector<Batch> _batches;
+  size_t _firstOver = NoMark;
   // What ShadeAll blended over the background, one shade after another.
   std::vector<Color> _backgroundShades;
   UnsetVector<Vertex> _vertices;

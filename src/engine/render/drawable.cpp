@@ -415,7 +415,13 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     screenFirst->NoteCores = nullptr;
     DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, cores->IsEmpty() ? nullptr : cores, 0,
                 firstOnScreen);
+    // What the screen draws lies over the world, which a window may keep while the screen changes over it.
+    list.MarkOver();
     list.Append(*screenFirst);
+  } else if (screenFirst) {
+    DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, givenOverlaid, 0, firstOnScreen);
+    list.MarkOver();
+    DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, givenOverlaid, firstOnScreen, _visible.size());
   } else {
     DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, givenOverlaid, 0, _visible.size());
   }

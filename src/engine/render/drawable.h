@@ -89,6 +89,7 @@ class DrawSet {
   // Draws those that are in view, but for those of the world in layers below `coverLayer` that lie wholly under
   // `cover`, and those of the world that lie wholly under the opaque cores of what is on the screen: those the list
   // holds, or where `screenFirst` is given, those that its members on the screen draw into it, noted in `cores`.
+  // Where it is given, the list is marked where the members on the screen start (see DrawList::MarkOver).
   void Draw(DrawList& list, const Affine& worldView, const CoverGrid* cover = nullptr, int coverLayer = 0,
             DrawList* screenFirst = nullptr, ScreenCover* cores = nullptr);
 

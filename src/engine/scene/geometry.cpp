@@ -9,13 +9,6 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
 }
 
-Bounds Affine::Apply(const Bounds& box) const {
-  const Vec2 center = Apply(box.Center());
-  const Vec2 half = glm::abs(box.Size()) / 2.0f;
-  const Vec2 reach = glm::abs(X) * half.x + glm::abs(Y) * half.y;
-  return {center - reach, center + reach};
-}
-
 Affine Affine::Inverse() const {
   const float determinant = X.x * Y.y - Y.x * X.y;
   if (determinant == 0) return {Vec2(0), Vec2(0), Vec2(0)};

@@ -41,8 +41,13 @@ struct Affine {
     return {X.x * point.x + Y.x * point.y + Origin.x, X.y * point.x + Y.y * point.y + Origin.y};
   }
   Vec2 ApplyToVector(Vec2 vector) const { return {X.x * vector.x + Y.x * vector.y, X.y * vector.x + Y.y * vector.y}; }
-  // The upright box around the transformed one.
-  Bounds Apply(const Bounds& box) const;
+  // The upright box around the transformed one. Here, since culling asks it of every picture in view.
+  Bounds Apply(const Bounds& box) const {
+    const Vec2 center = Apply(box.Center());
+    const Vec2 half = glm::abs(box.Size()) / 2.0f;
+    const Vec2 reach = glm::abs(X) * half.x + glm::abs(Y) * half.y;
+    return {center - reach, center + reach};
+  }
   // A transform that collapses the plane has none; its inverse sends every point to the origin.
   Affine Inverse() const;
   Vec2 Scale() const { return {glm::length(X), glm::length(Y)}; }
