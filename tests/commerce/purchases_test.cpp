@@ -1,4 +1,5 @@
 #include "commerce/store_fixture.h"
+#include "engine/core/random.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/storage/file_calls.h"
@@ -123,6 +124,28 @@ TEST_F(PurchasesTest, AnAnswerLostOnItsWayFromTheCloudGrantsAPaymentOnce) {
     TakeErrors();
   }
   EXPECT_THAT(Logged(), ElementsAre("0 ", "0 "));
+}
+
+// A game whose chance a seed fixes draws the same ids in each run, as the next run after a kill. The grant of a payment
+// left unfinished, asked after again once the next payment is granted, still finds its log: that grant took no id of
+// its own to put in the earlier one's place, and the store does not have the earlier payment granted twice.
+TEST_F(PurchasesTest, ThePaymentsGrantedInTheRunsOfOneSeedKeepEachItsLog) {
+  Engine::Random::Seed(5);
+  StartBuying("vode_10001");
+  while (Logged().empty()) Scheduler::Step();
+  ASSERT_EQ(CountPending(), 1);
+  Crash();
+  Start();
+  _services->Switches.LoseReplies(Service::DocumentReads, 1);
+  OpenStore();
+  ASSERT_EQ(CountPending(), 1);
+  Engine::Random::Seed(5);
+  Buy("vode_10001");
+  Run(3);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 160 + 80);
+  EXPECT_EQ(Player::Tracking().IAPCount, 2);
+  EXPECT_THAT(Logged(), ElementsAre("0 ", "0 "));
+  EXPECT_EQ(CountPending(), 0);
 }
 
 // The store's record of payments is kept apart from the save, as a platform's store keeps its own: a backup put back

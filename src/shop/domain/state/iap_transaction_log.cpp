@@ -1,6 +1,7 @@
 #include "shop/domain/state/iap_transaction_log.h"
 
 #include "foundation/json/fields.h"
+#include "foundation/toolkit/hash_service.h"
 #include "foundation/toolkit/uuid.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/player.h"
@@ -15,6 +16,20 @@
 namespace Com::Orvan::Vode::Purchase {
 
 using Platform::StoreProduct;
+
+namespace {
+
+// A grant's log is named by its payment, which the store numbers once and for all: a grant saved again writes the same
+// document, and no other log can take its place, as one named by chance would in a run whose draws repeat an earlier
+// run's. The store would then find the payment without its grant, and have it granted again. In the shape of a UUID.
+std::string GrantIdOf(const std::string& transactionId) {
+  const std::string hash = ::Orvan::Core::Toolkit::HashService::Hash("grant " + transactionId);
+  const char variant = "89ab"[std::stoi(hash.substr(16, 1), nullptr, 16) & 3];
+  return fmt::format("{}-{}-5{}-{}{}-{}", hash.substr(0, 8), hash.substr(8, 4), hash.substr(13, 3), variant,
+                     hash.substr(17, 3), hash.substr(20, 12));
+}
+
+}  // namespace
 
 void IAPTransactionLog::Describe(Fields& field) {
   field(Id, "_id");
@@ -39,7 +54,8 @@ void IAPTransactionLog::Describe(Fields& field) {
 }
 
 void IAPTransactionLog::SetData(int logicCode, const StoreProduct& product, const std::string& reason) {
-  Id = ::Orvan::Core::Toolkit::NewUuid();
+  const bool isGrant = logicCode == LogicCode::SUCCESS && !product.TransactionId.empty();
+  Id = isGrant ? GrantIdOf(product.TransactionId) : ::Orvan::Core::Toolkit::NewUuid();
   LogicCode = logicCode;
   LogCreatedTime = TimeManager::Time();
   SetUserId();
