@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,8 @@
 #include "engine/core/content.h"
 #include "gamedata/vode_loader.h"
 #include "island_overview.h"
+#include "jobs/build_jobs.h"
+#include "pack_folders.h"
 #include "pictures.h"
 #include "steps.h"
 
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
   Folders folders;
   std::pair<std::string, fs::path> sheet, island, icons;
   bool skipsChecks = false;
+  std::size_t jobs = 0;
   CLI::App command("Builds Hearth Journal's content.");
   command.add_option("source", folders.Source, "The content folder")->required()->check(CLI::ExistingDirectory);
   auto* target = command.add_option_group("What to make")->require_option(1);
@@ -29,10 +33,17 @@ int main(int argc, char** argv) {
                      "A picture under the source's art/, and the folder to render desktop icons into");
   command.add_option("--cache", folders.Cache, "Where rendered pictures and sounds are kept")
       ->envname("HEARTH_PACK_CACHE");
+  command.add_option(
+      "--jobs", jobs,
+      "Threads to work on where the build that runs the packer does not tell its jobs; 0 for every core");
   command.add_flag("--no-checks", skipsChecks, "Build a partial folder, without checking its parts against each other");
   CLI11_PARSE(command, argc, argv);
 
   try {
+    const std::size_t workers = BuildJobs(jobs);
+    SetWorkers(workers);
+    // The SVG renderer keeps a pool of its own, of a thread for each core unless told otherwise.
+    setenv("RAYON_NUM_THREADS", std::to_string(workers).c_str(), 0);
     if (!island.first.empty()) {
       WriteIslandOverview(folders, island.first, island.second);
       return 0;

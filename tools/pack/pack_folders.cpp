@@ -51,15 +51,11 @@ void RemoveOthers(const fs::path& folder, const std::set<fs::path>& kept) {
 
 namespace {
 
-// CMAKE_BUILD_PARALLEL_LEVEL limits the packer as it does the compiler. The build runs nothing beside the packer
-// (cmake/content_alone.cmake), so its workers take the build's jobs rather than adding to them.
-size_t WorkerCount() {
-  const char* limit = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
-  const auto jobs = Engine::ParseNumber<int>(limit ? limit : "");
-  return jobs && *jobs > 0 ? static_cast<size_t>(*jobs) : std::max(1u, std::thread::hardware_concurrency());
-}
+size_t Workers = std::max(1u, std::thread::hardware_concurrency());
 
 }  // namespace
+
+void SetWorkers(size_t count) { Workers = std::max<size_t>(count, 1); }
 
 void InParallel(size_t count, const std::function<void(size_t)>& job) {
   std::vector<std::exception_ptr> failures(count);
@@ -74,7 +70,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& job) {
     }
   };
   std::vector<std::thread> workers;
-  for (size_t i = 1; i < std::min(count, WorkerCount()); ++i) workers.emplace_back(work);
+  for (size_t i = 1; i < std::min(count, Workers); ++i) workers.emplace_back(work);
   work();
   for (std::thread& worker : workers) worker.join();
   for (const auto& failure : failures) {

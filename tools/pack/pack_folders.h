@@ -27,6 +27,9 @@ void UpdateFile(const fs::path& path, std::string_view bytes);
 fs::path Cached(const Folders& folders, std::string_view source, const std::function<std::string()>& make);
 // Deletes the files under `folder` that are not in `kept`.
 void RemoveOthers(const fs::path& folder, const std::set<fs::path>& kept);
+// The threads that InParallel runs on; every core until it is set. The build runs nothing beside the packer
+// (cmake/content_alone.cmake), so they take the build's jobs rather than adding to them.
+void SetWorkers(size_t count);
 // Runs job(0) to job(count - 1) on several threads, and throws the first failure in that order.
 void InParallel(size_t count, const std::function<void(size_t)>& job);
 

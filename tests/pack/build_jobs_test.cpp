@@ -1,0 +1,81 @@
+// How the packer tells the jobs of the build that runs it, since ninja passes its -j on to nothing that it runs.
+#include "jobs/build_jobs.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace Hearth::Pack {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(BuildJobs, AreReadFromTheBuildToolsCommandLineAndMakesFlags) {
+  const std::pair<Arguments, std::optional<std::size_t>> commands[] = {
+      {{"ninja", "-j", "3", "content"}, 3},
+      {{"/usr/bin/ninja", "-j3"}, 3},
+      {{"ninja", "-C", "build/dev", "-j", "5", "-j2"}, 2},
+      {{"make", "--jobs=4"}, 4},
+      {{"make", "--jobs", "6", "all"}, 6},
+      // Ninja's own count, for each core and two more, is not one that the command names.
+      {{"ninja", "content"}, std::nullopt},
+      // Any number.
+      {{"make", "-j"}, std::nullopt},
+      {{"ninja", "-j0"}, std::nullopt},
+      {{"make", "-j", "all"}, std::nullopt},
+      // Not a count of jobs.
+      {{"ninja", "-jx"}, std::nullopt},
+      {{"make", "--jobserver-auth=3,4"}, std::nullopt},
+      {{"ninja", "--", "-j3"}, std::nullopt},
+  };
+  for (const auto& [command, jobs] : commands) {
+    EXPECT_EQ(JobsOfCommand(command), jobs) << testing::PrintToString(command);
+  }
+  EXPECT_EQ(JobsOfMakeFlags("-j3 --jobserver-auth=3,4"), 3);
+  EXPECT_EQ(JobsOfMakeFlags("ks -j 2 --jobserver-fds=3,4 -j"), std::nullopt);
+  EXPECT_EQ(JobsOfMakeFlags(" --no-print-directory"), std::nullopt);
+}
+
+// Run again by the test below, the program only tells the jobs that it finds, and ends.
+const bool IsToldOnly = [] {
+  if (!std::getenv("HEARTH_TELL_BUILD_JOBS")) return false;
+  std::printf("%zu\n", BuildJobs(0));
+  std::exit(0);
+}();
+
+std::string Output(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) output.push_back(static_cast<char>(c));
+  pclose(pipe);
+  return output;
+}
+
+// As `cmake --build -j3` runs ninja, which runs the packer through a shell, and names the jobs to nothing else.
+TEST(BuildJobs, FollowTheNinjaThatRunsThePackerThroughAShell) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  // A shell that calls itself ninja, with ninja's arguments after the ones that it runs.
+  const auto under = [&](const std::string& arguments, const std::string& environment = "") {
+    return Output(fmt::format(R"(env -u CMAKE_BUILD_PARALLEL_LEVEL -u MAKEFLAGS {} HEARTH_TELL_BUILD_JOBS=1 )"
+                              R"(bash -c 'exec -a ninja bash -c "sh -c \"\$0\"; :" "$@"' - {} {})",
+                              environment, self, arguments));
+  };
+  EXPECT_EQ(under("-j 3 content"), "3\n");
+  EXPECT_EQ(under("-C build/dev -j2"), "2\n");
+  EXPECT_EQ(under("content"), fmt::format("{}\n", cores));
+  EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4"), "4\n");
+  EXPECT_EQ(under("-j 3", "MAKEFLAGS=-j5"), "5\n");
+  // Without a build tool above it, every core.
+  EXPECT_EQ(Output(fmt::format("env -u CMAKE_BUILD_PARALLEL_LEVEL -u MAKEFLAGS HEARTH_TELL_BUILD_JOBS=1 {}", self)),
+            fmt::format("{}\n", cores));
+}
+
+}  // namespace
+}  // namespace Hearth::Pack
