@@ -37,13 +37,18 @@ void Application::OpenFolder() {
     _services = std::make_unique<Platform::LocalServices>(_options.DataDirectory);
   } catch (const Platform::StartRefusal& refusal) {
     _refusal = refusal;
+    // The folder's game.log is the other game's.
     if (refusal.Why == Platform::StartRefusal::Reason::InUse) return;
     try {
       _refusedFolder.emplace(_options.DataDirectory);
     } catch (const Platform::ServiceError& failure) {
       // A folder that cannot even be locked has nothing to put back into.
       Engine::Log::Warning("{}", failure.what());
+      return;
     }
+    // The folder closed again as it refused to open, and its log with it.
+    const Platform::LocalServices::LogFile log(_options.DataDirectory);
+    Engine::Log::Error("The game cannot start: {}", refusal.what());
   }
 }
 
@@ -95,6 +100,7 @@ void Application::Reopen(const std::function<void()>& whileClosed) {
   Quit();
   _services.reset();
   _refusal.reset();
+  _refusedDetail.reset();
   _refusedFolder.reset();
   if (whileClosed) whileClosed();
   OpenFolder();
@@ -106,12 +112,8 @@ void Application::AfterFrames() {
     if (auto found = Platform::TakeStartRefusal()) {
       // Without the quit handler, so that nothing is saved over what is damaged.
       Stop();
-      // A rule knows the file only by its name; the player is shown where it is.
-      // Made whole before it takes the place of the one that it is made from, whose parts it reads.
-      if (found->Path.is_relative() && !_options.DataDirectory.empty()) {
-        found = Platform::StartRefusal(found->Why, _options.DataDirectory / found->Path, found->Detail);
-      }
       _refusal = std::move(found);
+      _refusedDetail.reset();
       _isRefusedWhileRunning = true;
       Start();
     }
@@ -122,18 +124,28 @@ void Application::AfterFrames() {
   Stop();
   _services.reset();
   const Platform::Backups backups(_options.DataDirectory);
+  // The folder is closed, so game.log is open for the restore alone: it says which copy was put back, or why none.
+  std::optional<Platform::LocalServices::LogFile> log;
   try {
     if (!_refusedFolder) _refusedFolder.emplace(_options.DataDirectory);
+    log.emplace(_options.DataDirectory);
     const auto newest = backups.Newest();
     if (!newest) throw Platform::ServiceError("There is no backup to put back");
     backups.Restore(*newest);
+    // The folder opens its own.
+    log.reset();
     _refusal.reset();
+    _refusedDetail.reset();
     _refusedFolder.reset();
     OpenFolder();
   } catch (const Platform::ServiceError& failure) {
-    // The refusal stays, and so does what the restore found; it tells the player why the copy is not back.
+    // The refusal stays, and tells the player both why the save was refused and why the copy is not back.
     Engine::Log::Error("{}", failure.what());
-    if (_refusal) _refusal = Platform::StartRefusal(_refusal->Why, _refusal->Path, failure.what());
+    if (_refusal) {
+      if (!_refusedDetail) _refusedDetail = _refusal->Detail;
+      _refusal =
+          Platform::StartRefusal(_refusal->Why, _refusal->Path, fmt::format("{}. {}", *_refusedDetail, failure.what()));
+    }
   }
   Start();
 }
@@ -161,7 +173,10 @@ void Application::Quit() {
 }
 
 void Application::Stop() {
-  if (std::exchange(_isRefusedWhileRunning, false)) _refusal.reset();
+  if (std::exchange(_isRefusedWhileRunning, false)) {
+    _refusal.reset();
+    _refusedDetail.reset();
+  }
   _isRunning = false;
   HearthJournalApplication::MarkQuitting();
   Singleton::Reset();

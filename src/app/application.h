@@ -70,6 +70,8 @@ class Application {
   // Held while a refusal is shown, so that no other game opens the folder that a backup may be put back into.
   std::optional<Platform::GameLock> _refusedFolder;
   std::optional<Platform::StartRefusal> _refusal;
+  // Why the save was refused, as it was before a restore that failed added its own reason.
+  std::optional<std::string> _refusedDetail;
   std::optional<std::string> _unsavedReason;
   // The refusal was found by the running game, not when the folder opened: a start after a stop looks again.
   bool _isRefusedWhileRunning = false;

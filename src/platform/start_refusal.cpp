@@ -11,6 +11,7 @@ namespace {
 struct PendingRefusal {
   static constexpr bool OutlivesReset = true;
   std::optional<StartRefusal> Refusal;
+  std::filesystem::path Folder;
 };
 
 }  // namespace
@@ -22,7 +23,10 @@ StartRefusal::StartRefusal(Reason reason, std::filesystem::path path, const std:
       Detail(detail) {}
 
 void RefuseStart(StartRefusal refusal) {
-  auto& pending = Engine::Singleton::Of<PendingRefusal>().Refusal;
+  auto& [pending, folder] = Engine::Singleton::Of<PendingRefusal>();
+  if (refusal.Path.is_relative() && !folder.empty()) {
+    refusal = StartRefusal(refusal.Why, folder / refusal.Path, refusal.Detail);
+  }
   Engine::Log::Error("The game cannot go on: {}", refusal.what());
   if (!pending) pending.emplace(std::move(refusal));
 }
@@ -30,6 +34,10 @@ void RefuseStart(StartRefusal refusal) {
 std::optional<StartRefusal> TakeStartRefusal() {
   auto* pending = Engine::Singleton::Find<PendingRefusal>();
   return pending ? std::exchange(pending->Refusal, std::nullopt) : std::nullopt;
+}
+
+void SetRefusedFolder(std::filesystem::path folder) {
+  Engine::Singleton::Of<PendingRefusal>().Folder = std::move(folder);
 }
 
 }  // namespace Hearth::Platform

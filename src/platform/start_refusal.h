@@ -40,5 +40,8 @@ class StartRefusal : public ServiceError {
 void RefuseStart(StartRefusal refusal);
 // The refusal since the last call, if any.
 std::optional<StartRefusal> TakeStartRefusal();
+// The data folder of the run, for as long as it is open: a refusal that names a file of it by its name alone names it
+// where it is, as the player is shown it, in the log too. Empty, the names stay as they are.
+void SetRefusedFolder(std::filesystem::path folder);
 
 }  // namespace Hearth::Platform

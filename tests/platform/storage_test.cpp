@@ -14,6 +14,7 @@
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "platform/local/storage/data_folder.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/sign_in.h"
 #include "platform/start_refusal.h"
@@ -503,6 +504,79 @@ TEST_F(Storage, BackupsAtTheEndOfTheCountAreNumberedAgainInTheirOrder) {
   EXPECT_EQ(Contents("backups/2-1/number"), "2\n");
 }
 
+// A copy let go of takes a name that is no copy's before its files are removed, so a kill among them leaves no numbered
+// folder with part of a save. Such folders, of the player's or holding neither file, and copies that a kill left half
+// let go of, are neither offered nor counted, and the next copy lets them go; another player's are left as they are.
+TEST_F(Storage, ACopyLetGoOfHalfWayIsNoCopyAndGoesWithTheNextPass) {
+  namespace fs = std::filesystem;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  Save("a", 1);
+  folder.Online.WaitForCheckpoint();
+  folder.Copies.Wait();
+  fs::remove_all(PathOf("backups"));
+  fs::path otherCopy;
+  {
+    DataFolder other(Directory() / "other");
+    other.OnDevice.Execute("REPLACE INTO identities VALUES('guest', 'another-player')");
+    other.Copies.AfterPass(other.Online, other.OnDevice, StartTime);
+    other.Copies.Wait();
+    otherCopy = other.Copies.Found().at(0).Folder;
+  }
+  Backups backups(Directory());
+  for (int pass = 0; pass < Backups::Kept; ++pass) {
+    backups.AfterPass(folder.Online, folder.OnDevice, StartTime + pass * Backups::Interval);
+    backups.Wait();
+  }
+  const std::vector<BackupCopy> made = backups.List();
+  ASSERT_EQ(made.size(), static_cast<std::size_t>(Backups::Kept));
+  const fs::path backupsFolder = PathOf("backups");
+  const auto place = [&](const std::string& name, const fs::path& from, std::vector<const char*> files) {
+    fs::create_directory(backupsFolder / name);
+    for (const char* file : files) fs::copy_file(from / file, backupsFolder / name / file);
+    return backupsFolder / name;
+  };
+  // The newest numbers, so that counted or offered they would come first.
+  place("gone-1-5", made[2].Folder, {"device.db"});
+  place("9-5", made[2].Folder, {"device.db"});
+  place("10-5", made[2].Folder, {"online.db", "number"});
+  place("11-5", made[2].Folder, {"number"});
+  const fs::path others = place("12-5", otherCopy, {"device.db"});
+  EXPECT_EQ(backups.List().size(), made.size());
+  EXPECT_EQ(backups.Newest().value().Folder, made[0].Folder);
+
+  // A kill between the rename and the removal of the files, as a failing sync stops the let-go there.
+  bool isGoing = false;
+  FileCalls::SetFault([&](FileCalls::Call call, const fs::path& path) {
+    if (call == FileCalls::Call::Rename) isGoing = path.filename() == "gone-" + made[2].Folder.filename().string();
+    return call == FileCalls::Call::SyncFolder && std::exchange(isGoing, false) ? EIO : 0;
+  });
+  LogCapture log;
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime + 1h);
+  backups.Wait();
+  FileCalls::SetFault({});
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(backupsFolder)) found.push_back(entry.path().filename().string());
+    std::ranges::sort(found);
+    return found;
+  };
+  const std::string newest = fmt::format("{}-{}", made[0].Number + 1, (StartTime + 1h).time_since_epoch().count());
+  const std::string kept[] = {made[0].Folder.filename().string(), made[1].Folder.filename().string()};
+  std::vector<std::string> expected = {"12-5", kept[0], kept[1], newest, "gone-" + made[2].Folder.filename().string()};
+  std::ranges::sort(expected);
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(backups.List().size(), static_cast<std::size_t>(Backups::Kept));
+  EXPECT_TRUE(fs::exists(others / "device.db"));
+
+  backups.AfterPass(folder.Online, folder.OnDevice, StartTime + 2h);
+  backups.Wait();
+  EXPECT_THAT(names(), Not(Contains(HasSubstr("gone-"))));
+  EXPECT_EQ(names().size(), static_cast<std::size_t>(Backups::Kept) + 1);
+  // Told at the pass after it, as the copy's other notes are.
+  EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(others.string()), HasSubstr("left as it is"))));
+}
+
 // Where the save itself cannot say whose it is, the copies are offered only where they are all one player's.
 TEST_F(Storage, ALostSaveIsPutBackOnlyFromCopiesOfOnePlayer) {
   namespace fs = std::filesystem;
@@ -638,6 +712,70 @@ TEST_F(Storage, ARestoreThatFailsChangesNothing) {
   EXPECT_FALSE(fs::exists(PathOf("online.db.replaced-1")));
   Reopen();
   EXPECT_EQ(Saved("a"), 2);
+}
+
+// The local server's own records are the server's, not the player's: a save put back from a copy made before an
+// operator added a gift code, a player claimed it, an account was linked or a guest made keeps them, whatever became
+// of the file that it replaces. A restore that fails loses none of them either.
+TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
+  const auto records = [&] {
+    std::vector<std::string> found;
+    for (const char* query : {"SELECT code || uses FROM gift_codes", "SELECT code || player_id FROM gift_claims",
+                              "SELECT account FROM provider_links", "SELECT player_id FROM guests"}) {
+      for (const auto& row : _services->Folder.Online.Select(query)) found.push_back(row[0]);
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  // Before the pass whose backup holds them.
+  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
+  _services->Folder.Online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  _services->Folder.Online.Execute("UPDATE gift_codes SET uses = 7 WHERE code = 'OLD'");
+  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('NEW', '[]', 1, 0, '')");
+  _services->Folder.Online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
+  _services->Folder.Online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
+  _services->Folder.Online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+  const std::vector<std::string> live = records();
+  ASSERT_THAT(live, AllOf(Contains("OLD7"), Contains("NEW1"), Contains("NEWnew-guest"), Contains("new-account"),
+                          Contains("old-guest"), Contains("new-guest")));
+  Close();
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+
+  // Cut short, as on a full disk, the restore leaves the file with them as it was.
+  fs::create_directories(PathOf("online.db.new/taken"));
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  fs::remove_all(PathOf("online.db.new"));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 2);
+  EXPECT_EQ(records(), live);
+
+  // The player's save is damaged, and the server's records are not.
+  _services->Folder.Online.Execute("UPDATE documents SET body = 'damaged' WHERE collection = 'things'");
+  Close();
+  backups.Restore(copy);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_EQ(records(), live);
+  Close();
+
+  // Killed after it moved the file aside, a restore leaves its own copy, with the records, and no online.db.
+  fs::rename(PathOf("online.db"), PathOf("online.db.new"));
+  backups.Restore(copy);
+  Reopen();
+  EXPECT_EQ(records(), live);
+  Close();
+
+  // Where the file holds none that can be read, the copy's are put back, and the file is kept as it was.
+  Write("online.db", "damaged");
+  backups.Restore(copy);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_THAT(records(), AllOf(Contains("OLD5"), Not(Contains("NEW1"))));
+  EXPECT_EQ(Contents("online.db.replaced-2"), "damaged");
 }
 
 // What would be reported is no part of the save.

@@ -335,7 +335,8 @@ TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietl
 TEST_F(ProgramsTest, ADamagedSaveIsToldInTheWindowAndItsBackupPutBack) {
   Write("play.scn",
         "set tutorial done\nuntil ready\nset money 2 777\nrestart\nuntil ready\n"
-        "reopen online.db 0\nuntil text \"The save is damaged, so the game left it as it is.\"\n"
+        "allow-error \"the file is empty\"\nreopen online.db 0\n"
+        "until text \"The save is damaged, so the game left it as it is.\"\n"
         "expect text \"Open the copy from 2026-03-02 09:00 UTC\"\ntap button_backup\nuntil ready\n"
         "expect money 2 == 777\n");
   ASSERT_EQ(Shell("hearth-scenario play.scn --data-dir data"), 0) << _output;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/application.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class StartRefusalTest : public Testing::RuntimeFixture {
  protected:
@@ -53,7 +55,8 @@ TEST_F(StartRefusalTest, ARunThatFindsItsSaveDamagedStopsThereAndShowsWhy) {
     const std::string shown = (directory / "online.db").string() + ": player_money has no level";
     EXPECT_EQ(game.Refusal()->what(), shown);
     EXPECT_THAT(ShownTexts(), AllOf(Contains("The save is damaged, so the game left it as it is."), Contains(shown)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("player_money has no level")));
+    // The log names the file where it is, as the window does.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The game cannot go on: " + shown)));
 
     // Frames go on, and the refusal stays until the player closes it.
     Scene::Run(5);
@@ -64,10 +67,15 @@ TEST_F(StartRefusalTest, ARunThatFindsItsSaveDamagedStopsThereAndShowsWhy) {
   fs::remove_all(folder);
 }
 
-// As on a full disk: the refusal stays, and tells why the copy chosen was not put back.
-TEST_F(StartRefusalTest, ABackupThatCannotBePutBackSaysWhy) {
+// As on a full disk: the refusal stays, and tells both why the save was refused and why the copy chosen was not put
+// back. game.log, which the closed folder leaves without a log, says how each restore went.
+TEST_F(StartRefusalTest, ABackupPutBackOrNotIsToldInTheWindowAndInTheLog) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / fmt::format("hearth-refusal-{}", getpid());
+  const auto log = [&] {
+    std::ifstream file(folder / "game.log");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
   {
     Platform::LocalServices services(folder);
     Platform::DataFolder& files = services.Folder;
@@ -82,13 +90,34 @@ TEST_F(StartRefusalTest, ABackupThatCannotBePutBackSaysWhy) {
   auto* screen = Scene::Find<Game::Scripts::ScreenStartRefusal>();
   ASSERT_TRUE(screen);
   EXPECT_THAT(ShownTexts(), Contains("Open the copy from 2026-03-02 09:00 UTC"));
-  screen->OnOpenBackup();
+  const std::string refused = "The game cannot start: " + (folder / "online.db").string() + ": the file is empty";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refused)));
+  EXPECT_THAT(log(), HasSubstr(refused));
+  for (int tries = 0; tries < 2; ++tries) {
+    Scene::Find<Game::Scripts::ScreenStartRefusal>()->OnOpenBackup();
+    game.AfterFrames();
+    Scene::Step();
+    EXPECT_THAT(ShownTexts(),
+                AllOf(Contains("The save is damaged, so the game left it as it is."),
+                      Contains(AllOf(StartsWith((folder / "online.db").string() + ": the file is empty. "),
+                                     HasSubstr("could not be put back")))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be put back")));
+  }
+  // Tried again, it tells each reason once.
+  const auto shown = ShownTexts();
+  const auto told =
+      std::ranges::find_if(shown, [](const std::string& text) { return text.find("put back") != std::string::npos; });
+  ASSERT_NE(told, shown.end());
+  EXPECT_EQ(told->find("put back"), told->rfind("put back")) << *told;
+  EXPECT_EQ(fs::file_size(folder / "online.db"), 0);
+  EXPECT_THAT(log(), HasSubstr("could not be put back"));
+
+  fs::remove_all(folder / "online.db.new");
+  Scene::Find<Game::Scripts::ScreenStartRefusal>()->OnOpenBackup();
   game.AfterFrames();
   Scene::Step();
-  EXPECT_THAT(ShownTexts(), AllOf(Contains("The save is damaged, so the game left it as it is."),
-                                  Contains(HasSubstr("could not be put back"))));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be put back")));
-  EXPECT_EQ(fs::file_size(folder / "online.db"), 0);
+  EXPECT_FALSE(game.Refusal());
+  EXPECT_THAT(log(), HasSubstr("The save was put back from the backup " + (folder / "backups").string()));
   game.Quit();
   fs::remove_all(folder);
 }

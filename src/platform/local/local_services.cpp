@@ -12,6 +12,7 @@
 #include "platform/local/local_reporting.h"
 #include "platform/local/local_sign_in.h"
 #include "platform/local/local_store.h"
+#include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
 
@@ -36,9 +37,11 @@ LocalServices::LocalServices(const std::filesystem::path& directory)
       Folder(directory),
       Documents(Folder),
       Journal(Folder.PathOf("analytics.jsonl")),
-      AppVersion(HEARTH_VERSION) {}
+      AppVersion(HEARTH_VERSION) {
+  SetRefusedFolder(directory);
+}
 
-LocalServices::~LocalServices() = default;
+LocalServices::~LocalServices() { SetRefusedFolder({}); }
 
 void LocalServices::Provide() {
   using Engine::Singleton;

@@ -15,9 +15,9 @@
 namespace Hearth::Platform {
 
 class LocalServices {
-  // First, so that a second game is refused before it touches a file.
-  GameLock _lock;
-  // game.log, open before the databases, so that it holds what the start finds damaged in them.
+ public:
+  // game.log in the folder, for as long as it lives; nothing in memory. Also held while a backup is put back, when the
+  // folder is closed.
   struct LogFile {
     explicit LogFile(const std::filesystem::path& directory);
     LogFile(const LogFile&) = delete;
@@ -25,7 +25,13 @@ class LocalServices {
     ~LogFile();
 
     const bool IsInFolder;
-  } _logFile;
+  };
+
+ private:
+  // First, so that a second game is refused before it touches a file.
+  GameLock _lock;
+  // Open before the databases, so that it holds what the start finds damaged in them.
+  LogFile _logFile;
 
  public:
   // With no directory everything is in memory. A folder that is damaged, too new or in use by another game is a

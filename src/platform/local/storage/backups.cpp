@@ -1,7 +1,10 @@
 #include "platform/local/storage/backups.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <ranges>
 #include <set>
@@ -66,17 +70,25 @@ std::optional<long long> HeldNumber(const fs::path& folder) {
   return ParseNumber(text);
 }
 
-// Into a copy not yet in place, whose folder is synced after it.
-void WriteNumber(const fs::path& path, long long number) {
-  const std::string text = fmt::format("{}\n", number);
-  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+// Held by the disk once it returns; its folder is synced after it.
+void WriteWhole(const fs::path& path, std::string_view text, int flags) {
+  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
   int error = handle < 0 ? errno : 0;
-  if (!error && FileCalls::Write(handle, text.data(), text.size(), path) != std::ssize(text))
-    error = errno ? errno : EIO;
+  for (std::size_t done = 0; !error && done < text.size();) {
+    const ssize_t written = FileCalls::Write(handle, text.data() + done, text.size() - done, path);
+    if (written <= 0) {
+      error = written < 0 && errno ? errno : EIO;
+    } else {
+      done += static_cast<std::size_t>(written);
+    }
+  }
   if (!error && FileCalls::Sync(handle, path) != 0) error = errno;
   if (handle >= 0 && FileCalls::Close(handle, path) != 0 && !error) error = errno;
   if (error) throw fs::filesystem_error("cannot write", path, std::error_code(error, std::generic_category()));
 }
+
+// Into a copy not yet in place.
+void WriteNumber(const fs::path& path, long long number) { WriteWhole(path, fmt::format("{}\n", number), O_EXCL); }
 
 // The copies put back since the last save pass that went well, a name a line. The game refused the save of each, or has
 // not yet loaded it: offered again, a copy that the disk damaged where no check of its pages looks, as in a guest id,
@@ -230,6 +242,134 @@ std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::str
   return copies;
 }
 
+// A copy let go of first takes a name that no listing takes for a copy, and only then are its files removed: a kill
+// among them would leave a numbered folder with part of a save, which cannot be put back.
+constexpr std::string_view GonePrefix = "gone-";
+
+bool IsGone(const std::string& name) { return name.starts_with(GonePrefix); }
+
+// Where it cannot be renamed, it is kept whole.
+void LetGo(const fs::path& copy) {
+  const fs::path gone = copy.parent_path() / fmt::format("{}{}", GonePrefix, copy.filename().string());
+  std::error_code ignored;
+  fs::remove_all(gone, ignored);
+  if (FileCalls::Rename(copy, gone) != 0) return;
+  // Else a power cut could bring back its name without the files removed after it.
+  if (FileCalls::SyncFolder(copy.parent_path()) != 0) return;
+  fs::remove_all(gone, ignored);
+}
+
+// The copies let go of that a kill left part of, and numbered folders that lack one of the save's files, as such a
+// kill left before copies were renamed first. Neither can be put back, and neither is listed: those of the player's,
+// by whichever file they hold, and those that hold neither file are let go of; another player's, or one whose file
+// cannot be read, is logged and left as it is.
+void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<std::string>& notes) {
+  std::error_code error;
+  std::vector<fs::path> partial;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const auto isThere = [&](const char* file) {
+      std::error_code unseen;
+      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
+    };
+    if (IsGone(name)) {
+      std::error_code ignored;
+      fs::remove_all(entry.path(), ignored);
+    } else if (ParseName(name) && !std::ranges::all_of(Files, isThere)) {
+      partial.push_back(entry.path());
+    }
+  }
+  for (const fs::path& copy : partial) {
+    const std::optional<Players> players = PlayersIn(copy);
+    const auto isThere = [&](const char* file) {
+      std::error_code unseen;
+      return fs::exists(fs::symlink_status(copy / file, unseen));
+    };
+    if (players ? IsSamePlayer(*players, save) : std::ranges::none_of(Files, isThere)) {
+      notes.push_back(fmt::format("The backup {} lacks part of the save, and is let go of", copy.string()));
+      LetGo(copy);
+    } else {
+      notes.push_back(fmt::format("The backup {} lacks part of {}, and is left as it is", copy.string(),
+                                  players ? "another player's save" : "a save that cannot be read"));
+    }
+  }
+}
+
+// The local server's own records in online.db, which are the server's and not the player's: the gift codes that an
+// operator added and who has claimed them, the accounts linked to a player, and every guest that the folder made. A
+// save put back from a copy keeps those of the file that it replaces, as a server keeps its own whichever save a device
+// puts back; they only ever grow, so the copy's are kept beside them.
+constexpr const char* ServerTables[] = {"gift_codes", "gift_claims", "provider_links", "guests"};
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) {
+    throw fs::filesystem_error("cannot open", path, std::error_code(errno ? errno : EIO, std::generic_category()));
+  }
+  std::string bytes(std::istreambuf_iterator<char>(stream), {});
+  if (stream.bad()) throw fs::filesystem_error("cannot read", path, std::error_code(EIO, std::generic_category()));
+  return bytes;
+}
+
+// Into the database `schema` of the connection, in memory, so that no file is opened beside the save. As a file that
+// keeps no journal, as a copy that is renamed into place must be: the game turns its journal on again as it opens it.
+void Deserialize(SQLite::Database& connection, const char* schema, std::string bytes) {
+  // The header's read and write versions, 2 for a file with a write-ahead journal.
+  if (bytes.size() >= 20) bytes[18] = bytes[19] = 1;
+  auto* image = static_cast<unsigned char*>(sqlite3_malloc64(std::max<std::size_t>(bytes.size(), 1)));
+  if (!image) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+  std::ranges::copy(bytes, image);
+  const int result = sqlite3_deserialize(connection.getHandle(), schema, image, bytes.size(), bytes.size(),
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (result != SQLITE_OK) throw SQLite::Exception(connection.getHandle(), result);
+}
+
+// The copy's online.db, with the server's records of the file that it replaces, which is only read. A table that that
+// file cannot give whole, as where its pages are damaged, keeps the copy's rows, and its own stay in the replaced file.
+std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
+  const std::string copied = ReadWhole(copy);
+  if (!IsPlainFile(replaced)) return copied;
+  try {
+    SQLite::Database merged(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_MEMORY);
+    Deserialize(merged, "main", copied);
+    merged.exec("ATTACH ':memory:' AS live");
+    try {
+      Deserialize(merged, "live", ReadWhole(replaced));
+    } catch (const std::exception& failure) {
+      Engine::Log::Warning("{} cannot be read, and the backup's server records are put back: {}", replaced.string(),
+                           failure.what());
+      return copied;
+    }
+    for (const char* table : ServerTables) {
+      try {
+        std::vector<std::string> columns;
+        SQLite::Statement names(merged,
+                                "SELECT name FROM pragma_table_info(?1, 'live') "
+                                "WHERE name IN (SELECT name FROM pragma_table_info(?1, 'main'))");
+        names.bind(1, table);
+        while (names.executeStep()) columns.push_back(names.getColumn(0).getString());
+        if (columns.empty()) continue;
+        const std::string list = fmt::format("{}", fmt::join(columns, ", "));
+        SQLite::Transaction transaction(merged);
+        merged.exec(fmt::format("INSERT OR REPLACE INTO main.{0}({1}) SELECT {1} FROM live.{0}", table, list));
+        transaction.commit();
+      } catch (const SQLite::Exception& failure) {
+        Engine::Log::Warning("The {} of {} cannot be read, and the backup's are put back: {}", table, replaced.string(),
+                             failure.what());
+      }
+    }
+    merged.exec("DETACH live");
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(merged.getHandle(), "main", &size, 0);
+    if (!image) throw SQLite::Exception("out of memory", SQLITE_NOMEM);
+    std::string bytes(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+    sqlite3_free(image);
+    return bytes;
+  } catch (const SQLite::Exception& failure) {
+    throw ServiceError(fmt::format("{}: {}", copy.string(), failure.what()));
+  }
+}
+
 }  // namespace
 
 std::vector<BackupCopy> Backups::Found() const {
@@ -336,7 +476,9 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
       throw ServiceError(fmt::format("the save is damaged, and is not copied: {}", *damage));
     }
     // Whose the save is, as the copy holds it whole: only the player's own copies are numbered and let go of.
-    before = OwnCopies(CopiesIn(_directory, notes), PlayersIn(draft).value_or(Players()), notes);
+    const Players players = PlayersIn(draft).value_or(Players());
+    LetGoOfPartCopies(folder, players, notes);
+    before = OwnCopies(CopiesIn(_directory, notes), players, notes);
     const long long number = before.empty() ? 1 : Renumbered(before) + 1;
     copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
     WriteNumber(draft / NumberFile, number);
@@ -347,7 +489,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   } catch (const std::exception& failure) {
     // What was copied would hold the space that a full disk lacks for the next save. A copy that may not last is
     // none either, and the older ones are kept in its stead.
-    fs::remove_all(isRenamed ? copy : draft, ignored);
+    if (isRenamed) {
+      LetGo(copy);
+    } else {
+      fs::remove_all(draft, ignored);
+    }
     std::lock_guard lock(_mutex);
     _failure = failure.what();
     std::ranges::move(notes, std::back_inserter(_notes));
@@ -357,7 +503,7 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     std::lock_guard lock(_mutex);
     std::ranges::move(notes, std::back_inserter(_notes));
   }
-  for (const BackupCopy& old : before | std::views::drop(Kept - 1)) fs::remove_all(old.Folder, ignored);
+  for (const BackupCopy& old : before | std::views::drop(Kept - 1)) LetGo(old.Folder);
 }
 
 // Both files are copied whole before anything is moved, and online.db takes its place last: a restore cut short
@@ -369,14 +515,21 @@ void Backups::Restore(const BackupCopy& copy) const {
         fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
   };
   try {
-    for (const char* file : Files) {
-      FileCalls::CopyFile(copy.Folder / file, draftOf(file));
-      chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
-    }
-  } catch (const fs::filesystem_error& failure) {
+    // A restore cut short after it moved online.db aside left its own copy, which holds the server's records, beside
+    // the replaced file; the file itself, wherever it is there, as a damaged one, is what the copy replaces.
+    std::error_code unseen;
+    const fs::path live = _directory / Files[0];
+    const bool isLost = !fs::exists(fs::symlink_status(live, unseen));
+    WriteWhole(draftOf(Files[0]), WithServerRecords(copy.Folder / Files[0], isLost ? draftOf(Files[0]) : live),
+               O_TRUNC);
+    FileCalls::CopyFile(copy.Folder / Files[1], draftOf(Files[1]));
+    for (const char* file : Files) chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
+  } catch (const std::exception& failure) {
     std::error_code ignored;
     for (const char* file : Files) fs::remove(draftOf(file), ignored);
-    throw failed(failure);
+    const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
+    throw ServiceError(fmt::format("The backup {} could not be put back: {}", copy.Folder.string(),
+                                   system ? system->code().message() : failure.what()));
   }
   try {
     for (const char* file : Files) {
