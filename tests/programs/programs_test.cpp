@@ -420,23 +420,30 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
       for try in $(seq 240); do [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break; sleep 0.5; done
       window=$(xdotool search --name 'Hearth Journal' | head -1)
     }
+    # The game lays the window out as its next frame runs, which on a busy machine can take seconds.
+    await() {
+      for try in $(seq 120); do
+        xdotool getwindowgeometry $window | grep -q "Geometry: $1" && sleep 0.5 && return
+        sleep 0.5
+      done
+    }
     stop() { kill -TERM $! && wait $! && echo "saved $1" && cat data/window.txt; }
     start 1
     xdotool windowmove $window 100 50 windowsize $window 1000 600
-    sleep 1
+    await 1000x600
     xdotool key --window $window F11
-    sleep 1
+    await 1920x1080
     stop fullscreen || exit
     start 2
     xdotool key --window $window alt+Return
-    sleep 1
+    await 1000x600
     stop "started fullscreen and left it" || exit
     start 3
     xdotool key --window $window F11
-    sleep 1
+    await 1920x1080
     echo fullscreen; xdotool getwindowgeometry $window
     xdotool key --window $window F11
-    sleep 1
+    await 1000x600
     stop "after going fullscreen and back" || exit
     start 4
     xdotool getwindowgeometry $window
