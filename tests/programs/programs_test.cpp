@@ -400,7 +400,8 @@ TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
     hearth-journal --data-dir data --size 640x360 & first=$!
     for try in $(seq 120); do [ -s data/game.log ] && break; sleep 0.5; done
     hearth-journal --data-dir data --size 640x360 & second=$!
-    sleep 4
+    for try in $(seq 120); do [ "$(xdotool search --name 'Hearth Journal' | wc -l)" = 2 ] && break; sleep 0.5; done
+    sleep 2
     kill -0 $second || exit 3
     [ "$(xdotool search --name 'Hearth Journal' | wc -l)" = 2 ] || exit 4
     kill -TERM $second; wait $second; echo "second: $?"
