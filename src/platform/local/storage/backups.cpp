@@ -363,6 +363,10 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
     merged.exec("ATTACH ':memory:' AS live");
     try {
       Deserialize(merged, "live", ReadWhole(replaced));
+      // As an empty file, or one that is no database: one line for it, not one for each table.
+      if (merged.execAndGet("SELECT count(*) FROM live.sqlite_schema").getInt() == 0) {
+        throw SQLite::Exception("it holds no tables", SQLITE_EMPTY);
+      }
     } catch (const std::exception& failure) {
       Engine::Log::Warning("{} cannot be read, and the backup's server records are put back: {}", replaced.string(),
                            failure.what());
