@@ -1,6 +1,7 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -925,6 +926,33 @@ TEST_F(Storage, ARestoreKeepsTheServersRecordsOfEachTableThatTheReplacedFileGive
   fs::remove_all(pristine);
 }
 
+// A kill leaves the last commits in the journal, beside a file that the next start refuses as it finds its pages
+// damaged: the server's records among them are kept too, and the file and its journal are left as they were.
+TEST_F(Storage, ARestoreKeepsTheServersRecordsThatAKillLeftInTheJournal) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  {
+    SQLite::Database save(PathOf("online.db").string(), SQLite::OPEN_READWRITE);
+    sqlite3_db_config(save.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    save.exec(
+        "PRAGMA wal_autocheckpoint = 0; INSERT INTO gift_codes VALUES('LAST', '[]', 1, 0, '');"
+        "INSERT INTO gift_claims VALUES('LAST', 'claimer')");
+  }
+  ASSERT_GT(fs::file_size(PathOf("online.db-wal")), 0u);
+  fs::remove(PathOf("online.db-shm"));
+  const std::string online = Contents("online.db"), journal = Contents("online.db-wal");
+  const Backups backups(Directory());
+  backups.Restore(backups.Newest().value());
+  EXPECT_TRUE(Contents("online.db.replaced-1") == online);
+  EXPECT_TRUE(Contents("online.db.replaced-1-wal") == journal);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_THAT(_services->Folder.Online.Select("SELECT code || player_id FROM gift_claims"),
+              ElementsAre(ElementsAre("LASTclaimer")));
+}
+
 // A restore cut short in the carry-over of the server's records, by a full disk or by a kill after device.db is in
 // place, puts the copy back whole or not at all; the copy is offered again, and put back it keeps those records.
 TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRecords) {
@@ -960,7 +988,8 @@ TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRe
   backups.Restore(copy);
   Reopen();
   EXPECT_EQ(Saved("a"), 1);
-  EXPECT_EQ(_services->Folder.Online.Select("SELECT code || player_id FROM gift_claims").at(0).at(0), "CODEclaimer");
+  EXPECT_THAT(_services->Folder.Online.Select("SELECT code || player_id FROM gift_claims"),
+              ElementsAre(ElementsAre("CODEclaimer")));
   Close();
   EXPECT_TRUE(Contents("online.db.replaced-1") == online);
 }

@@ -352,6 +352,47 @@ void Deserialize(SQLite::Database& connection, const char* schema, std::string b
   if (result != SQLITE_OK) throw SQLite::Exception(connection.getHandle(), result);
 }
 
+// The file that a copy replaces, with the commits that a kill left in its journal, as beside a file refused at the
+// start. SQLite reads a journal only as it moves it into its file, so both are read from a copy of them apart from the
+// data folder, which is left as it was. Where no such copy can be made or read, the file alone.
+std::string WithJournal(const fs::path& replaced, std::string bytes) {
+  const fs::path journal = replaced.string() + "-wal";
+  std::error_code error;
+  if (!IsPlainFile(journal) || fs::file_size(journal, error) == 0 || error) return bytes;
+  std::string pattern = fs::temp_directory_path(error) / "hearth-restore-XXXXXX";
+  if (error || !mkdtemp(pattern.data())) {
+    Engine::Log::Warning("The journal beside {} cannot be read, and is left out: no folder for it", replaced.string());
+    return bytes;
+  }
+  const fs::path apart = pattern;
+  try {
+    const fs::path file = apart / "replaced.db";
+    const std::string commits = ReadWhole(journal);
+    const std::pair<fs::path, const std::string*> parts[] = {{file, &bytes}, {file.string() + "-wal", &commits}};
+    for (const auto& [path, text] : parts) {
+      std::ofstream stream(path, std::ios::binary);
+      stream << *text;
+      stream.close();
+      if (!stream) throw fs::filesystem_error("cannot write", path, std::error_code(EIO, std::generic_category()));
+    }
+    std::string joined;
+    {
+      SQLite::Database read(file.string(), SQLite::OPEN_READWRITE);
+      sqlite3_int64 size = 0;
+      unsigned char* image = sqlite3_serialize(read.getHandle(), "main", &size, 0);
+      if (!image) throw SQLite::Exception(read.getHandle(), sqlite3_errcode(read.getHandle()));
+      joined.assign(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+      sqlite3_free(image);
+    }
+    bytes = std::move(joined);
+  } catch (const std::exception& failure) {
+    Engine::Log::Warning("The journal beside {} cannot be read, and is left out: {}", replaced.string(),
+                         failure.what());
+  }
+  fs::remove_all(apart, error);
+  return bytes;
+}
+
 // The copy's online.db, with the server's records of the file that it replaces, which is only read. A table that that
 // file cannot give whole, as where its pages are damaged, keeps the copy's rows, and its own stay in the replaced file.
 std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
@@ -362,7 +403,7 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
     Deserialize(merged, "main", copied);
     merged.exec("ATTACH ':memory:' AS live");
     try {
-      Deserialize(merged, "live", ReadWhole(replaced));
+      Deserialize(merged, "live", WithJournal(replaced, ReadWhole(replaced)));
       // As an empty file, or one that is no database: one line for it, not one for each table.
       if (merged.execAndGet("SELECT count(*) FROM live.sqlite_schema").getInt() == 0) {
         throw SQLite::Exception("it holds no tables", SQLITE_EMPTY);
