@@ -27,11 +27,15 @@ TEST(BuildJobs, AreReadFromTheBuildToolsCommandLineAndMakesFlags) {
       // Any number.
       {{"make", "-j"}, std::nullopt},
       {{"ninja", "-j0"}, std::nullopt},
+      {{"ninja", "-j", "0", "content"}, std::nullopt},
+      {{"ninja", "-j", "99999999999999999999"}, std::nullopt},
       {{"make", "-j", "all"}, std::nullopt},
       // Not a count of jobs.
       {{"ninja", "-jx"}, std::nullopt},
       {{"make", "--jobserver-auth=3,4"}, std::nullopt},
       {{"ninja", "--", "-j3"}, std::nullopt},
+      // A limit of the load, not of the jobs.
+      {{"make", "-l4", "-j", "2", "-l", "4"}, 2},
   };
   for (const auto& [command, jobs] : commands) {
     EXPECT_EQ(JobsOfCommand(command), jobs) << testing::PrintToString(command);
@@ -67,11 +71,18 @@ TEST(BuildJobs, FollowTheNinjaThatRunsThePackerThroughAShell) {
                               R"(bash -c 'exec -a ninja bash -c "sh -c \"\$0\"; :" "$@"' - {} {})",
                               environment, self, arguments));
   };
-  EXPECT_EQ(under("-j 3 content"), "3\n");
-  EXPECT_EQ(under("-C build/dev -j2"), "2\n");
-  EXPECT_EQ(under("content"), fmt::format("{}\n", cores));
-  EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4"), "4\n");
-  EXPECT_EQ(under("-j 3", "MAKEFLAGS=-j5"), "5\n");
+  const auto told = [&](std::size_t jobs) { return fmt::format("{}\n", std::min(jobs, cores)); };
+  EXPECT_EQ(under("-j 3 content"), told(3));
+  EXPECT_EQ(under("-C build/dev -j2"), told(2));
+  EXPECT_EQ(under("content"), told(cores));
+  EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4"), told(4));
+  EXPECT_EQ(under("-j 3", "MAKEFLAGS=-j5"), told(5));
+  // A build whose compiles run elsewhere names jobs by the hundred; the packer runs here, one picture a thread.
+  EXPECT_EQ(under("-j 100000"), told(cores));
+  EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4000000000"), told(cores));
+  // Odd shapes, which name no count, pass on to the next that tells.
+  EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL= MAKEFLAGS='-j -l4'"), told(3));
+  EXPECT_EQ(under("-j 0", "MAKEFLAGS=--jobs="), told(cores));
   // Without a build tool above it, every core.
   EXPECT_EQ(Output(fmt::format("env -u CMAKE_BUILD_PARALLEL_LEVEL -u MAKEFLAGS HEARTH_TELL_BUILD_JOBS=1 {}", self)),
             fmt::format("{}\n", cores));

@@ -1,14 +1,20 @@
 // What a damaged or lost file in the data folder does to a save.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "engine/core/content.h"
@@ -31,6 +37,27 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+// A file that even its owner cannot remove, or no longer so: immutable where the system lets the test make it so, as
+// for root, or in a folder that may not be written. Whether it is so.
+bool Unremovable(const fs::path& file, bool isSo) {
+  if (const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC); handle >= 0) {
+    int flags = 0;
+    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = isSo ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(handle, FS_IOC_SETFLAGS, &flags);
+    }
+    close(handle);
+  }
+  chmod(file.parent_path().c_str(), isSo ? S_IRUSR | S_IXUSR : S_IRWXU);
+  if (!isSo) return false;
+  // Tried on a rename, which the system refuses as it refuses the file's removal.
+  std::error_code error;
+  const fs::path moved = file.string() + ".moved";
+  fs::rename(file, moved, error);
+  if (!error) fs::rename(moved, file);
+  return error.operator bool();
+}
 
 class Storage : public Testing::ServicesFixture {
  protected:
@@ -542,6 +569,12 @@ TEST_F(Storage, ACopyLetGoOfHalfWayIsNoCopyAndGoesWithTheNextPass) {
   place("10-5", made[2].Folder, {"online.db", "number"});
   place("11-5", made[2].Folder, {"number"});
   const fs::path others = place("12-5", otherCopy, {"device.db"});
+  // Not the game's to let go of: a folder that the player named so, and one of another player's game.
+  const fs::path named = place("gone-fishing", made[2].Folder, {"online.db", "device.db", "number"});
+  const fs::path othersGone = place("gone-13-5", otherCopy, {"online.db", "device.db"});
+  // The player's own, which the disk will not let go of.
+  const fs::path stuck = place("gone-14-5", made[2].Folder, {"device.db"});
+  const bool isStuck = Unremovable(stuck / "device.db", true);
   EXPECT_EQ(backups.List().size(), made.size());
   EXPECT_EQ(backups.Newest().value().Folder, made[0].Folder);
 
@@ -563,7 +596,10 @@ TEST_F(Storage, ACopyLetGoOfHalfWayIsNoCopyAndGoesWithTheNextPass) {
   };
   const std::string newest = fmt::format("{}-{}", made[0].Number + 1, (StartTime + 1h).time_since_epoch().count());
   const std::string kept[] = {made[0].Folder.filename().string(), made[1].Folder.filename().string()};
-  std::vector<std::string> expected = {"12-5", kept[0], kept[1], newest, "gone-" + made[2].Folder.filename().string()};
+  std::vector<std::string> expected = {
+      "12-5",         kept[0],     kept[1],     newest,
+      "gone-fishing", "gone-13-5", "gone-14-5", "gone-" + made[2].Folder.filename().string()};
+  if (!isStuck) std::erase(expected, "gone-14-5");
   std::ranges::sort(expected);
   EXPECT_EQ(names(), expected);
   EXPECT_EQ(backups.List().size(), static_cast<std::size_t>(Backups::Kept));
@@ -571,10 +607,18 @@ TEST_F(Storage, ACopyLetGoOfHalfWayIsNoCopyAndGoesWithTheNextPass) {
 
   backups.AfterPass(folder.Online, folder.OnDevice, StartTime + 2h);
   backups.Wait();
-  EXPECT_THAT(names(), Not(Contains(HasSubstr("gone-"))));
-  EXPECT_EQ(names().size(), static_cast<std::size_t>(Backups::Kept) + 1);
+  EXPECT_THAT(names(), Not(Contains("gone-" + made[2].Folder.filename().string())));
+  EXPECT_EQ(names().size(), static_cast<std::size_t>(Backups::Kept) + 3 + isStuck);
+  EXPECT_TRUE(fs::exists(named / "online.db") && fs::exists(othersGone / "online.db"));
+  EXPECT_EQ(backups.List().size(), static_cast<std::size_t>(Backups::Kept));
   // Told at the pass after it, as the copy's other notes are.
-  EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(others.string()), HasSubstr("left as it is"))));
+  for (const fs::path& left : {others, othersGone}) {
+    EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(left.string()), HasSubstr("left as it is"))));
+  }
+  if (isStuck) {
+    EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(stuck.string()), HasSubstr("cannot be removed"))));
+    Unremovable(stuck / "device.db", false);
+  }
 }
 
 // Where the save itself cannot say whose it is, the copies are offered only where they are all one player's.
@@ -778,6 +822,177 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   EXPECT_EQ(Contents("online.db.replaced-2"), "damaged");
 }
 
+// The server's records of the file replaced, table by table, whatever became of them: a table that the file lacks, as
+// one of an older shape, or whose pages are damaged, is the copy's and named in the log; one that the copy lacks is
+// the file's all the same. Where both hold a row, as a gift code of other uses or a guest, the file's is kept.
+TEST_F(Storage, ARestoreKeepsTheServersRecordsOfEachTableThatTheReplacedFileGivesWhole) {
+  using Records = std::map<std::string, std::vector<std::string>>;
+  const std::pair<const char*, const char*> tables[] = {{"gift_codes", "code || uses"},
+                                                        {"gift_claims", "code || player_id"},
+                                                        {"provider_links", "account || player_id"},
+                                                        {"guests", "player_id || made_time"}};
+  const auto recordsOf = [&](const fs::path& file) {
+    Records found;
+    SQLite::Database save(file.string(), SQLite::OPEN_READONLY);
+    for (const auto& [table, row] : tables) {
+      if (!save.tableExists(table)) continue;
+      SQLite::Statement query(save, fmt::format("SELECT {} FROM {} ORDER BY 1", row, table));
+      while (query.executeStep()) found[table].push_back(query.getColumn(0).getString());
+    }
+    return found;
+  };
+  const auto change = [&](const fs::path& file, const std::string& sql) {
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql);
+  };
+  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
+  _services->Folder.Online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  _services->Folder.Online.Execute("UPDATE gift_codes SET uses = 7 WHERE code = 'OLD'");
+  _services->Folder.Online.Execute("UPDATE guests SET made_time = 9 WHERE player_id = 'old-guest'");
+  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('NEW', '[]', 1, 0, '')");
+  _services->Folder.Online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
+  _services->Folder.Online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
+  _services->Folder.Online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+  Close();
+  const BackupCopy copy = Backups(Directory()).Newest().value();
+  const Records live = recordsOf(PathOf("online.db")), copied = recordsOf(copy.Folder / "online.db");
+  ASSERT_THAT(live.at("guests"), AllOf(Contains("old-guest9"), Contains("new-guest2")));
+  ASSERT_THAT(copied.at("gift_codes"), ElementsAre("OLD5"));
+  const fs::path pristine = Directory().string() + ".pristine";
+  fs::copy(Directory(), pristine, fs::copy_options::recursive);
+
+  // Every page of a table and of its index, so that no query finds its rows.
+  const auto damage = [&](const fs::path& file, const char* table) {
+    std::vector<int> pages;
+    {
+      SQLite::Database save(file.string(), SQLite::OPEN_READONLY);
+      SQLite::Statement query(save, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = ?");
+      query.bind(1, table);
+      while (query.executeStep()) pages.push_back(query.getColumn(0).getInt());
+    }
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (const int page : pages) {
+      bytes.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+      bytes << std::string(4096, '\xff');
+    }
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    // Those whose rows are the copy's; the others are the replaced file's.
+    std::set<std::string> copys;
+    const char* logged;
+  } cases[] = {
+      {"a copy of an older shape, without guests",
+       [&] { change(copy.Folder / "online.db", "DROP TABLE guests; PRAGMA user_version = 1"); },
+       {},
+       nullptr},
+      {"a replaced file of an older shape, without guests",
+       [&] { change(PathOf("online.db"), "DROP TABLE guests; PRAGMA user_version = 1"); },
+       {"guests"},
+       "guests"},
+      {"an empty replaced file",
+       [&] { fs::resize_file(PathOf("online.db"), 0); },
+       {"gift_codes", "gift_claims", "provider_links", "guests"},
+       "cannot be read"},
+      {"damaged pages of gift_claims",
+       [&] { damage(PathOf("online.db"), "gift_claims"); },
+       {"gift_claims"},
+       "gift_claims"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::remove_all(Directory());
+    fs::copy(pristine, Directory(), fs::copy_options::recursive);
+    test.change();
+    LogCapture log;
+    Backups(Directory()).Restore(copy);
+    Reopen();
+    EXPECT_EQ(Saved("a"), 1);
+    Close();
+    const Records restored = recordsOf(PathOf("online.db"));
+    for (const auto& [table, row] : tables) {
+      const Records& source = test.copys.contains(table) ? copied : live;
+      EXPECT_EQ(restored.contains(table) ? restored.at(table) : std::vector<std::string>(),
+                source.contains(table) ? source.at(table) : std::vector<std::string>())
+          << table;
+    }
+    if (test.logged) {
+      EXPECT_THAT(log.Lines, Contains(AllOf(HasSubstr(test.logged), HasSubstr(PathOf("online.db").string()))));
+    }
+  }
+  fs::remove_all(pristine);
+}
+
+// A kill leaves the last commits in the journal, beside a file that the next start refuses as it finds its pages
+// damaged: the server's records among them are kept too, and the file and its journal are left as they were.
+TEST_F(Storage, ARestoreKeepsTheServersRecordsThatAKillLeftInTheJournal) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  {
+    SQLite::Database save(PathOf("online.db").string(), SQLite::OPEN_READWRITE);
+    sqlite3_db_config(save.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    save.exec(
+        "PRAGMA wal_autocheckpoint = 0; INSERT INTO gift_codes VALUES('LAST', '[]', 1, 0, '');"
+        "INSERT INTO gift_claims VALUES('LAST', 'claimer')");
+  }
+  ASSERT_GT(fs::file_size(PathOf("online.db-wal")), 0u);
+  fs::remove(PathOf("online.db-shm"));
+  const std::string online = Contents("online.db"), journal = Contents("online.db-wal");
+  const Backups backups(Directory());
+  backups.Restore(backups.Newest().value());
+  EXPECT_TRUE(Contents("online.db.replaced-1") == online);
+  EXPECT_TRUE(Contents("online.db.replaced-1-wal") == journal);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_THAT(_services->Folder.Online.Select("SELECT code || player_id FROM gift_claims"),
+              ElementsAre(ElementsAre("LASTclaimer")));
+}
+
+// A restore cut short in the carry-over of the server's records, by a full disk or by a kill after device.db is in
+// place, puts the copy back whole or not at all; the copy is offered again, and put back it keeps those records.
+TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRecords) {
+  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('CODE', '[]', 5, 0, '')");
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  _services->Folder.Online.Execute("INSERT INTO gift_claims VALUES('CODE', 'claimer')");
+  Close();
+  SQLite::Database(PathOf("online.db").string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE documents SET body = 'damaged' WHERE collection = 'things'");
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  const std::string online = Contents("online.db"), device = Contents("device.db");
+  const auto failing = [](FileCalls::Call failed, const char* file, int error) {
+    FileCalls::SetFault([=](FileCalls::Call call, const fs::path& path) {
+      return call == failed && path.filename() == file ? error : 0;
+    });
+  };
+  failing(FileCalls::Call::Write, "online.db.new", ENOSPC);
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  EXPECT_TRUE(Contents("online.db") == online);
+  EXPECT_TRUE(Contents("device.db") == device);
+  EXPECT_FALSE(fs::exists(PathOf("online.db.new")));
+  EXPECT_EQ(backups.Newest().value().Folder, copy.Folder);
+
+  failing(FileCalls::Call::Rename, "online.db", EIO);
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  FileCalls::SetFault({});
+  EXPECT_FALSE(fs::exists(PathOf("online.db")));
+  EXPECT_THAT(Refusal(), HasSubstr("the save is missing"));
+  EXPECT_EQ(backups.Newest().value().Folder, copy.Folder);
+  backups.Restore(copy);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_THAT(_services->Folder.Online.Select("SELECT code || player_id FROM gift_claims"),
+              ElementsAre(ElementsAre("CODEclaimer")));
+  Close();
+  EXPECT_TRUE(Contents("online.db.replaced-1") == online);
+}
 // What would be reported is no part of the save.
 TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
   Close();

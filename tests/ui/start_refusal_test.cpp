@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/application.h"
 #include "engine/scene/scene.h"
@@ -120,6 +125,63 @@ TEST_F(StartRefusalTest, ABackupPutBackOrNotIsToldInTheWindowAndInTheLog) {
   EXPECT_THAT(log(), HasSubstr("The save was put back from the backup " + (folder / "backups").string()));
   game.Quit();
   fs::remove_all(folder);
+}
+
+// The log is no part of the save: a game.log that cannot be opened, or written to, puts no copy out of reach.
+TEST_F(StartRefusalTest, ABackupIsPutBackWhereGameLogCannotBeWritten) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("hearth-unlogged-{}", getpid());
+  const auto immutable = [](const fs::path& file, bool isSo) {
+    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (handle >= 0 && ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = isSo ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(handle, FS_IOC_SETFLAGS, &flags);
+    }
+    if (handle >= 0) close(handle);
+    // Where the system keeps the flag from the test, a mode does the same for any user but root.
+    chmod(file.c_str(), isSo ? S_IRUSR : S_IRUSR | S_IWUSR);
+  };
+  const std::pair<const char*, std::function<void()>> logs[] = {
+      {"a folder",
+       [&] {
+         fs::remove(folder / "game.log");
+         fs::create_directory(folder / "game.log");
+       }},
+      {"a file that may not be written", [&] { immutable(folder / "game.log", true); }},
+  };
+  for (const auto& [name, spoil] : logs) {
+    SCOPED_TRACE(name);
+    {
+      Platform::LocalServices services(folder);
+      Platform::DataFolder& files = services.Folder;
+      files.Copies.AfterPass(files.Online, files.OnDevice, StartTime);
+    }
+    fs::resize_file(folder / "online.db", 0);
+    fs::remove(folder / "game.log");
+    std::ofstream(folder / "game.log") << "before\n";
+    spoil();
+    if (const int handle = open((folder / "game.log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); handle >= 0) {
+      // Neither the flag nor the mode keeps this user from it.
+      close(handle);
+      fs::remove_all(folder);
+      continue;
+    }
+    Application game({.DataDirectory = folder, .Language = "en"});
+    game.Start();
+    Scene::Step();
+    ASSERT_TRUE(Scene::Find<Game::Scripts::ScreenStartRefusal>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the file is empty")));
+    Scene::Find<Game::Scripts::ScreenStartRefusal>()->OnOpenBackup();
+    game.AfterFrames();
+    Scene::Step();
+    EXPECT_FALSE(game.Refusal());
+    EXPECT_TRUE(fs::exists(folder / "online.db.replaced-1"));
+    game.Quit();
+    if (fs::is_regular_file(folder / "game.log")) EXPECT_EQ(fs::file_size(folder / "game.log"), 7u);
+    immutable(folder / "game.log", false);
+    fs::remove_all(folder);
+  }
 }
 
 }  // namespace

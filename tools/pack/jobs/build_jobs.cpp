@@ -78,21 +78,25 @@ std::optional<std::size_t> JobsOfMakeFlags(std::string_view flags) {
 }
 
 std::size_t BuildJobs(std::size_t fallback) {
+  // The packer works alone, each thread on a whole picture in memory: a -j beyond the cores, as for a build whose
+  // compiles run elsewhere, would only hold more pictures at once, and more threads than the system gives.
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const auto fitted = [&](std::size_t jobs) { return std::min(jobs, cores); };
   if (const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL")) {
-    if (const auto jobs = Count(level)) return *jobs;
+    if (const auto jobs = Count(level)) return fitted(*jobs);
   }
   if (const char* flags = std::getenv("MAKEFLAGS")) {
-    if (const auto jobs = JobsOfMakeFlags(flags)) return *jobs;
+    if (const auto jobs = JobsOfMakeFlags(flags)) return fitted(*jobs);
   }
   // Only so far up: the build tool is the packer's parent or close above it, through a shell.
   pid_t process = getppid();
   for (int level = 0; level < 8 && process > 1; ++level, process = ParentOf(process)) {
     const std::vector<std::string> command = CommandOf(process);
     if (command.empty() || !IsBuildTool(command.front())) continue;
-    if (const auto jobs = JobsOfCommand(command)) return *jobs;
+    if (const auto jobs = JobsOfCommand(command)) return fitted(*jobs);
     break;
   }
-  return fallback > 0 ? fallback : std::max(1u, std::thread::hardware_concurrency());
+  return fallback > 0 ? fitted(fallback) : cores;
 }
 
 }  // namespace Hearth::Pack

@@ -18,7 +18,7 @@ std::optional<std::size_t> JobsOfCommand(const std::vector<std::string>& argumen
 std::optional<std::size_t> JobsOfMakeFlags(std::string_view flags);
 
 // CMAKE_BUILD_PARALLEL_LEVEL, then MAKEFLAGS, then the -j of the nearest ninja or make among the processes that started
-// this one; where none tells, `fallback` where it is not 0, and every core where it is.
+// this one; where none tells, `fallback` where it is not 0, and every core where it is. Never more than the cores.
 std::size_t BuildJobs(std::size_t fallback);
 
 }  // namespace Hearth::Pack

@@ -246,26 +246,39 @@ std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::str
 // among them would leave a numbered folder with part of a save, which cannot be put back.
 constexpr std::string_view GonePrefix = "gone-";
 
-bool IsGone(const std::string& name) { return name.starts_with(GonePrefix); }
+// Only the names that the game gives: a folder that the player named so is no copy that it let go of.
+bool IsGone(const std::string& name) {
+  return name.starts_with(GonePrefix) && ParseName(name.substr(GonePrefix.size()));
+}
+
+// Where it cannot be removed, the line says why.
+void RemoveGone(const fs::path& gone, std::vector<std::string>* notes) {
+  std::error_code error;
+  fs::remove_all(gone, error);
+  if (error && notes) {
+    notes->push_back(fmt::format("The backup {} that was let go of cannot be removed, and is left: {}", gone.string(),
+                                 error.message()));
+  }
+}
 
 // Where it cannot be renamed, it is kept whole.
-void LetGo(const fs::path& copy) {
+void LetGo(const fs::path& copy, std::vector<std::string>* notes = nullptr) {
   const fs::path gone = copy.parent_path() / fmt::format("{}{}", GonePrefix, copy.filename().string());
   std::error_code ignored;
   fs::remove_all(gone, ignored);
   if (FileCalls::Rename(copy, gone) != 0) return;
   // Else a power cut could bring back its name without the files removed after it.
   if (FileCalls::SyncFolder(copy.parent_path()) != 0) return;
-  fs::remove_all(gone, ignored);
+  RemoveGone(gone, notes);
 }
 
 // The copies let go of that a kill left part of, and numbered folders that lack one of the save's files, as such a
 // kill left before copies were renamed first. Neither can be put back, and neither is listed: those of the player's,
 // by whichever file they hold, and those that hold neither file are let go of; another player's, or one whose file
-// cannot be read, is logged and left as it is.
+// cannot be read, is logged and left as it is, as another game that shares the folder may still let go of it.
 void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<std::string>& notes) {
   std::error_code error;
-  std::vector<fs::path> partial;
+  std::vector<fs::path> partial, gone;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
     const auto isThere = [&](const char* file) {
@@ -273,24 +286,39 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
       return fs::exists(fs::symlink_status(entry.path() / file, unseen));
     };
     if (IsGone(name)) {
-      std::error_code ignored;
-      fs::remove_all(entry.path(), ignored);
+      gone.push_back(entry.path());
     } else if (ParseName(name) && !std::ranges::all_of(Files, isThere)) {
       partial.push_back(entry.path());
     }
   }
-  for (const fs::path& copy : partial) {
-    const std::optional<Players> players = PlayersIn(copy);
+  const auto isOwn = [&](const fs::path& copy, std::optional<Players>& players) {
+    players = PlayersIn(copy);
     const auto isThere = [&](const char* file) {
       std::error_code unseen;
       return fs::exists(fs::symlink_status(copy / file, unseen));
     };
-    if (players ? IsSamePlayer(*players, save) : std::ranges::none_of(Files, isThere)) {
-      notes.push_back(fmt::format("The backup {} lacks part of the save, and is let go of", copy.string()));
-      LetGo(copy);
+    return players ? IsSamePlayer(*players, save) : std::ranges::none_of(Files, isThere);
+  };
+  const auto whose = [](const std::optional<Players>& players) {
+    return players ? "another player's save" : "a save that cannot be read";
+  };
+  for (const fs::path& copy : gone) {
+    std::optional<Players> players;
+    if (isOwn(copy, players)) {
+      RemoveGone(copy, &notes);
     } else {
-      notes.push_back(fmt::format("The backup {} lacks part of {}, and is left as it is", copy.string(),
-                                  players ? "another player's save" : "a save that cannot be read"));
+      notes.push_back(
+          fmt::format("The backup {} was let go of, holds {}, and is left as it is", copy.string(), whose(players)));
+    }
+  }
+  for (const fs::path& copy : partial) {
+    std::optional<Players> players;
+    if (isOwn(copy, players)) {
+      notes.push_back(fmt::format("The backup {} lacks part of the save, and is let go of", copy.string()));
+      LetGo(copy, &notes);
+    } else {
+      notes.push_back(
+          fmt::format("The backup {} lacks part of {}, and is left as it is", copy.string(), whose(players)));
     }
   }
 }
@@ -324,6 +352,47 @@ void Deserialize(SQLite::Database& connection, const char* schema, std::string b
   if (result != SQLITE_OK) throw SQLite::Exception(connection.getHandle(), result);
 }
 
+// The file that a copy replaces, with the commits that a kill left in its journal, as beside a file refused at the
+// start. SQLite reads a journal only as it moves it into its file, so both are read from a copy of them apart from the
+// data folder, which is left as it was. Where no such copy can be made or read, the file alone.
+std::string WithJournal(const fs::path& replaced, std::string bytes) {
+  const fs::path journal = replaced.string() + "-wal";
+  std::error_code error;
+  if (!IsPlainFile(journal) || fs::file_size(journal, error) == 0 || error) return bytes;
+  std::string pattern = fs::temp_directory_path(error) / "hearth-restore-XXXXXX";
+  if (error || !mkdtemp(pattern.data())) {
+    Engine::Log::Warning("The journal beside {} cannot be read, and is left out: no folder for it", replaced.string());
+    return bytes;
+  }
+  const fs::path apart = pattern;
+  try {
+    const fs::path file = apart / "replaced.db";
+    const std::string commits = ReadWhole(journal);
+    const std::pair<fs::path, const std::string*> parts[] = {{file, &bytes}, {file.string() + "-wal", &commits}};
+    for (const auto& [path, text] : parts) {
+      std::ofstream stream(path, std::ios::binary);
+      stream << *text;
+      stream.close();
+      if (!stream) throw fs::filesystem_error("cannot write", path, std::error_code(EIO, std::generic_category()));
+    }
+    std::string joined;
+    {
+      SQLite::Database read(file.string(), SQLite::OPEN_READWRITE);
+      sqlite3_int64 size = 0;
+      unsigned char* image = sqlite3_serialize(read.getHandle(), "main", &size, 0);
+      if (!image) throw SQLite::Exception(read.getHandle(), sqlite3_errcode(read.getHandle()));
+      joined.assign(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+      sqlite3_free(image);
+    }
+    bytes = std::move(joined);
+  } catch (const std::exception& failure) {
+    Engine::Log::Warning("The journal beside {} cannot be read, and is left out: {}", replaced.string(),
+                         failure.what());
+  }
+  fs::remove_all(apart, error);
+  return bytes;
+}
+
 // The copy's online.db, with the server's records of the file that it replaces, which is only read. A table that that
 // file cannot give whole, as where its pages are damaged, keeps the copy's rows, and its own stay in the replaced file.
 std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
@@ -334,7 +403,11 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
     Deserialize(merged, "main", copied);
     merged.exec("ATTACH ':memory:' AS live");
     try {
-      Deserialize(merged, "live", ReadWhole(replaced));
+      Deserialize(merged, "live", WithJournal(replaced, ReadWhole(replaced)));
+      // As an empty file, or one that is no database: one line for it, not one for each table.
+      if (merged.execAndGet("SELECT count(*) FROM live.sqlite_schema").getInt() == 0) {
+        throw SQLite::Exception("it holds no tables", SQLITE_EMPTY);
+      }
     } catch (const std::exception& failure) {
       Engine::Log::Warning("{} cannot be read, and the backup's server records are put back: {}", replaced.string(),
                            failure.what());
@@ -342,6 +415,17 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
     }
     for (const char* table : ServerTables) {
       try {
+        // A file of an older shape may lack a table on either side. The copy's, put back, gains it as the file that it
+        // replaces holds it, and the game's upgrade of the copy leaves it as it is.
+        SQLite::Statement made(merged, "SELECT sql FROM live.sqlite_schema WHERE type = 'table' AND name = ?1");
+        made.bind(1, table);
+        if (!made.executeStep()) {
+          Engine::Log::Warning("{} holds no {}, and the backup's are put back", replaced.string(), table);
+          continue;
+        }
+        const std::string creation = made.getColumn(0).getString();
+        made.reset();
+        if (!merged.tableExists(table)) merged.exec(creation);
         std::vector<std::string> columns;
         SQLite::Statement names(merged,
                                 "SELECT name FROM pragma_table_info(?1, 'live') "
@@ -503,7 +587,10 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     std::lock_guard lock(_mutex);
     std::ranges::move(notes, std::back_inserter(_notes));
   }
-  for (const BackupCopy& old : before | std::views::drop(Kept - 1)) LetGo(old.Folder);
+  std::vector<std::string> removals;
+  for (const BackupCopy& old : before | std::views::drop(Kept - 1)) LetGo(old.Folder, &removals);
+  std::lock_guard lock(_mutex);
+  std::ranges::move(removals, std::back_inserter(_notes));
 }
 
 // Both files are copied whole before anything is moved, and online.db takes its place last: a restore cut short

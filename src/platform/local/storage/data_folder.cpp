@@ -33,9 +33,10 @@ constexpr auto OnlineTables = R"(
   CREATE TABLE gift_claims(code TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY(code, player_id));
 )";
 
-// Every guest id that this folder has made, so that a lost device.db does not take the way to the save with it.
+// Every guest id that this folder has made, so that a lost device.db does not take the way to the save with it. A copy
+// of an older shape that was put back holds it already, as the file that it replaced held it.
 constexpr auto GuestTable = R"(
-  CREATE TABLE guests(player_id TEXT PRIMARY KEY, made_time INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS guests(player_id TEXT PRIMARY KEY, made_time INTEGER NOT NULL);
 )";
 
 constexpr auto DeviceTables = R"(
