@@ -79,6 +79,17 @@ class Storage : public Testing::ServicesFixture {
     if (!document.Exists) return std::nullopt;
     return document.Data.At("n").AsInteger();
   }
+
+  // A guest's save in the file itself, where a save that is not open is read, with no copy of it yet.
+  DataFolder& SavedWithoutCopies() {
+    DataFolder& folder = _services->Folder;
+    Guest();
+    Save("a", 1);
+    folder.Online.WaitForCheckpoint();
+    folder.Copies.Wait();
+    fs::remove_all(PathOf("backups"));
+    return folder;
+  }
 };
 
 TEST_F(Storage, AnEmptySaveIsRefusedUntouchedAndNotTakenForANewOne) {
@@ -430,13 +441,7 @@ TEST_F(Storage, BackupsKeepTheNewestFewInTheOrderMadeWhateverTheClockSays) {
 // older folder and numbered as the newest, was offered in place of the newest, and let the player's own be deleted.
 TEST_F(Storage, BackupsAreThePlayersOwnAndWhatIsNotIsLeftAlone) {
   namespace fs = std::filesystem;
-  DataFolder& folder = _services->Folder;
-  Guest();
-  // The guest is in the file, where a save that is not open is read.
-  Save("a", 1);
-  folder.Online.WaitForCheckpoint();
-  folder.Copies.Wait();
-  fs::remove_all(PathOf("backups"));
+  DataFolder& folder = SavedWithoutCopies();
   const auto makeCopies = [](Backups& backups, DataFolder& from, int count, DateTime time) {
     for (int copy = 0; copy < count; ++copy) {
       backups.AfterPass(from.Online, from.OnDevice, time + copy * Backups::Interval);
@@ -536,12 +541,7 @@ TEST_F(Storage, BackupsAtTheEndOfTheCountAreNumberedAgainInTheirOrder) {
 // let go of, are neither offered nor counted, and the next copy lets them go; another player's are left as they are.
 TEST_F(Storage, ACopyLetGoOfHalfWayIsNoCopyAndGoesWithTheNextPass) {
   namespace fs = std::filesystem;
-  DataFolder& folder = _services->Folder;
-  Guest();
-  Save("a", 1);
-  folder.Online.WaitForCheckpoint();
-  folder.Copies.Wait();
-  fs::remove_all(PathOf("backups"));
+  DataFolder& folder = SavedWithoutCopies();
   fs::path otherCopy;
   {
     DataFolder other(Directory() / "other");
