@@ -80,6 +80,22 @@ class Storage : public Testing::ServicesFixture {
     return document.Data.At("n").AsInteger();
   }
 
+  // The local server's own records, some in the newest copy and some only made, or changed, after it.
+  void ServerRecordsAroundACopy() {
+    Database& online = _services->Folder.Online;
+    online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
+    online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
+    Save("a", 1);
+    _services->Folder.Copies.Wait();
+    Save("a", 2);
+    online.Execute("UPDATE gift_codes SET uses = 7 WHERE code = 'OLD'");
+    online.Execute("UPDATE guests SET made_time = 9 WHERE player_id = 'old-guest'");
+    online.Execute("INSERT INTO gift_codes VALUES('NEW', '[]', 1, 0, '')");
+    online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
+    online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
+    online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+  }
+
   // A guest's save in the file itself, where a save that is not open is read, with no copy of it yet.
   DataFolder& SavedWithoutCopies() {
     DataFolder& folder = _services->Folder;
@@ -771,17 +787,7 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
     std::ranges::sort(found);
     return found;
   };
-  // Before the pass whose backup holds them.
-  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
-  _services->Folder.Online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
-  Save("a", 1);
-  _services->Folder.Copies.Wait();
-  Save("a", 2);
-  _services->Folder.Online.Execute("UPDATE gift_codes SET uses = 7 WHERE code = 'OLD'");
-  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('NEW', '[]', 1, 0, '')");
-  _services->Folder.Online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
-  _services->Folder.Online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
-  _services->Folder.Online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+  ServerRecordsAroundACopy();
   const std::vector<std::string> live = records();
   ASSERT_THAT(live, AllOf(Contains("OLD7"), Contains("NEW1"), Contains("NEWnew-guest"), Contains("new-account"),
                           Contains("old-guest"), Contains("new-guest")));
@@ -844,17 +850,7 @@ TEST_F(Storage, ARestoreKeepsTheServersRecordsOfEachTableThatTheReplacedFileGive
   const auto change = [&](const fs::path& file, const std::string& sql) {
     SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql);
   };
-  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
-  _services->Folder.Online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
-  Save("a", 1);
-  _services->Folder.Copies.Wait();
-  Save("a", 2);
-  _services->Folder.Online.Execute("UPDATE gift_codes SET uses = 7 WHERE code = 'OLD'");
-  _services->Folder.Online.Execute("UPDATE guests SET made_time = 9 WHERE player_id = 'old-guest'");
-  _services->Folder.Online.Execute("INSERT INTO gift_codes VALUES('NEW', '[]', 1, 0, '')");
-  _services->Folder.Online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
-  _services->Folder.Online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
-  _services->Folder.Online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+  ServerRecordsAroundACopy();
   Close();
   const BackupCopy copy = Backups(Directory()).Newest().value();
   const Records live = recordsOf(PathOf("online.db")), copied = recordsOf(copy.Folder / "online.db");
