@@ -329,13 +329,22 @@ TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
   }
   Scene::Step();
   kept.Show();
-  constexpr int Pictures = 80;
+  constexpr int Pictures = 80, Remade = 40;
   for (int picture = 1; picture <= Pictures; ++picture) {
+    // Midway the window's pictures are given up and made anew, and the parts after that are copied between the new
+    // ones.
+    if (picture == Remade) {
+      kept.KeepPicture(false);
+      kept.KeepPicture(true);
+      kept.ShowInParts(true);
+    }
     for (int drop = 0; drop < Drops; ++drop) placeDrop(drop, picture);
     Scene::Step();
     EXPECT_TRUE(kept.Show()) << "picture " << picture;
-    // The first one after the first is drawn whole into the picture kept.
-    if (picture > 1) EXPECT_LT(kept.LastDrawnShare(), 0.3) << "picture " << picture;
+    // The first one after the first, and after the pictures were made anew, is drawn whole into the picture kept.
+    if (picture > 1 && picture != Remade) {
+      EXPECT_LT(kept.LastDrawnShare(), 0.3) << "picture " << picture;
+    }
   }
   whole.KeepPicture(true);
   ExpectTheSame(kept, whole.Capture(), "after the rain");

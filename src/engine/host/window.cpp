@@ -173,6 +173,39 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, glm::ivec2 size) {
   return picture;
 }
 
+// Copies a box of texels from one texture of the renderer's OpenGL to another, as memory, with no drawing.
+using CopyTexels = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int, int,
+                            int);
+constexpr unsigned GlTexture2d = 0x0DE1;
+
+// Where the renderer draws with OpenGL that can copy texels between textures, the function that does.
+CopyTexels TexelCopier(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+      !SDL_GL_GetCurrentContext() || !SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+    return nullptr;
+  }
+  return reinterpret_cast<CopyTexels>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+}
+
+// The name that the renderer's OpenGL knows a texture of `size` texels by, or none where it is not a plain
+// two-dimensional texture of that size.
+unsigned GlNameOf(SDL_Texture* texture, glm::ivec2 size) {
+  constexpr unsigned TextureBinding2d = 0x8069, TextureWidth = 0x1000, TextureHeight = 0x1001;
+  using GetIntegers = void (*)(unsigned, int*);
+  using GetLevelIntegers = void (*)(unsigned, int, unsigned, int*);
+  const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  const auto getLevelIntegers = reinterpret_cast<GetLevelIntegers>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+  if (!getIntegers || !getLevelIntegers || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+  int name = 0;
+  glm::ivec2 held(0);
+  getIntegers(TextureBinding2d, &name);
+  getLevelIntegers(GlTexture2d, 0, TextureWidth, &held.x);
+  getLevelIntegers(GlTexture2d, 0, TextureHeight, &held.y);
+  SDL_GL_UnbindTexture(texture);
+  return held == size && name > 0 ? static_cast<unsigned>(name) : 0;
+}
+
 // The usable part of each display, first the first.
 std::vector<ScreenArea> Screens() {
   std::vector<ScreenArea> screens;
@@ -788,6 +821,21 @@ void Window::PaintUnder(size_t over) {
 
 void Window::CopyUnder(const std::vector<SDL_Rect>& areas) {
   SDL_RenderSetClipRect(_renderer, nullptr);
+  // As memory where the renderer can, rather than drawn: each pixel of a part is then a few bytes moved, not a texel
+  // read, shaded and written by the rasteriser, which was a third of a picture in the rain. Both pictures are render
+  // targets of one size, whose rows are kept in the order that their places count them, so a part is the same box of
+  // texels in each.
+  if (_copyTexels && _underName && _keptName) {
+    SDL_RenderFlush(_renderer);
+    const SDL_Rect whole{0, 0, _keptSize.x, _keptSize.y};
+    for (const SDL_Rect& area : areas.empty() ? std::span(&whole, 1) : std::span(areas)) {
+      const SDL_Rect within = Intersection(area, whole);
+      if (SDL_RectEmpty(&within)) continue;
+      _copyTexels(_underName, GlTexture2d, 0, within.x, within.y, 0, _keptName, GlTexture2d, 0, within.x, within.y, 0,
+                  within.w, within.h, 1);
+    }
+    return;
+  }
   if (areas.empty()) {
     SDL_RenderCopy(_renderer, _under, nullptr, nullptr);
     return;
@@ -821,6 +869,9 @@ bool Window::PrepareUnder() {
     _canUnder = false;
     return false;
   }
+  _copyTexels = TexelCopier(_renderer);
+  _underName = _copyTexels ? GlNameOf(_under, _keptSize) : 0;
+  _keptName = _copyTexels ? GlNameOf(_kept, _keptSize) : 0;
   _isUnderStale = true;
   return true;
 }
@@ -828,6 +879,7 @@ bool Window::PrepareUnder() {
 void Window::DropUnder() {
   if (_under) SDL_DestroyTexture(_under);
   _under = nullptr;
+  _underName = _keptName = 0;
   _isUnderStale = true;
 }
 

@@ -238,6 +238,10 @@ class Window {
   SDL_Texture* _under = nullptr;
   bool _canUnder = true;
   bool _isUnderStale = true;
+  // Where the renderer can copy texels between its textures, how, and the names that it knows the two pictures by.
+  void (*_copyTexels)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int, int,
+                      int) = nullptr;
+  unsigned _underName = 0, _keptName = 0;
   // Whether the picture being composed brought it up to date.
   bool _isUnderFollowed = false;
   size_t _lastUnderlaid = 0;
