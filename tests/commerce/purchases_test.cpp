@@ -148,6 +148,17 @@ TEST_F(PurchasesTest, ThePaymentsGrantedInTheRunsOfOneSeedKeepEachItsLog) {
   EXPECT_EQ(CountPending(), 0);
 }
 
+// So do the answers that grant nothing, whose logs have no payment to be named after.
+TEST_F(PurchasesTest, TheAnswersLoggedInTheRunsOfOneSeedAreEachKept) {
+  for (const auto outcome : {PurchaseOutcome::Cancel, PurchaseOutcome::Fail}) {
+    CrashAndReturn();
+    Engine::Random::Seed(5);
+    _services->Switches.NextPurchase = outcome;
+    Buy("vode_10001");
+  }
+  EXPECT_THAT(Logged(), ElementsAre("500 PaymentDeclined", "500 UserCancelled"));
+}
+
 // The store's record of payments is kept apart from the save, as a platform's store keeps its own: a backup put back
 // from before a purchase has it granted again, once.
 TEST_F(PurchasesTest, ABackupFromBeforeAPurchasePutBackHasItGrantedAgainOnce) {

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "buildings/domain/state/player_building_inventory.h"
+#include "engine/core/random.h"
 #include "gamedata/backend_config.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
@@ -404,6 +405,62 @@ TEST_F(GiftCodeTest, ACheckAnswersForACodeWithoutSpendingIt) {
   EXPECT_EQ(Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, "another", "SPRING"})).Code,
             OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
+}
+
+// A seeded run draws the same numbers again after each restart. A record made after one is kept beside the one made
+// at the same point of the run before, and neither pays twice nor is lost.
+class SeededRestartTest : public MailTest {
+ protected:
+  SeededRestartTest() { GivenTable<Csv::ApiGiftCodeConfig>("apiHost,apiPort,apiVersion,gameId\n127.0.0.1,8470,1,1"); }
+
+  static int Redeem(const std::string& code) {
+    return Send<GiftCodeClaimOutbound>(GiftCodeClaimInbound{.Code = code}).ResultCode;
+  }
+};
+
+TEST_F(SeededRestartTest, ARecordMadeAfterARestartOfTheSameSeedKeepsTheOneBeforeIt) {
+  struct Case {
+    const char* Collection;
+    std::function<void(int)> Make;
+    // What the player can still be paid once both are made, and what the two pay together.
+    std::function<void()> Settle;
+    int Gems;
+  };
+  const std::vector<Case> cases = {
+      {Platform::CollectionName::PLAYER_MAIL,
+       [this](int run) {
+         Admin({"mail", "compensation", "--reward", fmt::format("money:2:{}", 10 * run)});
+         Fetch();
+       },
+       [] {
+         for (const auto& mail : Fetch()) Claim(mail->Id);
+       },
+       10 + 20},
+      {Platform::CollectionName::GIFT_CODE_CLAIM,
+       [this](int run) {
+         const std::string code = fmt::format("CODE{}", run);
+         Admin({"gift-code", code, "--reward", "money:2:50"});
+         EXPECT_EQ(Redeem(code), LogicCode::SUCCESS);
+       },
+       [] { EXPECT_EQ(Redeem("CODE1"), LogicCode::INVALID_INPUT_DATA); }, 50 + 50},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Collection);
+    Restart();
+    // The welcome mail arrives first, so that the mails of the two runs take the same place in them.
+    for (const auto& mail : Fetch()) Claim(mail->Id);
+    SetMoney(MoneyType::GEM, 0);
+    const size_t before = _services->Documents.Find({each.Collection}).size();
+    for (const int run : {1, 2}) {
+      Restart();
+      Engine::Random::Seed(7);
+      each.Make(run);
+    }
+    Restart();
+    EXPECT_EQ(_services->Documents.Find({each.Collection}).size(), before + 2);
+    each.Settle();
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), each.Gems);
+  }
 }
 
 }  // namespace

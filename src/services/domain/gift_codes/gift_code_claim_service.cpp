@@ -93,12 +93,16 @@ GiftCodeClaimOutbound GiftCodeClaimService::Grant(const std::string& code, const
   _granted.insert(Player::Id() + '\n' + normalised);
   Singleton::Of<RewardService>().AddWithoutValidate(rewards, EarnSource::GiftCodeClaim, code);
   // The backend has spent the code, so its reward and the record of the claim go to the cloud at once, together. Until
-  // the record is there, this run remembers the claim itself.
-  const GiftCodeClaimLog log{.Id = ::Orvan::Core::Toolkit::NewUuid(),
-                             .PlayerId = Player::Id(),
-                             .Code = code,
-                             .Rewards = rewards,
-                             .ClaimTime = TimeManager::Time()};
+  // the record is there, this run remembers the claim itself. The record is named by the player and the code, which is
+  // granted to the player once: named by chance, it could take the place of an earlier claim's record in a run whose
+  // draws repeat that one's, as a seeded run's do after a restart, and that code would then be granted again.
+  ::Orvan::Core::Toolkit::PassOverIdDraws();
+  const GiftCodeClaimLog log{
+      .Id = ::Orvan::Core::Toolkit::NamedUuid(fmt::format("gift_code_claim\n{}\n{}", Player::Id(), normalised)),
+      .PlayerId = Player::Id(),
+      .Code = code,
+      .Rewards = rewards,
+      .ClaimTime = TimeManager::Time()};
   Platform::WriteBatch batch;
   Singleton::Of<NimbrelFirestore>().SaveDocument(batch, CollectionName::GIFT_CODE_CLAIM, log.Id, log);
   Singleton::Of<SnapshotService>().SaveWith(std::move(batch)).Forget();

@@ -74,9 +74,13 @@ void PlayerMail::Describe(Fields& field) {
   field(CreatedTime, MailTag::CREATED_TIME);
 }
 
+// A player is given each system mail once, so its copy is named by the two: a run whose draws repeat an earlier run's,
+// as a seeded one does after a restart, would otherwise name a copy as it named an earlier one, and write it in that
+// one's place.
 PlayerMail PlayerMail::FromSystemMail(const SystemMail& systemMail) {
   const DateTime now = TimeManager::Time();
-  return {.Id = ::Orvan::Core::Toolkit::NewUuid(),
+  ::Orvan::Core::Toolkit::PassOverIdDraws();
+  return {.Id = ::Orvan::Core::Toolkit::NamedUuid(fmt::format("mail\n{}\n{}", Player::Id(), systemMail.Id)),
           .Mail = systemMail.Mail,
           .ReceivePlayerId = Player::Id(),
           .ClaimTime = now,

@@ -1,7 +1,6 @@
 #include "shop/domain/state/iap_transaction_log.h"
 
 #include "foundation/json/fields.h"
-#include "foundation/toolkit/hash_service.h"
 #include "foundation/toolkit/uuid.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/player.h"
@@ -21,12 +20,9 @@ namespace {
 
 // A grant's log is named by its payment, which the store numbers once and for all: a grant saved again writes the same
 // document, and no other log can take its place, as one named by chance would in a run whose draws repeat an earlier
-// run's. The store would then find the payment without its grant, and have it granted again. In the shape of a UUID.
+// run's. The store would then find the payment without its grant, and have it granted again.
 std::string GrantIdOf(const std::string& transactionId) {
-  const std::string hash = ::Orvan::Core::Toolkit::HashService::Hash("grant " + transactionId);
-  const char variant = "89ab"[std::stoi(hash.substr(16, 1), nullptr, 16) & 3];
-  return fmt::format("{}-{}-5{}-{}{}-{}", hash.substr(0, 8), hash.substr(8, 4), hash.substr(13, 3), variant,
-                     hash.substr(17, 3), hash.substr(20, 12));
+  return ::Orvan::Core::Toolkit::NamedUuid("grant " + transactionId);
 }
 
 }  // namespace
