@@ -163,6 +163,52 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
          rasteriser.starts_with("Software Rasterizer");
 }
 
+// Reads rows of the picture bound for reading into memory top row first, where the driver can (IsIn): glReadPixels
+// gives the bottom row first, and the kept picture lies upside down, so its parts can go straight into the window's own
+// pixels with no buffer between.
+class TurnedRows {
+ public:
+  // Of the renderer's context, current as it is made.
+  static bool IsIn(SDL_Renderer* renderer) {
+    return DrawsOnTheProcessor(renderer) && SDL_GL_ExtensionSupported("GL_MESA_pack_invert") && Get();
+  }
+  static const TurnedRows* Get() {
+    static const std::optional<TurnedRows> found = [] {
+      TurnedRows reader;
+      reader._pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+      reader._readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+      reader._getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+      return reader._pixelStore && reader._readPixels && reader._getError ? std::optional(reader) : std::nullopt;
+    }();
+    return found ? &*found : nullptr;
+  }
+
+  // Of the picture bound for reading, `height` rows from `bottom` up, `width` wide from `left`, into `pixels`, top row
+  // first, each row `pitch` bytes after the last, as four bytes of blue, green, red and alpha. Returns whether they
+  // were read.
+  bool Read(int left, int bottom, int width, int height, void* pixels, int pitch) const {
+    while (_getError() != NoError) {
+    }
+    _pixelStore(PackAlignment, 4);
+    _pixelStore(PackRowLength, pitch / 4);
+    _pixelStore(PackInvert, 1);
+    _readPixels(left, bottom, width, height, Bgra, Uint8888Rev, pixels);
+    _pixelStore(PackInvert, 0);
+    _pixelStore(PackRowLength, 0);
+    return _getError() == NoError;
+  }
+
+ private:
+  using PixelStore = void (*)(unsigned, int);
+  using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+  using GetError = unsigned (*)();
+  static constexpr unsigned NoError = 0, PackAlignment = 0x0D05, PackRowLength = 0x0D02, PackInvert = 0x8758,
+                            Bgra = 0x80E1, Uint8888Rev = 0x8367;
+  PixelStore _pixelStore = nullptr;
+  ReadPixels _readPixels = nullptr;
+  GetError _getError = nullptr;
+};
+
 // A picture of the screen's size that the renderer draws into, copied texel for pixel as it stands.
 SDL_Texture* MakePicture(SDL_Renderer* renderer, glm::ivec2 size) {
   SDL_Texture* picture =
@@ -253,6 +299,7 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
   _canKeep = mode == Mode::OnDisplay && SDL_RenderTargetSupported(_renderer);
   _showsParts = _canKeep && DrawsOnTheProcessor(_renderer);
+  _readsTurned = TurnedRows::IsIn(_renderer);
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
   FollowPlacement();
@@ -526,6 +573,26 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
     _shownRects.push_back(rect);
     _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
     rows = SDL_RectEmpty(&rows) ? rect : Union(rows, rect);
+  }
+  // Each part in one reading, straight into the window's pixels, where they lie as the kept picture's texels do: four
+  // bytes of blue, green, red and alpha, which the window takes for one that it leaves out. With no buffer between, a
+  // reading costs about its pixels, and the bands' spans below take half as many again as the parts hold.
+  const Uint32 format = surface->format->format;
+  if (_readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+      SDL_RenderFlush(_renderer) == 0) {
+    const auto isRead = [&](const SDL_Rect& rect) {
+      return TurnedRows::Get()->Read(rect.x, _keptSize.y - rect.y - rect.h, rect.w, rect.h,
+                                     static_cast<uint8_t*>(surface->pixels) +
+                                         static_cast<ptrdiff_t>(rect.y) * surface->pitch +
+                                         static_cast<ptrdiff_t>(rect.x) * 4,
+                                     surface->pitch);
+    };
+    if (std::ranges::all_of(_shownRects, isRead)) {
+      rows = {0, 0, 0, 0};
+    } else {
+      Log::Warning("Cannot read the picture straight into the window's pixels");
+      _readsTurned = false;
+    }
   }
   // A band of rows at a time, since the renderer reads into a buffer of its own first, and in each band the columns
   // that its parts span, those a little apart read together: each reading waits for the rasteriser, and one for each

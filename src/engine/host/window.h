@@ -256,6 +256,9 @@ class Window {
   std::vector<SDL_Color> _copyColors;
   std::vector<int> _copyIndices;
   bool _showsParts = false;
+  // Whether the parts are read from the kept picture straight into the window's own pixels, its rows turned over by
+  // the driver, or a band of rows at a time through the renderer's buffer and `_readPixels`.
+  bool _readsTurned = false;
   std::vector<SDL_Rect> _shownRects;
   // Of `_shownRects`, those that meet the band of rows being read back.
   std::vector<const SDL_Rect*> _bandParts;
