@@ -187,7 +187,8 @@ class TurnedRows {
   // first, each row `pitch` bytes after the last, as four bytes of blue, green, red and alpha. Returns whether they
   // were read.
   bool Read(int left, int bottom, int width, int height, void* pixels, int pitch) const {
-    while (_getError() != NoError) {
+    // Errors left by the renderer's own calls, as many as a driver keeps; a lost context may keep one for ever.
+    for (int left = 8; left > 0 && _getError() != NoError; --left) {
     }
     _pixelStore(PackAlignment, 4);
     _pixelStore(PackRowLength, pitch / 4);
