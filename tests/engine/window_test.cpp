@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+
+#include <fmt/format.h>
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "engine/time/clocks.h"
@@ -348,6 +350,28 @@ TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
   }
   whole.KeepPicture(true);
   ExpectTheSame(kept, whole.Capture(), "after the rain");
+}
+
+// The driver's library is let go of with the last window that draws through it, and loaded again for the next one,
+// which may find it elsewhere: each window hands its parts to its own pixels as the first one did.
+TEST_F(WindowTest, AWindowOpenedAfterTheLastOneClosedShowsItsPartsAsTheFirstDid) {
+  auto& avatar = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+  for (int opened = 1; opened <= 2; ++opened) {
+    const std::string name = fmt::format("window {}", opened);
+    Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+    kept.KeepPicture(true);
+    kept.ShowInParts(true);
+    // The first picture is drawn straight, the next whole into the picture kept, and the one after that in parts.
+    for (const float alpha : {1.0f, 0.8f, 0.6f}) {
+      avatar.SetColor(avatar.GetColor().WithAlpha(alpha));
+      Scene::Step();
+      ASSERT_TRUE(kept.Show()) << name;
+    }
+    if (kept.Shown().Pixels.empty()) GTEST_SKIP() << "the rasteriser does not draw on the processor";
+    ASSERT_FALSE(kept.LastShownParts().empty()) << name;
+    whole.KeepPicture(true);
+    ExpectTheSame(kept, whole.Capture(), name);
+  }
 }
 
 TEST_F(WindowTest, GivesBackAPagesCopyAtOneSizeBeforeUploadingTheOther) {

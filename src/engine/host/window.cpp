@@ -170,17 +170,15 @@ class TurnedRows {
  public:
   // Of the renderer's context, current as it is made.
   static bool IsIn(SDL_Renderer* renderer) {
-    return DrawsOnTheProcessor(renderer) && SDL_GL_ExtensionSupported("GL_MESA_pack_invert") && Get();
+    return DrawsOnTheProcessor(renderer) && SDL_GL_ExtensionSupported("GL_MESA_pack_invert") && Find();
   }
-  static const TurnedRows* Get() {
-    static const std::optional<TurnedRows> found = [] {
-      TurnedRows reader;
-      reader._pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
-      reader._readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-      reader._getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
-      return reader._pixelStore && reader._readPixels && reader._getError ? std::optional(reader) : std::nullopt;
-    }();
-    return found ? &*found : nullptr;
+  // Found again each time, since the library behind them is let go of with the last window that uses it.
+  static std::optional<TurnedRows> Find() {
+    TurnedRows reader;
+    reader._pixelStore = reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
+    reader._readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    reader._getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    return reader._pixelStore && reader._readPixels && reader._getError ? std::optional(reader) : std::nullopt;
   }
 
   // Of the picture bound for reading, `height` rows from `bottom` up, `width` wide from `left`, into `pixels`, top row
@@ -579,14 +577,15 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   // bytes of blue, green, red and alpha, which the window takes for one that it leaves out. With no buffer between, a
   // reading costs about its pixels, and the bands' spans below take half as many again as the parts hold.
   const Uint32 format = surface->format->format;
-  if (_readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
-      SDL_RenderFlush(_renderer) == 0) {
+  const std::optional<TurnedRows> turned =
+      _readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) ? TurnedRows::Find()
+                                                                                               : std::nullopt;
+  if (turned && SDL_RenderFlush(_renderer) == 0) {
     const auto isRead = [&](const SDL_Rect& rect) {
-      return TurnedRows::Get()->Read(rect.x, _keptSize.y - rect.y - rect.h, rect.w, rect.h,
-                                     static_cast<uint8_t*>(surface->pixels) +
-                                         static_cast<ptrdiff_t>(rect.y) * surface->pitch +
-                                         static_cast<ptrdiff_t>(rect.x) * 4,
-                                     surface->pitch);
+      return turned->Read(rect.x, _keptSize.y - rect.y - rect.h, rect.w, rect.h,
+                          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
+                              static_cast<ptrdiff_t>(rect.x) * 4,
+                          surface->pitch);
     };
     if (std::ranges::all_of(_shownRects, isRead)) {
       rows = {0, 0, 0, 0};
