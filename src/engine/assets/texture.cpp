@@ -135,7 +135,11 @@ void BitmapReader::Skip() {
   _nextRow = _row + rows;
 }
 
-int Texture::PictureAt(float x, float y) const {
+int Texture::PictureAt(float x, float y, int near) const {
+  const auto holds = [&](const Place& place) {
+    return x >= place.X && y >= place.Y && x <= place.X + place.Width && y <= place.Y + place.Height;
+  };
+  if (near >= 0 && near < static_cast<int>(Pictures.size()) && holds(Pictures[near])) return near;
   if (Pictures.empty() || Width <= 0 || Height <= 0) return -1;
   if (_cells.empty()) {
     _cellsWide = (Width + CellSize - 1) / CellSize;
@@ -155,8 +159,7 @@ int Texture::PictureAt(float x, float y) const {
   const int cellX = std::min(static_cast<int>(x) / CellSize, _cellsWide - 1);
   const int cellY = std::min(static_cast<int>(y) / CellSize, static_cast<int>(_cells.size()) / _cellsWide - 1);
   for (const int i : _cells[static_cast<size_t>(cellY) * _cellsWide + cellX]) {
-    const Place& place = Pictures[i];
-    if (x >= place.X && y >= place.Y && x <= place.X + place.Width && y <= place.Y + place.Height) return i;
+    if (holds(Pictures[i])) return i;
   }
   return -1;
 }

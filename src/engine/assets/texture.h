@@ -116,8 +116,9 @@ class Texture {
   std::vector<Place> Pictures;
 
   bool IsPacked() const { return !Path.empty(); }
-  // The index of the place in Pictures that holds this point of the page, in its pixels from the top left, or -1.
-  int PictureAt(float x, float y) const;
+  // The index of the place in Pictures that holds this point of the page, in its pixels from the top left, or -1. The
+  // place of `near`, where it is one, is looked at first, as the corners of one picture come one after another.
+  int PictureAt(float x, float y, int near = -1) const;
 
  private:
   // Of squares of CellSize pixels of the page, row by row, the places that meet each.

@@ -1197,7 +1197,9 @@ struct PictureRoom {
 Vec2 Window::Upload::UvOf(Vec2 uv) const {
   if (Moves.empty()) return (uv * Vec2(PageSize) - Vec2(PartAt)) / Vec2(PartSize);
   const Vec2 texel = uv * Vec2(PageSize);
-  const int picture = Page->PictureAt(texel.x * static_cast<float>(Scale), texel.y * static_cast<float>(Scale));
+  const int picture =
+      Page->PictureAt(texel.x * static_cast<float>(Scale), texel.y * static_cast<float>(Scale), LastPicture);
+  LastPicture = picture;
   const glm::ivec2 move = picture >= 0 && Moves[picture] ? *Moves[picture] : glm::ivec2(0);
   return (texel + Vec2(move)) / Vec2(PartSize);
 }
@@ -1221,7 +1223,7 @@ bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
   _batchPictures.clear();
   for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
     const Vec2 at = _list.Vertices()[i].Uv * Vec2(page.Width, page.Height);
-    _batchPictures.push_back(page.PictureAt(at.x, at.y));
+    _batchPictures.push_back(page.PictureAt(at.x, at.y, _batchPictures.empty() ? -1 : _batchPictures.back()));
   }
   _newPictures.clear();
   for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {

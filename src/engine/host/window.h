@@ -140,6 +140,8 @@ class Window {
     // The page's pixels over its copy's.
     int Scale = 1;
     const Texture* Page = nullptr;
+    // The picture that UvOf last found.
+    mutable int LastPicture = -1;
     // Uploaded since the last picture was drawn.
     bool IsNew = true;
     // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque; none
