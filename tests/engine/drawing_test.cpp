@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
@@ -637,6 +638,28 @@ TEST_F(DrawingTest, TheCanvasGrowsOneWayOnOtherShapesOfWindow) {
   EXPECT_EQ(Screen::Size(), Vec2(2400, 1080));
   ViewCamera::Main() = {.Position = {3, 4}, .HalfHeight = 5};
   EXPECT_EQ(ViewCamera::Main().WorldToScreen({3, 9}), Vec2(1200, 1080));
+}
+
+// The conversation's continue mark: its arrow, 64 pixels drawn at 34 in a pulse of 8%, dipped below half a pixel to a
+// pixel in the trough of each pulse, and read the half-size copy of its page then, which kept that copy in memory too.
+TEST_F(DrawingTest, APulsingPictureReadsTheCopyOfItsSizeAtRestThroughThePulse) {
+  const Texture* page = Sprites::Get("kit/right").Page;
+  for (const auto& [size, isHalfSize] : {std::pair{34, false}, {28, true}}) {
+    Node& canvas = Make(fmt::format(R"(<Canvas><Rect size="68" with="IdleMotion" pulse="0.08" period="1.2">
+      <Image sprite="kit/right" size="{}"/></Rect></Canvas>)",
+                                    size));
+    std::set<bool> copies;
+    // A pulse and a half at 60 steps a second.
+    for (int step = 0; step < 108; ++step) {
+      Scene::Step();
+      DrawScene(_list);
+      for (const DrawList::Batch& batch : _list.Batches()) {
+        if (batch.Page == page) copies.insert(batch.IsHalfSize);
+      }
+    }
+    EXPECT_THAT(copies, ElementsAre(isHalfSize)) << size << " pixels of 64";
+    canvas.SetActive(false);
+  }
 }
 
 TEST_F(DrawingTest, LinesBreakWhereEachScriptAllows) {

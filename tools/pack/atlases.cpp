@@ -21,8 +21,7 @@ using namespace Engine;
 constexpr int SmallestPage = 256, LargestPage = 4096;
 // A page is decoded and kept whole for any one of its pictures, so those that need not share one get smaller pages.
 constexpr int LargestUnsharedPage = 2048;
-// Copies of the edge pixels round each picture: enough for the filter on the half-size page too.
-constexpr int Padding = 2;
+constexpr int Padding = Texture::PicturePadding;
 
 // Pictures that are packed together.
 struct Group {

@@ -10,6 +10,7 @@
 #include "engine/core/content.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clocks.h"
+#include "measure/meters.h"
 
 namespace Hearth::Scenario {
 
@@ -141,7 +142,10 @@ Window& Runner::GetWindow() {
 
 std::filesystem::path Runner::Shoot(const std::string& name) {
   auto path = OutputPath(name + ".png");
+  // On a display the step before drew the picture, so the shot only reads it back; off the screen it draws it too.
+  if (_isOnDisplay) BeginShotApart();
   GetWindow().Capture().SavePng(path);
+  if (_isOnDisplay) EndShotApart();
   return path;
 }
 

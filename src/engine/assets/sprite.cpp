@@ -34,6 +34,10 @@ struct SpriteCatalog {
     const Vec2 pageSize(number("page_width"), number("page_height"));
     const Vec2 corner(number("x"), number("y"));
     const Vec2 size(number("width"), number("height"));
+    page.Width = static_cast<int>(pageSize.x), page.Height = static_cast<int>(pageSize.y);
+    const auto padded = [](float side) { return (static_cast<int>(side) + 1) / 2 * 2 + 2 * Texture::PicturePadding; };
+    page.Pictures.push_back({static_cast<int>(corner.x) - Texture::PicturePadding,
+                             static_cast<int>(corner.y) - Texture::PicturePadding, padded(size.x), padded(size.y)});
     All[index.Text(row, "address")] = {
         .Address = index.Text(row, "address"),
         .Page = &page,

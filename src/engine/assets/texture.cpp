@@ -116,6 +116,54 @@ Bitmap& BitmapReader::Next() {
   return _band;
 }
 
+void BitmapReader::Skip() {
+  _row = _nextRow;
+  if (_row >= _height) return;
+  const int rows = std::min(_bandRows, _height - _row);
+  if (_isBanded) {
+    int32_t compressed = 0;
+    if (_bytes.size() - _offset < sizeof compressed)
+      throw ContentError(fmt::format("{}: damaged picture", _path.string()));
+    std::memcpy(&compressed, _bytes.data() + _offset, sizeof compressed);
+    _offset += sizeof compressed;
+    if (compressed < 0 || static_cast<size_t>(compressed) > _bytes.size() - _offset)
+      throw ContentError(fmt::format("{}: damaged picture", _path.string()));
+    _offset += compressed;
+  } else {
+    _offset = _bytes.size();
+  }
+  _nextRow = _row + rows;
+}
+
+int Texture::PictureAt(float x, float y, int near) const {
+  const auto holds = [&](const Place& place) {
+    return x >= place.X && y >= place.Y && x <= place.X + place.Width && y <= place.Y + place.Height;
+  };
+  if (near >= 0 && near < static_cast<int>(Pictures.size()) && holds(Pictures[near])) return near;
+  if (Pictures.empty() || Width <= 0 || Height <= 0) return -1;
+  if (_cells.empty()) {
+    _cellsWide = (Width + CellSize - 1) / CellSize;
+    _cells.resize(static_cast<size_t>(_cellsWide) * ((Height + CellSize - 1) / CellSize));
+    for (int i = 0; i < static_cast<int>(Pictures.size()); ++i) {
+      const Place& place = Pictures[i];
+      const int right = std::min(place.X + place.Width, Width) - 1,
+                bottom = std::min(place.Y + place.Height, Height) - 1;
+      for (int cellY = std::max(place.Y, 0) / CellSize; cellY <= bottom / CellSize; ++cellY) {
+        for (int cellX = std::max(place.X, 0) / CellSize; cellX <= right / CellSize; ++cellX) {
+          _cells[static_cast<size_t>(cellY) * _cellsWide + cellX].push_back(i);
+        }
+      }
+    }
+  }
+  if (!(x >= 0 && y >= 0 && x <= Width && y <= Height)) return -1;
+  const int cellX = std::min(static_cast<int>(x) / CellSize, _cellsWide - 1);
+  const int cellY = std::min(static_cast<int>(y) / CellSize, static_cast<int>(_cells.size()) / _cellsWide - 1);
+  for (const int i : _cells[static_cast<size_t>(cellY) * _cellsWide + cellX]) {
+    if (holds(Pictures[i])) return i;
+  }
+  return -1;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& path) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
                                                             Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);

@@ -1,6 +1,7 @@
 // Pixels in memory, their fast-decoding file form, and the pages that sprites and glyphs are drawn from.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,9 +66,14 @@ class BitmapReader {
   int Height() const { return _height; }
   // The first row of the band that Next last returned.
   int Row() const { return _row; }
+  // The first row of the band that Next or Skip will read, and how many rows it has.
+  int NextRow() const { return _nextRow; }
+  int NextRows() const { return std::max(0, std::min(_bandRows, _height - _nextRow)); }
   // The next band, its pixels to change at will until the next call; empty once all rows are read. Throws
   // ContentError for a damaged band.
   Bitmap& Next();
+  // Passes over the next band without decoding it.
+  void Skip();
 
  private:
   std::filesystem::path _path;
@@ -87,6 +93,9 @@ class Texture {
  public:
   static constexpr std::string_view Extension = ".page";
   static constexpr std::string_view HalfSizeExtension = ".half";
+  // The copies of its edge pixels that a packed page holds round each picture, enough for the filter on the half-size
+  // page too; a picture's size is rounded up to an even one first, so that it has an even place.
+  static constexpr int PicturePadding = 2;
 
   // A packed page has a path, without extension; any other has its pixels here, or its alpha alone in Alpha if it is
   // white throughout.
@@ -98,8 +107,24 @@ class Texture {
   // Seconds of play without being drawn after which the window gives its copy back, to load it again when it is next
   // drawn. A page that will not be seen again soon, as the splash's, lives shorter.
   double UnseenLife = 30;
+  // Of a packed page: its size, and its pictures' places in its pixels from the top left, each with the copies of its
+  // edge pixels round it, which are all that drawing the picture samples. The places meet nowhere.
+  struct Place {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  int Width = 0, Height = 0;
+  std::vector<Place> Pictures;
 
   bool IsPacked() const { return !Path.empty(); }
+  // The index of the place in Pictures that holds this point of the page, in its pixels from the top left, or -1. The
+  // place of `near`, where it is one, is looked at first, as the corners of one picture come one after another.
+  int PictureAt(float x, float y, int near = -1) const;
+
+ private:
+  // Of squares of CellSize pixels of the page, row by row, the places that meet each.
+  static constexpr int CellSize = 64;
+  mutable std::vector<std::vector<int>> _cells;
+  mutable int _cellsWide = 0;
 };
 
 }  // namespace Hearth::Engine

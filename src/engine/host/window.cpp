@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 #include <bit>
@@ -16,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/host/bare_x11.h"
 #include "engine/render/drawable.h"
@@ -990,12 +994,11 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
     const Upload& upload = TextureFor(batch);
     const float* uv = &first.Uv.x;
     int uvStride = sizeof first;
-    if (upload.PartSize != upload.PageSize) {
-      // From the page's coordinates to those of the part that the texture holds.
-      const Vec2 offset(upload.PartAt), size(upload.PartSize);
+    if (upload.IsMoved()) {
+      // From the page's coordinates to the texture's.
       _partUvs.clear();
       for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
-        _partUvs.push_back((_list.Vertices()[i].Uv * Vec2(upload.PageSize) - offset) / size);
+        _partUvs.push_back(upload.UvOf(_list.Vertices()[i].Uv));
       }
       uv = &_partUvs[0].x;
       uvStride = sizeof(Vec2);
@@ -1043,10 +1046,8 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
     if (SDL_RectEmpty(&clip)) continue;
     const bool isPlain = IsPlainWhite(*batch.Page);
     const Upload* upload = isPlain ? nullptr : &TextureFor(batch);
-    const bool isPart = upload && upload->PartSize != upload->PageSize;
-    const auto uvOf = [&](const DrawList::Vertex& vertex) {
-      return isPart ? (vertex.Uv * Vec2(upload->PageSize) - Vec2(upload->PartAt)) / Vec2(upload->PartSize) : vertex.Uv;
-    };
+    const bool isPart = upload && upload->IsMoved();
+    const auto uvOf = [&](const DrawList::Vertex& vertex) { return isPart ? upload->UvOf(vertex.Uv) : vertex.Uv; };
     _within.clear();
     _withinIndices.clear();
     const int* indices = &_list.Indices()[batch.FirstIndex];
@@ -1241,17 +1242,16 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
   upload.LastDrawn = FrameClock::Time();
+  if (page.IsPacked() && !batch.IsGrey && !page.Pictures.empty() && !upload.IsWhole && HoldPictures(upload, batch)) {
+    return upload;
+  }
   // A grey copy holds only the part of its page that grey pictures have used, a few icons of a large page.
   const bool isPart = page.IsPacked() && batch.IsGrey;
   const SDL_Rect held{upload.PartAt.x, upload.PartAt.y, upload.PartSize.x, upload.PartSize.y};
   SDL_Rect part = held;
   if (isPart && upload.Handle) part = Union(part, PartUsed(_list, batch, upload.PageSize));
   if (upload.Handle && upload.Version == page.Version && SDL_RectEquals(&part, &held)) return upload;
-  if (upload.Handle && !SDL_RectEquals(&part, &held)) {
-    SDL_DestroyTexture(upload.Handle);
-    upload.Handle = nullptr;
-    _textureBytes -= upload.Bytes;
-  }
+  if (upload.Handle && !SDL_RectEquals(&part, &held)) DestroyTexture(upload);
   const auto make = [&](const SDL_Rect& area) {
     upload.PartAt = {area.x, area.y};
     upload.PartSize = {area.w, area.h};
@@ -1303,11 +1303,164 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   return upload;
 }
 
+// The room left in a texture of a page's pictures, as a skyline of the rows that they take along its width.
+struct PictureRoom {
+  PictureRoom(int width, int height) : Nodes(width) { stbrp_init_target(&Context, width, height, Nodes.data(), width); }
+  PictureRoom(const PictureRoom&) = delete;
+  PictureRoom& operator=(const PictureRoom&) = delete;
+
+  stbrp_context Context;
+  std::vector<stbrp_node> Nodes;
+};
+
+Vec2 Window::Upload::UvOf(Vec2 uv) const {
+  if (Moves.empty()) return (uv * Vec2(PageSize) - Vec2(PartAt)) / Vec2(PartSize);
+  const Vec2 texel = uv * Vec2(PageSize);
+  const int picture =
+      Page->PictureAt(texel.x * static_cast<float>(Scale), texel.y * static_cast<float>(Scale), LastPicture);
+  LastPicture = picture;
+  const glm::ivec2 move = picture >= 0 && Moves[picture] ? *Moves[picture] : glm::ivec2(0);
+  return (texel + Vec2(move)) / Vec2(PartSize);
+}
+
+bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
+  const Texture& page = *batch.Page;
+  if (upload.Moves.empty()) {
+    upload.Page = &page;
+    upload.Scale = batch.IsHalfSize ? 2 : 1;
+    upload.PageSize = {page.Width / upload.Scale, page.Height / upload.Scale};
+    upload.Moves.assign(page.Pictures.size(), std::nullopt);
+  }
+  const auto giveUp = [&] {
+    DestroyTexture(upload);
+    upload.Moves.clear();
+    upload.Room.reset();
+    upload.IsWhole = true;
+    return false;
+  };
+  // Each triangle is drawn from the place of one picture, all of its corners in it.
+  _batchPictures.clear();
+  for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+    const Vec2 at = _list.Vertices()[i].Uv * Vec2(page.Width, page.Height);
+    _batchPictures.push_back(page.PictureAt(at.x, at.y, _batchPictures.empty() ? -1 : _batchPictures.back()));
+  }
+  _newPictures.clear();
+  for (size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
+    const int picture = _batchPictures[_list.Indices()[i]];
+    if (picture < 0 || _batchPictures[_list.Indices()[i + 1]] != picture ||
+        _batchPictures[_list.Indices()[i + 2]] != picture) {
+      return giveUp();
+    }
+    if (!upload.Moves[picture] && std::ranges::find(_newPictures, picture) == _newPictures.end()) {
+      _newPictures.push_back(picture);
+    }
+  }
+  // A page whose pixels changed is put in again whole.
+  const bool isStale = upload.Handle && upload.Version != page.Version;
+  if (_newPictures.empty() && upload.Handle && !isStale) return true;
+
+  const int scale = upload.Scale;
+  const auto sizeOf = [&](int picture) {
+    const Texture::Place& place = page.Pictures[picture];
+    return glm::ivec2(place.Width, place.Height) / scale;
+  };
+  // Beyond this share of the page, the pictures are held in the page as it is.
+  constexpr double MostHeldShare = 0.5;
+  // Each picture's place begins on a square of the texels whose opacity is noted.
+  const auto squared = [](int side) { return (side + OpaqueSquare - 1) / OpaqueSquare * OpaqueSquare; };
+  double area = 0;
+  for (size_t i = 0; i < upload.Moves.size(); ++i) {
+    if (upload.Moves[i] || std::ranges::find(_newPictures, static_cast<int>(i)) != _newPictures.end()) {
+      const glm::ivec2 size = sizeOf(static_cast<int>(i));
+      area += static_cast<double>(squared(size.x)) * squared(size.y);
+    }
+  }
+  if (area > MostHeldShare * upload.PageSize.x * upload.PageSize.y) return giveUp();
+  const int width = std::min(squared(upload.PageSize.x), 2048);
+  if (!upload.Room) upload.Room = std::make_shared<PictureRoom>(width, 2 * upload.PageSize.y);
+  std::vector<stbrp_rect> placed;
+  for (const int picture : _newPictures) {
+    const glm::ivec2 size = sizeOf(picture);
+    placed.push_back({.id = picture, .w = squared(size.x), .h = squared(size.y)});
+  }
+  if (!stbrp_pack_rects(&upload.Room->Context, placed.data(), static_cast<int>(placed.size()))) return giveUp();
+  for (const stbrp_rect& rect : placed) {
+    const Texture::Place& place = page.Pictures[rect.id];
+    upload.Moves[rect.id] = glm::ivec2(rect.x, rect.y) - glm::ivec2(place.X, place.Y) / scale;
+    upload.HeldRows = std::max(upload.HeldRows, rect.y + rect.h);
+  }
+  const int rows = upload.HeldRows;
+  if (upload.Handle && rows <= upload.PartSize.y && !isStale) {
+    UploadPictures(upload, batch, _newPictures);
+    return true;
+  }
+  // Made anew with room for more, and every picture held put in it again.
+  DestroyTexture(upload);
+  constexpr int RowsAtATime = 64;
+  const int height = (rows + std::max(rows / 8, RowsAtATime) + RowsAtATime - 1) / RowsAtATime * RowsAtATime;
+  if (static_cast<double>(width) * height >= static_cast<double>(upload.PageSize.x) * upload.PageSize.y)
+    return giveUp();
+  GiveBackBefore(batch);
+  upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+  SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
+  upload.PartAt = {0, 0};
+  upload.PartSize = {width, height};
+  upload.Bytes = static_cast<size_t>(width) * height * sizeof(Pixel);
+  _textureBytes += upload.Bytes;
+  upload.SquaresWide = _canKeep ? width / OpaqueSquare : 0;
+  upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * (height / OpaqueSquare), true);
+  _newPictures.clear();
+  for (size_t i = 0; i < upload.Moves.size(); ++i) {
+    if (upload.Moves[i]) _newPictures.push_back(static_cast<int>(i));
+  }
+  UploadPictures(upload, batch, _newPictures);
+  upload.Version = page.Version;
+  upload.IsNew = true;
+  return true;
+}
+
+void Window::UploadPictures(Upload& upload, const DrawList::Batch& batch, const std::vector<int>& pictures) {
+  const Texture& page = *batch.Page;
+  auto path = page.Path;
+  BitmapReader reader(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
+  if (glm::ivec2(reader.Width(), reader.Height()) != upload.PageSize) {
+    throw ContentError(fmt::format("{}: the page is not of the size that its index gives", path.string()));
+  }
+  const int scale = upload.Scale;
+  // Band by band, and only those that the pictures meet.
+  while (reader.NextRows() > 0) {
+    const int top = reader.NextRow(), bottom = top + reader.NextRows();
+    const auto meets = [&](int picture) {
+      const Texture::Place& place = page.Pictures[picture];
+      return place.Y / scale < bottom && (place.Y + place.Height) / scale > top;
+    };
+    if (std::ranges::none_of(pictures, meets)) {
+      reader.Skip();
+      continue;
+    }
+    const Bitmap& band = reader.Next();
+    for (const int picture : pictures) {
+      if (!meets(picture)) continue;
+      const Texture::Place& place = page.Pictures[picture];
+      const glm::ivec2 from = glm::ivec2(place.X, place.Y) / scale,
+                       size = glm::ivec2(place.Width, place.Height) / scale;
+      const int first = std::max(from.y, top), last = std::min(from.y + size.y, bottom);
+      const glm::ivec2 at = glm::ivec2(from.x, first) + *upload.Moves[picture];
+      const SDL_Rect rows{at.x, at.y, size.x, last - first};
+      const Pixel* pixels = &band.At(from.x, first - top);
+      FindClearSquares(upload, rows, pixels, band.Width);
+      SDL_UpdateTexture(upload.Handle, &rows, pixels, band.Width * sizeof(Pixel));
+    }
+  }
+}
+
 void Window::FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel* pixels, int stride) {
   if (upload.OpaqueSquares.empty()) return;
   for (int row = 0; row < rows.h; ++row) {
     const Pixel* line = pixels + static_cast<ptrdiff_t>(row) * stride;
-    const size_t squares = static_cast<size_t>((rows.y + row) / OpaqueSquare) * upload.SquaresWide;
+    const size_t squares =
+        static_cast<size_t>((rows.y + row) / OpaqueSquare) * upload.SquaresWide + rows.x / OpaqueSquare;
     int x = 0;
     // A square's row at a time, as words whose highest byte is the alpha.
     for (; x + OpaqueSquare <= rows.w; x += OpaqueSquare) {
@@ -1324,7 +1477,19 @@ void Window::FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel*
 }
 
 bool Window::Upload::IsOpaque(const SDL_Rect& texels) const {
-  const int left = texels.x - PartAt.x, top = texels.y - PartAt.y;
+  int left = texels.x - PartAt.x, top = texels.y - PartAt.y;
+  if (!Moves.empty()) {
+    // Only within one picture's place.
+    const int picture = Page->PictureAt(static_cast<float>(texels.x * Scale), static_cast<float>(texels.y * Scale));
+    if (picture < 0 || !Moves[picture]) return false;
+    const Texture::Place& place = Page->Pictures[picture];
+    if (texels.x < place.X / Scale || texels.y < place.Y / Scale ||
+        texels.x + texels.w > (place.X + place.Width) / Scale ||
+        texels.y + texels.h > (place.Y + place.Height) / Scale) {
+      return false;
+    }
+    left = texels.x + Moves[picture]->x, top = texels.y + Moves[picture]->y;
+  }
   if (OpaqueSquares.empty() || left < 0 || top < 0 || left + texels.w > PartSize.x || top + texels.h > PartSize.y ||
       texels.w <= 0 || texels.h <= 0) {
     return false;
@@ -1344,19 +1509,37 @@ void Window::GiveBackBefore(const DrawList::Batch& batch) {
       return std::tuple(drawn.Page, drawn.IsGrey, drawn.IsHalfSize) == key;
     });
   };
-  const size_t before = _textureBytes;
-  std::erase_if(_uploads, [&](const auto& entry) {
-    const auto& [page, isGrey, isHalfSize] = entry.first;
+  for (auto entry = _uploads.begin(); entry != _uploads.end();) {
+    const auto& [page, isGrey, isHalfSize] = entry->first;
     const bool isOtherSize = page == batch.Page && isGrey == batch.IsGrey && isHalfSize != batch.IsHalfSize;
-    if ((!isOtherSize && now - entry.second.LastDrawn < page->UnseenLife) || isDrawn(entry.first)) return false;
-    if (entry.second.Handle) SDL_DestroyTexture(entry.second.Handle);
-    _textureBytes -= entry.second.Bytes;
-    return true;
-  });
+    if ((!isOtherSize && now - entry->second.LastDrawn < page->UnseenLife) || isDrawn(entry->first)) {
+      ++entry;
+    } else {
+      DestroyTexture(entry->second);
+      entry = _uploads.erase(entry);
+    }
+  }
+  LetGoOfTextures();
+}
+
+void Window::DestroyTexture(Upload& upload) {
+  if (upload.Handle) SDL_DestroyTexture(upload.Handle);
+  upload.Handle = nullptr;
+  _textureBytes -= upload.Bytes;
+  upload.Bytes = 0;
+  _isTextureDestroyed = true;
+}
+
+void Window::LetGoOfTextures() {
+  if (!std::exchange(_isTextureDestroyed, false)) return;
+  // Of no area, so that it draws no pixel.
+  const SDL_Vertex nothing[3] = {};
+  SDL_RenderGeometry(_renderer, nullptr, nothing, 3, nullptr, 0);
+  SDL_RenderFlush(_renderer);
 #ifdef __GLIBC__
   // The driver's copies of pages and its blocks for passes come from the heap: what they left free is handed back
   // before the new page takes its own.
-  if (_textureBytes != before) malloc_trim(0);
+  malloc_trim(0);
 #endif
 }
 
@@ -1364,13 +1547,14 @@ void Window::UnloadUnseenPages() {
   const double now = FrameClock::Time();
   if (now - _lastUnloading < UnloadingInterval) return;
   _lastUnloading = now;
-  std::erase_if(_uploads, [&](const auto& entry) {
-    const Upload& upload = entry.second;
-    if (now - upload.LastDrawn < std::get<const Texture*>(entry.first)->UnseenLife) return false;
-    if (upload.Handle) SDL_DestroyTexture(upload.Handle);
-    _textureBytes -= upload.Bytes;
-    return true;
-  });
+  for (auto entry = _uploads.begin(); entry != _uploads.end();) {
+    if (now - entry->second.LastDrawn < std::get<const Texture*>(entry->first)->UnseenLife) {
+      ++entry;
+    } else {
+      DestroyTexture(entry->second);
+      entry = _uploads.erase(entry);
+    }
+  }
 }
 
 void OpenInBrowser(const std::string& url) {

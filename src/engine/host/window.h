@@ -125,8 +125,23 @@ class Window {
     // FrameClock's.
     double LastDrawn = 0;
     glm::ivec2 PageSize{0};
-    // Of the page's pixels, those that the texture holds.
+    // Of the page's pixels, those that the texture holds, or where it holds its pictures apart (see Moves), the
+    // texture's size.
     glm::ivec2 PartAt{0}, PartSize{0};
+    // Where the texture holds only those of the page's pictures that have been drawn, packed anew: by each picture's
+    // index in Texture::Pictures, where it lies in the texture less where it lies in this copy of the page, if it is
+    // held. Empty where the texture holds a part of the page as it lies, or the whole.
+    std::vector<std::optional<glm::ivec2>> Moves;
+    // Where the pictures added next may go, and the rows that those held take.
+    std::shared_ptr<struct PictureRoom> Room;
+    int HeldRows = 0;
+    // Whether the page is held whole, since the pictures drawn of it were too many or did not keep to their places.
+    bool IsWhole = false;
+    // The page's pixels over its copy's.
+    int Scale = 1;
+    const Texture* Page = nullptr;
+    // The picture that UvOf last found.
+    mutable int LastPicture = -1;
     // Uploaded since the last picture was drawn.
     bool IsNew = true;
     // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque; none
@@ -136,6 +151,10 @@ class Window {
 
     // Whether every texel of the page within `texels`, which count from the page's top left, is wholly opaque.
     bool IsOpaque(const SDL_Rect& texels) const;
+    // Whether the texture's coordinates differ from the page's.
+    bool IsMoved() const { return PartSize != PageSize || !Moves.empty(); }
+    // A point of the page, as a texture coordinate, where the texture holds it.
+    Vec2 UvOf(Vec2 uv) const;
   };
   static constexpr int OpaqueSquare = 4;
 
@@ -200,6 +219,17 @@ class Window {
   // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
   bool IsSameAsShown() const;
   const Upload& TextureFor(const DrawList::Batch& batch);
+  // Where the page's pictures that `batch` draws are few, holds them, with those held before, in a texture packed with
+  // only the pictures drawn, and returns true; else gives that up for the page and returns false, for it to be held
+  // whole.
+  bool HoldPictures(Upload& upload, const DrawList::Batch& batch);
+  // Puts these pictures of the page, by their index in Texture::Pictures, where `upload` holds them.
+  static void UploadPictures(Upload& upload, const DrawList::Batch& batch, const std::vector<int>& pictures);
+  void DestroyTexture(Upload& upload);
+  // The driver holds on to a texture's pixels after it is destroyed until a draw lets go of it, so a page given back
+  // would be held beside the one uploaded after it: a draw of nothing lets go of them, and the heap's free pages, the
+  // passes' blocks among them, are handed back.
+  void LetGoOfTextures();
   // Before the page of `batch` is uploaded, gives back the pages that the list being drawn does not use and that are
   // not wanted soon: those past their unseen life, and the page's copy at the other size, which a pan or a zoom back
   // loads again. So the new copy is not added to the old one at the peak of memory.
@@ -293,6 +323,9 @@ class Window {
   std::map<std::tuple<const Texture*, bool, bool>, Upload> _uploads;
   size_t _textureBytes = 0;
   double _lastUnloading = 0;
+  // Since textures were last let go of.
+  bool _isTextureDestroyed = false;
+  std::vector<int> _batchPictures, _newPictures;
   // The system's finger for each pointer id in use.
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;

@@ -93,7 +93,7 @@ float DrawList::PixelScale() const {
 bool DrawList::PrefersHalfSize(const Sprite& sprite, Vec2 size) const {
   if (Current.IsHalfSize) return *Current.IsHalfSize;
   const Vec2 stretch = glm::abs(size) / sprite.Size;
-  return std::max(stretch.x, stretch.y) * PixelScale() < HalfSizeBelow;
+  return std::max(stretch.x, stretch.y) * PixelScale() / Current.PassingScale < HalfSizeBelow;
 }
 
 DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHalfSize) {

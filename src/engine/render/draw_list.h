@@ -90,6 +90,9 @@ class DrawList {
     std::optional<Bounds> Clip;
     // Whether to read the pages' half-size copies. Unset, each picture chooses by its own size on screen.
     std::optional<bool> IsHalfSize;
+    // Of the transform's scale, the share that comes and goes, as a pulse does: a picture chooses its copy by its size
+    // without it, so that it keeps the same copy through the pulse rather than flip between the two in each one.
+    float PassingScale = 1;
   };
 
   // Restores the state when it ends.

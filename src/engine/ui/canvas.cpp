@@ -10,6 +10,7 @@
 #include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/idle_motion.h"
 #include "engine/ui/layout_pass.h"
 
 namespace Hearth::Engine {
@@ -87,6 +88,7 @@ void Canvas::Collect(Node& node, Item item) {
     item.TakesInput &= rect->TakesInput;
     if (rect->Emphasis != 1) item.Emphasis = item.Emphasis * ScaleAbout(rect->WorldBounds().Center(), rect->Emphasis);
   }
+  if (const auto* motion = node.Get<IdleMotion>()) item.Pulse *= motion->PulseScale();
   if (node.Tag == EffectTag) item.IsGrey = false;
   if (item.Alpha <= 0) return;
   _items.push_back(item);
@@ -137,6 +139,7 @@ void Canvas::DrawItem(DrawList& list, const Item& item) {
     list.SetTransform(item.Emphasis * item.Owner->WorldTransform());
     list.Current.Tint.A *= item.Alpha;
     list.Current.IsGrey |= item.IsGrey;
+    list.Current.PassingScale *= item.Pulse;
     if (drawable) {
       drawable->Draw(list);
     } else if (const Bounds box = graphic->GetRect().LocalBounds(); list.IsVisible(box)) {

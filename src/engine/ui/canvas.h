@@ -38,6 +38,8 @@ class Canvas final : public SortingGroup {
     // In the world's space.
     std::optional<Bounds> Clip;
     Affine Emphasis;
+    // What the pulses of the node and its ancestors scale it by now.
+    float Pulse = 1;
   };
 
   void Read(const Attributes& read) override;

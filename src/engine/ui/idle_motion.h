@@ -7,6 +7,10 @@ namespace Hearth::Engine {
 
 // Attributes: spin (degrees a second), bob ("x y" to either side), pulse (share of its size), period (seconds).
 class IdleMotion : public Component {
+ public:
+  // What the pulse scales the node by now.
+  float PulseScale() const { return 1 + _pulse * _wave; }
+
  private:
   void Read(const Attributes& read) override;
   void Update() override;

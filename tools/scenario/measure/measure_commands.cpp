@@ -391,7 +391,8 @@ void WatchModals(Runner& runner, Words&) {
 }
 
 void MeasureMemory(Runner& runner, Words&) {
-  PrintFigure(runner.IsOnDisplay() ? "window_peak_rss_mib" : "peak_rss_mib", PeakResidentMiB());
+  if (!runner.IsOnDisplay()) return PrintFigure("peak_rss_mib", PeakResidentMiB());
+  fmt::print("window_peak_rss_mib {:.4g} {:.4g}_with_the_shots\n", PeakResidentMiB(), PeakWithShotsMiB());
 }
 
 void MeasureTextures(Runner& runner, Words&) {

@@ -56,13 +56,32 @@ double WallMs() {
   return ReadClockMs(CLOCK_BOOTTIME) - std::stod(field) * 1e3 / sysconf(_SC_CLK_TCK);
 }
 
-double PeakResidentMiB() {
+namespace {
+
+// The peak before the last shot taken apart, and the peak with the shots.
+double PeakBeforeShots = 0, PeakWithShots = 0;
+
+double SystemsPeakMiB() {
   std::ifstream status("/proc/self/status");
   double kibibytes = 0;
   for (std::string word; status >> word;) {
     if (word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
   }
   throw std::runtime_error("the system does not tell the peak of resident memory");
+}
+
+}  // namespace
+
+double PeakResidentMiB() { return std::max(PeakBeforeShots, SystemsPeakMiB()); }
+
+void BeginShotApart() { PeakBeforeShots = PeakResidentMiB(); }
+
+double PeakWithShotsMiB() { return std::max(PeakWithShots, SystemsPeakMiB()); }
+
+void EndShotApart() {
+  PeakWithShots = PeakWithShotsMiB();
+  // Sets the system's peak to what is resident now.
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double Percentile(std::vector<double> samples, double share) {

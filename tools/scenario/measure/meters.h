@@ -13,7 +13,15 @@ namespace Hearth::Scenario {
 // Milliseconds since the launch: of processor time in all threads, and on the wall.
 double CpuMs();
 double WallMs();
+// The peak of resident memory so far, without what the scenario's own shots of a window took (see SetShotApart).
 double PeakResidentMiB();
+// Around a shot of a window, whose pictures the step before it drew: the shot's picture and its file's encoding are the
+// scenario's, no part of the game's memory, so the peak before it is kept, and once it is let go of the peak goes on
+// from what is held then.
+void BeginShotApart();
+void EndShotApart();
+// The peak with the shots.
+double PeakWithShotsMiB();
 
 template <class Work>
 double CpuMsOf(Work work) {
