@@ -1383,7 +1383,9 @@ bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
     const glm::ivec2 size = sizeOf(picture);
     placed.push_back({.id = picture, .w = squared(size.x), .h = squared(size.y)});
   }
-  if (!stbrp_pack_rects(&upload.Room->Context, placed.data(), static_cast<int>(placed.size()))) return giveUp();
+  if (!placed.empty() && !stbrp_pack_rects(&upload.Room->Context, placed.data(), static_cast<int>(placed.size()))) {
+    return giveUp();
+  }
   for (const stbrp_rect& rect : placed) {
     const Texture::Place& place = page.Pictures[rect.id];
     upload.Moves[rect.id] = glm::ivec2(rect.x, rect.y) - glm::ivec2(place.X, place.Y) / scale;
