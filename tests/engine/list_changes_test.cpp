@@ -131,6 +131,33 @@ TEST(ListChangesTest, ASquareMoreOrFewerLeavesThoseBetweenItAndAnotherChangeAlon
   }
 }
 
+// A window keeps a picture of what a list draws before a mark, brought up to date only where the triangles before it
+// changed: that holds only while the pairing of the batches keeps each pair on one side of the mark.
+TEST(ListChangesTest, BatchesComingAndGoingOverAMarkKeepThePairsOnTheirSides) {
+  Texture a, b, c, x;
+  const DrawList before = ListOf({{&a, 0}, {&b, 20}, {&c, 40}});
+  struct Case {
+    std::string Name;
+    std::vector<Square> After;
+    size_t Mark;
+    bool IsOnOneSide;
+  };
+  const Case cases[] = {
+      {"the same batches", {{&a, 0}, {&b, 20}, {&c, 40}}, 2, true},
+      {"one more over the mark", {{&a, 0}, {&b, 20}, {&x, 60}, {&c, 40}}, 2, true},
+      {"one fewer over the mark", {{&a, 0}, {&b, 20}}, 2, true},
+      {"the same batches, but one more under the mark, which takes one over it",
+       {{&a, 0}, {&x, 60}, {&b, 20}, {&c, 40}},
+       2,
+       false},
+      {"one fewer under the mark, which brings one under it", {{&a, 0}, {&c, 40}}, 2, false},
+      {"a mark past the end of a list", {{&a, 0}}, 2, false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(PairsOnOneSide(before, ListOf(test.After), test.Mark), test.IsOnOneSide) << test.Name;
+  }
+}
+
 // The changed boxes, in pixels of a window 100 high at a pixel a unit, that do not lie wholly under an opaque
 // rectangle drawn after them in their own list, as the window finds them.
 std::vector<PixelRect> ShownChanges(const DrawList& before, const DrawList& after, const Texture& clear) {

@@ -258,10 +258,15 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
   // Opaque, so that what lies under it does not show.
   auto& panel = onScreen(R"(<SpriteRenderer sprite="white" color="#406080"/>)", {0.25f, 0.3f}, {0.2f, 0.2f});
   drop.GetNode().SetLocalRotation(-20);
+  // From a page of its own, so that it is a batch over the world's that comes and goes.
+  auto& mark = onScreen(R"(<SpriteRenderer sprite="kit/cloud"/>)", {0.8f, 0.2f}, {0.1f, 0.1f});
+  mark.GetNode().SetActive(false);
   struct Step {
     std::string Name;
     std::function<void()> Change;
     enum { Part, Whole, Straight, Hidden } Drawn;
+    // Whether the picture of the world is brought up to date only where it changed, not drawn again whole.
+    bool IsWorldInParts = false;
   };
   const Step steps[] = {
       {"the first picture", [] {}, Step::Straight},
@@ -275,6 +280,18 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
        },
        Step::Part},
       {"the figure faded", [&] { figure.SetColor(figure.GetColor().WithAlpha(0.6f)); }, Step::Part},
+      {"a picture of another page came over the world as the figure moved",
+       [&] {
+         mark.GetNode().SetActive(true);
+         figure.GetNode().SetLocalPosition({0.4f, 0.2f});
+       },
+       Step::Part, true},
+      {"and went as it moved back",
+       [&] {
+         mark.GetNode().SetActive(false);
+         figure.GetNode().SetLocalPosition({0.3f, 0.2f});
+       },
+       Step::Part, true},
       {"its page's pixels changed", [&] { ++const_cast<Texture&>(*figure.GetSprite()->Page).Version; }, Step::Part},
       {"the figure went under the panel",
        [&] { figure.GetNode().SetLocalPosition(ViewCamera::Main().ScreenToWorld(Vec2(0.25f, 0.3f) * screen)); },
@@ -291,12 +308,17 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
   };
   for (const Step& step : steps) {
     const size_t underlaid = kept.Drawn().Underlaid;
+    const double underScreens = kept.Drawn().UnderScreens;
     step.Change();
     Scene::Step();
     EXPECT_EQ(kept.Show(), step.Drawn != Step::Hidden) << step.Name;
     if (step.Drawn == Step::Part) {
       EXPECT_GT(kept.LastDrawnShare(), 0) << step.Name;
       EXPECT_LT(kept.LastDrawnShare(), 0.3) << step.Name;
+    }
+    if (step.IsWorldInParts) {
+      EXPECT_GT(kept.Drawn().UnderScreens - underScreens, 0) << step.Name;
+      EXPECT_LT(kept.Drawn().UnderScreens - underScreens, 0.3) << step.Name;
     }
     // Every part drawn into the kept picture copies the picture of the world.
     EXPECT_EQ(kept.Drawn().Underlaid > underlaid, step.Drawn == Step::Part || step.Drawn == Step::Whole) << step.Name;

@@ -18,6 +18,7 @@
 #include <limits>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/content.h"
 #include "engine/core/log.h"
@@ -453,6 +454,7 @@ bool Window::Show() {
   _drawn.Screens += _lastDrawnShare;
   _drawn.Passes += _lastPasses;
   _drawn.Underlaid += _lastUnderlaid;
+  _drawn.UnderScreens += std::exchange(_lastUnderShare, 0);
   return true;
 }
 
@@ -476,6 +478,7 @@ Bitmap Window::Capture() {
   Compose(isSame, false, true);
   // What is read back is in the back buffer, not yet shown.
   _isShownStale = _isShownStale || !isSame;
+  _lastUnderShare = 0;
   Bitmap picture(RoundToInt(Screen::PixelSize().x), RoundToInt(Screen::PixelSize().y));
   // A band of rows at a time, since the renderer reads into a buffer of its own first.
   for (int top = 0; top < picture.Height; top += CapturedRows) {
@@ -841,9 +844,10 @@ void Window::PaintUnder(size_t over) {
   const Vec2 size = Screen::PixelSize();
   const std::optional<size_t> shownOver = _shown.FirstOver();
   // A batch under the mark in one list and over it in the other would be drawn twice or not at all: the lists' batches
-  // are paired from their starts and from their ends, so with as many under the mark and over it in both, none is.
+  // are paired from their starts and from their ends, and as long as no pair lies across the mark, none is, however
+  // many batches come and go over it (as one does where a picture over the mark is drawn from another page).
   bool isWhole = _isUnderStale || !_hasShown || !shownOver || *shownOver != over ||
-                 _shown.Batches().size() != _list.Batches().size() ||
+                 !PairsOnOneSide(_shown, _list, over) ||
                  _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
                  _shownCamera.Position != ViewCamera::Main().Position ||
                  _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight;
@@ -874,7 +878,9 @@ void Window::PaintUnder(size_t over) {
     double changed = 0;
     for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
     isWhole = changed > MostChangedShare * size.x * size.y;
+    _lastUnderShare = changed / (size.x * size.y);
   }
+  if (isWhole) _lastUnderShare = 1;
   SetBackgroundColour();
   if (isWhole) {
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -101,6 +101,8 @@ class Window {
     double Screens = 0;
     size_t Passes = 0;
     size_t Underlaid = 0;
+    // Of the picture of the world under the screen's own drawing, the screens drawn again to bring it up to date.
+    double UnderScreens = 0;
   };
   const Drawing& Drawn() const { return _drawn; }
   // On a display the window keeps its picture; off the screen only when asked, so that the two ways can be compared.
@@ -275,6 +277,7 @@ class Window {
   // Whether the picture being composed brought it up to date.
   bool _isUnderFollowed = false;
   size_t _lastUnderlaid = 0;
+  double _lastUnderShare = 0;
   // While it is brought up to date: the cells where what lies under the mark changed, and their rectangles placed.
   ChangedCells _underCells;
   // The triangles that differ between `_shown` and `_list`, once ChangedAreas or the picture under the screen found

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <queue>
+#include <span>
 #include <tuple>
 
 namespace Hearth::Engine {
@@ -17,6 +18,17 @@ bool IsSameState(const Batch& a, const Batch& b) {
   return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip;
 }
 
+// The batches that the pairing takes alike: the first `first` at the same place, the last `last` at the same place
+// from the end.
+std::pair<size_t, size_t> PairedEnds(std::span<const Batch> was, std::span<const Batch> is) {
+  const size_t least = std::min(was.size(), is.size());
+  size_t first = 0;
+  while (first < least && IsSameState(was[first], is[first])) ++first;
+  size_t last = 0;
+  while (last < least - first && IsSameState(was[was.size() - 1 - last], is[is.size() - 1 - last])) ++last;
+  return {first, last};
+}
+
 class Comparison {
  public:
   Comparison(const DrawList& before, const DrawList& after, std::vector<ChangedTriangle>& changed)
@@ -25,11 +37,7 @@ class Comparison {
   void Batches(const std::function<bool(const Batch&)>& isPageChanged) {
     const auto& was = _before.Batches();
     const auto& is = _after.Batches();
-    const size_t least = std::min(was.size(), is.size());
-    size_t first = 0;
-    while (first < least && IsSameState(was[first], is[first])) ++first;
-    size_t last = 0;
-    while (last < least - first && IsSameState(was[was.size() - 1 - last], is[is.size() - 1 - last])) ++last;
+    const auto [first, last] = PairedEnds(was, is);
     for (size_t i = 0; i < was.size(); ++i) {
       const bool isPaired = i < first || i >= was.size() - last;
       if (!isPaired) AddAll(_before, was[i], 0, Triangles(was[i]));
@@ -156,6 +164,18 @@ std::vector<ChangedTriangle> ChangedTriangles(const DrawList& before, const Draw
   std::vector<ChangedTriangle> changed;
   Comparison(before, after, changed).Batches(isPageChanged);
   return changed;
+}
+
+bool PairsOnOneSide(const DrawList& before, const DrawList& after, size_t mark) {
+  const auto& was = before.Batches();
+  const auto& is = after.Batches();
+  if (mark > was.size() || mark > is.size()) return false;
+  // Those paired at the same place lie on the same side.
+  const size_t last = PairedEnds(was, is).second;
+  for (size_t k = 0; k < last; ++k) {
+    if ((was.size() - 1 - k < mark) != (is.size() - 1 - k < mark)) return false;
+  }
+  return true;
 }
 
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
