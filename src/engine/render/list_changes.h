@@ -28,8 +28,8 @@ struct ChangedTriangle {
 std::vector<ChangedTriangle> ChangedTriangles(const DrawList& before, const DrawList& after,
                                               const std::function<bool(const DrawList::Batch&)>& isPageChanged);
 
-// Whether that pairing keeps each pair on one side of `mark`, the place in both lists' batches from which they draw over
-// what lies under the mark: where it does, the triangles under the mark that it finds changed are all that changed
+// Whether that pairing keeps each pair on one side of `mark`, the place in both lists' batches from which they draw
+// over what lies under the mark: where it does, the triangles under the mark that it finds changed are all that changed
 // under it, whether or not the lists have as many batches.
 bool PairsOnOneSide(const DrawList& before, const DrawList& after, size_t mark);
 
