@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 
-#include <fmt/format.h>
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_renderer.h"
 #include "engine/time/clocks.h"
@@ -332,9 +331,15 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
 // Rain: thin slanted drops of the screen's own drawing fall over a textured world picture after picture, drawn each
 // time only where they were and are, and leave no trail behind them.
 TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
-  Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
-  kept.KeepPicture(true);
-  kept.ShowInParts(true);
+  Window kept("", Window::Mode::OffScreen), portable("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+  // The other copies and reads back its parts as a driver without the calls that this one has would.
+  portable.UseDriverShortcuts(false);
+  const std::pair<Window*, const char*> drawingInParts[] = {{&kept, "with the driver's calls"},
+                                                            {&portable, "with the renderer's"}};
+  for (const auto& [window, way] : drawingInParts) {
+    window->KeepPicture(true);
+    window->ShowInParts(true);
+  }
   const Vec2 screen = Screen::Size();
   auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
   backdrop.GetNode().SetLocalScale(4);
@@ -355,25 +360,31 @@ TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
   }
   Scene::Step();
   kept.Show();
+  portable.Show();
   constexpr int Pictures = 80, Remade = 40;
   for (int picture = 1; picture <= Pictures; ++picture) {
     // Midway the window's pictures are given up and made anew, and the parts after that are copied between the new
     // ones.
-    if (picture == Remade) {
-      kept.KeepPicture(false);
-      kept.KeepPicture(true);
-      kept.ShowInParts(true);
+    for (const auto& [window, way] : drawingInParts) {
+      if (picture != Remade) continue;
+      window->KeepPicture(false);
+      window->KeepPicture(true);
+      window->ShowInParts(true);
     }
     for (int drop = 0; drop < Drops; ++drop) placeDrop(drop, picture);
     Scene::Step();
-    EXPECT_TRUE(kept.Show()) << "picture " << picture;
-    // The first one after the first, and after the pictures were made anew, is drawn whole into the picture kept.
-    if (picture > 1 && picture != Remade) {
-      EXPECT_LT(kept.LastDrawnShare(), 0.3) << "picture " << picture;
+    for (const auto& [window, way] : drawingInParts) {
+      EXPECT_TRUE(window->Show()) << "picture " << picture << ", " << way;
+      // The first one after the first, and after the pictures were made anew, is drawn whole into the picture kept.
+      if (picture > 1 && picture != Remade) {
+        EXPECT_LT(window->LastDrawnShare(), 0.3) << "picture " << picture << ", " << way;
+      }
     }
   }
   whole.KeepPicture(true);
-  ExpectTheSame(kept, whole.Capture(), "after the rain");
+  const Bitmap drawn = whole.Capture();
+  for (const auto& [window, way] : drawingInParts)
+    ExpectTheSame(*window, drawn, fmt::format("after the rain, {}", way));
 }
 
 // The driver's library is let go of with the last window that draws through it, and loaded again for the next one,

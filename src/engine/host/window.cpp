@@ -651,6 +651,14 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
 
 void Window::ShowInParts(bool isInParts) { _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer); }
 
+void Window::UseDriverShortcuts(bool isUsed) {
+  _usesShortcuts = isUsed;
+  _readsTurned = isUsed && TurnedRows::IsIn(_renderer);
+  _copyTexels = isUsed && _under ? TexelCopier(_renderer) : nullptr;
+  _underName = _copyTexels ? GlNameOf(_under, _keptSize) : 0;
+  _keptName = _copyTexels && _kept ? GlNameOf(_kept, _keptSize) : 0;
+}
+
 Bitmap Window::Shown() const {
   SDL_Surface* surface = _showsParts ? SDL_GetWindowSurface(_window) : nullptr;
   if (!surface || surface->format->BytesPerPixel != 4) return {};
@@ -846,11 +854,10 @@ void Window::PaintUnder(size_t over) {
   // A batch under the mark in one list and over it in the other would be drawn twice or not at all: the lists' batches
   // are paired from their starts and from their ends, and as long as no pair lies across the mark, none is, however
   // many batches come and go over it (as one does where a picture over the mark is drawn from another page).
-  bool isWhole = _isUnderStale || !_hasShown || !shownOver || *shownOver != over ||
-                 !PairsOnOneSide(_shown, _list, over) ||
-                 _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
-                 _shownCamera.Position != ViewCamera::Main().Position ||
-                 _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight;
+  bool isWhole =
+      _isUnderStale || !_hasShown || !shownOver || *shownOver != over || !PairsOnOneSide(_shown, _list, over) ||
+      _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
+      _shownCamera.Position != ViewCamera::Main().Position || _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight;
   std::vector<PixelRect> areas;
   if (!isWhole) {
     const auto isPageChanged = [&](const DrawList::Batch& batch) {
@@ -946,7 +953,7 @@ bool Window::PrepareUnder() {
     _canUnder = false;
     return false;
   }
-  _copyTexels = TexelCopier(_renderer);
+  _copyTexels = _usesShortcuts ? TexelCopier(_renderer) : nullptr;
   _underName = _copyTexels ? GlNameOf(_under, _keptSize) : 0;
   _keptName = _copyTexels ? GlNameOf(_kept, _keptSize) : 0;
   _isUnderStale = true;

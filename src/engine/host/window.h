@@ -111,6 +111,9 @@ class Window {
   // the window's own pixels, which it shows as they are, rather than copying the whole picture to the window: on a
   // display by itself, off the screen only when asked. A picture drawn straight is presented as before.
   void ShowInParts(bool isInParts);
+  // Whether parts are copied and read back through the driver's own calls where it has them (the default), or always
+  // through the renderer's, as where it has none: the two ways can then be compared.
+  void UseDriverShortcuts(bool isUsed);
   // What the window's own pixels hold where it shows in parts, and the parts of the last picture shown that were
   // handed to them; none where it was presented whole. A picture presented whole reaches the window past its own
   // pixels, so outside the parts last handed to them they may hold an older picture than the one on the screen.
@@ -292,6 +295,7 @@ class Window {
   // Whether the parts are read from the kept picture straight into the window's own pixels, its rows turned over by
   // the driver, or a band of rows at a time through the renderer's buffer and `_readPixels`.
   bool _readsTurned = false;
+  bool _usesShortcuts = true;
   std::vector<SDL_Rect> _shownRects;
   // Of `_shownRects`, those that meet the band of rows being read back.
   std::vector<const SDL_Rect*> _bandParts;
