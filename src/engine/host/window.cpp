@@ -1551,6 +1551,13 @@ void Window::LetGoOfTextures() {
   const SDL_Vertex nothing[3] = {};
   SDL_RenderGeometry(_renderer, nullptr, nothing, 3, nullptr, 0);
   SDL_RenderFlush(_renderer);
+  // A pass still queued in the driver holds the pages that it draws from, so it is finished first: else the page
+  // made next is added to the one given back.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(_renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  }
 #ifdef __GLIBC__
   // The driver's copies of pages and its blocks for passes come from the heap: what they left free is handed back
   // before the new page takes its own.

@@ -232,8 +232,8 @@ class Window {
   static void UploadPictures(Upload& upload, const DrawList::Batch& batch, const std::vector<int>& pictures);
   void DestroyTexture(Upload& upload);
   // The driver holds on to a texture's pixels after it is destroyed until a draw lets go of it, so a page given back
-  // would be held beside the one uploaded after it: a draw of nothing lets go of them, and the heap's free pages, the
-  // passes' blocks among them, are handed back.
+  // would be held beside the one uploaded after it: a draw of nothing lets go of them, the passes still queued that
+  // draw from them are finished, and the heap's free pages, the passes' blocks among them, are handed back.
   void LetGoOfTextures();
   // Before the page of `batch` is uploaded, gives back the pages that the list being drawn does not use and that are
   // not wanted soon: those past their unseen life, and the page's copy at the other size, which a pan or a zoom back
