@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <set>
 
 #include "engine/assets/texture.h"
@@ -16,6 +18,8 @@
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
 #include "engine/text/text_layout.h"
+#include "engine/time/clocks.h"
+#include "engine/ui/idle_motion.h"
 #include "scene_support/scene_fixture.h"
 
 namespace Hearth::Engine {
@@ -658,6 +662,63 @@ TEST_F(DrawingTest, APulsingPictureReadsTheCopyOfItsSizeAtRestThroughThePulse) {
       }
     }
     EXPECT_THAT(copies, ElementsAre(isHalfSize)) << size << " pixels of 64";
+    canvas.SetActive(false);
+  }
+}
+
+TEST_F(DrawingTest, ASlowIdleMotionStepsByAboutAPixelAtItsFarthestPointAndKeepsItsSpeed) {
+  EXPECT_THAT((std::vector{FrameClock::StepFrames(0), FrameClock::StepFrames(0.1), FrameClock::StepFrames(0.5),
+                           FrameClock::StepFrames(0.7), FrameClock::StepFrames(3)}),
+              ElementsAre(FrameClock::MaxStepFrames, 8, 2, 1, 1));
+  struct Case {
+    std::string element;
+    float spin, bob, pulse, period;
+    // Of 240 frames, how many at most draw a picture that differs from the one before.
+    int changed;
+  };
+  const Case cases[] = {
+      // The rays behind a button: half a pixel a frame at the farthest corner of their outline.
+      {R"(<Image sprite="kit/rays" size="190" with="IdleMotion" spin="-18"/>)", -18, 0, 0, 1.2f, 120},
+      // Twice the size on the screen: a step every frame.
+      {R"(<Rect size="380" scale="2"><Image sprite="kit/rays" size="190" with="IdleMotion" spin="-18"/></Rect>)", -18,
+       0, 0, 1.2f, 240},
+      {R"(<Image sprite="kit/alert" size="56" with="IdleMotion" pulse="0.1" period="1.2"/>)", 0, 0, 0.1f, 1.2f, 60},
+      // The pulse scales the children too.
+      {R"(<Rect size="68" with="IdleMotion" pulse="0.08"><Image sprite="kit/right" size="34" y="2"/></Rect>)", 0, 0,
+       0.08f, 1.2f, 120},
+      {R"(<Image sprite="kit/alert" size="56" with="IdleMotion" bob="0 8" period="4"/>)", 0, 8, 0, 4, 60},
+  };
+  for (const auto& [element, spin, bob, pulse, period, changed] : cases) {
+    Node& canvas = Make("<Canvas>" + element + "</Canvas>");
+    Node& moving = canvas.Child(0).Get<IdleMotion>() ? canvas.Child(0) : canvas.Child(0).Child(0);
+    const float startAngle = moving.LocalRotation();
+    const Vec2 startPosition = moving.LocalPosition();
+    const int64_t made = FrameClock::FrameCount();
+    DrawScene(_list);
+    std::vector<DrawList::Vertex> before(_list.Vertices().begin(), _list.Vertices().end());
+    int changes = 0;
+    float farthestStep = 0;
+    // Ends on a step of every motion.
+    for (int frame = 0; frame < 240 || FrameClock::FrameCount() % FrameClock::MaxStepFrames != 0; ++frame) {
+      Scene::Step();
+      DrawScene(_list);
+      const auto& now = _list.Vertices();
+      ASSERT_EQ(now.size(), before.size()) << element;
+      float step = 0;
+      for (size_t i = 0; i < now.size(); ++i) step = std::max(step, glm::length(now[i].Position - before[i].Position));
+      changes += frame < 240 && step > 0;
+      farthestStep = std::max(farthestStep, step);
+      before.assign(now.begin(), now.end());
+    }
+    EXPECT_LE(changes, changed) << element;
+    EXPECT_GT(changes, 0) << element;
+    EXPECT_LE(farthestStep, 1.3f) << element;
+    // It shows the motion where its own speed has got it to since it was made.
+    const double seconds = static_cast<double>(FrameClock::FrameCount() - made) / FrameClock::StepsPerSecond;
+    EXPECT_NEAR(std::remainder(moving.LocalRotation() - startAngle - spin * seconds, 360.0), 0, 0.01) << element;
+    const float wave = static_cast<float>(std::sin(seconds / period * 2 * std::numbers::pi));
+    EXPECT_NEAR(moving.LocalPosition().y - startPosition.y, bob * wave, 0.01) << element;
+    EXPECT_NEAR(moving.LocalScale().x, 1 + pulse * wave, 1e-4) << element;
     canvas.SetActive(false);
   }
 }
