@@ -9,6 +9,7 @@
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
@@ -214,6 +215,33 @@ TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
   const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
   EXPECT_NEAR(second / unit, 0.25f, 0.01f);
+}
+
+// A particle in the world is one member of many pictures, so it is left out on its own where it lies wholly under the
+// upper clouds' cores or the screen's, and drawn where it reaches out or the panel over it is translucent.
+TEST_F(DrawingTest, AParticleWhollyUnderACoverOrTheScreensOpaqueCoresIsLeftOut) {
+  const Affine toWorld = ViewCamera::Main().View().Inverse();
+  const auto at = [&](float x) { return toWorld.Apply(Vec2(x, 540)); };
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+  // Three units wide, round the middle of the screen's right half.
+  const Vec2 covered = at(1440);
+  CoverGrid cover;
+  cover.Add({&slab, covered, 3});
+  const auto emitter = [&](int label, Vec2 place) {
+    return fmt::format(
+        R"(<ParticleEmitter sprite="white" color="#{:02x}0000" burst="1" life="10" size="0.1" x="{}" y="{}"/>)", label,
+        place.x, place.y);
+  };
+  Make(fmt::format("<Node>{}{}{}{}</Node>", emitter(1, at(480)), emitter(2, covered - Vec2(2.5f, 0)),
+                   emitter(4, covered), emitter(6, covered + Vec2(1.45f, 0))));
+  Make(R"(<Canvas><Image color="#030000" margin="0 0 960 0"/><Image color="#05000080" margin="960 0 0 0"/></Canvas>)");
+  Scene::Run(0.1);
+  EXPECT_THAT(Drawn(), ElementsAre(2, 4, 6, 3, 5)) << "the first lies under the opaque left half";
+  HideUnderCover(&cover, "Fog Top");
+  EXPECT_THAT(Drawn(), ElementsAre(2, 6, 3, 5))
+      << "the third lies under the cover, the fourth reaches out from under it";
+  HideUnderCover(nullptr);
 }
 
 // What lies wholly under an opaque core of what the screen draws over the world is left out; what reaches out from
