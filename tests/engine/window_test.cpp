@@ -95,6 +95,20 @@ TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {
   const Bitmap second = window.Capture();
   Window afresh("", Window::Mode::OffScreen);
   EXPECT_TRUE(second.Pixels == afresh.Capture().Pixels);
+
+  // Larger, on shelves of their own below those held so far.
+  Make(R"(<TextRenderer text="ABCDEFG" font-size="171" y="-1.5"/>)");
+  Make(R"(<TextRenderer text="KMQRW@%" font-size="171" y="-3.5"/>)");
+  const Bitmap third = window.Capture();
+  Window another("", Window::Mode::OffScreen);
+  // The rows held differ, and the texture coordinates round with them.
+  const Bitmap drawnAfresh = another.Capture();
+  int most = 0;
+  for (size_t i = 0; i < third.Pixels.size(); ++i) {
+    const Pixel a = third.Pixels[i], b = drawnAfresh.Pixels[i];
+    most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+  }
+  EXPECT_LE(most, 2) << "the rows held grow with the glyphs";
 }
 
 // Drawn again only where it changed, into the picture kept from before, or whole, each picture is the one that is drawn

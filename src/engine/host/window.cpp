@@ -1295,12 +1295,23 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
       SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
     }
   } else if (!page.Alpha.Values.empty()) {
-    upload.PageSize = {page.Alpha.Width, page.Alpha.Height};
-    make({0, 0, page.Alpha.Width, page.Alpha.Height});
-    page.Alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
-      const SDL_Rect rows{0, top, band.Width, band.Height};
-      FindClearSquares(upload, rows, band.Pixels.data(), band.Width);
-      SDL_UpdateTexture(upload.Handle, &rows, band.Pixels.data(), band.Width * sizeof(Pixel));
+    // Only the rows that its glyphs take, with room for more, so that a page of glyphs begun late holds little; made
+    // anew when they pass them.
+    const AlphaBitmap& alpha = page.Alpha;
+    const int inked = std::clamp(alpha.UsedRows, 0, alpha.Height);
+    if (upload.Handle && inked > upload.PartSize.y) DestroyTexture(upload);
+    constexpr int RowsAtATime = 64;
+    const int rows = upload.Handle
+                         ? upload.PartSize.y
+                         : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
+                                                      RowsAtATime * RowsAtATime);
+    upload.PageSize = {alpha.Width, alpha.Height};
+    make({0, 0, alpha.Width, rows});
+    alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
+      if (top >= rows) return;
+      const SDL_Rect within{0, top, band.Width, std::min(band.Height, rows - top)};
+      FindClearSquares(upload, within, band.Pixels.data(), band.Width);
+      SDL_UpdateTexture(upload.Handle, &within, band.Pixels.data(), band.Width * sizeof(Pixel));
     });
   } else {
     upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
