@@ -1,5 +1,8 @@
 #include "engine/animation/rig_renderer.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/view.h"
+#include "engine/time/clocks.h"
 #include "scene_support/scene_fixture.h"
 
 namespace Hearth::Engine {
@@ -31,6 +34,39 @@ TEST_F(AnimationTest, AClipReportsItsEndOnceAndNeverAfterItWasReplaced) {
   Scene::Run(10);
   EXPECT_THAT(ended, testing::ElementsAre("poke"));
   EXPECT_EQ(figure.CurrentClip(), "idle");
+}
+
+// A figure breathing at rest moves a fraction of a pixel a frame, so its picture steps every few frames; a walk moves
+// on in nearly every frame.
+TEST_F(AnimationTest, AQuietClipIsShownInStepsOfAboutAPixel) {
+  for (const auto& [clip, least, most] : {std::tuple{"idle", 1, 120}, {"walk", 180, 240}}) {
+    Node& node = Make(R"(<RigRenderer skin="1"/>)");
+    auto& figure = *node.Get<RigRenderer>();
+    figure.Play(clip, true);
+    // The list holds the screen's units.
+    const float pixels = Screen::PixelScale();
+    DrawList list;
+    DrawScene(list);
+    std::vector<DrawList::Vertex> before(list.Vertices().begin(), list.Vertices().end());
+    int changes = 0;
+    float farthest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      Scene::Step();
+      DrawScene(list);
+      ASSERT_EQ(list.Vertices().size(), before.size());
+      float step = 0;
+      for (size_t i = 0; i < before.size(); ++i) {
+        step = std::max(step, glm::distance(list.Vertices()[i].Position, before[i].Position) * pixels);
+      }
+      changes += step > 0;
+      farthest = std::max(farthest, step);
+      before.assign(list.Vertices().begin(), list.Vertices().end());
+    }
+    EXPECT_GE(changes, least) << clip;
+    EXPECT_LE(changes, most) << clip;
+    if (std::string_view(clip) == "idle") EXPECT_LE(farthest, FrameClock::LongestStep + 0.05f);
+    node.SetActive(false);
+  }
 }
 
 TEST_F(AnimationTest, AStoppedEmitterLetsItsParticlesDieOut) {

@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <set>
 
 #include "engine/assets/texture.h"
 #include "engine/core/content.h"
 #include "engine/locale/locale.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
@@ -16,6 +19,8 @@
 #include "engine/text/fonts.h"
 #include "engine/text/line_breaks.h"
 #include "engine/text/text_layout.h"
+#include "engine/time/clocks.h"
+#include "engine/ui/idle_motion.h"
 #include "scene_support/scene_fixture.h"
 
 namespace Hearth::Engine {
@@ -210,6 +215,33 @@ TEST_F(DrawingTest, WhatACoverWhollyHidesBelowItsLayerIsLeftOut) {
   // Of the second only the squares of its grid that reach out from under the cover are drawn: a quarter of it.
   const float unit = CoveredArea() / 5, second = withCover - 2 * unit;
   EXPECT_NEAR(second / unit, 0.25f, 0.01f);
+}
+
+// A particle in the world is one member of many pictures, so it is left out on its own where it lies wholly under the
+// upper clouds' cores or the screen's, and drawn where it reaches out or the panel over it is translucent.
+TEST_F(DrawingTest, AParticleWhollyUnderACoverOrTheScreensOpaqueCoresIsLeftOut) {
+  const Affine toWorld = ViewCamera::Main().View().Inverse();
+  const auto at = [&](float x) { return toWorld.Apply(Vec2(x, 540)); };
+  const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Sprite slab{.Size = Vec2(PixelsPerUnit), .Pivot = Vec2(PixelsPerUnit / 2), .Outline = square, .Core = square};
+  // Three units wide, round the middle of the screen's right half.
+  const Vec2 covered = at(1440);
+  CoverGrid cover;
+  cover.Add({&slab, covered, 3});
+  const auto emitter = [&](int label, Vec2 place) {
+    return fmt::format(
+        R"(<ParticleEmitter sprite="white" color="#{:02x}0000" burst="1" life="10" size="0.1" x="{}" y="{}"/>)", label,
+        place.x, place.y);
+  };
+  Make(fmt::format("<Node>{}{}{}{}</Node>", emitter(1, at(480)), emitter(2, covered - Vec2(2.5f, 0)),
+                   emitter(4, covered), emitter(6, covered + Vec2(1.45f, 0))));
+  Make(R"(<Canvas><Image color="#030000" margin="0 0 960 0"/><Image color="#05000080" margin="960 0 0 0"/></Canvas>)");
+  Scene::Run(0.1);
+  EXPECT_THAT(Drawn(), ElementsAre(2, 4, 6, 3, 5)) << "the first lies under the opaque left half";
+  HideUnderCover(&cover, "Fog Top");
+  EXPECT_THAT(Drawn(), ElementsAre(2, 6, 3, 5))
+      << "the third lies under the cover, the fourth reaches out from under it";
+  HideUnderCover(nullptr);
 }
 
 // What lies wholly under an opaque core of what the screen draws over the world is left out; what reaches out from
@@ -658,6 +690,63 @@ TEST_F(DrawingTest, APulsingPictureReadsTheCopyOfItsSizeAtRestThroughThePulse) {
       }
     }
     EXPECT_THAT(copies, ElementsAre(isHalfSize)) << size << " pixels of 64";
+    canvas.SetActive(false);
+  }
+}
+
+TEST_F(DrawingTest, ASlowIdleMotionStepsByAboutAPixelAtItsFarthestPointAndKeepsItsSpeed) {
+  EXPECT_THAT((std::vector{FrameClock::StepFrames(0), FrameClock::StepFrames(0.1), FrameClock::StepFrames(0.5),
+                           FrameClock::StepFrames(0.7), FrameClock::StepFrames(3)}),
+              ElementsAre(FrameClock::MaxStepFrames, 8, 2, 1, 1));
+  struct Case {
+    std::string element;
+    float spin, bob, pulse, period;
+    // Of 240 frames, how many at most draw a picture that differs from the one before.
+    int changed;
+  };
+  const Case cases[] = {
+      // The rays behind a button: half a pixel a frame at the farthest corner of their outline.
+      {R"(<Image sprite="kit/rays" size="190" with="IdleMotion" spin="-18"/>)", -18, 0, 0, 1.2f, 120},
+      // Twice the size on the screen: a step every frame.
+      {R"(<Rect size="380" scale="2"><Image sprite="kit/rays" size="190" with="IdleMotion" spin="-18"/></Rect>)", -18,
+       0, 0, 1.2f, 240},
+      {R"(<Image sprite="kit/alert" size="56" with="IdleMotion" pulse="0.1" period="1.2"/>)", 0, 0, 0.1f, 1.2f, 60},
+      // The pulse scales the children too.
+      {R"(<Rect size="68" with="IdleMotion" pulse="0.08"><Image sprite="kit/right" size="34" y="2"/></Rect>)", 0, 0,
+       0.08f, 1.2f, 120},
+      {R"(<Image sprite="kit/alert" size="56" with="IdleMotion" bob="0 8" period="4"/>)", 0, 8, 0, 4, 60},
+  };
+  for (const auto& [element, spin, bob, pulse, period, changed] : cases) {
+    Node& canvas = Make("<Canvas>" + element + "</Canvas>");
+    Node& moving = canvas.Child(0).Get<IdleMotion>() ? canvas.Child(0) : canvas.Child(0).Child(0);
+    const float startAngle = moving.LocalRotation();
+    const Vec2 startPosition = moving.LocalPosition();
+    const int64_t made = FrameClock::FrameCount();
+    DrawScene(_list);
+    std::vector<DrawList::Vertex> before(_list.Vertices().begin(), _list.Vertices().end());
+    int changes = 0;
+    float farthestStep = 0;
+    // Ends on a step of every motion.
+    for (int frame = 0; frame < 240 || FrameClock::FrameCount() % FrameClock::MaxStepFrames != 0; ++frame) {
+      Scene::Step();
+      DrawScene(_list);
+      const auto& now = _list.Vertices();
+      ASSERT_EQ(now.size(), before.size()) << element;
+      float step = 0;
+      for (size_t i = 0; i < now.size(); ++i) step = std::max(step, glm::length(now[i].Position - before[i].Position));
+      changes += frame < 240 && step > 0;
+      farthestStep = std::max(farthestStep, step);
+      before.assign(now.begin(), now.end());
+    }
+    EXPECT_LE(changes, changed) << element;
+    EXPECT_GT(changes, 0) << element;
+    EXPECT_LE(farthestStep, 1.3f) << element;
+    // It shows the motion where its own speed has got it to since it was made.
+    const double seconds = static_cast<double>(FrameClock::FrameCount() - made) / FrameClock::StepsPerSecond;
+    EXPECT_NEAR(std::remainder(moving.LocalRotation() - startAngle - spin * seconds, 360.0), 0, 0.01) << element;
+    const float wave = static_cast<float>(std::sin(seconds / period * 2 * std::numbers::pi));
+    EXPECT_NEAR(moving.LocalPosition().y - startPosition.y, bob * wave, 0.01) << element;
+    EXPECT_NEAR(moving.LocalScale().x, 1 + pulse * wave, 1e-4) << element;
     canvas.SetActive(false);
   }
 }

@@ -65,27 +65,37 @@ std::string Output(const std::string& command) {
 TEST(BuildJobs, FollowTheNinjaThatRunsThePackerThroughAShell) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  // A shell that calls itself ninja, with ninja's arguments after the ones that it runs.
-  const auto under = [&](const std::string& arguments, const std::string& environment = "") {
+  // A shell that calls itself ninja, or make, with the tool's arguments after the ones that it runs.
+  const auto runBy = [&](const char* tool, const std::string& arguments, const std::string& environment) {
     return Output(fmt::format(R"(env -u CMAKE_BUILD_PARALLEL_LEVEL -u MAKEFLAGS {} HEARTH_TELL_BUILD_JOBS=1 )"
-                              R"(bash -c 'exec -a ninja bash -c "sh -c \"\$0\"; :" "$@"' - {} {})",
-                              environment, self, arguments));
+                              R"(bash -c 'exec -a {} bash -c "sh -c \"\$0\"; :" "$@"' - {} {})",
+                              environment, tool, self, arguments));
+  };
+  const auto under = [&](const std::string& arguments, const std::string& environment = "") {
+    return runBy("ninja", arguments, environment);
   };
   const auto told = [&](std::size_t jobs) { return fmt::format("{}\n", std::min(jobs, cores)); };
   EXPECT_EQ(under("-j 3 content"), told(3));
   EXPECT_EQ(under("-C build/dev -j2"), told(2));
   EXPECT_EQ(under("content"), told(cores));
   EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4"), told(4));
-  EXPECT_EQ(under("-j 3", "MAKEFLAGS=-j5"), told(5));
+  // The nearest tool tells: MAKEFLAGS that an outer make handed down to the ninja is not the ninja's, and a make
+  // hands on its own jobs in it, whatever its command line names.
+  EXPECT_EQ(under("-j 3", "MAKEFLAGS=-j5"), told(3));
+  EXPECT_EQ(under("content", "MAKEFLAGS=-j5"), told(cores));
+  EXPECT_EQ(runBy("make", "-j 3", "MAKEFLAGS=-j2"), told(2));
+  EXPECT_EQ(runBy("make", "-j 3", "MAKEFLAGS=--no-print-directory"), told(3));
   // A build whose compiles run elsewhere names jobs by the hundred; the packer runs here, one picture a thread.
   EXPECT_EQ(under("-j 100000"), told(cores));
   EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL=4000000000"), told(cores));
   // Odd shapes, which name no count, pass on to the next that tells.
   EXPECT_EQ(under("-j 3", "CMAKE_BUILD_PARALLEL_LEVEL= MAKEFLAGS='-j -l4'"), told(3));
   EXPECT_EQ(under("-j 0", "MAKEFLAGS=--jobs="), told(cores));
-  // Without a build tool above it, every core.
+  // Without a build tool above it, MAKEFLAGS where it names jobs, and every core where it does not.
   EXPECT_EQ(Output(fmt::format("env -u CMAKE_BUILD_PARALLEL_LEVEL -u MAKEFLAGS HEARTH_TELL_BUILD_JOBS=1 {}", self)),
             fmt::format("{}\n", cores));
+  EXPECT_EQ(Output(fmt::format("env -u CMAKE_BUILD_PARALLEL_LEVEL MAKEFLAGS=-j2 HEARTH_TELL_BUILD_JOBS=1 {}", self)),
+            told(2));
 }
 
 }  // namespace

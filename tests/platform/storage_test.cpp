@@ -825,7 +825,9 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   Reopen();
   EXPECT_EQ(Saved("a"), 1);
   EXPECT_THAT(records(), AllOf(Contains("OLD5"), Not(Contains("NEW1"))));
-  EXPECT_EQ(Contents("online.db.replaced-2"), "damaged");
+  // The restore before replaced device.db alone, as device.db.replaced-2: the pair takes the next number free for both.
+  EXPECT_EQ(Contents("online.db.replaced-3"), "damaged");
+  EXPECT_TRUE(fs::exists(PathOf("device.db.replaced-3")));
 }
 
 // The server's records of the file replaced, table by table, whatever became of them: a table that the file lacks, as
@@ -989,6 +991,113 @@ TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRe
   Close();
   EXPECT_TRUE(Contents("online.db.replaced-1") == online);
 }
+
+// A kill among the renames of a restore leaves part of what it replaced moved aside, here online.db without its
+// journal. The next restore moves the rest under one number free for both files and all their journals, so that what
+// is kept under a number was replaced together.
+TEST_F(Storage, WhatARestoreReplacesIsKeptUnderOneNumber) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  Write("online.db-wal", "");
+  const Backups backups(Directory());
+  const BackupCopy copy = backups.Newest().value();
+  FileCalls::SetFault([](FileCalls::Call call, const fs::path& path) {
+    return call == FileCalls::Call::Rename && path.filename() == "online.db.replaced-1-wal" ? EIO : 0;
+  });
+  EXPECT_THROW(backups.Restore(copy), ServiceError);
+  FileCalls::SetFault({});
+  ASSERT_TRUE(fs::exists(PathOf("online.db.replaced-1")));
+  ASSERT_TRUE(fs::exists(PathOf("device.db")));
+  backups.Restore(copy);
+  EXPECT_TRUE(fs::exists(PathOf("online.db.replaced-2-wal")));
+  EXPECT_TRUE(fs::exists(PathOf("device.db.replaced-2")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("device.db.replaced-1"))));
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+}
+
+// A draft's name may hold a link, as one left by another program of the player's: the draft takes its place, and what
+// it leads to is never written.
+TEST_F(Storage, ALinkAtADraftsNameIsReplacedAndNotWrittenThrough) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  const fs::path elsewhere = Directory().string() + ".elsewhere";
+  fs::create_directories(elsewhere);
+  const auto linked = [&](const std::string& draft) {
+    std::ofstream(elsewhere / draft) << "untouched";
+    fs::create_symlink(elsewhere / draft, PathOf(draft));
+  };
+  for (const char* draft : {"online.db.new", "device.db.new", "window.txt.new"}) linked(draft);
+  const Backups backups(Directory());
+  backups.Restore(backups.Newest().value());
+  FileCalls::ReplaceFile(PathOf("window.txt"), "size 800 600\n");
+  for (const char* draft : {"online.db.new", "device.db.new", "window.txt.new"}) {
+    std::string led;
+    std::getline(std::ifstream(elsewhere / draft), led);
+    EXPECT_EQ(led, "untouched") << draft;
+  }
+  for (const char* file : {"online.db", "device.db", "window.txt"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PathOf(file)))) << file;
+  }
+  EXPECT_EQ(Contents("window.txt"), "size 800 600\n");
+  fs::remove_all(elsewhere);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 1);
+}
+
+// A restore reads the journal beside the file that it replaces from a copy of both. Killed as it reads them, it leaves
+// that copy, which holds the server's records, nowhere outside the data folder, and the next restore or start clears
+// it.
+TEST_F(Storage, ARestoreKilledAsItReadsTheReplacedJournalLeavesItsCopyOfItForNoLonger) {
+  Save("a", 1);
+  _services->Folder.Copies.Wait();
+  Save("a", 2);
+  Close();
+  const BackupCopy copy = Backups(Directory()).Newest().value();
+  const fs::path temporary = Directory().string() + ".tmp";
+  fs::create_directories(temporary);
+  const auto killedAsItReads = [&] {
+    {
+      SQLite::Database save(PathOf("online.db").string(), SQLite::OPEN_READWRITE);
+      sqlite3_db_config(save.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      save.exec(
+          "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+          "INSERT OR REPLACE INTO gift_codes VALUES('LAST', '[]', 1, 0, '')");
+    }
+    ASSERT_GT(fs::file_size(PathOf("online.db-wal")), 0u);
+    setenv("TMPDIR", temporary.c_str(), 1);
+    EXPECT_EXIT(
+        {
+          FileCalls::SetFault([](FileCalls::Call call, const fs::path& path) {
+            if (call == FileCalls::Call::Open && path.filename() == "replaced.db") _exit(9);
+            return 0;
+          });
+          Backups(Directory()).Restore(copy);
+        },
+        testing::ExitedWithCode(9), "");
+    unsetenv("TMPDIR");
+    EXPECT_TRUE(fs::is_empty(temporary));
+  };
+  const auto isLeft = [&] {
+    for (const auto& entry : fs::recursive_directory_iterator(Directory())) {
+      if (entry.path().filename() == "replaced.db") return true;
+    }
+    return false;
+  };
+  killedAsItReads();
+  Backups(Directory()).Restore(copy);
+  EXPECT_FALSE(isLeft());
+  killedAsItReads();
+  Reopen();
+  EXPECT_FALSE(isLeft());
+  EXPECT_EQ(Saved("a"), 1);
+  fs::remove_all(temporary);
+}
+
 // What would be reported is no part of the save.
 TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
   Close();

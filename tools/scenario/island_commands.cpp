@@ -18,6 +18,7 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/finders/find_utils.h"
 #include "world/view/fog.h"
+#include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 
 namespace Hearth::Scenario {
@@ -129,6 +130,14 @@ void AddConditions(Runner& runner) {
 }
 
 void AddSetters(Runner& runner) {
+  // Until the weather's own time for a change is up.
+  runner.Setters["weather"] = [](Words& words) {
+    using Weather = Manager::MapEnvironment::Weather;
+    const Weather weather = words.OneOf<Weather>({{"dry", Weather::Sunny}, {"rain", Weather::Rain}});
+    auto* environment = Island().GetNode().GetInChildren<Manager::MapEnvironment>();
+    if (!environment) throw Failure("the island has no weather");
+    environment->ChangeWeather(weather, 0);
+  };
   runner.Setters["character"] = [](Words& words) {
     Character::Character& character = CharacterWith(words.Int());
     character.TeleportToWorldPosition(Map::MapUtils::CellToWorldPosition(ReadCell(words)));

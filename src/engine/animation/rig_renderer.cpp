@@ -6,6 +6,7 @@
 
 #include "engine/core/content.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/view.h"
 #include "engine/scene/attributes.h"
 #include "engine/time/clocks.h"
 
@@ -65,14 +66,19 @@ void RigRenderer::Start(Request request) {
   _clip = &_rig->Clips.at(request.Name);
   _playing = std::move(request);
   _time = 0;
+  _shownTime = 0;
 }
 
 void RigRenderer::Update() {
   if (!_clip) return;
   _time += FrameClock::DeltaTime();
-  if (_time < _clip->Length) return;
+  if (_time < _clip->Length) {
+    if (FrameClock::IsStep(FrameClock::StepFrames(PixelsPerFrame(_time)))) _shownTime = _time;
+    return;
+  }
 
   _time = _playing.IsLoop ? std::fmod(_time, _clip->Length) : _clip->Length;
+  _shownTime = _time;
   const auto onFinish = std::exchange(_onFinish, nullptr);
   if (!_queue.empty()) {
     Request next = std::move(_queue.front());
@@ -85,12 +91,30 @@ void RigRenderer::Update() {
 void RigRenderer::Draw(DrawList& list) {
   if (!_clip) return;
   const Affine figure = list.Current.Transform * Affine::From(Vec2(0), 0, {FlipX ? -_scale : _scale, _scale});
-  const std::vector<Affine> pose = _rig->Pose(*_clip, _time);
+  const std::vector<Affine> pose = _rig->Pose(*_clip, _shownTime);
   for (size_t part = 0; part < _sprites.size(); ++part) {
     if (!_clip->IsShown[part]) continue;
     list.Current.Transform = figure * pose[_rig->Parts[part].BoneIndex];
     list.DrawSprite(*_sprites[part], _sprites[part]->PixelBounds(), Color);
   }
+}
+
+double RigRenderer::PixelsPerFrame(float time) const {
+  const Affine figure =
+      ViewCamera::Main().View() * GetNode().WorldTransform() * Affine::From(Vec2(0), 0, {_scale, _scale});
+  const std::vector<Affine> now = _rig->Pose(*_clip, time);
+  const std::vector<Affine> next = _rig->Pose(*_clip, time + FrameClock::DeltaTime());
+  double farthest = 0;
+  for (size_t part = 0; part < _sprites.size(); ++part) {
+    if (!_clip->IsShown[part]) continue;
+    const int bone = _rig->Parts[part].BoneIndex;
+    const Affine move = figure * now[bone], moved = figure * next[bone];
+    const Bounds box = _sprites[part]->PixelBounds();
+    for (const Vec2 corner : {box.Min, Vec2(box.Max.x, box.Min.y), box.Max, Vec2(box.Min.x, box.Max.y)}) {
+      farthest = std::max<double>(farthest, glm::length(moved.Apply(corner) - move.Apply(corner)));
+    }
+  }
+  return farthest * Screen::PixelScale();
 }
 
 std::optional<Bounds> RigRenderer::LocalBounds() const {

@@ -1,4 +1,5 @@
-// Draws a rig in one of its skins, and plays one clip at a time.
+// Draws a rig in one of its skins, and plays one clip at a time. A slow stretch of a clip, such as a figure breathing
+// at rest, is shown in steps of about a pixel.
 #pragma once
 
 #include <deque>
@@ -48,6 +49,8 @@ class RigRenderer : public Drawable {
 
   void Update() override;
   void Start(Request request);
+  // How far the farthest corner of a part moves on the screen in the frame after `time`, in pixels.
+  double PixelsPerFrame(float time) const;
 
   const Rig* _rig = nullptr;
   // World units to one of the rig's pixels.
@@ -58,6 +61,8 @@ class RigRenderer : public Drawable {
   Request _playing;
   const Rig::Clip* _clip = nullptr;
   float _time = 0;
+  // Where the picture shows the clip: its time at the last step (`FrameClock::StepFrames`).
+  float _shownTime = 0;
   std::function<void()> _onFinish;
   std::deque<Request> _queue;
 };

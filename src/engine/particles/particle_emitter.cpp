@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/attributes.h"
 #include "engine/time/clocks.h"
@@ -74,6 +75,12 @@ void ParticleEmitter::Draw(DrawList& list) {
   if (!_sprite) return;
   const Affine emitter = list.Current.Transform;
   const Bounds box = IsOnScreen() ? _sprite->PixelBounds() : _sprite->WorldBounds();
+  // In the world, a particle wholly under the opaque cores of what is drawn over it, the upper clouds' or the
+  // screen's, is not drawn, as a picture of the world there is not: it would not show, and each picture that it grew or
+  // faded in would draw again what lies over it there.
+  const CoverGrid* cover = IsOnScreen() ? nullptr : list.Cover;
+  const ScreenCover* overlaid = IsOnScreen() ? nullptr : list.Overlaid;
+  const Affine screenToWorld = cover ? list.View.Inverse() : Affine();
   for (const Particle& particle : _particles) {
     const float age = particle.Age;
     const float progress = age / particle.Life;
@@ -81,6 +88,11 @@ void ParticleEmitter::Draw(DrawList& list) {
     const Vec2 size(glm::mix(_size.x, _size.y, progress));
     list.Current.Transform = emitter * Affine::From(position, particle.Angle + particle.Spin * age, size);
     if (!list.IsVisible(box)) continue;
+    if (cover || overlaid) {
+      const Bounds onScreen = list.Current.Transform.Apply(box);
+      if (overlaid && overlaid->Covers(onScreen)) continue;
+      if (cover && cover->Covers(screenToWorld.Apply(onScreen))) continue;
+    }
     const float alpha = _fade > 0 ? std::min((1 - progress) / _fade, 1.0f) : 1;
     list.DrawSprite(*_sprite, box, _color.WithAlpha(_color.A * alpha));
   }

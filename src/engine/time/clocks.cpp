@@ -28,6 +28,12 @@ void WallClock::Set(DateTime time) { Singleton::Of<VirtualTime>() = {.Start = ti
 
 int64_t FrameClock::FrameCount() { return Singleton::Of<FrameCounter>().Count; }
 
+int FrameClock::StepFrames(double movePerFrame) {
+  int frames = 1;
+  while (frames < MaxStepFrames && movePerFrame * frames * 2 <= LongestStep) frames *= 2;
+  return frames;
+}
+
 void FrameClock::Step() {
   ++Singleton::Of<FrameCounter>().Count;
   ++Singleton::Of<VirtualTime>().FramesSinceStart;

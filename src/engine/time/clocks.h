@@ -28,6 +28,17 @@ class FrameClock {
 
   // Begins the next frame. Scheduler::Step calls it.
   static void Step();
+
+  // A slow motion is shown in steps: it runs on at its own speed, and only every few frames is the picture brought to
+  // where it has got to. The frames from one step to the next are the largest power of two, at most `MaxStepFrames`,
+  // over which a motion of `movePerFrame` moves at most `LongestStep` (pixels, or levels of a colour), and the steps
+  // fall on the frames whose count they divide, so that motions as slow as one another step together and the frames
+  // in between change nothing.
+  static constexpr int MaxStepFrames = 16;
+  static constexpr double LongestStep = 1.25;
+  static int StepFrames(double movePerFrame);
+  // Whether a motion stepping every `frames` frames is brought up to date in this one.
+  static bool IsStep(int frames) { return FrameCount() % frames == 0; }
 };
 
 }  // namespace Hearth::Engine

@@ -68,6 +68,16 @@ void Image::Draw(DrawList& list, const Bounds& box) {
   list.DrawSprite(*_sprite, shown, Color);
 }
 
+std::vector<Vec2> Image::Reach(const Bounds& box) const {
+  const Bounds shown = _sprite && !_sprite->IsSliced() ? Shown(box) : box;
+  if (!_sprite || _sprite->IsSliced() || _sprite->Outline.empty()) {
+    return {shown.Min, {shown.Max.x, shown.Min.y}, shown.Max, {shown.Min.x, shown.Max.y}};
+  }
+  std::vector<Vec2> corners;
+  for (const Vec2 corner : _sprite->Outline) corners.push_back(shown.Min + corner * (shown.Max - shown.Min));
+  return corners;
+}
+
 Bounds Image::Shown(const Bounds& box) const {
   Bounds shown = box;
   if (Fit != Fitting::Stretch) {

@@ -37,6 +37,8 @@ class Image : public Graphic {
   void SetFill(float fill);
 
   void Draw(DrawList& list, const Bounds& box) override;
+  // The corners within which what it draws in the box lies: its picture's outline, where it has one.
+  std::vector<Vec2> Reach(const Bounds& box) const;
   bool HasNaturalSize() const override;
   float NaturalWidth() override;
   float NaturalHeight(float width) override;

@@ -86,6 +86,8 @@ class Rect final : public Component {
   Bounds WorldBounds() const;
   // In screen units, also under a canvas in the world.
   Bounds ScreenBounds() const;
+  // From the node's units to the screen's.
+  Affine ToScreen() const;
   Vec2 ScreenToLocal(Vec2 point) const;
   // Puts the node's origin under that point.
   void SetScreenPosition(Vec2 point);
@@ -107,7 +109,6 @@ class Rect final : public Component {
   void OnDisable() override { Invalidate(); }
   void OnParentChanged() override;
 
-  Affine ToScreen() const;
   void MoveOrigin(Vec2 origin);
 
   Placement _placement;

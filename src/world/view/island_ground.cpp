@@ -17,6 +17,7 @@ constexpr float PatchSize = 2;
 constexpr float Edge = 0.015f;
 // Radians a second.
 constexpr double SurfFrequency = 1.3;
+constexpr int SurfStepFrames = 2;
 
 enum class Look { Water, Sand, Grass, Path };
 
@@ -241,7 +242,11 @@ void IslandGround::Draw(DrawList& list) {
   for (const Cell patch : CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells()) {
     patches.push_back(&Patch(patch, isCoarse));
   }
-  const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(FrameClock::Time() * SurfFrequency));
+  // The surf's tint is shown as it was on the last even frame, with the interface's slow motions: at its fastest a
+  // pixel of it changes by a level a step.
+  const int64_t frame = FrameClock::FrameCount() / SurfStepFrames * SurfStepFrames;
+  const double shown = static_cast<double>(frame) / FrameClock::StepsPerSecond;
+  const auto surf = static_cast<float>(0.6 + 0.4 * std::sin(shown * SurfFrequency));
 
   const CoverGrid* cover = list.Cover;
   const ScreenCover* overlaid = list.Overlaid;

@@ -43,9 +43,14 @@ pid_t ParentOf(pid_t process) {
   return fields ? parent : 0;
 }
 
+bool IsMake(const std::string& program) {
+  const std::string name = std::filesystem::path(program).filename().string();
+  return name == "make" || name == "gmake";
+}
+
 bool IsBuildTool(const std::string& program) {
   const std::string name = std::filesystem::path(program).filename().string();
-  return name == "ninja" || name == "ninja-build" || name == "samu" || name == "make" || name == "gmake";
+  return name == "ninja" || name == "ninja-build" || name == "samu" || IsMake(program);
 }
 
 }  // namespace
@@ -85,17 +90,25 @@ std::size_t BuildJobs(std::size_t fallback) {
   if (const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL")) {
     if (const auto jobs = Count(level)) return fitted(*jobs);
   }
-  if (const char* flags = std::getenv("MAKEFLAGS")) {
-    if (const auto jobs = JobsOfMakeFlags(flags)) return fitted(*jobs);
-  }
-  // Only so far up: the build tool is the packer's parent or close above it, through a shell.
+  const auto makeFlagsJobs = [] {
+    const char* flags = std::getenv("MAKEFLAGS");
+    return flags ? JobsOfMakeFlags(flags) : std::nullopt;
+  };
+  // Only so far up: the build tool is the packer's parent or close above it, through a shell. The nearest one runs the
+  // packer: MAKEFLAGS is a make's, and one that a make above a ninja handed down tells nothing of that ninja's -j.
   pid_t process = getppid();
   for (int level = 0; level < 8 && process > 1; ++level, process = ParentOf(process)) {
     const std::vector<std::string> command = CommandOf(process);
     if (command.empty() || !IsBuildTool(command.front())) continue;
+    if (IsMake(command.front())) {
+      // A make hands its jobs on in MAKEFLAGS, whether its command names them or a make above it handed them down.
+      if (const auto jobs = makeFlagsJobs()) return fitted(*jobs);
+    }
     if (const auto jobs = JobsOfCommand(command)) return fitted(*jobs);
-    break;
+    return fallback > 0 ? fitted(fallback) : cores;
   }
+  // No build tool in sight, as one further up than the packer looks: MAKEFLAGS is all that tells.
+  if (const auto jobs = makeFlagsJobs()) return fitted(*jobs);
   return fallback > 0 ? fitted(fallback) : cores;
 }
 

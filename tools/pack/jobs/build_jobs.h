@@ -17,8 +17,9 @@ std::optional<std::size_t> JobsOfCommand(const std::vector<std::string>& argumen
 // The same of MAKEFLAGS, as make hands it to what it runs: "-j3 --jobserver-auth=3,4", or " -j3" beside its letters.
 std::optional<std::size_t> JobsOfMakeFlags(std::string_view flags);
 
-// CMAKE_BUILD_PARALLEL_LEVEL, then MAKEFLAGS, then the -j of the nearest ninja or make among the processes that started
-// this one; where none tells, `fallback` where it is not 0, and every core where it is. Never more than the cores.
+// CMAKE_BUILD_PARALLEL_LEVEL, then the nearest ninja or make among the processes that started this one: a ninja's -j,
+// or a make's MAKEFLAGS and then its -j. MAKEFLAGS counts too where no build tool is found. Where none tells,
+// `fallback` where it is not 0, and every core where it is. Never more than the cores.
 std::size_t BuildJobs(std::size_t fallback);
 
 }  // namespace Hearth::Pack

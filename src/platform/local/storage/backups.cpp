@@ -70,9 +70,9 @@ std::optional<long long> HeldNumber(const fs::path& folder) {
   return ParseNumber(text);
 }
 
-// Held by the disk once it returns; its folder is synced after it.
-void WriteWhole(const fs::path& path, std::string_view text, int flags) {
-  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
+// Made anew, as a draft is, and held by the disk once it returns; its folder is synced after it.
+void WriteWhole(const fs::path& path, std::string_view text) {
+  const int handle = FileCalls::CreateAnew(path);
   int error = handle < 0 ? errno : 0;
   for (std::size_t done = 0; !error && done < text.size();) {
     const ssize_t written = FileCalls::Write(handle, text.data() + done, text.size() - done, path);
@@ -88,7 +88,7 @@ void WriteWhole(const fs::path& path, std::string_view text, int flags) {
 }
 
 // Into a copy not yet in place.
-void WriteNumber(const fs::path& path, long long number) { WriteWhole(path, fmt::format("{}\n", number), O_EXCL); }
+void WriteNumber(const fs::path& path, long long number) { WriteWhole(path, fmt::format("{}\n", number)); }
 
 // The copies put back since the last save pass that went well, a name a line. The game refused the save of each, or has
 // not yet loaded it: offered again, a copy that the disk damaged where no check of its pages looks, as in a guest id,
@@ -204,7 +204,6 @@ long long Renumbered(std::vector<BackupCopy>& copies) {
         copy.Folder.parent_path() / fmt::format("{}-{}", ++number, copy.Time.time_since_epoch().count());
     // Written whole beside the old one before it takes its place; the folder is synced with the others after the copy.
     const fs::path draft = copy.Folder / fmt::format("{}.new", NumberFile);
-    fs::remove(draft);
     WriteNumber(draft, number);
     FileCalls::RenameOrThrow(draft, copy.Folder / NumberFile);
     FileCalls::RenameOrThrow(copy.Folder, renamed);
@@ -353,18 +352,21 @@ void Deserialize(SQLite::Database& connection, const char* schema, std::string b
 }
 
 // The file that a copy replaces, with the commits that a kill left in its journal, as beside a file refused at the
-// start. SQLite reads a journal only as it moves it into its file, so both are read from a copy of them apart from the
-// data folder, which is left as it was. Where no such copy can be made or read, the file alone.
+// start. SQLite reads a journal only as it moves it into its file, so both are read from a copy of them in a folder of
+// their own, and the files themselves are left as they were. The copy holds the server's records, so it stays in the
+// data folder, which only its player may read, and one that a kill left is cleared at the next restore or start.
+// Where no such copy can be made or read, the file alone.
 std::string WithJournal(const fs::path& replaced, std::string bytes) {
   const fs::path journal = replaced.string() + "-wal";
   std::error_code error;
   if (!IsPlainFile(journal) || fs::file_size(journal, error) == 0 || error) return bytes;
-  std::string pattern = fs::temp_directory_path(error) / "hearth-restore-XXXXXX";
-  if (error || !mkdtemp(pattern.data())) {
+  const fs::path apart = replaced.parent_path() / Backups::ReadingFolder;
+  fs::remove_all(apart, error);
+  // Made anew, so that nothing at its name, as a link, is written through.
+  if (error || mkdir(apart.c_str(), S_IRWXU) != 0) {
     Engine::Log::Warning("The journal beside {} cannot be read, and is left out: no folder for it", replaced.string());
     return bytes;
   }
-  const fs::path apart = pattern;
   try {
     const fs::path file = apart / "replaced.db";
     const std::string commits = ReadWhole(journal);
@@ -593,6 +595,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   std::ranges::move(removals, std::back_inserter(_notes));
 }
 
+void Backups::ClearLeftovers() const {
+  std::error_code ignored;
+  if (!_directory.empty()) fs::remove_all(_directory / ReadingFolder, ignored);
+}
+
 // Both files are copied whole before anything is moved, and online.db takes its place last: a restore cut short
 // leaves the folder as it was, or without online.db, which the next start refuses and offers to put back again.
 void Backups::Restore(const BackupCopy& copy) const {
@@ -601,14 +608,14 @@ void Backups::Restore(const BackupCopy& copy) const {
     return ServiceError(
         fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
   };
+  ClearLeftovers();
   try {
     // A restore cut short after it moved online.db aside left its own copy, which holds the server's records, beside
     // the replaced file; the file itself, wherever it is there, as a damaged one, is what the copy replaces.
     std::error_code unseen;
     const fs::path live = _directory / Files[0];
     const bool isLost = !fs::exists(fs::symlink_status(live, unseen));
-    WriteWhole(draftOf(Files[0]), WithServerRecords(copy.Folder / Files[0], isLost ? draftOf(Files[0]) : live),
-               O_TRUNC);
+    WriteWhole(draftOf(Files[0]), WithServerRecords(copy.Folder / Files[0], isLost ? draftOf(Files[0]) : live));
     FileCalls::CopyFile(copy.Folder / Files[1], draftOf(Files[1]));
     for (const char* file : Files) chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
   } catch (const std::exception& failure) {
@@ -619,17 +626,24 @@ void Backups::Restore(const BackupCopy& copy) const {
                                    system ? system->code().message() : failure.what()));
   }
   try {
+    // Links too are moved aside, wherever they lead.
+    const auto isThere = [](const fs::path& path) { return fs::exists(fs::symlink_status(path)); };
+    constexpr const char* Parts[] = {"", "-wal", "-shm", "-journal"};
+    const auto replaced = [&](const char* file, int number, const char* part) {
+      return _directory / fmt::format("{}.replaced-{}{}", file, number, part);
+    };
+    // One number, free for both files and all their journals, so that what is kept under it was replaced together,
+    // even beside part of a pair that a restore cut short moved aside.
+    int free = 1;
+    while (std::ranges::any_of(Files, [&](const char* file) {
+      return std::ranges::any_of(Parts, [&](const char* part) { return isThere(replaced(file, free, part)); });
+    })) {
+      ++free;
+    }
     for (const char* file : Files) {
-      const fs::path current = _directory / file;
-      int free = 1;
-      // Links too are moved aside, wherever they lead.
-      const auto isThere = [](const fs::path& path) { return fs::exists(fs::symlink_status(path)); };
-      while (isThere(fmt::format("{}.replaced-{}", current.string(), free))) ++free;
-      for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        const fs::path part = current.string() + suffix;
-        if (isThere(part)) {
-          FileCalls::RenameOrThrow(part, fmt::format("{}.replaced-{}{}", current.string(), free, suffix));
-        }
+      for (const char* part : Parts) {
+        const fs::path current = _directory / (std::string(file) + part);
+        if (isThere(current)) FileCalls::RenameOrThrow(current, replaced(file, free, part));
       }
     }
     for (const char* file : {Files[1], Files[0]}) FileCalls::RenameOrThrow(draftOf(file), _directory / file);

@@ -69,6 +69,11 @@ class Backups {
   // Until the copy under way is made.
   void Wait();
 
+  // Where a restore reads the file that it replaces, with its journal, in the data folder.
+  static constexpr const char* ReadingFolder = "restore-reading";
+  // What a restore that a kill cut short left of its reading, as the next start clears.
+  void ClearLeftovers() const;
+
   // Puts the copy in place of online.db and device.db. The files that it replaces, with their journals, are renamed
   // to *.replaced-N, and nothing is deleted. The databases must not be open. A folder that cannot be synced after it
   // fails the restore as well, since a power cut could undo it, though the copy's files are in place.

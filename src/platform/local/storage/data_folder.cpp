@@ -131,6 +131,7 @@ DataFolder::DataFolder(const std::filesystem::path& directory)
       Settings(directory.empty() ? SettingsFile::Generate() : SettingsFile::Open(PathOf("settings.json"))),
       Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
       OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {
+  Copies.ClearLeftovers();
   for (const char* file : {"game.log", "analytics.jsonl"}) {
     // A link is not followed, so what it leads to keeps its mode; the game plays on without the file.
     std::error_code error;

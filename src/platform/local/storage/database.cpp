@@ -213,6 +213,15 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
   return uri + query;
 }
 
+// Empty, for SQLite to fill: what lay at its name is replaced, and a link is never followed.
+void CreateDraft(const std::filesystem::path& path) {
+  const int handle = FileCalls::CreateAnew(path);
+  if (handle < 0) {
+    throw std::filesystem::filesystem_error("cannot create", path, std::error_code(errno, std::generic_category()));
+  }
+  close(handle);
+}
+
 }  // namespace
 
 void MakePrivate(const std::filesystem::path& file) {
@@ -255,8 +264,8 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
       SetAsideLostJournals(final);
-      for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
-      MakePrivate(_path);
+      for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
+      CreateDraft(_path);
       Open(schema);
       _connection.reset();
       // Another game that made it at the same time wins, and this one opens that. Where the system cannot rename
@@ -515,8 +524,7 @@ std::optional<std::string> Database::CheckpointFailure() {
 
 void Database::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
   const auto draft = WithSuffix(to, ".part");
-  std::filesystem::remove(draft);
-  MakePrivate(draft);
+  CreateDraft(draft);
   try {
     SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
     SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

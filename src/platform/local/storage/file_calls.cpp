@@ -241,10 +241,16 @@ void RenameOrThrow(const fs::path& from, const fs::path& to) {
   if (Rename(from, to) != 0) ThrowFor("cannot rename", from, to, errno);
 }
 
+int CreateAnew(const fs::path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  // One put there since is refused, not written through.
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
 void CopyFile(const fs::path& from, const fs::path& to) {
   const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (source < 0) ThrowFor("cannot open", from, to, errno);
-  const int target = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int target = CreateAnew(to);
   if (target < 0) {
     const int error = errno;
     close(source);
@@ -275,7 +281,7 @@ void CopyFile(const fs::path& from, const fs::path& to) {
 
 void ReplaceFile(const fs::path& path, std::string_view text) {
   const fs::path draft = fs::path(path) += ".new";
-  const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int handle = CreateAnew(draft);
   if (handle < 0) ThrowFor("cannot create", draft, path, errno);
   int error = 0;
   for (std::size_t done = 0; done < text.size() && !error;) {

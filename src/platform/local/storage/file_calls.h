@@ -37,7 +37,11 @@ int SyncFolder(const std::filesystem::path& folder);
 // A failure of these is a std::filesystem::filesystem_error, as std::filesystem's own are.
 void SyncFolderOrThrow(const std::filesystem::path& folder);
 void RenameOrThrow(const std::filesystem::path& from, const std::filesystem::path& to);
-// A copy with a mode of 0600 that the disk holds whole before it returns.
+// A draft made anew with a mode of 0600, open to write: what lies at its name, as a file or a link that a kill or
+// another program left there, is removed first and never followed. -1 with errno where it cannot be made, as where a
+// folder is there.
+int CreateAnew(const std::filesystem::path& path);
+// A copy with a mode of 0600 that the disk holds whole before it returns, made anew as a draft is.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Writes `text` under another name and then puts it in place of the file, so that a failure leaves the file as it
 // was, and one that fails leaves nothing beside it. A folder that cannot be synced after it is logged: the file is in
