@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <fstream>
 #include <optional>
 
@@ -135,59 +136,67 @@ TEST(Contour, CoversAboutAsMuchAsItsCellsDo) {
 }
 
 // Each point of the box shows either the opaque part of a shape or what lies beneath it, what lies beneath is drawn
-// under the opaque part of a shape hardly at all, and where it shows, its alpha is what it would be alone.
+// under the opaque part of a shape hardly at all, and where it shows, its alpha is what it would be alone: on the
+// squares of a cell's quarter, and on the coarser ones of its half that the ground is traced on where it is drawn
+// small.
 TEST(Contour, WhatLiesBeneathFillsWhatTheShapesLeaveAndLittleElse) {
   const CellBounds bounds{{-10, -10}, {20, 20}};
   const CellField round(bounds, [](Cell cell) { return cell.x * cell.x + cell.y * cell.y < 30; }, 2);
   const CellField wide(bounds, [](Cell cell) { return cell.x + 2 * cell.y < 9; }, 2);
   const Vec2 size(8, 4), corner(-4, -2);
-  ContourStack stack(size);
-  const ContourMesh top = stack.Trace(round, corner, 0.49f, 0.505f, true);
-  const ContourMesh middle = stack.Trace(wide, corner, 0.3f, 0.39f, true);
-  const ContourMesh rest = stack.TraceRest();
-  const ContourMesh alone = ContourStack(size).Trace(wide, corner, 0.3f, 0.39f, true);
+  std::vector<size_t> triangles;
+  for (const int squares : {ContourStack::SquaresPerCell, ContourStack::SquaresPerCell / 2}) {
+    SCOPED_TRACE(fmt::format("{} squares a cell", squares));
+    ContourStack stack(size, squares);
+    const ContourMesh top = stack.Trace(round, corner, 0.49f, 0.505f, true);
+    const ContourMesh middle = stack.Trace(wide, corner, 0.3f, 0.39f, true);
+    const ContourMesh rest = stack.TraceRest();
+    const ContourMesh alone = ContourStack(size, squares).Trace(wide, corner, 0.3f, 0.39f, true);
+    triangles.push_back((top.Indices.size() + middle.Indices.size() + rest.Indices.size()) / 3);
 
-  // The alpha of the mesh at a point, from the first triangle that holds it; of those wholly opaque when asked.
-  const auto alphaAt = [&](const ContourMesh& mesh, Vec2 point, bool isOpaque = false) -> std::optional<float> {
-    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-      const auto& a = mesh.Vertices[mesh.Indices[i]];
-      const auto& b = mesh.Vertices[mesh.Indices[i + 1]];
-      const auto& c = mesh.Vertices[mesh.Indices[i + 2]];
-      if (isOpaque && std::min({a.Alpha, b.Alpha, c.Alpha}) < 1) continue;
-      const auto doubled = [](Vec2 from, Vec2 to, Vec2 at) {
-        return glm::determinant(glm::mat2(to - from, at - from));
-      };
-      const float whole = doubled(a.Fraction, b.Fraction, c.Fraction);
-      if (whole == 0) continue;
-      const float wa = doubled(b.Fraction, c.Fraction, point) / whole,
-                  wb = doubled(c.Fraction, a.Fraction, point) / whole;
-      const float wc = 1 - wa - wb;
-      if (wa >= 0 && wb >= 0 && wc >= 0) return wa * a.Alpha + wb * b.Alpha + wc * c.Alpha;
+    // The alpha of the mesh at a point, from the first triangle that holds it; of those wholly opaque when asked.
+    const auto alphaAt = [&](const ContourMesh& mesh, Vec2 point, bool isOpaque = false) -> std::optional<float> {
+      for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const auto& a = mesh.Vertices[mesh.Indices[i]];
+        const auto& b = mesh.Vertices[mesh.Indices[i + 1]];
+        const auto& c = mesh.Vertices[mesh.Indices[i + 2]];
+        if (isOpaque && std::min({a.Alpha, b.Alpha, c.Alpha}) < 1) continue;
+        const auto doubled = [](Vec2 from, Vec2 to, Vec2 at) {
+          return glm::determinant(glm::mat2(to - from, at - from));
+        };
+        const float whole = doubled(a.Fraction, b.Fraction, c.Fraction);
+        if (whole == 0) continue;
+        const float wa = doubled(b.Fraction, c.Fraction, point) / whole,
+                    wb = doubled(c.Fraction, a.Fraction, point) / whole;
+        const float wc = 1 - wa - wb;
+        if (wa >= 0 && wb >= 0 && wc >= 0) return wa * a.Alpha + wb * b.Alpha + wc * c.Alpha;
+      }
+      return std::nullopt;
+    };
+    int gaps = 0, twice = 0, opaque = 0, rising = 0, changed = 0;
+    constexpr int Steps = 200;
+    for (int y = 0; y < Steps; ++y) {
+      for (int x = 0; x < Steps; ++x) {
+        const Vec2 point = (Vec2(x, y) + 0.37f) / static_cast<float>(Steps);
+        const bool isOverTop = alphaAt(top, point, true).has_value();
+        const bool isCovered = isOverTop || alphaAt(middle, point, true);
+        const bool isBeneath = alphaAt(rest, point).has_value();
+        gaps += !isCovered && !isBeneath;
+        opaque += isCovered;
+        twice += (isCovered && isBeneath) + (isOverTop && alphaAt(middle, point));
+        if (isOverTop) continue;
+        const auto shown = alphaAt(middle, point), itself = alphaAt(alone, point);
+        rising += itself && *itself > 0 && *itself < 1;
+        changed += std::abs(shown.value_or(0) - itself.value_or(0)) > 1e-3f;
+      }
     }
-    return std::nullopt;
-  };
-  int gaps = 0, twice = 0, opaque = 0, rising = 0, changed = 0;
-  constexpr int Steps = 200;
-  for (int y = 0; y < Steps; ++y) {
-    for (int x = 0; x < Steps; ++x) {
-      const Vec2 point = (Vec2(x, y) + 0.37f) / static_cast<float>(Steps);
-      const bool isOverTop = alphaAt(top, point, true).has_value();
-      const bool isCovered = isOverTop || alphaAt(middle, point, true);
-      const bool isBeneath = alphaAt(rest, point).has_value();
-      gaps += !isCovered && !isBeneath;
-      opaque += isCovered;
-      twice += (isCovered && isBeneath) + (isOverTop && alphaAt(middle, point));
-      if (isOverTop) continue;
-      const auto shown = alphaAt(middle, point), itself = alphaAt(alone, point);
-      rising += itself && *itself > 0 && *itself < 1;
-      changed += std::abs(shown.value_or(0) - itself.value_or(0)) > 1e-3f;
-    }
+    EXPECT_EQ(gaps, 0);
+    EXPECT_GT(opaque, Steps * Steps / 4);
+    EXPECT_LT(twice, opaque / 100) << twice << " of " << opaque;
+    EXPECT_GT(rising, 100);
+    EXPECT_EQ(changed, 0);
   }
-  EXPECT_EQ(gaps, 0);
-  EXPECT_GT(opaque, Steps * Steps / 4);
-  EXPECT_LT(twice, opaque / 100) << twice << " of " << opaque;
-  EXPECT_GT(rising, 100);
-  EXPECT_EQ(changed, 0);
+  EXPECT_LT(triangles[1], triangles[0] * 2 / 3) << "the coarser squares take fewer triangles";
 }
 
 class TiledMapTest : public Testing::ServicesFixture {

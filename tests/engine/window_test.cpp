@@ -80,6 +80,27 @@ TEST_F(WindowTest, DrawsShapesOfAPlainColourWithTheirTintBlendedOverWhatLiesBelo
   expectNear(middle(), {(0xff + 0x20) / 2, (0x80 + 0x40) / 2, (0x40 + 0x60) / 2});
 }
 
+// A shape lights the pixels whose centres it holds: one as thin as a hair between two rows of centres draws nothing,
+// and one that holds a row by a hair draws that row whole, however few of its triangles are handed to the renderer.
+TEST_F(WindowTest, AShapeThinnerThanAPixelLightsTheRowsOfCentresThatItHolds) {
+  Window window("", Window::Mode::OffScreen);
+  ViewCamera::Main().Background = Color::Black();
+  // A world unit to a pixel, the origin at the screen's middle.
+  ViewCamera::Main().HalfHeight = 540;
+  // Rows counted from the top, each bar 100 pixels wide about the middle.
+  const auto bar = [&](float top, float bottom) {
+    return &Make(fmt::format(R"(<SpriteRenderer sprite="white" x="0" y="{}" scale="100 {}"/>)",
+                             540 - (top + bottom) / 2, bottom - top));
+  };
+  bar(10.55f, 10.95f);
+  bar(20.45f, 20.9f);
+  const Bitmap picture = window.Capture();
+  const auto isLit = [&](int row) { return picture.At(960, row).R > 128; };
+  EXPECT_FALSE(isLit(10) || isLit(11)) << "no centre within the bar";
+  EXPECT_TRUE(isLit(20)) << "the centre of row 20 lies 0.05 of a pixel within it";
+  EXPECT_FALSE(isLit(19) || isLit(21));
+}
+
 // Text places each glyph on a shared page when it is first needed, also on a page that a texture was already made of:
 // the glyph shows, as in a window that makes its texture of the page afresh.
 TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {

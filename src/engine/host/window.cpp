@@ -494,6 +494,8 @@ Bitmap Window::Capture() {
 
 Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCopy) {
   _areTrianglesFound = false;
+  _vertexPictures.resize(_list.Vertices().size());
+  _isBatchHeld.assign(_list.Batches().size(), false);
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
@@ -981,7 +983,30 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
     // A triangle draws nothing outside the box of its corners, so only those that meet the area are drawn in it.
     const int* indices = &_list.Indices()[batch.FirstIndex];
     size_t indexCount = batch.IndexCount;
-    if (!isWhole) {
+    if (isWhole) {
+      // A triangle lights only the pixels whose centres it holds, so one whose box holds none within the clip draws
+      // nothing: those beyond the screen's edges, and slivers between two rows or columns of centres, as at the widest
+      // zoom the ground's edges give many. A little is added round the box for the rasteriser's rounding.
+      constexpr float Rounding = 1.0f / 16;
+      const auto holdsCentres = [&](float low, float high, int first, int count) {
+        const float from = std::max(std::ceil(low - Rounding - 0.5f), static_cast<float>(first));
+        const float to = std::min(std::floor(high + Rounding - 0.5f), static_cast<float>(first + count - 1));
+        return from <= to;
+      };
+      _someIndices.clear();
+      for (size_t i = 0; i < batch.IndexCount; i += 3) {
+        const Vec2 a = _pixelPositions[batch.FirstVertex + indices[i]];
+        const Vec2 b = _pixelPositions[batch.FirstVertex + indices[i + 1]];
+        const Vec2 c = _pixelPositions[batch.FirstVertex + indices[i + 2]];
+        const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+        if (holdsCentres(low.x, high.x, clip.x, clip.w) && holdsCentres(low.y, high.y, clip.y, clip.h)) {
+          _someIndices.insert(_someIndices.end(), indices + i, indices + i + 3);
+        }
+      }
+      if (_someIndices.empty()) continue;
+      indices = _someIndices.data();
+      indexCount = _someIndices.size();
+    } else {
       const auto meets = [&](const Bounds& box) {
         return box.Min.x <= clip.x + clip.w + 1 && box.Max.x >= clip.x - 1 && box.Min.y <= clip.y + clip.h + 1 &&
                box.Max.y >= clip.y - 1;
@@ -1011,7 +1036,7 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
       // From the page's coordinates to the texture's.
       _partUvs.clear();
       for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
-        _partUvs.push_back(upload.UvOf(_list.Vertices()[i].Uv));
+        _partUvs.push_back(upload.UvOf(_list.Vertices()[i].Uv, _vertexPictures[i]));
       }
       uv = &_partUvs[0].x;
       uvStride = sizeof(Vec2);
@@ -1060,7 +1085,9 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
     const bool isPlain = IsPlainWhite(*batch.Page);
     const Upload* upload = isPlain ? nullptr : &TextureFor(batch);
     const bool isPart = upload && upload->IsMoved();
-    const auto uvOf = [&](const DrawList::Vertex& vertex) { return isPart ? upload->UvOf(vertex.Uv) : vertex.Uv; };
+    const auto uvOf = [&](size_t at) {
+      return isPart ? upload->UvOf(_list.Vertices()[at].Uv, _vertexPictures[at]) : _list.Vertices()[at].Uv;
+    };
     _within.clear();
     _withinIndices.clear();
     const int* indices = &_list.Indices()[batch.FirstIndex];
@@ -1070,7 +1097,7 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
       for (int c = 0; c < 3; ++c) {
         const size_t at = batch.FirstVertex + indices[i * 3 + c];
         const DrawList::Vertex& vertex = _list.Vertices()[at];
-        corners[c] = {_pixelPositions[at], uvOf(vertex),
+        corners[c] = {_pixelPositions[at], uvOf(at),
                       glm::vec4(vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3])};
       }
     };
@@ -1255,7 +1282,19 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
   upload.LastDrawn = FrameClock::Time();
-  if (page.IsPacked() && !page.Pictures.empty() && !upload.IsWhole && HoldPictures(upload, batch)) return upload;
+  if (page.IsPacked() && !page.Pictures.empty() && !upload.IsWhole) {
+    // Found already for this picture: what a later batch of the page added kept the places of those held before.
+    const size_t index = static_cast<size_t>(&batch - _list.Batches().data());
+    const bool isOfList = &batch >= _list.Batches().data() && index < _isBatchHeld.size();
+    if (isOfList && _isBatchHeld[index] && upload.Handle) return upload;
+    if (HoldPictures(upload, batch)) {
+      if (isOfList) {
+        _isBatchHeld[index] = true;
+        std::ranges::copy(_batchPictures, _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
+      }
+      return upload;
+    }
+  }
   // A grey copy whose pictures cannot be held apart holds only the part of its page that grey pictures have used.
   const bool isPart = page.IsPacked() && batch.IsGrey;
   const SDL_Rect held{upload.PartAt.x, upload.PartAt.y, upload.PartSize.x, upload.PartSize.y};
@@ -1335,12 +1374,9 @@ struct PictureRoom {
   std::vector<stbrp_node> Nodes;
 };
 
-Vec2 Window::Upload::UvOf(Vec2 uv) const {
+Vec2 Window::Upload::UvOf(Vec2 uv, int picture) const {
   if (Moves.empty()) return (uv * Vec2(PageSize) - Vec2(PartAt)) / Vec2(PartSize);
   const Vec2 texel = uv * Vec2(PageSize);
-  const int picture =
-      Page->PictureAt(texel.x * static_cast<float>(Scale), texel.y * static_cast<float>(Scale), LastPicture);
-  LastPicture = picture;
   const glm::ivec2 move = picture >= 0 && Moves[picture] ? *Moves[picture] : glm::ivec2(0);
   return (texel + Vec2(move)) / Vec2(PartSize);
 }

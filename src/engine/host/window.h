@@ -146,8 +146,6 @@ class Window {
     // The page's pixels over its copy's.
     int Scale = 1;
     const Texture* Page = nullptr;
-    // The picture that UvOf last found.
-    mutable int LastPicture = -1;
     // Uploaded since the last picture was drawn.
     bool IsNew = true;
     // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque; none
@@ -159,8 +157,9 @@ class Window {
     bool IsOpaque(const SDL_Rect& texels) const;
     // Whether the texture's coordinates differ from the page's.
     bool IsMoved() const { return PartSize != PageSize || !Moves.empty(); }
-    // A point of the page, as a texture coordinate, where the texture holds it.
-    Vec2 UvOf(Vec2 uv) const;
+    // A point of the page, as a texture coordinate, where the texture holds it: in the picture of that index where the
+    // pictures are held apart.
+    Vec2 UvOf(Vec2 uv, int picture) const;
   };
   static constexpr int OpaqueSquare = 4;
 
@@ -334,6 +333,10 @@ class Window {
   // Since textures were last let go of.
   bool _isTextureDestroyed = false;
   std::vector<int> _batchPictures, _newPictures;
+  // Of `_list`, for each vertex of a batch whose pictures are held apart, the index of the picture it lies in, and for
+  // each batch whether that was found for the picture being composed; so that each vertex is looked up once.
+  std::vector<int> _vertexPictures;
+  std::vector<bool> _isBatchHeld;
   // The system's finger for each pointer id in use.
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;

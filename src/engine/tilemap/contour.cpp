@@ -11,8 +11,7 @@
 namespace Hearth::Engine {
 namespace {
 
-// A sharp edge needs small squares. A gradient, which rises over more than SoftRange, is traced in blocks of them.
-constexpr int SquaresPerCell = 4;
+// A gradient, which rises over more than SoftRange, is traced in blocks of squares.
 constexpr int BlockSide = 2;
 constexpr float SoftRange = 0.1f;
 
@@ -43,7 +42,9 @@ Polygon Clip(const Polygon& polygon, float level, float side) {
   return kept;
 }
 
-int SquaresAlong(float cells) { return CeilToInt(cells * SquaresPerCell / BlockSide) * BlockSide; }
+int SquaresAlong(float cells, int squaresPerCell) {
+  return CeilToInt(cells * static_cast<float>(squaresPerCell) / BlockSide) * BlockSide;
+}
 
 }  // namespace
 
@@ -286,9 +287,10 @@ std::pair<float, float> CellField::LimitsIn(Vec2 corner, Vec2 size) const {
   return limits;
 }
 
-ContourStack::ContourStack(Vec2 size)
+ContourStack::ContourStack(Vec2 size, int squaresPerCell)
     : _size(size),
-      _squares{{}, {SquaresAlong(size.x / CellSize.x), SquaresAlong(size.y / CellSize.y)}},
+      _squares{{},
+               {SquaresAlong(size.x / CellSize.x, squaresPerCell), SquaresAlong(size.y / CellSize.y, squaresPerCell)}},
       _isHidden(_squares.Count()),
       _partlyHidden(_squares.Count()) {}
 

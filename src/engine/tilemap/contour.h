@@ -45,7 +45,10 @@ struct ContourMesh {
 // out what those before it hide, so that few pixels are drawn twice.
 class ContourStack {
  public:
-  explicit ContourStack(Vec2 size);
+  // A sharp edge needs small squares: this many along a cell, unless fewer are asked for where the box is drawn small.
+  static constexpr int SquaresPerCell = 4;
+
+  explicit ContourStack(Vec2 size, int squaresPerCell = SquaresPerCell);
 
   // The part of the box at `corner` where the field is above `clear`. Its alpha rises to 1 at `opaque`, which gives a
   // shape its smooth edge or, over a wide range, its gradient. Only a solid shape hides those beneath.

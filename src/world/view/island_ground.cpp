@@ -111,17 +111,17 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
       {texture("path"), Color::Rgb(0xe6dcc8), path, 0.32f, 0.39f},
       {texture("path"), {}, path, 0.4f, 0.4f + Edge},
   };
-  _patches.clear();
+  for (auto& patches : _patches) patches.clear();
   _landBounds = BoundsOfLand(layout);
 }
 
-std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch) {
-  const auto [entry, isNew] = _patches.try_emplace(patch, _coats.size());
+std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch, bool isCoarse) {
+  const auto [entry, isNew] = _patches[isCoarse ? 1 : 0].try_emplace(patch, _coats.size());
   std::vector<Mesh>& meshes = entry->second;
   if (!isNew) return meshes;
 
   const Vec2 corner = Vec2(patch.x, patch.y) * PatchSize;
-  ContourStack stack{Vec2(PatchSize)};
+  ContourStack stack{Vec2(PatchSize), isCoarse ? ContourStack::SquaresPerCell / 2 : ContourStack::SquaresPerCell};
   for (size_t i = _coats.size(); i-- > 0;) {
     const Coat& coat = _coats[i];
     ContourMesh contour =
@@ -234,9 +234,13 @@ IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, co
 void IslandGround::Draw(DrawList& list) {
   const Bounds view = ViewCamera::Main().VisibleBounds();
   const Cell first = PatchAt(view.Min);
+  // Where the ground is drawn from its half-size copy, as at the widest zoom, a square twice as wide is still under 40
+  // pixels of the screen: its edges look the same traced on those, with half the triangles along them, which is what
+  // the rasteriser pays for most at that zoom.
+  const bool isCoarse = list.Current.IsHalfSize.value_or(false);
   std::vector<std::vector<Mesh>*> patches;
   for (const Cell patch : CellBounds{first, PatchAt(view.Max) - first + Cell{1, 1}}.Cells()) {
-    patches.push_back(&Patch(patch));
+    patches.push_back(&Patch(patch, isCoarse));
   }
   // The surf's tint is shown as it was on the last even frame, with the interface's slow motions: at its fastest a
   // pixel of it changes by a level a step.

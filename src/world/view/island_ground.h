@@ -1,6 +1,7 @@
 // Draws the sea and the land on it. The ground's cells are only logic; what is seen is their outline, smoothed.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,14 +56,16 @@ class IslandGround : public Drawable {
     std::optional<uint64_t> CheckedAt;
   };
 
-  // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen.
-  std::vector<Mesh>& Patch(Cell patch);
+  // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen, once
+  // for each of the two sizes of square that it is traced on.
+  std::vector<Mesh>& Patch(Cell patch, bool isCoarse);
   // What of the mesh is not wholly under the cover, in the world as `world` places it.
   using Piece = std::pair<std::span<const DrawList::Vertex>, std::span<const int>>;
   static Piece InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world);
 
   std::vector<Coat> _coats;
-  std::unordered_map<Cell, std::vector<Mesh>> _patches;
+  // Fine, then coarse.
+  std::array<std::unordered_map<Cell, std::vector<Mesh>>, 2> _patches;
   Bounds _landBounds;
 };
 
