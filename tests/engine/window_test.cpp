@@ -95,6 +95,20 @@ TEST_F(WindowTest, AGlyphPlacedOnAPageAlreadyDrawnFromShows) {
   const Bitmap second = window.Capture();
   Window afresh("", Window::Mode::OffScreen);
   EXPECT_TRUE(second.Pixels == afresh.Capture().Pixels);
+
+  // Larger, on shelves of their own below those held so far.
+  Make(R"(<TextRenderer text="ABCDEFG" font-size="171" y="-1.5"/>)");
+  Make(R"(<TextRenderer text="KMQRW@%" font-size="171" y="-3.5"/>)");
+  const Bitmap third = window.Capture();
+  Window another("", Window::Mode::OffScreen);
+  // The rows held differ, and the texture coordinates round with them.
+  const Bitmap drawnAfresh = another.Capture();
+  int most = 0;
+  for (size_t i = 0; i < third.Pixels.size(); ++i) {
+    const Pixel a = third.Pixels[i], b = drawnAfresh.Pixels[i];
+    most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+  }
+  EXPECT_LE(most, 2) << "the rows held grow with the glyphs";
 }
 
 // Drawn again only where it changed, into the picture kept from before, or whole, each picture is the one that is drawn
@@ -448,43 +462,56 @@ TEST_F(WindowTest, GivesBackThePageOfTheSplashSoonAfterItIsLastDrawn) {
 }
 
 // A page of which a few pictures are drawn holds only those, packed in a texture of their own, and adds each picture
-// drawn later; where they are many it holds the page as it is. Either way the pictures are the same, but for the
-// rounding of the texture coordinates that the rasteriser interpolates, which moved with the pictures.
+// drawn later; where they are many it holds the page as it is, or its grey copy the part that they take. Either way
+// the pictures are the same, but for the rounding of the texture coordinates that the rasteriser interpolates, which
+// moved with the pictures.
 TEST_F(WindowTest, HoldsOnlyThePicturesDrawnOfAPageWhereTheyAreFewAndDrawsThemAsThePageItself) {
-  Window few("", Window::Mode::OffScreen), all("", Window::Mode::OffScreen);
   const std::vector<const Sprite*> avatars = Sprites::InAtlas("atlas_avatar");
   const Texture& page = *avatars.front()->Page;
   const size_t pageBytes = static_cast<size_t>(page.Width) * page.Height * sizeof(Pixel);
-  std::vector<Node*> nodes;
+  std::vector<SpriteRenderer*> renderers;
   for (size_t i = 0; i < avatars.size(); ++i) {
-    nodes.push_back(&Make(fmt::format(R"(<SpriteRenderer sprite="{}" x="{}" y="{}" scale="{}"/>)", avatars[i]->Address,
-                                      -6.3 + 1.7 * static_cast<double>(i % 8), -2.1 + 2.3 * static_cast<double>(i / 8),
-                                      0.8 + 0.1 * static_cast<double>(i % 3))));
+    renderers.push_back(
+        Make(fmt::format(R"(<SpriteRenderer sprite="{}" x="{}" y="{}" scale="{}"/>)", avatars[i]->Address,
+                         -6.3 + 1.7 * static_cast<double>(i % 8), -2.1 + 2.3 * static_cast<double>(i / 8),
+                         0.8 + 0.1 * static_cast<double>(i % 3)))
+            .Get<SpriteRenderer>());
   }
   ASSERT_GE(avatars.size(), 8);
-  EXPECT_TRUE(all.Show());
-  EXPECT_EQ(all.TextureBytes(), pageBytes) << "all of them: the page as it is";
-
-  const auto expectTheSame = [&](const std::string& name) {
-    const Bitmap held = few.Capture(), whole = all.Capture();
-    for (size_t i = 0; i < held.Pixels.size(); ++i) {
-      ASSERT_LE(Difference(held.Pixels[i], whole.Pixels[i]), MostDifference) << name << ", pixel " << i;
+  for (const bool isGrey : {false, true}) {
+    const std::string colour = isGrey ? "grey: " : "";
+    Window few("", Window::Mode::OffScreen), all("", Window::Mode::OffScreen);
+    for (SpriteRenderer* renderer : renderers) {
+      renderer->SetGrey(isGrey);
+      renderer->GetNode().SetActive(true);
     }
-  };
-  for (size_t i = 2; i < nodes.size(); ++i) nodes[i]->SetActive(false);
-  expectTheSame("two pictures");
-  const size_t two = few.TextureBytes();
-  EXPECT_LT(two, pageBytes / 2);
-  nodes[5]->SetActive(true);
-  expectTheSame("a third added");
-  EXPECT_GE(few.TextureBytes(), two);
-  const float halfHeight = ViewCamera::Main().HalfHeight;
-  ViewCamera::Main().HalfHeight = halfHeight * 4;
-  expectTheSame("from the copy at half the size");
-  ViewCamera::Main().HalfHeight = halfHeight;
-  for (Node* node : nodes) node->SetActive(true);
-  expectTheSame("all of them");
-  EXPECT_EQ(few.TextureBytes(), pageBytes) << "held as the page is, once they are many";
+    EXPECT_TRUE(all.Show());
+    EXPECT_LE(all.TextureBytes(), pageBytes) << colour << "all of them: the page as it is, or the part they take";
+    EXPECT_GT(all.TextureBytes(), pageBytes / 2) << colour;
+    const size_t allBytes = all.TextureBytes();
+
+    const auto expectTheSame = [&](const std::string& name) {
+      const Bitmap held = few.Capture(), whole = all.Capture();
+      for (size_t i = 0; i < held.Pixels.size(); ++i) {
+        ASSERT_LE(Difference(held.Pixels[i], whole.Pixels[i]), MostDifference) << colour << name << ", pixel " << i;
+      }
+    };
+    // The first and the last, far apart on the page.
+    for (size_t i = 1; i + 1 < renderers.size(); ++i) renderers[i]->GetNode().SetActive(false);
+    expectTheSame("two pictures");
+    const size_t two = few.TextureBytes();
+    EXPECT_LT(two, pageBytes / 2) << colour;
+    renderers[5]->GetNode().SetActive(true);
+    expectTheSame("a third added");
+    EXPECT_GE(few.TextureBytes(), two) << colour;
+    const float halfHeight = ViewCamera::Main().HalfHeight;
+    ViewCamera::Main().HalfHeight = halfHeight * 4;
+    expectTheSame("from the copy at half the size");
+    ViewCamera::Main().HalfHeight = halfHeight;
+    for (SpriteRenderer* renderer : renderers) renderer->GetNode().SetActive(true);
+    expectTheSame("all of them");
+    EXPECT_EQ(few.TextureBytes(), allBytes) << colour << "held as the page is, once they are many";
+  }
 }
 
 // What window.txt asks for is fitted to the screen that the window opens on, whatever the file holds: sizes that the

@@ -42,9 +42,13 @@ struct AlphaBitmap {
   int Width = 0;
   int Height = 0;
   std::vector<uint8_t> Values;
+  // The rows from the top that what is drawn from it reaches, where it is filled from the top: all of them unless
+  // whoever fills it says fewer.
+  int UsedRows = 0;
 
   AlphaBitmap() = default;
-  AlphaBitmap(int width, int height) : Width(width), Height(height), Values(static_cast<size_t>(width) * height) {}
+  AlphaBitmap(int width, int height)
+      : Width(width), Height(height), Values(static_cast<size_t>(width) * height), UsedRows(height) {}
 
   uint8_t& At(int x, int y) { return Values[static_cast<size_t>(y) * Width + x]; }
 

@@ -1255,10 +1255,8 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
   upload.LastDrawn = FrameClock::Time();
-  if (page.IsPacked() && !batch.IsGrey && !page.Pictures.empty() && !upload.IsWhole && HoldPictures(upload, batch)) {
-    return upload;
-  }
-  // A grey copy holds only the part of its page that grey pictures have used, a few icons of a large page.
+  if (page.IsPacked() && !page.Pictures.empty() && !upload.IsWhole && HoldPictures(upload, batch)) return upload;
+  // A grey copy whose pictures cannot be held apart holds only the part of its page that grey pictures have used.
   const bool isPart = page.IsPacked() && batch.IsGrey;
   const SDL_Rect held{upload.PartAt.x, upload.PartAt.y, upload.PartSize.x, upload.PartSize.y};
   SDL_Rect part = held;
@@ -1297,12 +1295,23 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
       SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
     }
   } else if (!page.Alpha.Values.empty()) {
-    upload.PageSize = {page.Alpha.Width, page.Alpha.Height};
-    make({0, 0, page.Alpha.Width, page.Alpha.Height});
-    page.Alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
-      const SDL_Rect rows{0, top, band.Width, band.Height};
-      FindClearSquares(upload, rows, band.Pixels.data(), band.Width);
-      SDL_UpdateTexture(upload.Handle, &rows, band.Pixels.data(), band.Width * sizeof(Pixel));
+    // Only the rows that its glyphs take, with room for more, so that a page of glyphs begun late holds little; made
+    // anew when they pass them.
+    const AlphaBitmap& alpha = page.Alpha;
+    const int inked = std::clamp(alpha.UsedRows, 0, alpha.Height);
+    if (upload.Handle && inked > upload.PartSize.y) DestroyTexture(upload);
+    constexpr int RowsAtATime = 64;
+    const int rows = upload.Handle
+                         ? upload.PartSize.y
+                         : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
+                                                      RowsAtATime * RowsAtATime);
+    upload.PageSize = {alpha.Width, alpha.Height};
+    make({0, 0, alpha.Width, rows});
+    alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
+      if (top >= rows) return;
+      const SDL_Rect within{0, top, band.Width, std::min(band.Height, rows - top)};
+      FindClearSquares(upload, within, band.Pixels.data(), band.Width);
+      SDL_UpdateTexture(upload.Handle, &within, band.Pixels.data(), band.Width * sizeof(Pixel));
     });
   } else {
     upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
@@ -1348,6 +1357,8 @@ bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
     DestroyTexture(upload);
     upload.Moves.clear();
     upload.Room.reset();
+    upload.HeldSize = glm::ivec2(0);
+    upload.PartAt = upload.PartSize = glm::ivec2(0);
     upload.IsWhole = true;
     return false;
   };
@@ -1402,28 +1413,31 @@ bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
   for (const stbrp_rect& rect : placed) {
     const Texture::Place& place = page.Pictures[rect.id];
     upload.Moves[rect.id] = glm::ivec2(rect.x, rect.y) - glm::ivec2(place.X, place.Y) / scale;
-    upload.HeldRows = std::max(upload.HeldRows, rect.y + rect.h);
+    upload.HeldSize = glm::max(upload.HeldSize, glm::ivec2(rect.x + rect.w, rect.y + rect.h));
   }
-  const int rows = upload.HeldRows;
-  if (upload.Handle && rows <= upload.PartSize.y && !isStale) {
+  const glm::ivec2 held = upload.HeldSize;
+  if (upload.Handle && held.x <= upload.PartSize.x && held.y <= upload.PartSize.y && !isStale) {
     UploadPictures(upload, batch, _newPictures);
     return true;
   }
-  // Made anew with room for more, and every picture held put in it again.
+  // Made anew with room for more, and every picture held put in it again: no wider than the pictures reach, so that a
+  // few small ones take a small texture.
   DestroyTexture(upload);
-  constexpr int RowsAtATime = 64;
-  const int height = (rows + std::max(rows / 8, RowsAtATime) + RowsAtATime - 1) / RowsAtATime * RowsAtATime;
-  if (static_cast<double>(width) * height >= static_cast<double>(upload.PageSize.x) * upload.PageSize.y)
-    return giveUp();
+  constexpr int TexelsAtATime = 64;
+  const auto withRoom = [&](int side) {
+    return (side + std::max(side / 8, TexelsAtATime) + TexelsAtATime - 1) / TexelsAtATime * TexelsAtATime;
+  };
+  const int wide = std::min(withRoom(held.x), width), height = withRoom(held.y);
+  if (static_cast<double>(wide) * height >= static_cast<double>(upload.PageSize.x) * upload.PageSize.y) return giveUp();
   GiveBackBefore(batch);
-  upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, wide, height);
   if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
   SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
   upload.PartAt = {0, 0};
-  upload.PartSize = {width, height};
-  upload.Bytes = static_cast<size_t>(width) * height * sizeof(Pixel);
+  upload.PartSize = {wide, height};
+  upload.Bytes = static_cast<size_t>(wide) * height * sizeof(Pixel);
   _textureBytes += upload.Bytes;
-  upload.SquaresWide = _canKeep ? width / OpaqueSquare : 0;
+  upload.SquaresWide = _canKeep ? wide / OpaqueSquare : 0;
   upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * (height / OpaqueSquare), true);
   _newPictures.clear();
   for (size_t i = 0; i < upload.Moves.size(); ++i) {
@@ -1454,7 +1468,8 @@ void Window::UploadPictures(Upload& upload, const DrawList::Batch& batch, const 
       reader.Skip();
       continue;
     }
-    const Bitmap& band = reader.Next();
+    Bitmap& band = reader.Next();
+    if (batch.IsGrey) MakeGrey(band);
     for (const int picture : pictures) {
       if (!meets(picture)) continue;
       const Texture::Place& place = page.Pictures[picture];

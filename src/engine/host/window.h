@@ -137,10 +137,11 @@ class Window {
     // index in Texture::Pictures, where it lies in the texture less where it lies in this copy of the page, if it is
     // held. Empty where the texture holds a part of the page as it lies, or the whole.
     std::vector<std::optional<glm::ivec2>> Moves;
-    // Where the pictures added next may go, and the rows that those held take.
+    // Where the pictures added next may go, and the columns and rows that those held take.
     std::shared_ptr<struct PictureRoom> Room;
-    int HeldRows = 0;
-    // Whether the page is held whole, since the pictures drawn of it were too many or did not keep to their places.
+    glm::ivec2 HeldSize{0};
+    // Whether the page is held as it lies, whole or for a grey copy the part that its pictures take, since the
+    // pictures drawn of it were too many or did not keep to their places.
     bool IsWhole = false;
     // The page's pixels over its copy's.
     int Scale = 1;
@@ -226,7 +227,7 @@ class Window {
   const Upload& TextureFor(const DrawList::Batch& batch);
   // Where the page's pictures that `batch` draws are few, holds them, with those held before, in a texture packed with
   // only the pictures drawn, and returns true; else gives that up for the page and returns false, for it to be held
-  // whole.
+  // as it lies. A grey copy's pictures are held grey.
   bool HoldPictures(Upload& upload, const DrawList::Batch& batch);
   // Puts these pictures of the page, by their index in Texture::Pictures, where `upload` holds them.
   static void UploadPictures(Upload& upload, const DrawList::Batch& batch, const std::vector<int>& pictures);

@@ -56,13 +56,16 @@ GlyphAtlas::Entry GlyphAtlas::Place(const FontFace::Coverage& coverage, float pi
                     {Vec2(_penX, _shelfY + height) / float{PageSide}, Vec2(_penX + width, _shelfY) / float{PageSide}}};
   _penX += width;
   _shelfHeight = std::max(_shelfHeight, height);
+  page.Alpha.UsedRows = std::max(page.Alpha.UsedRows, _shelfY + height);
   return entry;
 }
 
 void GlyphAtlas::OpenPage() {
   // White throughout, so only the alpha is kept.
   if (_pagesInUse == _pages.size()) _pages.emplace_back().Alpha = AlphaBitmap(PageSide, PageSide);
-  std::ranges::fill(_pages[_pagesInUse++].Alpha.Values, uint8_t{0});
+  AlphaBitmap& alpha = _pages[_pagesInUse++].Alpha;
+  std::ranges::fill(alpha.Values, uint8_t{0});
+  alpha.UsedRows = 0;
   _penX = _shelfY = _shelfHeight = 0;
 }
 
