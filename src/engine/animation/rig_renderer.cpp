@@ -100,6 +100,9 @@ void RigRenderer::Draw(DrawList& list) {
 }
 
 double RigRenderer::PixelsPerFrame(float time) const {
+  // Through the world's camera: every rig stands in the world (the figures, the animals and the ship). One drawn under
+  // a canvas on the screen would be placed by that canvas (`Canvas::WorldToScreen`), not by the camera, and its steps
+  // would be worked out wrong until it is taken from there.
   const Affine figure =
       ViewCamera::Main().View() * GetNode().WorldTransform() * Affine::From(Vec2(0), 0, {_scale, _scale});
   const std::vector<Affine> now = _rig->Pose(*_clip, time);
