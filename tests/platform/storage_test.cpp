@@ -1051,7 +1051,7 @@ TEST_F(Storage, ALinkAtADraftsNameIsReplacedAndNotWrittenThrough) {
 
 // A restore reads the journal beside the file that it replaces from a copy of both. Killed as it reads them, it leaves
 // that copy, which holds the server's records, nowhere outside the data folder, and the next restore or start clears
-// it.
+// it, even a start that refuses the save.
 TEST_F(Storage, ARestoreKilledAsItReadsTheReplacedJournalLeavesItsCopyOfItForNoLonger) {
   Save("a", 1);
   _services->Folder.Copies.Wait();
@@ -1091,6 +1091,12 @@ TEST_F(Storage, ARestoreKilledAsItReadsTheReplacedJournalLeavesItsCopyOfItForNoL
   killedAsItReads();
   Backups(Directory()).Restore(copy);
   EXPECT_FALSE(isLeft());
+  // A start that refuses the save clears it too, as where the player quits rather than put a backup back.
+  killedAsItReads();
+  fs::rename(PathOf("online.db"), PathOf("online.db.away"));
+  EXPECT_THROW(DataFolder{Directory()}, StartRefusal);
+  EXPECT_FALSE(isLeft());
+  fs::rename(PathOf("online.db.away"), PathOf("online.db"));
   killedAsItReads();
   Reopen();
   EXPECT_FALSE(isLeft());

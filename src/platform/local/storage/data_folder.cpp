@@ -89,7 +89,9 @@ std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
 
 // A folder with backups but no save has lost it, and is no new folder, even where no backup can be put back. So has
 // one whose device.db is kept: online.db is made before it, and a new game there would take the player's place.
+// What a restore cut short left of its reading goes first, even where the save is then refused and the player quits.
 std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backups& backups) {
+  backups.ClearLeftovers();
   std::error_code error;
   // A link, wherever it leads, is what the file's own check refuses.
   if (path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
@@ -131,7 +133,6 @@ DataFolder::DataFolder(const std::filesystem::path& directory)
       Settings(directory.empty() ? SettingsFile::Generate() : SettingsFile::Open(PathOf("settings.json"))),
       Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
       OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {
-  Copies.ClearLeftovers();
   for (const char* file : {"game.log", "analytics.jsonl"}) {
     // A link is not followed, so what it leads to keeps its mode; the game plays on without the file.
     std::error_code error;
