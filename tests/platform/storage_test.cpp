@@ -983,6 +983,13 @@ TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRe
   EXPECT_FALSE(fs::exists(PathOf("online.db")));
   EXPECT_THAT(Refusal(), HasSubstr("the save is missing"));
   EXPECT_EQ(backups.Newest().value().Folder, copy.Folder);
+  // Its online.db.new is now the only copy of those records that a restore reads, and one that fails keeps it.
+  for (const char* draft : {"online.db.new", "device.db.new"}) {
+    failing(FileCalls::Call::Write, draft, ENOSPC);
+    EXPECT_THROW(backups.Restore(copy), ServiceError) << draft;
+    EXPECT_TRUE(fs::exists(PathOf("online.db.new"))) << draft;
+  }
+  FileCalls::SetFault({});
   backups.Restore(copy);
   Reopen();
   EXPECT_EQ(Saved("a"), 1);
@@ -990,6 +997,7 @@ TEST_F(Storage, ARestoreCutShortInItsCarryOverIsOfferedAgainAndKeepsTheServersRe
               ElementsAre(ElementsAre("CODEclaimer")));
   Close();
   EXPECT_TRUE(Contents("online.db.replaced-1") == online);
+  EXPECT_FALSE(fs::exists(PathOf(Backups::ReadingFolder)));
 }
 
 // A kill among the renames of a restore leaves part of what it replaced moved aside, here online.db without its

@@ -609,18 +609,39 @@ void Backups::Restore(const BackupCopy& copy) const {
         fmt::format("The backup {} could not be put back: {}", copy.Folder.string(), failure.code().message()));
   };
   ClearLeftovers();
+  bool isDraftKept = false;
   try {
     // A restore cut short after it moved online.db aside left its own copy, which holds the server's records, beside
     // the replaced file; the file itself, wherever it is there, as a damaged one, is what the copy replaces.
     std::error_code unseen;
     const fs::path live = _directory / Files[0];
     const bool isLost = !fs::exists(fs::symlink_status(live, unseen));
-    WriteWhole(draftOf(Files[0]), WithServerRecords(copy.Folder / Files[0], isLost ? draftOf(Files[0]) : live));
+    isDraftKept = isLost && IsPlainFile(draftOf(Files[0]));
+    const std::string merged = WithServerRecords(copy.Folder / Files[0], isLost ? draftOf(Files[0]) : live);
+    if (isDraftKept) {
+      // That copy is the only one of those records that the next restore would read: the new one is written whole
+      // beside it first, and takes its place only then, so that a failure, as on a full disk, leaves it as it was.
+      const fs::path apart = _directory / ReadingFolder;
+      fs::remove_all(apart, unseen);
+      if (mkdir(apart.c_str(), S_IRWXU) != 0) {
+        throw fs::filesystem_error("cannot create", apart, std::error_code(errno, std::generic_category()));
+      }
+      WriteWhole(apart / draftOf(Files[0]).filename(), merged);
+      FileCalls::RenameOrThrow(apart / draftOf(Files[0]).filename(), draftOf(Files[0]));
+      fs::remove(apart, unseen);
+    } else {
+      WriteWhole(draftOf(Files[0]), merged);
+    }
     FileCalls::CopyFile(copy.Folder / Files[1], draftOf(Files[1]));
     for (const char* file : Files) chmod(draftOf(file).c_str(), S_IRUSR | S_IWUSR);
   } catch (const std::exception& failure) {
+    // The online.db.new that stands for the lost file is kept, as it was or as the whole draft that replaced it: it
+    // too holds the server's records.
     std::error_code ignored;
-    for (const char* file : Files) fs::remove(draftOf(file), ignored);
+    for (const char* file : Files) {
+      if (file != Files[0] || !isDraftKept) fs::remove(draftOf(file), ignored);
+    }
+    ClearLeftovers();
     const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
     throw ServiceError(fmt::format("The backup {} could not be put back: {}", copy.Folder.string(),
                                    system ? system->code().message() : failure.what()));
