@@ -535,6 +535,33 @@ TEST_F(WindowTest, HoldsOnlyThePicturesDrawnOfAPageWhereTheyAreFewAndDrawsThemAs
   }
 }
 
+// At half the size a held picture's box of texels begins on the edge that its place shares with the place before it,
+// and its own texels are what say whether it hides what lies under it.
+TEST_F(WindowTest, AHeldPictureBesideAnotherHidesWhatLiesUnderItAtHalfTheSize) {
+  Window kept("", Window::Mode::OffScreen);
+  kept.KeepPicture(true);
+  kept.ShowInParts(true);
+  const float halfHeight = ViewCamera::Main().HalfHeight;
+  ViewCamera::Main().HalfHeight = halfHeight * 4;
+  auto& under = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+  Node& path = Make(R"(<SpriteRenderer sprite="ground/autumn_path" x="-9"/>)");
+  Make(R"(<SpriteRenderer sprite="ground/autumn_sand" scale="3"/>)");
+  // The first picture is drawn whole, and so is the one after it.
+  for (const float x : {-9.5f, -10.0f}) {
+    Scene::Step();
+    ASSERT_TRUE(kept.Show());
+    path.SetLocalPosition({x, 0});
+  }
+  Scene::Step();
+  ASSERT_TRUE(kept.Show());
+  ASSERT_LT(kept.LastDrawnShare(), 0.3) << "only where the picture beside it moved";
+  under.SetColor(under.GetColor().WithAlpha(0.5f));
+  Scene::Step();
+  EXPECT_FALSE(kept.Show());
+  EXPECT_EQ(kept.LastDrawnShare(), 0);
+  ViewCamera::Main().HalfHeight = halfHeight;
+}
+
 // What window.txt asks for is fitted to the screen that the window opens on, whatever the file holds: sizes that the
 // display server refuses or that no screen shows, and places off the edge of the screen.
 TEST(WindowPlacementFitTest, FitsTheWindowToTheScreenThatItOpensOn) {

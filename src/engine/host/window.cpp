@@ -1545,8 +1545,10 @@ void Window::FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel*
 bool Window::Upload::IsOpaque(const SDL_Rect& texels) const {
   int left = texels.x - PartAt.x, top = texels.y - PartAt.y;
   if (!Moves.empty()) {
-    // Only within one picture's place.
-    const int picture = Page->PictureAt(static_cast<float>(texels.x * Scale), static_cast<float>(texels.y * Scale));
+    // Only within one picture's place, found by the box's middle: its corner may lie on an edge that the place beside
+    // it shares.
+    const int picture = Page->PictureAt((static_cast<float>(texels.x) + static_cast<float>(texels.w) / 2) * Scale,
+                                        (static_cast<float>(texels.y) + static_cast<float>(texels.h) / 2) * Scale);
     if (picture < 0 || !Moves[picture]) return false;
     const Texture::Place& place = Page->Pictures[picture];
     if (texels.x < place.X / Scale || texels.y < place.Y / Scale ||
