@@ -1,5 +1,6 @@
 #include "world/view/map_environment.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/draw_list.h"
@@ -45,6 +46,8 @@ int MapEnvironment::GetRandomTimeChange() const {
 void MapEnvironment::ChangeWeather(Weather weather, float transitionTime) {
   if (weather == _currentWeather) return;
   const float seconds = std::exchange(_currentWeather, weather) == Weather::NotChosen ? 0 : transitionTime;
+  // Said in the log, since the rain costs the rasteriser far more than a dry island.
+  Hearth::Engine::Log::Info("The weather turns {}", weather == Weather::Rain ? "to rain" : "dry");
   _fade.Kill();
   if (weather == Weather::Rain) {
     StartRain(seconds);
