@@ -1095,7 +1095,9 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
     const auto uvOf = [&](size_t at) {
       return isPart ? upload->UvOf(_list.Vertices()[at].Uv, _vertexPictures[at]) : _list.Vertices()[at].Uv;
     };
-    _within.clear();
+    _withinPositions.clear();
+    _withinUvs.clear();
+    _withinColors.clear();
     _withinIndices.clear();
     const int* indices = &_list.Indices()[batch.FirstIndex];
     const Bounds* boxes = &_trianglePixels[triangle];
@@ -1135,10 +1137,7 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
       const Bounds& box = boxes[i];
       std::array<ClippedVertex, 3> corners;
       if (isRunWhole) {
-        readCorners(i, corners);
-        const int first = static_cast<int>(_within.size());
-        _within.insert(_within.end(), corners.begin(), corners.end());
-        for (int c = 0; c < 3; ++c) _withinIndices.push_back(first + c);
+        AddWhole(batch, indices + i * 3, isPart ? upload : nullptr);
         continue;
       }
       if (!NearsAreas(box)) continue;
@@ -1164,24 +1163,15 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
             readCorners(i, corners);
             isRead = true;
           }
-          ClipInto(corners, within, box);
+          ClipInto(corners, within, box, batch, indices + i * 3, isPart ? upload : nullptr);
         }
       });
     }
     if (_withinIndices.empty()) continue;
-    _withinPositions.clear();
-    _withinUvs.clear();
-    _withinColors.clear();
-    for (const ClippedVertex& vertex : _within) {
-      _withinPositions.push_back(vertex.Position);
-      _withinUvs.push_back(vertex.Uv);
-      _withinColors.push_back(
-          {LevelOf(vertex.Tint.r), LevelOf(vertex.Tint.g), LevelOf(vertex.Tint.b), LevelOf(vertex.Tint.a)});
-    }
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_RenderGeometryRaw(_renderer, upload ? upload->Handle : nullptr, &_withinPositions[0].x, sizeof(Vec2),
                           _withinColors.data(), sizeof(SDL_Color), upload ? &_withinUvs[0].x : nullptr,
-                          upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_within.size()),
+                          upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_withinPositions.size()),
                           _withinIndices.data(), static_cast<int>(_withinIndices.size()), sizeof(int));
   }
 }
@@ -1292,12 +1282,23 @@ bool Window::IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box
   return true;
 }
 
-void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box) {
-  const int first = static_cast<int>(_within.size());
+void Window::AddWhole(const DrawList::Batch& batch, const int* corners, const Upload* moved) {
+  const int first = static_cast<int>(_withinPositions.size());
+  for (int c = 0; c < 3; ++c) {
+    const size_t at = batch.FirstVertex + corners[c];
+    const DrawList::Vertex& vertex = _list.Vertices()[at];
+    _withinPositions.push_back(_pixelPositions[at]);
+    _withinUvs.push_back(moved ? moved->UvOf(vertex.Uv, _vertexPictures[at]) : vertex.Uv);
+    _withinColors.push_back({vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3]});
+    _withinIndices.push_back(first + c);
+  }
+}
+
+void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box,
+                      const DrawList::Batch& batch, const int* indices, const Upload* moved) {
   // A triangle wholly inside is drawn as it is, so that its pixels are those of the whole picture.
   if (box.Min.x >= area.x && box.Max.x <= area.x + area.w && box.Min.y >= area.y && box.Max.y <= area.y + area.h) {
-    _within.insert(_within.end(), corners.begin(), corners.end());
-    for (int i = 0; i < 3; ++i) _withinIndices.push_back(first + i);
+    AddWhole(batch, indices, moved);
     return;
   }
   // Cut by each side of the area in turn. An edge of the area lies between pixels, so the pixels whose centres lie
@@ -1338,7 +1339,14 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
     std::swap(polygon, next);
   }
   if (count < 3) return;
-  _within.insert(_within.end(), polygon, polygon + count);
+  const int first = static_cast<int>(_withinPositions.size());
+  for (int i = 0; i < count; ++i) {
+    const ClippedVertex& vertex = polygon[i];
+    _withinPositions.push_back(vertex.Position);
+    _withinUvs.push_back(vertex.Uv);
+    _withinColors.push_back(
+        {LevelOf(vertex.Tint.r), LevelOf(vertex.Tint.g), LevelOf(vertex.Tint.b), LevelOf(vertex.Tint.a)});
+  }
   for (int i = 1; i + 1 < count; ++i) _withinIndices.insert(_withinIndices.end(), {first, first + i, first + i + 1});
 }
 

@@ -220,8 +220,13 @@ class Window {
   bool NearsAreas(const Bounds& box) const;
   // Whether every pixel that the triangle, in pixels, may paint lies in a cell that CoverCells noted.
   bool IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box) const;
-  // Adds what of the triangle, in pixels, lies within the area to `_within`.
-  void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box);
+  // Adds the batch's triangle of these three corners, as it is, to the vertices drawn within areas, its texture
+  // coordinates those of `moved` where that is given.
+  void AddWhole(const DrawList::Batch& batch, const int* corners, const Upload* moved);
+  // Adds what of the triangle, in pixels, lies within the area to the vertices drawn within areas: the one read into
+  // `corners` from those that `indices` names.
+  void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box,
+                const DrawList::Batch& batch, const int* indices, const Upload* moved);
   // A rectangle of the picture, from the top left, where it is drawn.
   SDL_Rect Placed(const SDL_Rect& rect) const;
   // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
@@ -330,7 +335,6 @@ class Window {
   std::vector<uint32_t> _nearSquares;
   int _nearColumns = 0, _nearRows = 0;
   int _coverColumns = 0, _coverRows = 0;
-  std::vector<ClippedVertex> _within;
   std::vector<int> _withinIndices;
   std::vector<Vec2> _withinPositions, _withinUvs;
   std::vector<SDL_Color> _withinColors;

@@ -96,6 +96,15 @@ class Comparison {
   // longer's between them unpaired. Of the points, the one that leaves the fewest pairs differing. Any pairing that
   // keeps both orders draws the same pixels wherever no triangle unpaired or differing from its pair lies.
   void Triangles(const Batch& old, const Batch& now) {
+    // Most batches draw as they did: the same corners in the same order, every pair alike.
+    if (old.IndexCount == now.IndexCount && old.VertexCount == now.VertexCount &&
+        std::equal(_before.Indices().data() + old.FirstIndex,
+                   _before.Indices().data() + old.FirstIndex + old.IndexCount,
+                   _after.Indices().data() + now.FirstIndex) &&
+        std::memcmp(_before.Vertices().data() + old.FirstVertex, _after.Vertices().data() + now.FirstVertex,
+                    sizeof(DrawList::Vertex) * old.VertexCount) == 0) {
+      return;
+    }
     const size_t was = Triangles(old), is = Triangles(now), least = std::min(was, is);
     size_t first = 0;
     while (first < least && IsSame(old, first, now, first)) ++first;
