@@ -1314,13 +1314,14 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
   for (int side = 0; side < 4 && count >= 3; ++side) {
     const int axis = side % 2;
     const bool isLow = side < 2;
+    const auto along = [axis](const Vec2& at) { return axis == 0 ? at.x : at.y; };
     const auto inside = [&](const ClippedVertex& vertex) {
-      return isLow ? vertex.Position[axis] >= sides[side] : vertex.Position[axis] <= sides[side];
+      return isLow ? along(vertex.Position) >= sides[side] : along(vertex.Position) <= sides[side];
     };
     int kept = 0;
     for (int i = 0; i < count; ++i) {
       const ClippedVertex& from = polygon[i];
-      const ClippedVertex& to = polygon[(i + 1) % count];
+      const ClippedVertex& to = polygon[i + 1 == count ? 0 : i + 1];
       const bool isFromInside = inside(from), isToInside = inside(to);
       if (isFromInside) next[kept++] = from;
       if (isFromInside != isToInside && kept < static_cast<int>(one.size())) {
@@ -1329,9 +1330,9 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
         const bool isOrdered = std::tie(from.Position.x, from.Position.y) < std::tie(to.Position.x, to.Position.y);
         const ClippedVertex& a = isOrdered ? from : to;
         const ClippedVertex& b = isOrdered ? to : from;
-        const float t = (sides[side] - a.Position[axis]) / (b.Position[axis] - a.Position[axis]);
+        const float t = (sides[side] - along(a.Position)) / (along(b.Position) - along(a.Position));
         ClippedVertex cut{glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t), glm::mix(a.Tint, b.Tint, t)};
-        cut.Position[axis] = sides[side];
+        (axis == 0 ? cut.Position.x : cut.Position.y) = sides[side];
         next[kept++] = cut;
       }
     }

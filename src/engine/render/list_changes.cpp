@@ -302,7 +302,8 @@ void ChangedCells::Mark(const std::array<Vec2, 3>& corners, const PixelRect& rea
     const int runRight = std::min(right, static_cast<int>(std::ceil(most + Margin)));
     if (runRight <= runLeft) continue;
     // Less what an opaque rectangle drawn after it covers of these rows whole.
-    _runs.assign(1, {runLeft, runRight});
+    _runs.clear();
+    _runs.emplace_back(runLeft, runRight);
     for (const PixelRect& it : _hiding) {
       if (it.Y > rowTop || it.Y + it.Height < rowBottom) continue;
       _nextRuns.clear();
