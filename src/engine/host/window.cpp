@@ -1318,6 +1318,10 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
     const auto inside = [&](const ClippedVertex& vertex) {
       return isLow ? along(vertex.Position) >= sides[side] : along(vertex.Position) <= sides[side];
     };
+    // A side that has every corner inside leaves the polygon as it is.
+    bool isAllInside = true;
+    for (int i = 0; i < count && isAllInside; ++i) isAllInside = inside(polygon[i]);
+    if (isAllInside) continue;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
       const ClippedVertex& from = polygon[i];
