@@ -122,6 +122,13 @@ std::vector<PixelRect> CoverOf(const ChangedCells& cells) {
   return areas;
 }
 
+// A tint's level, rounded half away from none, for a level that is not below none, as a tint cut between two is not:
+// the part past the whole level is exact.
+uint8_t LevelOf(float level) {
+  const int whole = static_cast<int>(level);
+  return static_cast<uint8_t>(whole + (level - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
   SDL_IntersectRect(&a, &b, &both);
@@ -1081,14 +1088,16 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
     if (index < from) continue;
     const DrawList::Batch& batch = _list.Batches()[index];
     const SDL_Rect clip = Placed(ClipOf(batch));
-    if (SDL_RectEmpty(&clip)) continue;
+    if (SDL_RectEmpty(&clip) || !NearsAreas(_batchPixels[index])) continue;
     const bool isPlain = IsPlainWhite(*batch.Page);
     const Upload* upload = isPlain ? nullptr : &TextureFor(batch);
     const bool isPart = upload && upload->IsMoved();
     const auto uvOf = [&](size_t at) {
       return isPart ? upload->UvOf(_list.Vertices()[at].Uv, _vertexPictures[at]) : _list.Vertices()[at].Uv;
     };
-    _within.clear();
+    _withinPositions.clear();
+    _withinUvs.clear();
+    _withinColors.clear();
     _withinIndices.clear();
     const int* indices = &_list.Indices()[batch.FirstIndex];
     const Bounds* boxes = &_trianglePixels[triangle];
@@ -1122,18 +1131,16 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
         for (size_t k = i; k < runEnd && isRunWhole; ++k) {
           std::array<Vec2, 3> positions;
           for (int c = 0; c < 3; ++c) positions[c] = _pixelPositions[batch.FirstVertex + indices[k * 3 + c]];
-          isRunWhole = IsWithinCells(positions, boxes[k]);
+          isRunWhole = NearsAreas(boxes[k]) && IsWithinCells(positions, boxes[k]);
         }
       }
       const Bounds& box = boxes[i];
       std::array<ClippedVertex, 3> corners;
       if (isRunWhole) {
-        readCorners(i, corners);
-        const int first = static_cast<int>(_within.size());
-        _within.insert(_within.end(), corners.begin(), corners.end());
-        for (int c = 0; c < 3; ++c) _withinIndices.push_back(first + c);
+        AddWhole(batch, indices + i * 3, isPart ? upload : nullptr);
         continue;
       }
+      if (!NearsAreas(box)) continue;
       bool isRead = false;
       ++seen;
       forSquares(box.Min.x, box.Min.y, box.Max.x, box.Max.y, [&](size_t square) {
@@ -1141,7 +1148,13 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
           const uint32_t area = _squareAreas[k];
           if (_areaSeen[area] == seen) continue;
           _areaSeen[area] = seen;
-          const SDL_Rect within = Intersection(areas[area], clip);
+          // What misses the area misses its part within the clip.
+          const SDL_Rect& whole = areas[area];
+          if (box.Min.x >= whole.x + whole.w || box.Max.x <= whole.x || box.Min.y >= whole.y + whole.h ||
+              box.Max.y <= whole.y) {
+            continue;
+          }
+          const SDL_Rect within = Intersection(whole, clip);
           if (SDL_RectEmpty(&within) || box.Min.x >= within.x + within.w || box.Max.x <= within.x ||
               box.Min.y >= within.y + within.h || box.Max.y <= within.y) {
             continue;
@@ -1150,25 +1163,15 @@ void Window::PaintWithin(const std::vector<SDL_Rect>& areas, size_t from, size_t
             readCorners(i, corners);
             isRead = true;
           }
-          ClipInto(corners, within, box);
+          ClipInto(corners, within, box, batch, indices + i * 3, isPart ? upload : nullptr);
         }
       });
     }
     if (_withinIndices.empty()) continue;
-    _withinPositions.clear();
-    _withinUvs.clear();
-    _withinColors.clear();
-    for (const ClippedVertex& vertex : _within) {
-      _withinPositions.push_back(vertex.Position);
-      _withinUvs.push_back(vertex.Uv);
-      const glm::vec4 tint = glm::round(vertex.Tint);
-      _withinColors.push_back({static_cast<uint8_t>(tint.r), static_cast<uint8_t>(tint.g), static_cast<uint8_t>(tint.b),
-                               static_cast<uint8_t>(tint.a)});
-    }
     SDL_RenderSetClipRect(_renderer, &clip);
     SDL_RenderGeometryRaw(_renderer, upload ? upload->Handle : nullptr, &_withinPositions[0].x, sizeof(Vec2),
                           _withinColors.data(), sizeof(SDL_Color), upload ? &_withinUvs[0].x : nullptr,
-                          upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_within.size()),
+                          upload ? static_cast<int>(sizeof(Vec2)) : 0, static_cast<int>(_withinPositions.size()),
                           _withinIndices.data(), static_cast<int>(_withinIndices.size()), sizeof(int));
   }
 }
@@ -1178,6 +1181,7 @@ void Window::CoverCells(const std::vector<SDL_Rect>& areas, glm::ivec2 screen) {
   _coverRows = (screen.y + ChangedCell - 1) / ChangedCell;
   const size_t stride = static_cast<size_t>(_coverColumns) + 1;
   _coveredCells.assign(static_cast<size_t>(_coverRows) * stride, 0);
+  _isRowCovered.assign(_coverRows, 0);
   // Only the cells that lie wholly within an area count.
   for (const SDL_Rect& area : areas) {
     const int left = (area.x + ChangedCell - 1) / ChangedCell, right = (area.x + area.w) / ChangedCell;
@@ -1185,14 +1189,61 @@ void Window::CoverCells(const std::vector<SDL_Rect>& areas, glm::ivec2 screen) {
     for (int row = std::max(top, 0); row < std::min(bottom, _coverRows); ++row) {
       for (int column = std::max(left, 0); column < std::min(right, _coverColumns); ++column) {
         _coveredCells[row * stride + column + 1] = 1;
+        _isRowCovered[row] = 1;
       }
     }
   }
-  // By row, how many of the cells before each are covered.
+  // By row, how many of the cells before each are covered: none in a row where none is.
   for (int row = 0; row < _coverRows; ++row) {
+    if (!_isRowCovered[row]) continue;
     uint32_t* counts = &_coveredCells[row * stride];
     for (int column = 1; column <= _coverColumns; ++column) counts[column] += counts[column - 1];
   }
+  // The squares that an area reaches into at all, and how many of those lie above and to the left of each corner of
+  // the squares.
+  _nearColumns = (screen.x + NearSquare - 1) / NearSquare;
+  _nearRows = (screen.y + NearSquare - 1) / NearSquare;
+  const size_t nearStride = static_cast<size_t>(_nearColumns) + 1;
+  _nearSquares.assign(static_cast<size_t>(_nearRows + 1) * nearStride, 0);
+  for (const SDL_Rect& area : areas) {
+    if (area.w <= 0 || area.h <= 0) continue;
+    const int left = std::max(area.x / NearSquare, 0);
+    const int right = std::min((area.x + area.w - 1) / NearSquare, _nearColumns - 1);
+    const int top = std::max(area.y / NearSquare, 0);
+    const int bottom = std::min((area.y + area.h - 1) / NearSquare, _nearRows - 1);
+    if (left > right) continue;
+    for (int row = top; row <= bottom; ++row) {
+      uint32_t* squares = _nearSquares.data() + (row + 1) * nearStride;
+      std::fill(squares + left + 1, squares + right + 2, 1u);
+    }
+  }
+  for (int row = 1; row <= _nearRows; ++row) {
+    uint32_t* counts = &_nearSquares[row * nearStride];
+    const uint32_t* above = &_nearSquares[(row - 1) * nearStride];
+    uint32_t across = 0;
+    for (int column = 1; column <= _nearColumns; ++column) {
+      across += counts[column];
+      counts[column] = above[column] + across;
+    }
+  }
+}
+
+bool Window::NearsAreas(const Bounds& box) const {
+  // A pixel past the box on each side, as IsWithinCells looks, so that what it finds within the cells is near too.
+  constexpr float Margin = ChangedCells::Margin;
+  constexpr float Side = NearSquare;
+  if (!(box.Min.x <= box.Max.x && box.Min.y <= box.Max.y)) return false;
+  // Held within the squares first, where the place is not below none, so that it is cut down to its square.
+  const auto squareOf = [&](float at, int count) {
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(count) * Side - 1) / Side);
+  };
+  const int left = squareOf(box.Min.x - Margin, _nearColumns), right = squareOf(box.Max.x + Margin, _nearColumns);
+  const int top = squareOf(box.Min.y - Margin, _nearRows), bottom = squareOf(box.Max.y + Margin, _nearRows);
+  const size_t stride = static_cast<size_t>(_nearColumns) + 1;
+  const uint32_t* counts = _nearSquares.data();
+  return counts[(bottom + 1) * stride + right + 1] - counts[top * stride + right + 1] -
+             counts[(bottom + 1) * stride + left] + counts[top * stride + left] !=
+         0;
 }
 
 bool Window::IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box) const {
@@ -1231,42 +1282,61 @@ bool Window::IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box
   return true;
 }
 
-void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box) {
-  const int first = static_cast<int>(_within.size());
+void Window::AddWhole(const DrawList::Batch& batch, const int* corners, const Upload* moved) {
+  const int first = static_cast<int>(_withinPositions.size());
+  for (int c = 0; c < 3; ++c) {
+    const size_t at = batch.FirstVertex + corners[c];
+    const DrawList::Vertex& vertex = _list.Vertices()[at];
+    _withinPositions.push_back(_pixelPositions[at]);
+    _withinUvs.push_back(moved ? moved->UvOf(vertex.Uv, _vertexPictures[at]) : vertex.Uv);
+    _withinColors.push_back({vertex.Tint[0], vertex.Tint[1], vertex.Tint[2], vertex.Tint[3]});
+    _withinIndices.push_back(first + c);
+  }
+}
+
+void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box,
+                      const DrawList::Batch& batch, const int* indices, const Upload* moved) {
   // A triangle wholly inside is drawn as it is, so that its pixels are those of the whole picture.
   if (box.Min.x >= area.x && box.Max.x <= area.x + area.w && box.Min.y >= area.y && box.Max.y <= area.y + area.h) {
-    _within.insert(_within.end(), corners.begin(), corners.end());
-    for (int i = 0; i < 3; ++i) _withinIndices.push_back(first + i);
+    AddWhole(batch, indices, moved);
     return;
   }
   // Cut by each side of the area in turn. An edge of the area lies between pixels, so the pixels whose centres lie
   // inside the cut polygon are those of the triangle within the area.
-  std::array<ClippedVertex, 8> polygon, next;
+  std::array<ClippedVertex, 8> one, other;
+  // Each side cuts from one of the two into the other, which then holds the polygon.
+  ClippedVertex* polygon = one.data();
+  ClippedVertex* next = other.data();
   int count = 3;
-  std::copy(corners.begin(), corners.end(), polygon.begin());
+  std::copy(corners.begin(), corners.end(), polygon);
   const float sides[4] = {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.x + area.w),
                           static_cast<float>(area.y + area.h)};
   for (int side = 0; side < 4 && count >= 3; ++side) {
     const int axis = side % 2;
     const bool isLow = side < 2;
+    const auto along = [axis](const Vec2& at) { return axis == 0 ? at.x : at.y; };
     const auto inside = [&](const ClippedVertex& vertex) {
-      return isLow ? vertex.Position[axis] >= sides[side] : vertex.Position[axis] <= sides[side];
+      return isLow ? along(vertex.Position) >= sides[side] : along(vertex.Position) <= sides[side];
     };
+    // A side that has every corner inside leaves the polygon as it is.
+    bool isAllInside = true;
+    for (int i = 0; i < count && isAllInside; ++i) isAllInside = inside(polygon[i]);
+    if (isAllInside) continue;
     int kept = 0;
     for (int i = 0; i < count; ++i) {
       const ClippedVertex& from = polygon[i];
-      const ClippedVertex& to = polygon[(i + 1) % count];
+      const ClippedVertex& to = polygon[i + 1 == count ? 0 : i + 1];
       const bool isFromInside = inside(from), isToInside = inside(to);
       if (isFromInside) next[kept++] = from;
-      if (isFromInside != isToInside && kept < static_cast<int>(next.size())) {
+      if (isFromInside != isToInside && kept < static_cast<int>(one.size())) {
         // From the same end of an edge whichever triangle it belongs to, so that two triangles that share it are cut
         // at the same point and leave no gap between them.
         const bool isOrdered = std::tie(from.Position.x, from.Position.y) < std::tie(to.Position.x, to.Position.y);
         const ClippedVertex& a = isOrdered ? from : to;
         const ClippedVertex& b = isOrdered ? to : from;
-        const float t = (sides[side] - a.Position[axis]) / (b.Position[axis] - a.Position[axis]);
+        const float t = (sides[side] - along(a.Position)) / (along(b.Position) - along(a.Position));
         ClippedVertex cut{glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t), glm::mix(a.Tint, b.Tint, t)};
-        cut.Position[axis] = sides[side];
+        (axis == 0 ? cut.Position.x : cut.Position.y) = sides[side];
         next[kept++] = cut;
       }
     }
@@ -1274,7 +1344,14 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
     std::swap(polygon, next);
   }
   if (count < 3) return;
-  _within.insert(_within.end(), polygon.begin(), polygon.begin() + count);
+  const int first = static_cast<int>(_withinPositions.size());
+  for (int i = 0; i < count; ++i) {
+    const ClippedVertex& vertex = polygon[i];
+    _withinPositions.push_back(vertex.Position);
+    _withinUvs.push_back(vertex.Uv);
+    _withinColors.push_back(
+        {LevelOf(vertex.Tint.r), LevelOf(vertex.Tint.g), LevelOf(vertex.Tint.b), LevelOf(vertex.Tint.a)});
+  }
   for (int i = 1; i + 1 < count; ++i) _withinIndices.insert(_withinIndices.end(), {first, first + i, first + i + 1});
 }
 

@@ -215,10 +215,18 @@ class Window {
   };
   // Notes the cells of ChangedCell pixels that lie wholly within these areas.
   void CoverCells(const std::vector<SDL_Rect>& areas, glm::ivec2 screen);
+  // Whether an area that CoverCells was given reaches into a square within a pixel of the box: where none does, nothing
+  // within the box is drawn in the areas.
+  bool NearsAreas(const Bounds& box) const;
   // Whether every pixel that the triangle, in pixels, may paint lies in a cell that CoverCells noted.
   bool IsWithinCells(const std::array<Vec2, 3>& corners, const Bounds& box) const;
-  // Adds what of the triangle, in pixels, lies within the area to `_within`.
-  void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box);
+  // Adds the batch's triangle of these three corners, as it is, to the vertices drawn within areas, its texture
+  // coordinates those of `moved` where that is given.
+  void AddWhole(const DrawList::Batch& batch, const int* corners, const Upload* moved);
+  // Adds what of the triangle, in pixels, lies within the area to the vertices drawn within areas: the one read into
+  // `corners` from those that `indices` names.
+  void ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box,
+                const DrawList::Batch& batch, const int* indices, const Upload* moved);
   // A rectangle of the picture, from the top left, where it is drawn.
   SDL_Rect Placed(const SDL_Rect& rect) const;
   // The same triangles of the same pages as `_shown`, none of which has changed its pixels since.
@@ -320,8 +328,13 @@ class Window {
   std::vector<uint32_t> _squareStarts, _squareFill, _squareAreas, _areaSeen;
   // By row of cells, how many of those before each one CoverCells noted, from a count of none at the row's start.
   std::vector<uint32_t> _coveredCells;
+  std::vector<uint8_t> _isRowCovered;
+  // Of the squares of NearSquare pixels that an area reaches into, how many lie above and to the left of each corner
+  // of the squares, in rows of one more than the columns.
+  static constexpr int NearSquare = 16;
+  std::vector<uint32_t> _nearSquares;
+  int _nearColumns = 0, _nearRows = 0;
   int _coverColumns = 0, _coverRows = 0;
-  std::vector<ClippedVertex> _within;
   std::vector<int> _withinIndices;
   std::vector<Vec2> _withinPositions, _withinUvs;
   std::vector<SDL_Color> _withinColors;

@@ -96,6 +96,15 @@ class Comparison {
   // longer's between them unpaired. Of the points, the one that leaves the fewest pairs differing. Any pairing that
   // keeps both orders draws the same pixels wherever no triangle unpaired or differing from its pair lies.
   void Triangles(const Batch& old, const Batch& now) {
+    // Most batches draw as they did: the same corners in the same order, every pair alike.
+    if (old.IndexCount == now.IndexCount && old.VertexCount == now.VertexCount &&
+        std::equal(_before.Indices().data() + old.FirstIndex,
+                   _before.Indices().data() + old.FirstIndex + old.IndexCount,
+                   _after.Indices().data() + now.FirstIndex) &&
+        std::memcmp(_before.Vertices().data() + old.FirstVertex, _after.Vertices().data() + now.FirstVertex,
+                    sizeof(DrawList::Vertex) * old.VertexCount) == 0) {
+      return;
+    }
     const size_t was = Triangles(old), is = Triangles(now), least = std::min(was, is);
     size_t first = 0;
     while (first < least && IsSame(old, first, now, first)) ++first;
@@ -293,7 +302,8 @@ void ChangedCells::Mark(const std::array<Vec2, 3>& corners, const PixelRect& rea
     const int runRight = std::min(right, static_cast<int>(std::ceil(most + Margin)));
     if (runRight <= runLeft) continue;
     // Less what an opaque rectangle drawn after it covers of these rows whole.
-    _runs.assign(1, {runLeft, runRight});
+    _runs.clear();
+    _runs.emplace_back(runLeft, runRight);
     for (const PixelRect& it : _hiding) {
       if (it.Y > rowTop || it.Y + it.Height < rowBottom) continue;
       _nextRuns.clear();
@@ -311,32 +321,46 @@ void ChangedCells::Mark(const std::array<Vec2, 3>& corners, const PixelRect& rea
 std::vector<PixelRect> ChangedCells::Cover(int times) const {
   const int cell = _cell * times;
   const int columns = (_columns + times - 1) / times, rows = (_rows + times - 1) / times;
-  std::vector<uint8_t> covered(static_cast<size_t>(columns) * rows);
-  for (int y = 0; y < _rows; ++y) {
-    for (int x = 0; x < _columns; ++x) {
-      if (_marked[static_cast<size_t>(y) * _columns + x])
-        covered[static_cast<size_t>(y / times) * columns + x / times] = 1;
+  // On the grid's own cells the marks are read as they are.
+  std::vector<uint8_t> coarser;
+  if (times != 1) {
+    coarser.resize(static_cast<size_t>(columns) * rows);
+    for (int y = 0; y < _rows; ++y) {
+      for (int x = 0; x < _columns; ++x) {
+        if (_marked[static_cast<size_t>(y) * _columns + x])
+          coarser[static_cast<size_t>(y / times) * columns + x / times] = 1;
+      }
     }
   }
+  const std::vector<uint8_t>& covered = times != 1 ? coarser : _marked;
   std::vector<PixelRect> rects;
-  // Of `rects`, those whose run reaches the row above.
+  // Of `rects`, those whose run reaches the row above, from the left.
   std::vector<size_t> open, reaching;
   for (int y = 0; y < rows; ++y) {
     reaching.clear();
     const int top = y * cell, bottom = std::min(top + cell, _size.y);
+    const uint8_t* row = covered.data() + static_cast<size_t>(y) * columns;
+    size_t next = 0;
     for (int x = 0; x < columns;) {
-      if (!covered[static_cast<size_t>(y) * columns + x]) {
+      // Eight cells at a time past those unmarked, which are most.
+      uint64_t eight = 0;
+      if (x + 8 <= columns && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+        x += 8;
+        continue;
+      }
+      if (!row[x]) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < columns && covered[static_cast<size_t>(y) * columns + x]) ++x;
+      while (x < columns && row[x]) ++x;
       const PixelRect run{start * cell, top, std::min(x * cell, _size.x) - start * cell, bottom - top};
-      const auto above =
-          std::ranges::find_if(open, [&](size_t i) { return rects[i].X == run.X && rects[i].Width == run.Width; });
-      if (above != open.end()) {
-        rects[*above].Height = bottom - rects[*above].Y;
-        reaching.push_back(*above);
+      // The runs of a row lie apart from the left, so the one above that starts where this one does is found in turn.
+      while (next < open.size() && rects[open[next]].X < run.X) ++next;
+      if (next < open.size() && rects[open[next]].X == run.X && rects[open[next]].Width == run.Width) {
+        const size_t above = open[next++];
+        rects[above].Height = bottom - rects[above].Y;
+        reaching.push_back(above);
       } else {
         reaching.push_back(rects.size());
         rects.push_back(run);
