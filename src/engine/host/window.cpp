@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -706,6 +707,13 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
     };
     _opaqueBefore = OpaqueRects(_shown, scale, size.y, LeastHiding, isOpaque(true));
     _opaqueAfter = OpaqueRects(_list, scale, size.y, LeastHiding, isOpaque(false));
+    // And the opaque cores of the pictures that the screen draws, wherever they lie in the order of drawing.
+    const auto cores = [&](const DrawList& list, bool isBefore) {
+      return OpaqueRectsOfBoxes(list, scale, size.y, LeastHiding,
+                                [&](const DrawList::Batch& batch) { return !isBefore || !isPageChanged(batch); });
+    };
+    std::ranges::copy(cores(_shown, true), std::back_inserter(_opaqueBefore));
+    std::ranges::copy(cores(_list, false), std::back_inserter(_opaqueAfter));
   }
   const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
   _changedCells.Reset(screen, ChangedCell);

@@ -178,6 +178,21 @@ bool PairsOnOneSide(const DrawList& before, const DrawList& after, size_t mark) 
   return true;
 }
 
+namespace {
+
+// The whole pixels inside a box in screen units, less one at each side for the rounding of the corners' places; none
+// where it is less than `least` a side.
+std::optional<PixelRect> PixelsInside(const Bounds& box, float scale, float height, int least) {
+  const int left = static_cast<int>(std::ceil(box.Min.x * scale)) + 1;
+  const int right = static_cast<int>(std::floor(box.Max.x * scale)) - 1;
+  const int top = static_cast<int>(std::ceil(height - box.Max.y * scale)) + 1;
+  const int bottom = static_cast<int>(std::floor(height - box.Min.y * scale)) - 1;
+  if (right - left < least || bottom - top < least) return std::nullopt;
+  return PixelRect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
                                     const std::function<bool(const DrawList::Batch&, const Bounds&)>& isOpaque) {
   std::vector<OpaqueRect> rects;
@@ -205,18 +220,30 @@ std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float hei
       if (!isUpright || !isSolid) continue;
       Bounds box{glm::min(corner[0].Position, corner[2].Position), glm::max(corner[0].Position, corner[2].Position)};
       if (batch.Clip) box = box.Intersection(*batch.Clip);
-      // The whole pixels inside, less one at each side for the rounding of the corners' places.
-      const int left = static_cast<int>(std::ceil(box.Min.x * scale)) + 1;
-      const int right = static_cast<int>(std::floor(box.Max.x * scale)) - 1;
-      const int top = static_cast<int>(std::ceil(height - box.Max.y * scale)) + 1;
-      const int bottom = static_cast<int>(std::floor(height - box.Min.y * scale)) - 1;
-      if (right - left < least || bottom - top < least) continue;
+      const auto inside = PixelsInside(box, scale, height, least);
+      if (!inside) continue;
       const Bounds uv{glm::min(corner[0].Uv, corner[2].Uv), glm::max(corner[0].Uv, corner[2].Uv)};
       if (!isOpaque(batch, uv)) continue;
-      rects.push_back({{left, top, right - left, bottom - top}, place + triangle});
+      rects.push_back({*inside, place + triangle});
       ++triangle;
     }
     place += triangles;
+  }
+  return rects;
+}
+
+std::vector<OpaqueRect> OpaqueRectsOfBoxes(const DrawList& list, float scale, float height, int least,
+                                           const std::function<bool(const Batch&)>& isKept) {
+  std::vector<OpaqueRect> rects;
+  const auto& batches = list.Batches();
+  size_t batch = 0;
+  for (const DrawList::OpaqueBox& box : list.OpaqueBoxes()) {
+    const auto inside = PixelsInside(box.Box, scale, height, least);
+    if (!inside) continue;
+    const size_t index = box.Triangle * 3;
+    while (batch < batches.size() && batches[batch].FirstIndex + batches[batch].IndexCount <= index) ++batch;
+    if (batch == batches.size()) break;
+    if (isKept(batches[batch])) rects.push_back({*inside, box.Triangle});
   }
   return rects;
 }

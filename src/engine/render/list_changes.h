@@ -52,6 +52,11 @@ struct OpaqueRect {
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
                                     const std::function<bool(const DrawList::Batch&, const Bounds& uv)>& isOpaque);
 
+// The same of the list's opaque boxes (`DrawList::OpaqueBoxes`), the whole pixels inside each, where `isKept` holds for
+// the batch that draws its first triangle.
+std::vector<OpaqueRect> OpaqueRectsOfBoxes(const DrawList& list, float scale, float height, int least,
+                                           const std::function<bool(const DrawList::Batch&)>& isKept);
+
 // What of a box of pixels that a list draws into at `triangle` may show: the box less the sides of it that its opaque
 // rectangles drawn after it cover, empty where one covers all of it. Where every pixel of each changed box is hidden
 // so in its own list, the two lists draw the same pixel, since what each draws there from its last such rectangle on
