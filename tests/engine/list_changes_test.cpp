@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace Hearth::Engine {
 namespace {
 
@@ -468,6 +470,8 @@ TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
     PixelRect Shown, Hidden;
     // Drawn in slices, its borders a quarter of it, with the drop across the seam between two.
     bool IsSliced = false;
+    // Noted as the world's pictures are, without a cover of the screen.
+    bool IsWorld = false;
   };
   Sprite sliced = button;
   sliced.Slice = {15, 15, 15, 15};
@@ -482,6 +486,8 @@ TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
       {"the button moved", 1, 1, 20, 21, true, 1, false, false, core, none},
       {"the button moved, and moved back by merging", 1, 1, 20, 21, true, 1, true, false, core, none},
       {"the drop under a sliced button", 1, 2, 20, 20, true, 1, false, false, none, seam, true},
+      {"the drop under a picture of the world", 1, 2, 20, 20, true, 1, true, false, none, drop, false, true},
+      {"a picture of the world moved", 1, 1, 20, 21, true, 1, true, false, core, none, false, true},
   };
   for (const Case& test : cases) {
     const auto listOf = [&](int dropLabel, float buttonAt) {
@@ -497,7 +503,8 @@ TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
         list.DrawQuad(other, {{90, 0}, {95, 5}}, {}, Color::White());
       }
       DrawList& target = test.IsAdded ? added : list;
-      target.NoteCores = &cores;
+      target.NoteCores = test.IsWorld ? nullptr : &cores;
+      target.NotesBoxes = test.IsWorld;
       const Bounds box{Vec2(buttonAt), Vec2(buttonAt + 60)};
       const Color tint = Color::White().WithAlpha(test.ButtonAlpha);
       if (test.IsSliced) {
@@ -506,6 +513,7 @@ TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
         target.DrawSprite(button, box, tint);
       }
       target.NoteCores = nullptr;
+      target.NotesBoxes = false;
       if (!test.IsDropFirst) drawDrop();
       if (test.IsAdded) list.Append(added);
       list.MergeBatches();
@@ -549,6 +557,37 @@ TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
                rect.Y < test.Hidden.Y + test.Hidden.Height && test.Hidden.Y < rect.Y + rect.Height;
       });
       EXPECT_FALSE(meets) << test.Name;
+    }
+  }
+}
+
+// A box is given every opaque rectangle that meets it, wherever it lies, however large, and none drawn from a place on
+// that the rectangles are cut to.
+TEST(ListChangesTest, TheOpaqueRectanglesNearABoxAreAllThatMeetIt) {
+  const glm::ivec2 window{300, 200};
+  std::vector<OpaqueRect> rects;
+  std::mt19937 random(7);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  for (size_t i = 0; i < 60; ++i) {
+    rects.push_back({{between(-20, 300), between(-20, 200), between(1, 90), between(1, 90)}, i});
+  }
+  OpaqueNear near;
+  near.Reset(rects, window, 50);
+  const auto meets = [](const PixelRect& a, const PixelRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+  };
+  for (int k = 0; k < 2000; ++k) {
+    const int most = k % 2 ? 20 : 200;
+    const PixelRect box{between(-30, 310), between(-30, 210), between(1, most), between(1, most)};
+    const auto found = near.Near(box);
+    for (const OpaqueRect& rect : rects) {
+      const bool isFound =
+          std::ranges::any_of(found, [&](const OpaqueRect& it) { return it.Triangle == rect.Triangle; });
+      if (rect.Triangle >= 50) {
+        EXPECT_FALSE(isFound) << rect.Triangle;
+      } else if (meets(rect.Rect, box)) {
+        EXPECT_TRUE(isFound) << box.X << " " << box.Y << " " << box.Width << " " << box.Height << ": " << rect.Triangle;
+      }
     }
   }
 }

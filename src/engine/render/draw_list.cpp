@@ -209,14 +209,39 @@ void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds&
     }
   }
   for (size_t i = 0; i < count; ++i) core[i] = place.Apply(core[i]);
-  const Bounds within = NotedWithin();
-  NoteCores->Add(std::span(core, count), within);
-  if (isBoxed) NoteBox(std::span(core, count), within);
+  NoteCores->Add(std::span(core, count), NotedWithin());
+  if (isBoxed) NoteBoxOf(sprite, place);
+}
+
+const Bounds& DrawList::CoreBoxOf(const Sprite& sprite) {
+  CoreBox& kept = _coreBoxes[&sprite];
+  // Found again where the picture's core is another.
+  if (!kept.IsFound || kept.Core != sprite.Core.data() || kept.Corners != sprite.Core.size()) {
+    kept = {true, sprite.Core.data(), sprite.Core.size(),
+            &sprite == &Sprites::White() ? Bounds{Vec2(0), Vec2(1)} : BoxInside(sprite.Core)};
+  }
+  return kept.Box;
+}
+
+void DrawList::NoteBoxOf(const Sprite& sprite, const Affine& place) {
+  static constexpr std::array<Vec2, 4> Whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  if (place.X.y != 0 || place.Y.x != 0) {
+    std::array<Vec2, 16> core;
+    const std::span<const Vec2> outline = &sprite == &Sprites::White() ? std::span<const Vec2>(Whole) : sprite.Core;
+    if (outline.size() > core.size()) return;
+    for (size_t i = 0; i < outline.size(); ++i) core[i] = place.Apply(outline[i]);
+    return NoteBox(std::span(core.data(), outline.size()), NotedWithin());
+  }
+  const Bounds& inside = CoreBoxOf(sprite);
+  if (inside.IsEmpty()) return;
+  const Vec2 a = place.Apply(inside.Min), b = place.Apply(inside.Max);
+  const Bounds box = Bounds{glm::min(a, b), glm::max(a, b)}.Intersection(NotedWithin());
+  if (!box.IsEmpty()) _opaqueBoxes.push_back({box, _indices.size() / 3});
 }
 
 Bounds DrawList::NotedWithin() const {
   // A clip is rounded to whole pixels when it is drawn, so a pixel of its edge may be left out.
-  Bounds within = NoteCores->Area();
+  Bounds within = NoteCores ? NoteCores->Area() : Screen::Area();
   if (Current.Clip) {
     const float pixel = 1 / Screen::PixelScale();
     within = within.Intersection({Current.Clip->Min + pixel, Current.Clip->Max - pixel});
@@ -231,8 +256,14 @@ void DrawList::NoteBox(std::span<const Vec2> convex, const Bounds& within) {
 }
 
 void DrawList::NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color) {
-  if (NoteCores && (!sprite.Core.empty() || &sprite == &Sprites::White()) && ToBytes(Shade(color))[3] == 255) {
-    NoteCore(sprite, Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min}, {Vec2(0), Vec2(1)});
+  if ((NoteCores || NotesBoxes) && (!sprite.Core.empty() || &sprite == &Sprites::White()) &&
+      ToBytes(Shade(color))[3] == 255) {
+    const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
+    if (NoteCores) {
+      NoteCore(sprite, place, {Vec2(0), Vec2(1)});
+    } else {
+      NoteBoxOf(sprite, place);
+    }
   }
 }
 
@@ -322,13 +353,14 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
   const auto tint = ToBytes(Shade(color));
   if (tint[3] == 0) return;
   const bool isNoted = NoteCores && !sprite.Core.empty() && tint[3] == 255;
+  const bool isBoxed = (NoteCores || NotesBoxes) && !sprite.Core.empty() && tint[3] == 255;
   // None when nothing is hidden.
   Bounds hole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Vec2 corner : hidden) hole = hole.Union({corner, corner});
-  if (isNoted) {
+  if (isBoxed) {
     // One box inside the core across the slices, which stretch each axis piece by piece in its order: a box between
     // two lines of the picture lies between the lines where they are stretched to.
-    const Bounds inside = BoxInside(sprite.Core);
+    const Bounds inside = CoreBoxOf(sprite);
     const auto stretched = [](float at, const std::array<float, 4>& from, const std::array<float, 4>& to) {
       for (size_t i = 0; i < 3; ++i) {
         if (at <= from[i + 1] && from[i] < from[i + 1])

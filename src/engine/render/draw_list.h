@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,8 @@ class DrawList {
   // Where set, the opaque cores of what is drawn are noted there: of pictures drawn whole with their opaque tint, and
   // of plain opaque shapes.
   ScreenCover* NoteCores = nullptr;
+  // Where set, and NoteCores is not, only the boxes inside those cores are noted, in OpaqueBoxes.
+  bool NotesBoxes = false;
 
   // Draws in the space that `world` places, such as a node's WorldTransform.
   void SetTransform(const Affine& world) { Current.Transform = View * world; }
@@ -241,6 +244,11 @@ class DrawList {
   Bounds NotedWithin() const;
   // Notes the box inside a convex polygon on the screen, within `within`, as painted opaque from the next triangle on.
   void NoteBox(std::span<const Vec2> convex, const Bounds& within);
+  // The same for the whole core of a picture, in the coordinates of its outline, as `place` puts the outline on the
+  // screen: where it keeps the picture upright, from the box inside the core that the picture keeps.
+  void NoteBoxOf(const Sprite& sprite, const Affine& place);
+  // The box inside the picture's core, in the coordinates of its outline, empty where it has none.
+  const Bounds& CoreBoxOf(const Sprite& sprite);
   // Notes the core of the whole picture stretched over `box`, where it is drawn with an opaque tint.
   void NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
@@ -263,6 +271,14 @@ class DrawList {
   UnsetVector<Vertex> _vertices;
   UnsetVector<int> _indices;
   std::vector<OpaqueBox> _opaqueBoxes;
+  // Of each picture noted, the box inside its core in the coordinates of its outline, kept from frame to frame.
+  struct CoreBox {
+    bool IsFound = false;
+    const Vec2* Core = nullptr;
+    size_t Corners = 0;
+    Bounds Box;
+  };
+  std::unordered_map<const Sprite*, CoreBox> _coreBoxes;
   // Kept between frames, so that merging allocates nothing.
   std::vector<Batch> _mergedBatches;
   std::vector<std::vector<size_t>> _mergedParts;

@@ -248,6 +248,48 @@ std::vector<OpaqueRect> OpaqueRectsOfBoxes(const DrawList& list, float scale, fl
   return rects;
 }
 
+void OpaqueNear::Reset(std::span<const OpaqueRect> rects, glm::ivec2 size, size_t before) {
+  _all.clear();
+  for (const OpaqueRect& rect : rects) {
+    if (rect.Triangle < before && rect.Rect.Width > 0 && rect.Rect.Height > 0) _all.push_back(rect);
+  }
+  _columns = std::max((size.x + Square - 1) / Square, 1);
+  _rows = std::max((size.y + Square - 1) / Square, 1);
+  _starts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
+  // Of the squares from which two by two meet the rectangle, the first and last of each axis.
+  const auto reach = [&](const PixelRect& it) {
+    return std::array<int, 4>{
+        std::clamp(it.X / Square - 1, 0, _columns - 1), std::clamp((it.X + it.Width - 1) / Square, 0, _columns - 1),
+        std::clamp(it.Y / Square - 1, 0, _rows - 1), std::clamp((it.Y + it.Height - 1) / Square, 0, _rows - 1)};
+  };
+  for (const OpaqueRect& rect : _all) {
+    const auto [left, right, top, bottom] = reach(rect.Rect);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) ++_starts[static_cast<size_t>(y) * _columns + x + 1];
+    }
+  }
+  for (size_t i = 1; i < _starts.size(); ++i) _starts[i] += _starts[i - 1];
+  _near.resize(_starts.back());
+  std::vector<uint32_t> fill(_starts.begin(), _starts.end() - 1);
+  for (const OpaqueRect& rect : _all) {
+    const auto [left, right, top, bottom] = reach(rect.Rect);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) _near[fill[static_cast<size_t>(y) * _columns + x]++] = rect;
+    }
+  }
+}
+
+std::span<const OpaqueRect> OpaqueNear::Near(const PixelRect& box) const {
+  // A box within two squares by two, from a square within the window, is given that square's.
+  if (box.X < 0 || box.Y < 0) return _all;
+  const int x = box.X / Square, y = box.Y / Square;
+  if (x >= _columns || y >= _rows || box.X + box.Width > (x + 2) * Square || box.Y + box.Height > (y + 2) * Square) {
+    return _all;
+  }
+  const size_t square = static_cast<size_t>(y) * _columns + x;
+  return std::span(_near).subspan(_starts[square], _starts[square + 1] - _starts[square]);
+}
+
 PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque) {
   for (const OpaqueRect& over : opaque) {
     if (over.Triangle <= triangle) continue;
