@@ -1,8 +1,11 @@
 #include "engine/render/list_changes.h"
 
 #include "engine/assets/texture.h"
+#include "engine/render/cover.h"
 
 #include <gmock/gmock.h>
+
+#include <random>
 
 namespace Hearth::Engine {
 namespace {
@@ -430,6 +433,162 @@ TEST(ListChangesTest, AnOpaqueRectangleDrawnAfterATriangleHidesTheCellsThatItCov
     const std::vector<PixelRect> marked = cells.Cover();
     for (const glm::ivec2 cell : test.Shown) EXPECT_TRUE(IsMarked(marked, cell)) << test.Name << " " << cell.x;
     for (const glm::ivec2 cell : test.Hidden) EXPECT_FALSE(IsMarked(marked, cell)) << test.Name << " " << cell.x;
+  }
+}
+
+// A button on the screen is drawn within its outline, a fan of triangles, with an opaque core noted in the list: drawn
+// after a drop of rain, wherever merging the batches or adding the list after another puts its triangles, it hides
+// the cells of the drop's change that its core covers, in a window 100 by 100 at a pixel a unit.
+TEST(ListChangesTest, AChangeUnderTheCoreOfAPictureDrawnAfterItMarksNoCell) {
+  Texture page, drops, other;
+  const Sprite button{
+      .Page = &page,
+      .Uv = {Vec2(0), Vec2(1)},
+      .Size = {60, 60},
+      .Outline = {{0.3f, 0}, {0.7f, 0}, {1, 0.3f}, {1, 0.7f}, {0.7f, 1}, {0.3f, 1}, {0, 0.7f}, {0, 0.3f}},
+      .Core = {{0.35f, 0.05f},
+               {0.65f, 0.05f},
+               {0.95f, 0.35f},
+               {0.95f, 0.65f},
+               {0.65f, 0.95f},
+               {0.35f, 0.95f},
+               {0.05f, 0.65f},
+               {0.05f, 0.35f}}};
+  struct Case {
+    std::string Name;
+    // The drop's tint before and after, and where the button lies before and after.
+    int DropBefore, DropAfter;
+    float ButtonBefore, ButtonAfter;
+    bool IsDropFirst = true;
+    float ButtonAlpha = 1;
+    // Drawn after a square of its own page far from it and one of another page: merging moves it back past the
+    // second, into the first's batch.
+    bool IsMerged = false;
+    // Drawn in a list of its own, which is then added after the drop's.
+    bool IsAdded = false;
+    // Pixels that marked cells must cover whole, and pixels that none may reach.
+    PixelRect Shown, Hidden;
+    // Drawn in slices, its borders a quarter of it, with the drop across the seam between two.
+    bool IsSliced = false;
+    // Noted as the world's pictures are, without a cover of the screen.
+    bool IsWorld = false;
+  };
+  Sprite sliced = button;
+  sliced.Slice = {15, 15, 15, 15};
+  const PixelRect drop{47, 47, 6, 6}, seam{62, 47, 6, 6}, core{36, 36, 28, 28}, none{};
+  const Case cases[] = {
+      {"the drop under the button", 1, 2, 20, 20, true, 1, false, false, none, drop},
+      {"the drop over the button", 1, 2, 20, 20, false, 1, false, false, drop, none},
+      {"the drop under a translucent button", 1, 2, 20, 20, true, 0.9f, false, false, drop, none},
+      {"the button moved back by merging", 1, 2, 20, 20, true, 1, true, false, none, drop},
+      {"the button in a list added after", 1, 2, 20, 20, true, 1, false, true, none, drop},
+      // Its own triangles are not hidden by its core, wherever merging puts them.
+      {"the button moved", 1, 1, 20, 21, true, 1, false, false, core, none},
+      {"the button moved, and moved back by merging", 1, 1, 20, 21, true, 1, true, false, core, none},
+      {"the drop under a sliced button", 1, 2, 20, 20, true, 1, false, false, none, seam, true},
+      {"the drop under a picture of the world", 1, 2, 20, 20, true, 1, true, false, none, drop, false, true},
+      {"a picture of the world moved", 1, 1, 20, 21, true, 1, true, false, core, none, false, true},
+  };
+  for (const Case& test : cases) {
+    const auto listOf = [&](int dropLabel, float buttonAt) {
+      ScreenCover cores;
+      cores.Clear({100, 100});
+      DrawList list, added;
+      list.Current.IsHalfSize = added.Current.IsHalfSize = false;
+      const Vec2 dropAt = test.IsSliced ? Vec2(62, 47) : Vec2(47);
+      const auto drawDrop = [&] { list.DrawQuad(drops, {dropAt, dropAt + 6.0f}, {}, Color::Rgb(dropLabel << 16)); };
+      if (test.IsDropFirst) drawDrop();
+      if (test.IsMerged) {
+        list.DrawQuad(page, {{0, 90}, {5, 95}}, {}, Color::White());
+        list.DrawQuad(other, {{90, 0}, {95, 5}}, {}, Color::White());
+      }
+      DrawList& target = test.IsAdded ? added : list;
+      target.NoteCores = test.IsWorld ? nullptr : &cores;
+      target.NotesBoxes = test.IsWorld;
+      const Bounds box{Vec2(buttonAt), Vec2(buttonAt + 60)};
+      const Color tint = Color::White().WithAlpha(test.ButtonAlpha);
+      if (test.IsSliced) {
+        target.DrawSliced(sliced, box, tint);
+      } else {
+        target.DrawSprite(button, box, tint);
+      }
+      target.NoteCores = nullptr;
+      target.NotesBoxes = false;
+      if (!test.IsDropFirst) drawDrop();
+      if (test.IsAdded) list.Append(added);
+      list.MergeBatches();
+      if (test.IsMerged) EXPECT_EQ(list.Batches().size(), 3) << test.Name;
+      return list;
+    };
+    const DrawList before = listOf(test.DropBefore, test.ButtonBefore);
+    const DrawList after = listOf(test.DropAfter, test.ButtonAfter);
+    const auto opaqueOf = [](const DrawList& list) {
+      // The drop is too small to hide anything.
+      auto rects = OpaqueRects(list, 1, 100, 8, [](const DrawList::Batch&, const Bounds&) { return true; });
+      std::ranges::copy(OpaqueRectsOfBoxes(list, 1, 100, 8, [](const DrawList::Batch&) { return true; }),
+                        std::back_inserter(rects));
+      return rects;
+    };
+    const auto opaqueBefore = opaqueOf(before), opaqueAfter = opaqueOf(after);
+    ChangedCells cells;
+    cells.Reset({100, 100}, 4);
+    for (const ChangedTriangle& changed : ChangedTriangles(before, after, NoPageChanged)) {
+      const auto& opaque = changed.IsBefore ? opaqueBefore : opaqueAfter;
+      const Bounds& box = changed.Box;
+      const PixelRect pixels{static_cast<int>(box.Min.x) - 1, static_cast<int>(100 - box.Max.y) - 1,
+                             static_cast<int>(box.Size().x) + 2, static_cast<int>(box.Size().y) + 2};
+      const PixelRect part = ShownPart(pixels, changed.Triangle, opaque);
+      if (part.Width <= 0 || part.Height <= 0) continue;
+      std::array<Vec2, 3> corners;
+      for (int i = 0; i < 3; ++i) corners[i] = {changed.Corners[i].x, 100 - changed.Corners[i].y};
+      cells.Mark(corners, part, changed.Triangle, opaque);
+    }
+    const std::vector<PixelRect> marked = cells.Cover();
+    if (test.Shown.Width > 0) {
+      for (int y = test.Shown.Y; y < test.Shown.Y + test.Shown.Height; y += 4) {
+        for (int x = test.Shown.X; x < test.Shown.X + test.Shown.Width; x += 4) {
+          EXPECT_TRUE(IsMarked(marked, {x / 4 * 4, y / 4 * 4})) << test.Name << " " << x << " " << y;
+        }
+      }
+    }
+    if (test.Hidden.Width > 0) {
+      const bool meets = std::ranges::any_of(marked, [&](const PixelRect& rect) {
+        return rect.X < test.Hidden.X + test.Hidden.Width && test.Hidden.X < rect.X + rect.Width &&
+               rect.Y < test.Hidden.Y + test.Hidden.Height && test.Hidden.Y < rect.Y + rect.Height;
+      });
+      EXPECT_FALSE(meets) << test.Name;
+    }
+  }
+}
+
+// A box is given every opaque rectangle that meets it, wherever it lies, however large, and none drawn from a place on
+// that the rectangles are cut to.
+TEST(ListChangesTest, TheOpaqueRectanglesNearABoxAreAllThatMeetIt) {
+  const glm::ivec2 window{300, 200};
+  std::vector<OpaqueRect> rects;
+  std::mt19937 random(7);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  for (size_t i = 0; i < 60; ++i) {
+    rects.push_back({{between(-20, 300), between(-20, 200), between(1, 90), between(1, 90)}, i});
+  }
+  OpaqueNear near;
+  near.Reset(rects, window, 50);
+  const auto meets = [](const PixelRect& a, const PixelRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+  };
+  for (int k = 0; k < 2000; ++k) {
+    const int most = k % 2 ? 20 : 200;
+    const PixelRect box{between(-30, 310), between(-30, 210), between(1, most), between(1, most)};
+    const auto found = near.Near(box);
+    for (const OpaqueRect& rect : rects) {
+      const bool isFound =
+          std::ranges::any_of(found, [&](const OpaqueRect& it) { return it.Triangle == rect.Triangle; });
+      if (rect.Triangle >= 50) {
+        EXPECT_FALSE(isFound) << rect.Triangle;
+      } else if (meets(rect.Rect, box)) {
+        EXPECT_TRUE(isFound) << box.X << " " << box.Y << " " << box.Width << " " << box.Height << ": " << rect.Triangle;
+      }
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -713,12 +714,24 @@ std::optional<std::vector<PixelRect>> Window::ChangedAreas() {
     };
     _opaqueBefore = OpaqueRects(_shown, scale, size.y, LeastHiding, isOpaque(true));
     _opaqueAfter = OpaqueRects(_list, scale, size.y, LeastHiding, isOpaque(false));
+    // And the opaque cores of the pictures that the screen draws, wherever they lie in the order of drawing.
+    const auto cores = [&](const DrawList& list, bool isBefore) {
+      return OpaqueRectsOfBoxes(list, scale, size.y, LeastHiding,
+                                [&](const DrawList::Batch& batch) { return !isBefore || !isPageChanged(batch); });
+    };
+    std::ranges::copy(cores(_shown, true), std::back_inserter(_opaqueBefore));
+    std::ranges::copy(cores(_list, false), std::back_inserter(_opaqueAfter));
   }
   const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
   _changedCells.Reset(screen, ChangedCell);
+  if (!triangles.empty()) {
+    _opaqueNearBefore.Reset(_opaqueBefore, screen);
+    _opaqueNearAfter.Reset(_opaqueAfter, screen);
+  }
   for (const ChangedTriangle& triangle : triangles) {
-    const auto& opaque = triangle.IsBefore ? _opaqueBefore : _opaqueAfter;
-    const PixelRect shown = ShownPart(PixelsAround(triangle.Box, scale, size.y), triangle.Triangle, opaque);
+    const PixelRect around = PixelsAround(triangle.Box, scale, size.y);
+    const auto opaque = (triangle.IsBefore ? _opaqueNearBefore : _opaqueNearAfter).Near(around);
+    const PixelRect shown = ShownPart(around, triangle.Triangle, opaque);
     if (shown.Width <= 0 || shown.Height <= 0) continue;
     std::array<Vec2, 3> corners;
     for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
@@ -881,14 +894,24 @@ void Window::PaintUnder(size_t over) {
     const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
     _underCells.Reset(screen, ChangedCell);
     // Every change under the mark, even where what is drawn over it hides it: the picture under it is copied wherever
-    // the picture changes, hidden there or not.
+    // the picture changes, hidden there or not. Only the opaque cores of pictures under the mark hide a change there.
     if (!_areTrianglesFound) _changedTriangles = ChangedTriangles(_shown, _list, isPageChanged);
     _areTrianglesFound = true;
+    const auto cores = [&](const DrawList& list, bool isBefore) {
+      return OpaqueRectsOfBoxes(list, scale, size.y, LeastHiding,
+                                [&](const DrawList::Batch& batch) { return !isBefore || !isPageChanged(batch); });
+    };
+    if (!_changedTriangles.empty()) {
+      _opaqueNearBefore.Reset(cores(_shown, true), screen, shownUnder);
+      _opaqueNearAfter.Reset(cores(_list, false), screen, under);
+    }
     for (const ChangedTriangle& triangle : _changedTriangles) {
       if (triangle.Triangle >= (triangle.IsBefore ? shownUnder : under)) continue;
       std::array<Vec2, 3> corners;
       for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
-      _underCells.Mark(corners, PixelsAround(triangle.Box, scale, size.y), triangle.Triangle, {});
+      const PixelRect around = PixelsAround(triangle.Box, scale, size.y);
+      _underCells.Mark(corners, around, triangle.Triangle,
+                       (triangle.IsBefore ? _opaqueNearBefore : _opaqueNearAfter).Near(around));
     }
     areas = JoinCheapest(CoverOf(_underCells), MostParts);
     double changed = 0;

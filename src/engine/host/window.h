@@ -319,6 +319,7 @@ class Window {
   std::vector<Vec2> _pixelPositions;
   ChangedCells _changedCells;
   std::vector<OpaqueRect> _opaqueBefore, _opaqueAfter;
+  OpaqueNear _opaqueNearBefore, _opaqueNearAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;
   bool _areBoxesPlaced = false;

@@ -57,6 +57,46 @@ void SetVertex(DrawList::Vertex& vertex, Vec2 position, std::array<uint8_t, 4> t
   vertex.Uv = uv;
 }
 
+// Nearly the largest upright box inside a convex polygon: of the boxes whose top and bottom lie at two of the heights
+// of its corners and of a few steps between them, each as wide as the polygon is at both heights, the one of most area.
+// Its corners lie inside the polygon, so all of it does.
+Bounds BoxInside(std::span<const Vec2> convex) {
+  constexpr int Steps = 16;
+  constexpr size_t Most = 16 + Steps + 1;
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (const Vec2 corner : convex) low = std::min(low, corner.y), high = std::max(high, corner.y);
+  if (!(high > low) || convex.size() + Steps + 1 > Most) return {};
+  std::array<float, Most> heights;
+  size_t count = 0;
+  for (const Vec2 corner : convex) heights[count++] = corner.y;
+  for (int step = 0; step <= Steps; ++step) heights[count++] = low + (high - low) * static_cast<float>(step) / Steps;
+  // How far across the polygon reaches at each height.
+  std::array<float, Most> left, right;
+  for (size_t i = 0; i < count; ++i) {
+    const float y = heights[i];
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+    for (size_t k = 0; k < convex.size(); ++k) {
+      const Vec2 a = convex[k], b = convex[k + 1 == convex.size() ? 0 : k + 1];
+      if (a.y == y) least = std::min(least, a.x), most = std::max(most, a.x);
+      if ((a.y < y) == (b.y < y) || a.y == b.y) continue;
+      const float x = a.x + std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f) * (b.x - a.x);
+      least = std::min(least, x), most = std::max(most, x);
+    }
+    left[i] = least, right[i] = most;
+  }
+  Bounds best;
+  float bestArea = 0;
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = 0; j < count; ++j) {
+      if (heights[j] <= heights[i]) continue;
+      const float from = std::max(left[i], left[j]), to = std::min(right[i], right[j]);
+      const float area = (to - from) * (heights[j] - heights[i]);
+      if (to > from && area > bestArea) bestArea = area, best = {{from, heights[i]}, {to, heights[j]}};
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::array<uint8_t, 4> DrawList::TintOf(Color color) { return ToBytes(color); }
@@ -136,7 +176,7 @@ void DrawList::DrawQuad(const Texture& page, const Bounds& box, const Bounds& uv
   triangles[3] = first, triangles[4] = first + 2, triangles[5] = first + 3;
 }
 
-void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part) {
+void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part, bool isBoxed) {
   // The plain white picture is opaque all over. Each cut by a side adds at most one corner, and a core has at most
   // eight; one with more is not noted.
   constexpr size_t Most = 16;
@@ -169,18 +209,61 @@ void DrawList::NoteCore(const Sprite& sprite, const Affine& place, const Bounds&
     }
   }
   for (size_t i = 0; i < count; ++i) core[i] = place.Apply(core[i]);
+  NoteCores->Add(std::span(core, count), NotedWithin());
+  if (isBoxed) NoteBoxOf(sprite, place);
+}
+
+const Bounds& DrawList::CoreBoxOf(const Sprite& sprite) {
+  CoreBox& kept = _coreBoxes[&sprite];
+  // Found again where the picture's core is another.
+  if (!kept.IsFound || kept.Core != sprite.Core.data() || kept.Corners != sprite.Core.size()) {
+    kept = {true, sprite.Core.data(), sprite.Core.size(),
+            &sprite == &Sprites::White() ? Bounds{Vec2(0), Vec2(1)} : BoxInside(sprite.Core)};
+  }
+  return kept.Box;
+}
+
+void DrawList::NoteBoxOf(const Sprite& sprite, const Affine& place) {
+  static constexpr std::array<Vec2, 4> Whole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  if (place.X.y != 0 || place.Y.x != 0) {
+    std::array<Vec2, 16> core;
+    const std::span<const Vec2> outline = &sprite == &Sprites::White() ? std::span<const Vec2>(Whole) : sprite.Core;
+    if (outline.size() > core.size()) return;
+    for (size_t i = 0; i < outline.size(); ++i) core[i] = place.Apply(outline[i]);
+    return NoteBox(std::span(core.data(), outline.size()), NotedWithin());
+  }
+  const Bounds& inside = CoreBoxOf(sprite);
+  if (inside.IsEmpty()) return;
+  const Vec2 a = place.Apply(inside.Min), b = place.Apply(inside.Max);
+  const Bounds box = Bounds{glm::min(a, b), glm::max(a, b)}.Intersection(NotedWithin());
+  if (!box.IsEmpty()) _opaqueBoxes.push_back({box, _indices.size() / 3});
+}
+
+Bounds DrawList::NotedWithin() const {
   // A clip is rounded to whole pixels when it is drawn, so a pixel of its edge may be left out.
-  Bounds within = NoteCores->Area();
+  Bounds within = NoteCores ? NoteCores->Area() : Screen::Area();
   if (Current.Clip) {
     const float pixel = 1 / Screen::PixelScale();
     within = within.Intersection({Current.Clip->Min + pixel, Current.Clip->Max - pixel});
   }
-  NoteCores->Add(std::span(core, count), within);
+  return within;
+}
+
+void DrawList::NoteBox(std::span<const Vec2> convex, const Bounds& within) {
+  // The picture's triangles come next, and are drawn from here on.
+  const Bounds box = BoxInside(convex).Intersection(within);
+  if (!box.IsEmpty()) _opaqueBoxes.push_back({box, _indices.size() / 3});
 }
 
 void DrawList::NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color) {
-  if (NoteCores && (!sprite.Core.empty() || &sprite == &Sprites::White()) && ToBytes(Shade(color))[3] == 255) {
-    NoteCore(sprite, Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min}, {Vec2(0), Vec2(1)});
+  if ((NoteCores || NotesBoxes) && (!sprite.Core.empty() || &sprite == &Sprites::White()) &&
+      ToBytes(Shade(color))[3] == 255) {
+    const Affine place = Current.Transform * Affine{{box.Size().x, 0}, {0, box.Size().y}, box.Min};
+    if (NoteCores) {
+      NoteCore(sprite, place, {Vec2(0), Vec2(1)});
+    } else {
+      NoteBoxOf(sprite, place);
+    }
   }
 }
 
@@ -270,9 +353,30 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
   const auto tint = ToBytes(Shade(color));
   if (tint[3] == 0) return;
   const bool isNoted = NoteCores && !sprite.Core.empty() && tint[3] == 255;
+  const bool isBoxed = (NoteCores || NotesBoxes) && !sprite.Core.empty() && tint[3] == 255;
   // None when nothing is hidden.
   Bounds hole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Vec2 corner : hidden) hole = hole.Union({corner, corner});
+  if (isBoxed) {
+    // One box inside the core across the slices, which stretch each axis piece by piece in its order: a box between
+    // two lines of the picture lies between the lines where they are stretched to.
+    const Bounds inside = CoreBoxOf(sprite);
+    const auto stretched = [](float at, const std::array<float, 4>& from, const std::array<float, 4>& to) {
+      for (size_t i = 0; i < 3; ++i) {
+        if (at <= from[i + 1] && from[i] < from[i + 1])
+          return to[i] + (at - from[i]) / (from[i + 1] - from[i]) * (to[i + 1] - to[i]);
+      }
+      return to[3];
+    };
+    if (!inside.IsEmpty()) {
+      const Vec2 low(stretched(inside.Min.x, us, xs), stretched(inside.Min.y, vs, ys));
+      const Vec2 high(stretched(inside.Max.x, us, xs), stretched(inside.Max.y, vs, ys));
+      const std::array<Vec2, 4> corners{
+          Current.Transform.Apply(box.At(low)), Current.Transform.Apply(box.At({high.x, low.y})),
+          Current.Transform.Apply(box.At(high)), Current.Transform.Apply(box.At({low.x, high.y}))};
+      NoteBox(corners, NotedWithin());
+    }
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1]) continue;
@@ -281,7 +385,8 @@ void DrawList::DrawSliced(const Sprite& sprite, const Bounds& box, Color color, 
         const Vec2 from(us[column], vs[row]), to(us[column + 1], vs[row + 1]);
         const Vec2 low = box.At({xs[column], ys[row]}), high = box.At({xs[column + 1], ys[row + 1]});
         const Vec2 stretch = (high - low) / (to - from);
-        NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from}, {from, to});
+        NoteCore(sprite, Current.Transform * Affine{{stretch.x, 0}, {0, stretch.y}, low - stretch * from}, {from, to},
+                 false);
       }
       const Bounds part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
       const Bounds onScreen{box.At(part.Min), box.At(part.Max)};
@@ -463,13 +568,18 @@ void DrawList::MergeBatches() {
     }
   }
   if (_firstOver != NoMark) _firstOver = mergedOver == NoMark ? mergedCount : mergedOver;
-  if (firstChanged == _batches.size()) return;
+  if (firstChanged == _batches.size()) {
+    // A box after the last triangle is painted by none.
+    std::erase_if(_opaqueBoxes, [this](const OpaqueBox& box) { return box.Triangle * 3 >= _indices.size(); });
+    return;
+  }
 
   // What comes before the first batch that gained another is already in place.
   const size_t firstVertex = _batches[firstChanged].FirstVertex, firstIndex = _batches[firstChanged].FirstIndex;
   _mergedBatches.assign(_batches.begin(), _batches.begin() + static_cast<ptrdiff_t>(firstChanged));
   _mergedVertices.clear();
   _mergedIndices.clear();
+  _mergedFirstIndices.assign(_batches.size(), 0);
   for (size_t merged = firstChanged; merged < mergedCount; ++merged) {
     Batch& batch = _mergedBatches.emplace_back(_batches[_mergedParts[merged].front()]);
     batch.FirstVertex = firstVertex + _mergedVertices.size();
@@ -480,6 +590,7 @@ void DrawList::MergeBatches() {
       const Vertex* vertices = _vertices.data() + from.FirstVertex;
       const int* indices = _indices.data() + from.FirstIndex;
       _mergedVertices.insert(_mergedVertices.end(), vertices, vertices + static_cast<ptrdiff_t>(from.VertexCount));
+      _mergedFirstIndices[part] = batch.FirstIndex + batch.IndexCount;
       const int shift = static_cast<int>(batch.VertexCount);
       std::transform(indices, indices + static_cast<ptrdiff_t>(from.IndexCount), std::back_inserter(_mergedIndices),
                      [shift](int index) { return index + shift; });
@@ -491,10 +602,27 @@ void DrawList::MergeBatches() {
   std::ranges::copy(_mergedVertices, _vertices.Grow(_mergedVertices.size()));
   _indices.CutTo(firstIndex);
   std::ranges::copy(_mergedIndices, _indices.Grow(_mergedIndices.size()));
+  // An opaque box goes where the first triangle of its picture went: the batches' triangles keep their order, and the
+  // boxes are in the order of their places.
+  size_t from = 0;
+  for (OpaqueBox& box : _opaqueBoxes) {
+    const size_t index = box.Triangle * 3;
+    if (index < firstIndex) continue;
+    while (from < _batches.size() && _batches[from].FirstIndex + _batches[from].IndexCount <= index) ++from;
+    if (from == _batches.size()) break;
+    box.Triangle = (_mergedFirstIndices[from] + index - _batches[from].FirstIndex) / 3;
+  }
+  std::erase_if(_opaqueBoxes, [this](const OpaqueBox& box) { return box.Triangle * 3 >= _indices.size(); });
+  std::ranges::sort(_opaqueBoxes, {}, &OpaqueBox::Triangle);
   _batches.swap(_mergedBatches);
 }
 
 void DrawList::Append(const DrawList& other) {
+  const size_t triangles = _indices.size() / 3;
+  for (OpaqueBox box : other._opaqueBoxes) {
+    box.Triangle += triangles;
+    _opaqueBoxes.push_back(box);
+  }
   auto batch = other._batches.begin();
   const size_t count = _batches.size();
   bool isJoined = false;
@@ -579,6 +707,7 @@ void DrawList::Clear() {
   _backgroundShades.clear();
   _vertices.clear();
   _indices.clear();
+  _opaqueBoxes.clear();
 }
 
 }  // namespace Hearth::Engine

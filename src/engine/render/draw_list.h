@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,8 @@ class DrawList {
   // Where set, the opaque cores of what is drawn are noted there: of pictures drawn whole with their opaque tint, and
   // of plain opaque shapes.
   ScreenCover* NoteCores = nullptr;
+  // Where set, and NoteCores is not, only the boxes inside those cores are noted, in OpaqueBoxes.
+  bool NotesBoxes = false;
 
   // Draws in the space that `world` places, such as a node's WorldTransform.
   void SetTransform(const Affine& world) { Current.Transform = View * world; }
@@ -210,6 +213,15 @@ class DrawList {
     return _firstOver == NoMark ? std::nullopt : std::optional<size_t>(_firstOver);
   }
 
+  // An upright box, in screen units, that the list paints wholly opaque from the triangle at a place in its drawing
+  // order on: inside the core of a picture noted in `NoteCores`, the place that of the picture's first triangle.
+  struct OpaqueBox {
+    Bounds Box;
+    size_t Triangle = 0;
+  };
+  // In the order of their places, which merging and adding another list keep up to date.
+  std::span<const OpaqueBox> OpaqueBoxes() const { return _opaqueBoxes; }
+
   void Clear();
   const std::vector<Batch>& Batches() const { return _batches; }
   std::span<const Vertex> Vertices() const { return _vertices; }
@@ -226,8 +238,17 @@ class DrawList {
   void DrawPolygon(const Texture& page, bool isHalfSize, const Affine& place, const Affine& texture,
                    std::span<const Vec2> corners, std::array<uint8_t, 4> tint);
   // Notes the part of a picture's core, in the coordinates of its outline, that lies within `part`, as `place` puts
-  // the outline on the screen.
-  void NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part);
+  // the outline on the screen, and where `isBoxed`, the box inside it in OpaqueBoxes.
+  void NoteCore(const Sprite& sprite, const Affine& place, const Bounds& part, bool isBoxed = true);
+  // Where a core noted now may lie: on the screen and within the clip.
+  Bounds NotedWithin() const;
+  // Notes the box inside a convex polygon on the screen, within `within`, as painted opaque from the next triangle on.
+  void NoteBox(std::span<const Vec2> convex, const Bounds& within);
+  // The same for the whole core of a picture, in the coordinates of its outline, as `place` puts the outline on the
+  // screen: where it keeps the picture upright, from the box inside the core that the picture keeps.
+  void NoteBoxOf(const Sprite& sprite, const Affine& place);
+  // The box inside the picture's core, in the coordinates of its outline, empty where it has none.
+  const Bounds& CoreBoxOf(const Sprite& sprite);
   // Notes the core of the whole picture stretched over `box`, where it is drawn with an opaque tint.
   void NoteWholeCore(const Sprite& sprite, const Bounds& box, Color color);
   bool PrefersHalfSize(const Sprite& sprite, Vec2 size) const;
@@ -249,12 +270,23 @@ class DrawList {
   std::vector<Color> _backgroundShades;
   UnsetVector<Vertex> _vertices;
   UnsetVector<int> _indices;
+  std::vector<OpaqueBox> _opaqueBoxes;
+  // Of each picture noted, the box inside its core in the coordinates of its outline, kept from frame to frame.
+  struct CoreBox {
+    bool IsFound = false;
+    const Vec2* Core = nullptr;
+    size_t Corners = 0;
+    Bounds Box;
+  };
+  std::unordered_map<const Sprite*, CoreBox> _coreBoxes;
   // Kept between frames, so that merging allocates nothing.
   std::vector<Batch> _mergedBatches;
   std::vector<std::vector<size_t>> _mergedParts;
   std::vector<Bounds> _mergedAreas;
   std::vector<Vertex> _mergedVertices;
   std::vector<int> _mergedIndices;
+  // Of each batch before merging, where its first index lies after.
+  std::vector<size_t> _mergedFirstIndices;
 };
 
 }  // namespace Hearth::Engine

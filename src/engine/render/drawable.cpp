@@ -491,7 +491,10 @@ void DrawSet::DrawMembers(DrawList& list, const Affine& worldView, bool isWorldH
 void DrawScene(DrawList& list) {
   list.Clear();
   auto& scene = Singleton::Of<SceneDrawables>();
+  // What the world draws opaque hides what changes under it, as the screen's cores do.
+  list.NotesBoxes = true;
   scene.Ungrouped.Draw(list, ViewCamera::Main().View(), scene.Cover, scene.CoverLayer, &scene.ScreenList, &scene.Cores);
+  list.NotesBoxes = false;
   list.MergeBatches();
 }
 

@@ -187,6 +187,21 @@ bool PairsOnOneSide(const DrawList& before, const DrawList& after, size_t mark) 
   return true;
 }
 
+namespace {
+
+// The whole pixels inside a box in screen units, less one at each side for the rounding of the corners' places; none
+// where it is less than `least` a side.
+std::optional<PixelRect> PixelsInside(const Bounds& box, float scale, float height, int least) {
+  const int left = static_cast<int>(std::ceil(box.Min.x * scale)) + 1;
+  const int right = static_cast<int>(std::floor(box.Max.x * scale)) - 1;
+  const int top = static_cast<int>(std::ceil(height - box.Max.y * scale)) + 1;
+  const int bottom = static_cast<int>(std::floor(height - box.Min.y * scale)) - 1;
+  if (right - left < least || bottom - top < least) return std::nullopt;
+  return PixelRect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
                                     const std::function<bool(const DrawList::Batch&, const Bounds&)>& isOpaque) {
   std::vector<OpaqueRect> rects;
@@ -214,20 +229,74 @@ std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float hei
       if (!isUpright || !isSolid) continue;
       Bounds box{glm::min(corner[0].Position, corner[2].Position), glm::max(corner[0].Position, corner[2].Position)};
       if (batch.Clip) box = box.Intersection(*batch.Clip);
-      // The whole pixels inside, less one at each side for the rounding of the corners' places.
-      const int left = static_cast<int>(std::ceil(box.Min.x * scale)) + 1;
-      const int right = static_cast<int>(std::floor(box.Max.x * scale)) - 1;
-      const int top = static_cast<int>(std::ceil(height - box.Max.y * scale)) + 1;
-      const int bottom = static_cast<int>(std::floor(height - box.Min.y * scale)) - 1;
-      if (right - left < least || bottom - top < least) continue;
+      const auto inside = PixelsInside(box, scale, height, least);
+      if (!inside) continue;
       const Bounds uv{glm::min(corner[0].Uv, corner[2].Uv), glm::max(corner[0].Uv, corner[2].Uv)};
       if (!isOpaque(batch, uv)) continue;
-      rects.push_back({{left, top, right - left, bottom - top}, place + triangle});
+      rects.push_back({*inside, place + triangle});
       ++triangle;
     }
     place += triangles;
   }
   return rects;
+}
+
+std::vector<OpaqueRect> OpaqueRectsOfBoxes(const DrawList& list, float scale, float height, int least,
+                                           const std::function<bool(const Batch&)>& isKept) {
+  std::vector<OpaqueRect> rects;
+  const auto& batches = list.Batches();
+  size_t batch = 0;
+  for (const DrawList::OpaqueBox& box : list.OpaqueBoxes()) {
+    const auto inside = PixelsInside(box.Box, scale, height, least);
+    if (!inside) continue;
+    const size_t index = box.Triangle * 3;
+    while (batch < batches.size() && batches[batch].FirstIndex + batches[batch].IndexCount <= index) ++batch;
+    if (batch == batches.size()) break;
+    if (isKept(batches[batch])) rects.push_back({*inside, box.Triangle});
+  }
+  return rects;
+}
+
+void OpaqueNear::Reset(std::span<const OpaqueRect> rects, glm::ivec2 size, size_t before) {
+  _all.clear();
+  for (const OpaqueRect& rect : rects) {
+    if (rect.Triangle < before && rect.Rect.Width > 0 && rect.Rect.Height > 0) _all.push_back(rect);
+  }
+  _columns = std::max((size.x + Square - 1) / Square, 1);
+  _rows = std::max((size.y + Square - 1) / Square, 1);
+  _starts.assign(static_cast<size_t>(_columns) * _rows + 1, 0);
+  // Of the squares from which two by two meet the rectangle, the first and last of each axis.
+  const auto reach = [&](const PixelRect& it) {
+    return std::array<int, 4>{
+        std::clamp(it.X / Square - 1, 0, _columns - 1), std::clamp((it.X + it.Width - 1) / Square, 0, _columns - 1),
+        std::clamp(it.Y / Square - 1, 0, _rows - 1), std::clamp((it.Y + it.Height - 1) / Square, 0, _rows - 1)};
+  };
+  for (const OpaqueRect& rect : _all) {
+    const auto [left, right, top, bottom] = reach(rect.Rect);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) ++_starts[static_cast<size_t>(y) * _columns + x + 1];
+    }
+  }
+  for (size_t i = 1; i < _starts.size(); ++i) _starts[i] += _starts[i - 1];
+  _near.resize(_starts.back());
+  std::vector<uint32_t> fill(_starts.begin(), _starts.end() - 1);
+  for (const OpaqueRect& rect : _all) {
+    const auto [left, right, top, bottom] = reach(rect.Rect);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) _near[fill[static_cast<size_t>(y) * _columns + x]++] = rect;
+    }
+  }
+}
+
+std::span<const OpaqueRect> OpaqueNear::Near(const PixelRect& box) const {
+  // A box within two squares by two, from a square within the window, is given that square's.
+  if (box.X < 0 || box.Y < 0) return _all;
+  const int x = box.X / Square, y = box.Y / Square;
+  if (x >= _columns || y >= _rows || box.X + box.Width > (x + 2) * Square || box.Y + box.Height > (y + 2) * Square) {
+    return _all;
+  }
+  const size_t square = static_cast<size_t>(y) * _columns + x;
+  return std::span(_near).subspan(_starts[square], _starts[square + 1] - _starts[square]);
 }
 
 PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque) {

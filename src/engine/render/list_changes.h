@@ -52,11 +52,34 @@ struct OpaqueRect {
 std::vector<OpaqueRect> OpaqueRects(const DrawList& list, float scale, float height, int least,
                                     const std::function<bool(const DrawList::Batch&, const Bounds& uv)>& isOpaque);
 
+// The same of the list's opaque boxes (`DrawList::OpaqueBoxes`), the whole pixels inside each, where `isKept` holds for
+// the batch that draws its first triangle.
+std::vector<OpaqueRect> OpaqueRectsOfBoxes(const DrawList& list, float scale, float height, int least,
+                                           const std::function<bool(const DrawList::Batch&)>& isKept);
+
 // What of a box of pixels that a list draws into at `triangle` may show: the box less the sides of it that its opaque
 // rectangles drawn after it cover, empty where one covers all of it. Where every pixel of each changed box is hidden
 // so in its own list, the two lists draw the same pixel, since what each draws there from its last such rectangle on
 // is alike in both.
 PixelRect ShownPart(PixelRect box, size_t triangle, std::span<const OpaqueRect> opaque);
+
+// Opaque rectangles by the squares of a window that they meet, so that a box is given only those that may meet it.
+class OpaqueNear {
+ public:
+  // Of `rects`, those with a place before `before` in the drawing order.
+  void Reset(std::span<const OpaqueRect> rects, glm::ivec2 size, size_t before = static_cast<size_t>(-1));
+  // Every one that meets the box, and maybe others.
+  std::span<const OpaqueRect> Near(const PixelRect& box) const;
+
+ private:
+  static constexpr int Square = 64;
+
+  int _columns = 0, _rows = 0;
+  std::vector<OpaqueRect> _all;
+  // For each square, those that meet the two squares by two from it on, one after another in `_near`.
+  std::vector<uint32_t> _starts;
+  std::vector<OpaqueRect> _near;
+};
 
 // Rectangles that together cover every pixel of `rects`, at most `most` of them, and that meet nowhere where `rects`
 // do not: two at a time are joined into their box, the pair whose box adds the least area beyond theirs first, and a
