@@ -1023,10 +1023,14 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
     }
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
+    // An opaque batch gives the same pixels unblended, which the rasteriser shades for less. The renderer takes the
+    // blend with each call, so it is set back at once.
     if (IsPlainWhite(*batch.Page)) {
+      if (batch.IsOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_RenderGeometryRaw(_renderer, nullptr, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, nullptr, 0,
                             batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
+      if (batch.IsOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       continue;
     }
     const Upload& upload = TextureFor(batch);
@@ -1041,9 +1045,11 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
       uv = &_partUvs[0].x;
       uvStride = sizeof(Vec2);
     }
+    if (batch.IsOpaque) SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_NONE);
     SDL_RenderGeometryRaw(_renderer, upload.Handle, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                           reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
                           batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
+    if (batch.IsOpaque) SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
   }
 }
 
