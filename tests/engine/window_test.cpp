@@ -562,7 +562,8 @@ TEST_F(WindowTest, AHeldPictureBesideAnotherHidesWhatLiesUnderItAtHalfTheSize) {
   ViewCamera::Main().HalfHeight = halfHeight;
 }
 
-// Draws an opaque picture of the ground with the list's state as it is set, and a shape half clear over it.
+// Draws an opaque picture of the ground with the list's state as it is set, and a shape half clear over it; beside
+// them, a picture with clear texels that is said to be opaque too.
 class OpaqueUnderClear : public Drawable {
  public:
   bool IsOpaque = false;
@@ -570,6 +571,7 @@ class OpaqueUnderClear : public Drawable {
   void Draw(DrawList& list) override {
     list.Current.IsOpaque = IsOpaque;
     list.DrawSprite(Sprites::Get("ground/autumn_sand"), {{-300, -200}, {300, 200}});
+    list.DrawSprite(Sprites::Get("props/cell"), {{-700, 250}, {-444, 378}});
     list.Current.IsOpaque = false;
     list.DrawBox({{-100, -100}, {100, 100}}, Color::Rgb(0xff8040).WithAlpha(0.5f));
     list.DrawSprite(Sprites::Get("ground/autumn_path"), {{150, -50}, {250, 50}}, Color::White().WithAlpha(0.5f));
@@ -577,7 +579,8 @@ class OpaqueUnderClear : public Drawable {
 };
 
 // An opaque picture drawn unblended gives the pixels that it gives blended, and what is drawn after it is blended
-// again, a shape of a plain colour and a picture of the same page.
+// again, a shape of a plain colour and a picture of the same page. A picture whose page has clear texels where it is
+// drawn stays blended, whatever the list says of it.
 TEST_F(WindowTest, AnOpaqueBatchDrawnUnblendedGivesThePixelsOfItBlended) {
   Window window("", Window::Mode::OffScreen);
   ViewCamera::Main().Background = Color::Rgb(0x204060);
@@ -597,6 +600,8 @@ TEST_F(WindowTest, AnOpaqueBatchDrawnUnblendedGivesThePixelsOfItBlended) {
   EXPECT_NE(box.R, sand.R) << "the half clear shape shows over the sand";
   EXPECT_NEAR(box.R, (0xff + sand.R) / 2, 2) << "blended";
   EXPECT_NE(path.B, sand.B) << "the half clear picture shows over the sand";
+  const Pixel cell = blended.At(960 - 572, 540 - 314);
+  EXPECT_FALSE(cell.R == 0x20 && cell.G == 0x40 && cell.B == 0x60) << "the picture with clear texels shows";
   ViewCamera::Main().HalfHeight = halfHeight;
 }
 
