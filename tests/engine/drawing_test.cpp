@@ -395,6 +395,11 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
   quad(first, 100, 3);
   quad(second, 105, 4);
   quad(first, 5, 5);
+  // Drawn unblended, a batch joins only another so drawn.
+  _list.Current.IsOpaque = true;
+  quad(first, 300, 7);
+  _list.Current.IsOpaque = false;
+  quad(first, 400, 8);
   _list.Current.Clip = Bounds{{0, 0}, {50, 50}};
   quad(second, 200, 6);
   _list.MergeBatches();
@@ -406,7 +411,9 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastWhatTheyDoNotOverlap) {
       labels.push_back(_list.Vertices()[batch.FirstVertex + _list.Indices()[batch.FirstIndex + i]].Tint[0]);
     }
   }
-  EXPECT_THAT(drawn, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5), ElementsAre(6)));
+  EXPECT_THAT(drawn,
+              ElementsAre(ElementsAre(1, 3), ElementsAre(2, 4), ElementsAre(5, 8), ElementsAre(7), ElementsAre(6)));
+  EXPECT_TRUE(_list.Batches()[3].IsOpaque);
 }
 
 // What is drawn after the mark lies over all before it, so no batch moves or joins across it: not as it is drawn, not

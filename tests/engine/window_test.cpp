@@ -562,6 +562,49 @@ TEST_F(WindowTest, AHeldPictureBesideAnotherHidesWhatLiesUnderItAtHalfTheSize) {
   ViewCamera::Main().HalfHeight = halfHeight;
 }
 
+// Draws an opaque picture of the ground with the list's state as it is set, and a shape half clear over it; beside
+// them, a picture with clear texels that is said to be opaque too.
+class OpaqueUnderClear : public Drawable {
+ public:
+  bool IsOpaque = false;
+
+  void Draw(DrawList& list) override {
+    list.Current.IsOpaque = IsOpaque;
+    list.DrawSprite(Sprites::Get("ground/autumn_sand"), {{-300, -200}, {300, 200}});
+    list.DrawSprite(Sprites::Get("props/cell"), {{-700, 250}, {-444, 378}});
+    list.Current.IsOpaque = false;
+    list.DrawBox({{-100, -100}, {100, 100}}, Color::Rgb(0xff8040).WithAlpha(0.5f));
+    list.DrawSprite(Sprites::Get("ground/autumn_path"), {{150, -50}, {250, 50}}, Color::White().WithAlpha(0.5f));
+  }
+};
+
+// An opaque picture drawn unblended gives the pixels that it gives blended, and what is drawn after it is blended
+// again, a shape of a plain colour and a picture of the same page. A picture whose page has clear texels where it is
+// drawn stays blended, whatever the list says of it.
+TEST_F(WindowTest, AnOpaqueBatchDrawnUnblendedGivesThePixelsOfItBlended) {
+  Window window("", Window::Mode::OffScreen);
+  ViewCamera::Main().Background = Color::Rgb(0x204060);
+  const float halfHeight = ViewCamera::Main().HalfHeight;
+  ViewCamera::Main().HalfHeight = 540;
+  auto& drawn = Scene::Root().AddChild().Add<OpaqueUnderClear>();
+  const Bitmap blended = window.Capture();
+  drawn.IsOpaque = true;
+  const Bitmap unblended = window.Capture();
+  ASSERT_EQ(blended.Pixels.size(), unblended.Pixels.size());
+  for (size_t i = 0; i < blended.Pixels.size(); ++i) {
+    const Pixel& a = blended.Pixels[i];
+    const Pixel& b = unblended.Pixels[i];
+    ASSERT_TRUE(a.R == b.R && a.G == b.G && a.B == b.B) << "pixel " << i;
+  }
+  const Pixel sand = blended.At(960 - 200, 540), box = blended.At(960, 540), path = blended.At(960 + 200, 540);
+  EXPECT_NE(box.R, sand.R) << "the half clear shape shows over the sand";
+  EXPECT_NEAR(box.R, (0xff + sand.R) / 2, 2) << "blended";
+  EXPECT_NE(path.B, sand.B) << "the half clear picture shows over the sand";
+  const Pixel cell = blended.At(960 - 572, 540 - 314);
+  EXPECT_FALSE(cell.R == 0x20 && cell.G == 0x40 && cell.B == 0x60) << "the picture with clear texels shows";
+  ViewCamera::Main().HalfHeight = halfHeight;
+}
+
 // What window.txt asks for is fitted to the screen that the window opens on, whatever the file holds: sizes that the
 // display server refuses or that no screen shows, and places off the edge of the screen.
 TEST(WindowPlacementFitTest, FitsTheWindowToTheScreenThatItOpensOn) {

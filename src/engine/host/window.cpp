@@ -783,6 +783,7 @@ void Window::PlaceVertices(bool isInParts) {
   for (const auto& vertex : _list.Vertices()) {
     _pixelPositions.push_back(_isUpsideDown ? vertex.Position * scale : ToPixels(vertex.Position, scale, height));
   }
+  _unblended.assign(_list.Batches().size(), -1);
   _areBoxesPlaced = isInParts;
   if (!isInParts) return;
   _trianglePixels.clear();
@@ -1053,13 +1054,20 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
     }
     SDL_RenderSetClipRect(_renderer, &clip);
     const DrawList::Vertex& first = _list.Vertices()[batch.FirstVertex];
+    // An opaque batch gives the same pixels unblended, which the rasteriser shades for less. The renderer takes the
+    // blend with each call, so it is set back at once.
     if (IsPlainWhite(*batch.Page)) {
+      if (batch.IsOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_RenderGeometryRaw(_renderer, nullptr, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, nullptr, 0,
                             batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
+      if (batch.IsOpaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       continue;
     }
     const Upload& upload = TextureFor(batch);
+    // The batch vouches for its tints and for what it covers; its texels only the page's own pixels can vouch for.
+    if (batch.IsOpaque && _unblended[index] < 0) _unblended[index] = AreTexelsOpaque(batch, upload);
+    const bool isUnblended = batch.IsOpaque && _unblended[index] == 1;
     const float* uv = &first.Uv.x;
     int uvStride = sizeof first;
     if (upload.IsMoved()) {
@@ -1071,9 +1079,11 @@ void Window::PaintBatches(const SDL_Rect& area, size_t from, size_t to) {
       uv = &_partUvs[0].x;
       uvStride = sizeof(Vec2);
     }
+    if (isUnblended) SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_NONE);
     SDL_RenderGeometryRaw(_renderer, upload.Handle, &_pixelPositions[batch.FirstVertex].x, sizeof(Vec2),
                           reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof first, uv, uvStride,
                           batch.VertexCount, indices, static_cast<int>(indexCount), sizeof(int));
+    if (isUnblended) SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
   }
 }
 
@@ -1405,8 +1415,7 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const auto make = [&](const SDL_Rect& area) {
     upload.PartAt = {area.x, area.y};
     upload.PartSize = {area.w, area.h};
-    // Only a kept picture is drawn again in parts, and only then does what a page hides count.
-    upload.SquaresWide = _canKeep ? (area.w + OpaqueSquare - 1) / OpaqueSquare : 0;
+    upload.SquaresWide = (area.w + OpaqueSquare - 1) / OpaqueSquare;
     upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * ((area.h + OpaqueSquare - 1) / OpaqueSquare),
                                 true);
     if (upload.Handle) return;
@@ -1573,7 +1582,7 @@ bool Window::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
   upload.PartSize = {wide, height};
   upload.Bytes = static_cast<size_t>(wide) * height * sizeof(Pixel);
   _textureBytes += upload.Bytes;
-  upload.SquaresWide = _canKeep ? wide / OpaqueSquare : 0;
+  upload.SquaresWide = wide / OpaqueSquare;
   upload.OpaqueSquares.assign(static_cast<size_t>(upload.SquaresWide) * (height / OpaqueSquare), true);
   _newPictures.clear();
   for (size_t i = 0; i < upload.Moves.size(); ++i) {
@@ -1640,6 +1649,36 @@ void Window::FindClearSquares(Upload& upload, const SDL_Rect& rows, const Pixel*
       upload.OpaqueSquares[squares + static_cast<size_t>(x / OpaqueSquare)] = false;
     }
   }
+}
+
+bool Window::AreTexelsOpaque(const DrawList::Batch& batch, const Upload& upload) const {
+  if (batch.VertexCount == 0) return false;
+  const Texture& page = *batch.Page;
+  const Vec2 pagePixels(page.Width, page.Height), copyPixels(upload.PageSize);
+  // Picture by picture, as the vertices of one come together: the box of the texture coordinates within each, with the
+  // texels round it that a sample on its edge filters.
+  int picture = -1;
+  Bounds uv;
+  const auto isOpaque = [&] {
+    // A sample filters the two texels whose centres lie nearest it along each axis; a little is added for the
+    // rounding of the coordinates.
+    constexpr float Rounding = 1.0f / 64;
+    const glm::ivec2 from = glm::ivec2(glm::floor(uv.Min * copyPixels - 0.5f - Rounding));
+    const glm::ivec2 to = glm::ivec2(glm::floor(uv.Max * copyPixels - 0.5f + Rounding)) + 2;
+    return upload.IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
+  };
+  for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
+    const Vec2 at = _list.Vertices()[i].Uv;
+    const int of = page.Pictures.empty() ? -1 : page.PictureAt(at.x * pagePixels.x, at.y * pagePixels.y, picture);
+    if (i == batch.FirstVertex || of != picture) {
+      if (i != batch.FirstVertex && !isOpaque()) return false;
+      picture = of;
+      uv = {at, at};
+    } else {
+      uv = uv.Union({at, at});
+    }
+  }
+  return isOpaque();
 }
 
 bool Window::Upload::IsOpaque(const SDL_Rect& texels) const {

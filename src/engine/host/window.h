@@ -148,8 +148,8 @@ class Window {
     const Texture* Page = nullptr;
     // Uploaded since the last picture was drawn.
     bool IsNew = true;
-    // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque; none
-    // where the window keeps no picture.
+    // Of the held part's squares of OpaqueSquare texels, row by row, those whose texels are all wholly opaque: what a
+    // page hides of a kept picture, and whether a batch that says it is opaque may be drawn unblended.
     std::vector<bool> OpaqueSquares;
     int SquaresWide = 0;
 
@@ -162,6 +162,8 @@ class Window {
     Vec2 UvOf(Vec2 uv, int picture) const;
   };
   static constexpr int OpaqueSquare = 4;
+  // Whether every texel of its page that the batch samples is known wholly opaque, those that its samples filter too.
+  bool AreTexelsOpaque(const DrawList::Batch& batch, const Upload& upload) const;
 
   enum class Composed {
     // The window shows the picture already.
@@ -322,6 +324,9 @@ class Window {
   OpaqueNear _opaqueNearBefore, _opaqueNearAfter;
   // Each batch's and each triangle's box in pixels, while a part of the picture is drawn.
   std::vector<Bounds> _batchPixels, _trianglePixels;
+  // By batch, for this frame, whether one that says that all it draws is opaque has texels that are: -1 where not yet
+  // found. Only then is it drawn unblended.
+  std::vector<signed char> _unblended;
   bool _areBoxesPlaced = false;
   std::vector<int> _someIndices;
   // While a picture is drawn within areas: the areas, and by each square of the screen those that meet it.

@@ -137,7 +137,8 @@ bool DrawList::PrefersHalfSize(const Sprite& sprite, Vec2 size) const {
 }
 
 DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHalfSize) {
-  return _batches.emplace_back(Batch{&page, isGrey, isHalfSize, Current.Clip, _vertices.size(), 0, _indices.size()});
+  return _batches.emplace_back(
+      Batch{&page, isGrey, isHalfSize, Current.Clip, Current.IsOpaque, _vertices.size(), 0, _indices.size()});
 }
 
 // In each drawing call rather than called by it: most pictures join the last batch.
@@ -147,7 +148,7 @@ DrawList::Batch& DrawList::AddBatch(const Texture& page, bool isGrey, bool isHal
   const bool isGrey = Current.IsGrey && page.IsPacked();
   Batch* batch = _batches.empty() || _batches.size() == _firstOver ? nullptr : &_batches.back();
   if (!batch || batch->Page != &page || batch->IsGrey != isGrey || batch->IsHalfSize != isHalfSize ||
-      batch->Clip != Current.Clip) [[unlikely]] {
+      batch->Clip != Current.Clip || batch->IsOpaque != Current.IsOpaque) [[unlikely]] {
     batch = &AddBatch(page, isGrey, isHalfSize);
   }
   batch->IndexCount += indexCount;
@@ -538,7 +539,8 @@ Bounds DrawList::AreaOf(const Batch& batch) const {
 
 void DrawList::MergeBatches() {
   const auto isAlike = [](const Batch& a, const Batch& b) {
-    return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip;
+    return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip &&
+           a.IsOpaque == b.IsOpaque;
   };
   // Each merged batch lists the batches that it draws, in their order, and covers the union of their areas.
   std::vector<Bounds>& areas = _mergedAreas;
@@ -630,7 +632,7 @@ void DrawList::Append(const DrawList& other) {
   if (!_batches.empty() && _batches.size() != _firstOver && other._firstOver != 0 && batch != other._batches.end()) {
     Batch& last = _batches.back();
     if (last.Page == batch->Page && last.IsGrey == batch->IsGrey && last.IsHalfSize == batch->IsHalfSize &&
-        last.Clip == batch->Clip) {
+        last.Clip == batch->Clip && last.IsOpaque == batch->IsOpaque) {
       const int shift = static_cast<int>(last.VertexCount);
       int* indices = _indices.Grow(batch->IndexCount);
       for (size_t i = 0; i < batch->IndexCount; ++i) indices[i] = other._indices[batch->FirstIndex + i] + shift;

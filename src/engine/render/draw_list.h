@@ -94,6 +94,9 @@ class DrawList {
     // Of the transform's scale, the share that comes and goes, as a pulse does: a picture chooses its copy by its size
     // without it, so that it keeps the same copy through the pulse rather than flip between the two in each one.
     float PassingScale = 1;
+    // Whether every pixel of what is drawn is opaque, its texels and its tints, so that it may replace what lies under
+    // it rather than be blended over it: the same pixels, for less of the rasteriser's work.
+    bool IsOpaque = false;
   };
 
   // Restores the state when it ends.
@@ -122,6 +125,8 @@ class DrawList {
     bool IsGrey;
     bool IsHalfSize;
     std::optional<Bounds> Clip;
+    // Drawn without blending.
+    bool IsOpaque = false;
     size_t FirstVertex = 0, VertexCount = 0;
     size_t FirstIndex = 0, IndexCount = 0;
 

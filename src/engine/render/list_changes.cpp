@@ -15,7 +15,8 @@ namespace {
 using Batch = DrawList::Batch;
 
 bool IsSameState(const Batch& a, const Batch& b) {
-  return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip;
+  return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip &&
+         a.IsOpaque == b.IsOpaque;
 }
 
 // The batches that the pairing takes alike: the first `first` at the same place, the last `last` at the same place

@@ -82,6 +82,67 @@ DrawList::Vertex Mixed(const std::vector<DrawList::Vertex>& vertices, const int*
   return mixed;
 }
 
+using Triangle = std::array<Vec2, 3>;
+
+// Whether two triangles share more than a side or a corner. A hair of overlap counts: a pixel's centre may lie in it.
+bool AreOverlapping(const Triangle& a, const Triangle& b) {
+  // Of a patch, far less than the hair by which a coat reaches under the one above it, far more than the rounding of
+  // two sides traced along the same line.
+  constexpr float Touching = 1e-6f;
+  for (const Triangle* triangle : {&a, &b}) {
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec2 side = (*triangle)[(k + 1) % 3] - (*triangle)[k];
+      const Vec2 normal(-side.y, side.x);
+      const float margin = Touching * glm::length(normal);
+      if (margin == 0) continue;
+      const auto along = [&](const Triangle& of) {
+        const float x = glm::dot(normal, of[0]), y = glm::dot(normal, of[1]), z = glm::dot(normal, of[2]);
+        return std::pair{std::min(x, std::min(y, z)), std::max(x, std::max(y, z))};
+      };
+      const auto [lowA, highA] = along(a);
+      const auto [lowB, highB] = along(b);
+      if (highA <= lowB + margin || highB <= lowA + margin) return false;
+    }
+  }
+  return true;
+}
+
+// Triangles in the fractions of a patch, found by the squares of a grid that their boxes reach.
+class Triangles {
+ public:
+  void Add(const Triangle& triangle) {
+    const auto [low, high] = SquaresOf(triangle);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) _squares[y * Side + x].push_back(static_cast<int>(_triangles.size()));
+    }
+    _triangles.push_back(triangle);
+  }
+
+  bool AnyOverlaps(const Triangle& triangle) const {
+    const auto [low, high] = SquaresOf(triangle);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) {
+        for (const int other : _squares[y * Side + x]) {
+          if (AreOverlapping(triangle, _triangles[other])) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int Side = 16;
+
+  static std::pair<glm::ivec2, glm::ivec2> SquaresOf(const Triangle& triangle) {
+    const auto square = [](Vec2 at) { return glm::clamp(glm::ivec2(glm::floor(at * float(Side))), 0, Side - 1); };
+    return {square(glm::min(triangle[0], glm::min(triangle[1], triangle[2])) - Vec2(1e-5f)),
+            square(glm::max(triangle[0], glm::max(triangle[1], triangle[2])) + Vec2(1e-5f))};
+  }
+
+  std::vector<Triangle> _triangles;
+  std::array<std::vector<int>, Side * Side> _squares;
+};
+
 }  // namespace
 
 void IslandGround::Show(const Map::ScriptableMapData& layout) {
@@ -116,29 +177,59 @@ void IslandGround::Show(const Map::ScriptableMapData& layout) {
 }
 
 std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch, bool isCoarse) {
-  const auto [entry, isNew] = _patches[isCoarse ? 1 : 0].try_emplace(patch, _coats.size());
+  const size_t coats = _coats.size();
+  const auto [entry, isNew] = _patches[isCoarse ? 1 : 0].try_emplace(patch, 2 * coats);
   std::vector<Mesh>& meshes = entry->second;
   if (!isNew) return meshes;
 
   const Vec2 corner = Vec2(patch.x, patch.y) * PatchSize;
   ContourStack stack{Vec2(PatchSize), isCoarse ? ContourStack::SquaresPerCell / 2 : ContourStack::SquaresPerCell};
-  for (size_t i = _coats.size(); i-- > 0;) {
+  std::vector<ContourMesh> traced(coats);
+  for (size_t i = coats; i-- > 0;) {
     const Coat& coat = _coats[i];
-    ContourMesh contour =
-        coat.Field ? stack.Trace(*coat.Field, corner + Vec2(0, coat.Drop), coat.Clear, coat.Opaque, coat.Tint.A == 1)
-                   : stack.TraceRest();
-    // Patches are kept for as long as the island is shown, so they hold no spare room.
-    meshes[i].Vertices.reserve(contour.Vertices.size());
-    for (const auto& [fraction, alpha] : contour.Vertices) {
-      meshes[i].Vertices.push_back({corner + fraction * PatchSize,
-                                    DrawList::TintOf(coat.Tint.WithAlpha(coat.Tint.A * alpha)),
-                                    coat.Texture->Uv.At(fraction)});
+    traced[i] = coat.Field
+                    ? stack.Trace(*coat.Field, corner + Vec2(0, coat.Drop), coat.Clear, coat.Opaque, coat.Tint.A == 1)
+                    : stack.TraceRest();
+  }
+
+  // From the bottom up, as they are drawn: an opaque triangle may be drawn before all that is blended, unblended, where
+  // nothing blended before it in the coats' order reaches under it, nor any opaque triangle kept in that order.
+  Triangles keptInOrder;
+  std::vector<int> fills, rest;
+  for (size_t i = 0; i < coats; ++i) {
+    const Coat& coat = _coats[i];
+    const ContourMesh& contour = traced[i];
+    const bool isOpaque = coat.Tint.A == 1 && !coat.IsSurf;
+    fills.clear();
+    rest.clear();
+    for (size_t k = 0; k < contour.Indices.size(); k += 3) {
+      const int* at = &contour.Indices[k];
+      const Triangle triangle{contour.Vertices[at[0]].Fraction, contour.Vertices[at[1]].Fraction,
+                              contour.Vertices[at[2]].Fraction};
+      const bool isFill = isOpaque && contour.Vertices[at[0]].Alpha == 1 && contour.Vertices[at[1]].Alpha == 1 &&
+                          contour.Vertices[at[2]].Alpha == 1 && !keptInOrder.AnyOverlaps(triangle);
+      (isFill ? fills : rest).insert((isFill ? fills : rest).end(), at, at + 3);
+      if (!isFill) keptInOrder.Add(triangle);
     }
-    meshes[i].Indices = std::move(contour.Indices);
-    meshes[i].Indices.shrink_to_fit();
-    for (const auto& vertex : meshes[i].Vertices) {
-      meshes[i].Box = &vertex == meshes[i].Vertices.data() ? Bounds{vertex.Position, vertex.Position}
-                                                           : meshes[i].Box.Union({vertex.Position, vertex.Position});
+    for (auto [mesh, indices] : {std::pair{&meshes[i], &rest}, std::pair{&meshes[coats + i], &fills}}) {
+      // Patches are kept for as long as the island is shown, so they hold only the vertices that they use, and no
+      // spare room.
+      std::vector<int> kept(contour.Vertices.size(), -1);
+      for (const int index : *indices) {
+        if (kept[index] >= 0) continue;
+        kept[index] = static_cast<int>(mesh->Vertices.size());
+        const auto& [fraction, alpha] = contour.Vertices[index];
+        mesh->Vertices.push_back({corner + fraction * PatchSize,
+                                  DrawList::TintOf(coat.Tint.WithAlpha(coat.Tint.A * alpha)),
+                                  coat.Texture->Uv.At(fraction)});
+      }
+      mesh->Vertices.shrink_to_fit();
+      mesh->Indices.reserve(indices->size());
+      for (const int index : *indices) mesh->Indices.push_back(kept[index]);
+      for (const auto& vertex : mesh->Vertices) {
+        mesh->Box = &vertex == mesh->Vertices.data() ? Bounds{vertex.Position, vertex.Position}
+                                                     : mesh->Box.Union({vertex.Position, vertex.Position});
+      }
     }
   }
   return meshes;
@@ -251,10 +342,10 @@ void IslandGround::Draw(DrawList& list) {
   const CoverGrid* cover = list.Cover;
   const ScreenCover* overlaid = list.Overlaid;
   const Affine& world = GetNode().WorldTransform();
-  for (size_t i = 0; i < _coats.size(); ++i) {
-    list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
+  const size_t coats = _coats.size();
+  const auto draw = [&](size_t coat, size_t at) {
     for (auto* patch : patches) {
-      Mesh& mesh = (*patch)[i];
+      Mesh& mesh = (*patch)[at];
       // What the screen's opaque cores hide wholly is not drawn.
       if (mesh.Indices.empty()) continue;
       const ScreenCover* under = nullptr;
@@ -264,8 +355,17 @@ void IslandGround::Draw(DrawList& list) {
         if (overlaid->MayCoverAny(onScreen)) under = overlaid;
       }
       const auto [vertices, indices] = cover ? InSight(mesh, *cover, world) : Piece{mesh.Vertices, mesh.Indices};
-      list.DrawVertices(*_coats[i].Texture->Page, vertices, indices, under);
+      list.DrawVertices(*_coats[coat].Texture->Page, vertices, indices, under);
     }
+  };
+  // The opaque fills first, unblended, then all the rest over them.
+  list.Current.Tint.A = 1;
+  list.Current.IsOpaque = true;
+  for (size_t i = 0; i < coats; ++i) draw(i, coats + i);
+  list.Current.IsOpaque = false;
+  for (size_t i = 0; i < coats; ++i) {
+    list.Current.Tint.A = _coats[i].IsSurf ? surf : 1;
+    draw(i, i);
   }
 }
 

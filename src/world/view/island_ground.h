@@ -57,7 +57,10 @@ class IslandGround : public Drawable {
   };
 
   // A texture does not repeat, so the world is cut into patches of its size. Each is traced when it is first seen, once
-  // for each of the two sizes of square that it is traced on.
+  // for each of the two sizes of square that it is traced on. A patch holds two meshes for each coat: first what is
+  // blended, in the coats' order (the edges, and the opaque triangles that overlap what is blended before them), then
+  // the opaque triangles that overlap nothing blended before them, which are drawn before all of the first, unblended:
+  // the same pixels, for less of the rasteriser's work.
   std::vector<Mesh>& Patch(Cell patch, bool isCoarse);
   // What of the mesh is not wholly under the cover, in the world as `world` places it.
   using Piece = std::pair<std::span<const DrawList::Vertex>, std::span<const int>>;

@@ -38,6 +38,7 @@ double BareLoop::FrameMs(const DrawList& list) {
     SDL_RenderClear(_renderer);
     for (size_t i = 0; i < textures.size(); ++i) {
       const DrawList::Batch& batch = list.Batches()[i];
+      SDL_SetTextureBlendMode(textures[i], batch.IsOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(_renderer, textures[i], &vertices[batch.FirstVertex], batch.VertexCount,
                          &list.Indices()[batch.FirstIndex], batch.IndexCount);
     }
