@@ -296,11 +296,18 @@ class Window {
   // the driver, or a band of rows at a time through the renderer's buffer and `_readPixels`.
   bool _readsTurned = false;
   bool _usesShortcuts = true;
+  // Whether the kept picture's texels, and those of the picture under the mark with it, lie in memory as the window's
+  // own pixels do.
+  bool _isKeptLaidOut = false;
   std::vector<SDL_Rect> _shownRects;
   // Of `_shownRects`, those that meet the band of rows being read back.
   std::vector<const SDL_Rect*> _bandParts;
   std::vector<PixelRect> _shownParts;
   std::vector<uint8_t> _readPixels;
+  // The boxes read straight into the window's own pixels, parts that lie close joined, and those of them that the next
+  // part may still join.
+  std::vector<SDL_Rect> _readRects;
+  std::vector<size_t> _openReadings;
   // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
   // order that the window's are: a renderer draws into a texture from the other side, which puts an edge that lies
   // halfway across a row of pixels on the row beyond it.
