@@ -219,6 +219,8 @@ class TurnedRows {
 // A reading of the kept picture costs about as much as this many of its pixels besides its own: the driver looks for
 // drawing that it has still to finish, maps the picture and lets go of it again, each time.
 constexpr int64_t ReadingCost = 1024;
+// Of the boxes last read, how many a part may join.
+constexpr size_t MostOpen = 24;
 
 // Into `joined`, boxes that hold every one of `parts`, each part's box or that of parts lying close, wherever joining
 // them adds fewer pixels than a reading costs: the drops of the rain mark hundreds of small parts a picture, many of
@@ -231,9 +233,10 @@ void JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& joined
   size_t count = 0;
   for (const SDL_Rect& part : joined) {
     // A box whose rows between it and the part cost more than a reading is no longer joined: the parts come top first.
+    // Nor is one read long before, which lies far to the left or far above.
     std::erase_if(open, [&](size_t box) {
       const SDL_Rect& rect = joined[box];
-      return static_cast<int64_t>(part.y - (rect.y + rect.h)) * rect.w > ReadingCost;
+      return static_cast<int64_t>(part.y - (rect.y + rect.h)) * rect.w > ReadingCost || box + MostOpen < count;
     });
     size_t best = count;
     int64_t least = ReadingCost + 1;
@@ -512,7 +515,10 @@ bool Window::Show() {
   // Where nothing that shows has changed, the window goes on showing the same pixels.
   const Composed composed = Compose(isSame, true, _isShownStale);
   if (composed == Composed::Nothing) return false;
-  if (composed == Composed::InBackBuffer) SDL_RenderPresent(_renderer);
+  if (composed == Composed::InBackBuffer) {
+    SDL_RenderPresent(_renderer);
+    _isSurfaceStale = true;
+  }
   _isShownStale = false;
   ++_drawn.Pictures;
   _drawn.Screens += _lastDrawnShare;
@@ -653,13 +659,21 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   const std::optional<TurnedRows> turned =
       _readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) ? TurnedRows::Find()
                                                                                                : std::nullopt;
+  // After a picture presented whole, which reaches the window past its own pixels, or in pixels made anew, the whole
+  // kept picture is read into them once, so that they hold what the window shows; the display still takes the parts.
+  const bool isWhole = _isSurfaceStale || surface != _surfaceRead;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
   if (turned && SDL_RenderFlush(_renderer) == 0) {
-    JoinClose(_shownRects, _readRects, _openReadings);
+    if (isWhole) {
+      _readRects.assign(1, whole);
+    } else {
+      JoinClose(_shownRects, _readRects, _openReadings);
+    }
     if (turned->Read(_readRects, _keptSize.y, static_cast<uint8_t*>(surface->pixels), surface->pitch)) {
       rows = {0, 0, 0, 0};
       // The boxes read hold the parts and the kept picture's pixels between them, which the window's own pixels there
-      // show too, or should: handed over as they were read, the display takes fewer rectangles.
-      std::swap(_shownRects, _readRects);
+      // show too: handed over as they were read, the display takes fewer rectangles.
+      if (!isWhole) std::swap(_shownRects, _readRects);
     } else {
       Log::Warning("Cannot read the picture straight into the window's pixels");
       _readsTurned = false;
@@ -671,11 +685,17 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   // first.
   constexpr int JoinedGap = 64;
   const int bytes = surface->format->BytesPerPixel;
+  const std::vector<SDL_Rect>* reading = &_shownRects;
+  if (isWhole && !SDL_RectEmpty(&rows)) {
+    _readRects.assign(1, whole);
+    reading = &_readRects;
+    rows = whole;
+  }
   bool isRead = true;
   for (int top = rows.y; top < rows.y + rows.h && isRead; top += CapturedRows) {
     const int bottom = std::min(top + CapturedRows, rows.y + rows.h);
     _bandParts.clear();
-    for (const SDL_Rect& rect : _shownRects) {
+    for (const SDL_Rect& rect : *reading) {
       if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
     }
     std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
@@ -706,6 +726,8 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   SDL_SetRenderTarget(_renderer, nullptr);
   if (isRead && (_shownRects.empty() || SDL_UpdateWindowSurfaceRects(_window, _shownRects.data(),
                                                                      static_cast<int>(_shownRects.size())) == 0)) {
+    _isSurfaceStale = false;
+    _surfaceRead = surface;
     return true;
   }
   Log::Warning("Cannot show a part of the picture: {}", SDL_GetError());
