@@ -422,6 +422,35 @@ TEST_F(WindowTest, DropsFallingOverManyPicturesLeaveNoTrail) {
     ExpectTheSame(*window, drawn, fmt::format("after the rain, {}", way));
 }
 
+// A picture presented whole reaches the window past its own pixels, and the first picture shown in parts after it
+// brings all of them up to date, through the driver's calls or the renderer's.
+TEST_F(WindowTest, TheWindowsOwnPixelsHoldThePictureOnTheScreenOnceItShowsInPartsAgain) {
+  auto& backdrop = *Make(R"(<SpriteRenderer sprite="splash/background"/>)").Get<SpriteRenderer>();
+  backdrop.GetNode().SetLocalScale(4);
+  auto& avatar = *Make(R"(<SpriteRenderer sprite="atlas_avatar/avatar_1"/>)").Get<SpriteRenderer>();
+  for (const bool isShortcut : {true, false}) {
+    const std::string name = isShortcut ? "with the driver's calls" : "with the renderer's";
+    Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
+    kept.UseDriverShortcuts(isShortcut);
+    kept.KeepPicture(true);
+    kept.ShowInParts(true);
+    // Drawn straight, then whole into the picture kept, then in parts.
+    for (const float alpha : {1.0f, 0.8f, 0.6f}) {
+      avatar.SetColor(avatar.GetColor().WithAlpha(alpha));
+      Scene::Step();
+      ASSERT_TRUE(kept.Show()) << name;
+    }
+    const Bitmap shown = kept.Shown();
+    if (shown.Pixels.empty()) GTEST_SKIP() << "the rasteriser does not draw on the processor";
+    ASSERT_FALSE(kept.LastShownParts().empty()) << name;
+    whole.KeepPicture(true);
+    const Bitmap picture = whole.Capture();
+    for (size_t i = 0; i < picture.Pixels.size(); ++i) {
+      ASSERT_LE(Difference(shown.Pixels[i], picture.Pixels[i]), MostDifference) << name << ", pixel " << i;
+    }
+  }
+}
+
 // The driver's library is let go of with the last window that draws through it, and loaded again for the next one,
 // which may find it elsewhere: each window hands its parts to its own pixels as the first one did.
 TEST_F(WindowTest, AWindowOpenedAfterTheLastOneClosedShowsItsPartsAsTheFirstDid) {

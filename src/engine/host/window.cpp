@@ -194,17 +194,20 @@ class TurnedRows {
     return reader._pixelStore && reader._readPixels && reader._getError ? std::optional(reader) : std::nullopt;
   }
 
-  // Of the picture bound for reading, `height` rows from `bottom` up, `width` wide from `left`, into `pixels`, top row
-  // first, each row `pitch` bytes after the last, as four bytes of blue, green, red and alpha. Returns whether they
-  // were read.
-  bool Read(int left, int bottom, int width, int height, void* pixels, int pitch) const {
+  // Of the picture bound for reading, `height` rows high, each box into `pixels` at its own place, top row first, each
+  // row `pitch` bytes after the last, as four bytes of blue, green, red and alpha. The driver's state for reading is
+  // set once for all of them and its errors looked at once after them. Returns whether they were all read.
+  bool Read(std::span<const SDL_Rect> boxes, int height, uint8_t* pixels, int pitch) const {
     // Errors left by the renderer's own calls, as many as a driver keeps; a lost context may keep one for ever.
     for (int left = 8; left > 0 && _getError() != NoError; --left) {
     }
     _pixelStore(PackAlignment, 4);
     _pixelStore(PackRowLength, pitch / 4);
     _pixelStore(PackInvert, 1);
-    _readPixels(left, bottom, width, height, Bgra, Uint8888Rev, pixels);
+    for (const SDL_Rect& box : boxes) {
+      _readPixels(box.x, height - box.y - box.h, box.w, box.h, Bgra, Uint8888Rev,
+                  pixels + static_cast<ptrdiff_t>(box.y) * pitch + static_cast<ptrdiff_t>(box.x) * 4);
+    }
     _pixelStore(PackInvert, 0);
     _pixelStore(PackRowLength, 0);
     return _getError() == NoError;
@@ -221,6 +224,48 @@ class TurnedRows {
   GetError _getError = nullptr;
 };
 
+// A reading of the kept picture costs about as much as this many of its pixels besides its own: the driver looks for
+// drawing that it has still to finish, maps the picture and lets go of it again, each time.
+constexpr int64_t ReadingCost = 1024;
+// Of the boxes last read, how many a part may join.
+constexpr size_t MostOpen = 24;
+
+// Into `joined`, boxes that hold every one of `parts`, each part's box or that of parts lying close, wherever joining
+// them adds fewer pixels than a reading costs: the drops of the rain mark hundreds of small parts a picture, many of
+// them a cell or two apart.
+void JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& joined, std::vector<size_t>& open) {
+  joined.assign(parts.begin(), parts.end());
+  std::ranges::sort(joined, {}, [](const SDL_Rect& rect) { return std::pair(rect.y, rect.x); });
+  const auto areaOf = [](const SDL_Rect& rect) { return static_cast<int64_t>(rect.w) * rect.h; };
+  open.clear();
+  size_t count = 0;
+  for (const SDL_Rect& part : joined) {
+    // A box whose rows between it and the part cost more than a reading is no longer joined: the parts come top first.
+    // Nor is one read long before, which lies far to the left or far above.
+    std::erase_if(open, [&](size_t box) {
+      const SDL_Rect& rect = joined[box];
+      return static_cast<int64_t>(part.y - (rect.y + rect.h)) * rect.w > ReadingCost || box + MostOpen < count;
+    });
+    size_t best = count;
+    int64_t least = ReadingCost + 1;
+    for (const size_t box : open) {
+      const int64_t added = areaOf(Union(joined[box], part)) - areaOf(joined[box]) - areaOf(part);
+      if (added < least) {
+        least = added;
+        best = box;
+      }
+    }
+    if (best < count) {
+      joined[best] = Union(joined[best], part);
+    } else {
+      // Written over a part already taken: `count` never passes the part being looked at.
+      joined[count] = part;
+      open.push_back(count++);
+    }
+  }
+  joined.resize(count);
+}
+
 // A picture of the screen's size that the renderer draws into, copied texel for pixel as it stands.
 SDL_Texture* MakePicture(SDL_Renderer* renderer, glm::ivec2 size) {
   SDL_Texture* picture =
@@ -231,10 +276,32 @@ SDL_Texture* MakePicture(SDL_Renderer* renderer, glm::ivec2 size) {
   return picture;
 }
 
+constexpr unsigned GlTexture2d = 0x0DE1;
+
+// Where the rasteriser draws on the processor, lays the picture's texels out in memory as the window's own pixels are,
+// four bytes of blue, green, red and alpha: the renderer asks for red first, and each pixel read back into the
+// window's pixels was turned round on the way, most of what the read-back cost. Asked for in these bytes with no size
+// of its own, the driver stores a texture as it is handed over where it can. The texels are left undefined. Returns
+// whether the driver took it.
+bool LayOutAsTheWindow(SDL_Renderer* renderer, SDL_Texture* picture, glm::ivec2 size) {
+  constexpr unsigned Rgba = 0x1908, Bgra = 0x80E1, Uint8888Rev = 0x8367, NoError = 0;
+  using TexImage = void (*)(unsigned, int, int, int, int, int, unsigned, unsigned, const void*);
+  using GetError = unsigned (*)();
+  if (!DrawsOnTheProcessor(renderer)) return false;
+  const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+  const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+  if (!texImage || !getError || SDL_GL_BindTexture(picture, nullptr, nullptr) != 0) return false;
+  for (int left = 8; left > 0 && getError() != NoError; --left) {
+  }
+  texImage(GlTexture2d, 0, static_cast<int>(Rgba), size.x, size.y, 0, Bgra, Uint8888Rev, nullptr);
+  const bool isLaidOut = getError() == NoError;
+  SDL_GL_UnbindTexture(picture);
+  return isLaidOut;
+}
+
 // Copies a box of texels from one texture of the renderer's OpenGL to another, as memory, with no drawing.
 using CopyTexels = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int, int,
                             int);
-constexpr unsigned GlTexture2d = 0x0DE1;
 
 // Where the renderer draws with OpenGL that can copy texels between textures, the function that does.
 CopyTexels TexelCopier(SDL_Renderer* renderer) {
@@ -456,7 +523,10 @@ bool Window::Show() {
   // Where nothing that shows has changed, the window goes on showing the same pixels.
   const Composed composed = Compose(isSame, true, _isShownStale);
   if (composed == Composed::Nothing) return false;
-  if (composed == Composed::InBackBuffer) SDL_RenderPresent(_renderer);
+  if (composed == Composed::InBackBuffer) {
+    SDL_RenderPresent(_renderer);
+    _isSurfaceStale = true;
+  }
   _isShownStale = false;
   ++_drawn.Pictures;
   _drawn.Screens += _lastDrawnShare;
@@ -597,15 +667,21 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   const std::optional<TurnedRows> turned =
       _readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) ? TurnedRows::Find()
                                                                                                : std::nullopt;
+  // After a picture presented whole, which reaches the window past its own pixels, or in pixels made anew, the whole
+  // kept picture is read into them once, so that they hold what the window shows; the display still takes the parts.
+  const bool isWhole = _isSurfaceStale || surface != _surfaceRead;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
   if (turned && SDL_RenderFlush(_renderer) == 0) {
-    const auto isRead = [&](const SDL_Rect& rect) {
-      return turned->Read(rect.x, _keptSize.y - rect.y - rect.h, rect.w, rect.h,
-                          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
-                              static_cast<ptrdiff_t>(rect.x) * 4,
-                          surface->pitch);
-    };
-    if (std::ranges::all_of(_shownRects, isRead)) {
+    if (isWhole) {
+      _readRects.assign(1, whole);
+    } else {
+      JoinClose(_shownRects, _readRects, _openReadings);
+    }
+    if (turned->Read(_readRects, _keptSize.y, static_cast<uint8_t*>(surface->pixels), surface->pitch)) {
       rows = {0, 0, 0, 0};
+      // The boxes read hold the parts and the kept picture's pixels between them, which the window's own pixels there
+      // show too: handed over as they were read, the display takes fewer rectangles.
+      if (!isWhole) std::swap(_shownRects, _readRects);
     } else {
       Log::Warning("Cannot read the picture straight into the window's pixels");
       _readsTurned = false;
@@ -617,11 +693,17 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   // first.
   constexpr int JoinedGap = 64;
   const int bytes = surface->format->BytesPerPixel;
+  const std::vector<SDL_Rect>* reading = &_shownRects;
+  if (isWhole && !SDL_RectEmpty(&rows)) {
+    _readRects.assign(1, whole);
+    reading = &_readRects;
+    rows = whole;
+  }
   bool isRead = true;
   for (int top = rows.y; top < rows.y + rows.h && isRead; top += CapturedRows) {
     const int bottom = std::min(top + CapturedRows, rows.y + rows.h);
     _bandParts.clear();
-    for (const SDL_Rect& rect : _shownRects) {
+    for (const SDL_Rect& rect : *reading) {
       if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
     }
     std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
@@ -652,6 +734,8 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
   SDL_SetRenderTarget(_renderer, nullptr);
   if (isRead && (_shownRects.empty() || SDL_UpdateWindowSurfaceRects(_window, _shownRects.data(),
                                                                      static_cast<int>(_shownRects.size())) == 0)) {
+    _isSurfaceStale = false;
+    _surfaceRead = surface;
     return true;
   }
   Log::Warning("Cannot show a part of the picture: {}", SDL_GetError());
@@ -662,11 +746,10 @@ bool Window::ShowParts(const std::vector<PixelRect>& parts) {
 void Window::ShowInParts(bool isInParts) { _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer); }
 
 void Window::UseDriverShortcuts(bool isUsed) {
+  // The pictures are made anew, laid out for the calls that are used, and find the calls to copy between them.
+  if (isUsed != _usesShortcuts) DropKept();
   _usesShortcuts = isUsed;
   _readsTurned = isUsed && TurnedRows::IsIn(_renderer);
-  _copyTexels = isUsed && _under ? TexelCopier(_renderer) : nullptr;
-  _underName = _copyTexels ? GlNameOf(_under, _keptSize) : 0;
-  _keptName = _copyTexels && _kept ? GlNameOf(_kept, _keptSize) : 0;
 }
 
 Bitmap Window::Shown() const {
@@ -758,6 +841,7 @@ bool Window::PrepareKept() {
     _canKeep = false;
     return false;
   }
+  _isKeptLaidOut = _usesShortcuts && LayOutAsTheWindow(_renderer, _kept, size);
   _keptSize = size;
   _isKeptStale = true;
   return true;
@@ -986,7 +1070,10 @@ bool Window::PrepareUnder() {
     _canUnder = false;
     return false;
   }
-  _copyTexels = _usesShortcuts ? TexelCopier(_renderer) : nullptr;
+  // As the kept picture is, so that texels are copied between them as they lie; where the driver would not, they are
+  // drawn.
+  const bool isAsKept = !_isKeptLaidOut || LayOutAsTheWindow(_renderer, _under, _keptSize);
+  _copyTexels = _usesShortcuts && isAsKept ? TexelCopier(_renderer) : nullptr;
   _underName = _copyTexels ? GlNameOf(_under, _keptSize) : 0;
   _keptName = _copyTexels ? GlNameOf(_kept, _keptSize) : 0;
   _isUnderStale = true;

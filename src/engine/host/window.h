@@ -21,6 +21,7 @@
 struct SDL_Color;
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
@@ -116,7 +117,8 @@ class Window {
   void UseDriverShortcuts(bool isUsed);
   // What the window's own pixels hold where it shows in parts, and the parts of the last picture shown that were
   // handed to them; none where it was presented whole. A picture presented whole reaches the window past its own
-  // pixels, so outside the parts last handed to them they may hold an older picture than the one on the screen.
+  // pixels, so until the next picture shown in parts they may hold an older picture than the one on the screen; that
+  // one reads the whole picture into them.
   Bitmap Shown() const;
   const std::vector<PixelRect>& LastShownParts() const { return _shownParts; }
   // Of the pages uploaded now.
@@ -306,11 +308,22 @@ class Window {
   // the driver, or a band of rows at a time through the renderer's buffer and `_readPixels`.
   bool _readsTurned = false;
   bool _usesShortcuts = true;
+  // Whether the kept picture's texels, and those of the picture under the mark with it, lie in memory as the window's
+  // own pixels do.
+  bool _isKeptLaidOut = false;
   std::vector<SDL_Rect> _shownRects;
   // Of `_shownRects`, those that meet the band of rows being read back.
   std::vector<const SDL_Rect*> _bandParts;
   std::vector<PixelRect> _shownParts;
   std::vector<uint8_t> _readPixels;
+  // The boxes read straight into the window's own pixels, parts that lie close joined, and those of them that the next
+  // part may still join.
+  std::vector<SDL_Rect> _readRects;
+  std::vector<size_t> _openReadings;
+  // Whether the window's own pixels, last read into in `_surfaceRead`, may hold another picture than the one shown
+  // outside the parts handed to them.
+  bool _isSurfaceStale = true;
+  const SDL_Surface* _surfaceRead = nullptr;
   // The kept picture is drawn upside down and turned over when it is copied, so that its rows are rasterised in the
   // order that the window's are: a renderer draws into a texture from the other side, which puts an edge that lies
   // halfway across a row of pixels on the row beyond it.
