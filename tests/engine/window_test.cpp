@@ -146,6 +146,16 @@ constexpr int MostDifference = 2;
 
 // The parts that `kept` handed to the window's own pixels, which it shows over what it showed before, and the picture
 // that it keeps, each against the picture drawn whole.
+// Shows three pictures of the avatar fading: the first is drawn straight, the next whole into the picture kept, and the
+// one after that in parts.
+void ShowStraightWholeAndInParts(Window& window, SpriteRenderer& avatar, const std::string& name) {
+  for (const float alpha : {1.0f, 0.8f, 0.6f}) {
+    avatar.SetColor(avatar.GetColor().WithAlpha(alpha));
+    Scene::Step();
+    ASSERT_TRUE(window.Show()) << name;
+  }
+}
+
 void ExpectTheSame(Window& kept, const Bitmap& picture, const std::string& name) {
   const Bitmap shown = kept.Shown();
   if (!shown.Pixels.empty()) {
@@ -434,12 +444,7 @@ TEST_F(WindowTest, TheWindowsOwnPixelsHoldThePictureOnTheScreenOnceItShowsInPart
     kept.UseDriverShortcuts(isShortcut);
     kept.KeepPicture(true);
     kept.ShowInParts(true);
-    // Drawn straight, then whole into the picture kept, then in parts.
-    for (const float alpha : {1.0f, 0.8f, 0.6f}) {
-      avatar.SetColor(avatar.GetColor().WithAlpha(alpha));
-      Scene::Step();
-      ASSERT_TRUE(kept.Show()) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(ShowStraightWholeAndInParts(kept, avatar, name));
     const Bitmap shown = kept.Shown();
     if (shown.Pixels.empty()) GTEST_SKIP() << "the rasteriser does not draw on the processor";
     ASSERT_FALSE(kept.LastShownParts().empty()) << name;
@@ -460,12 +465,7 @@ TEST_F(WindowTest, AWindowOpenedAfterTheLastOneClosedShowsItsPartsAsTheFirstDid)
     Window kept("", Window::Mode::OffScreen), whole("", Window::Mode::OffScreen);
     kept.KeepPicture(true);
     kept.ShowInParts(true);
-    // The first picture is drawn straight, the next whole into the picture kept, and the one after that in parts.
-    for (const float alpha : {1.0f, 0.8f, 0.6f}) {
-      avatar.SetColor(avatar.GetColor().WithAlpha(alpha));
-      Scene::Step();
-      ASSERT_TRUE(kept.Show()) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(ShowStraightWholeAndInParts(kept, avatar, name));
     if (kept.Shown().Pixels.empty()) GTEST_SKIP() << "the rasteriser does not draw on the processor";
     ASSERT_FALSE(kept.LastShownParts().empty()) << name;
     whole.KeepPicture(true);
