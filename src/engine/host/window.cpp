@@ -574,6 +574,7 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
   _areTrianglesFound = false;
   _vertexPictures.resize(_list.Vertices().size());
   _isBatchHeld.assign(_list.Batches().size(), false);
+  FindHeldAlike();
   // Every page drawn is uploaded first, so that a page uploaded since the last picture counts as changed.
   for (const DrawList::Batch& batch : _list.Batches()) {
     const SDL_Rect clip = ClipOf(batch);
@@ -633,6 +634,9 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
   UnloadUnseenPages();
   for (auto& [key, upload] : _uploads) upload.IsNew = false;
   if (!isSame) std::swap(_list, _shown);
+  // When the lists are the same, what was found for `_list` holds for `_shown` too.
+  std::swap(_vertexPictures, _shownVertexPictures);
+  std::swap(_isBatchHeld, _isShownBatchHeld);
   _shownPlain.clear();
   for (const DrawList::Batch& batch : _shown.Batches()) {
     if (IsPlainWhite(*batch.Page)) _shownPlain.emplace(batch.Page, batch.Page->Version);
@@ -1475,6 +1479,41 @@ void Window::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rec
   for (int i = 1; i + 1 < count; ++i) _withinIndices.insert(_withinIndices.end(), {first, first + i, first + i + 1});
 }
 
+void Window::FindHeldAlike() {
+  const auto& was = _shown.Batches();
+  const auto& is = _list.Batches();
+  _heldAlike.assign(is.size(), std::nullopt);
+  if (!_hasShown || _isShownBatchHeld.size() != was.size() || _shownVertexPictures.size() != _shown.Vertices().size()) {
+    return;
+  }
+  const auto isAlike = [&](const DrawList::Batch& old, const DrawList::Batch& now) {
+    if (old.Page != now.Page || old.IsGrey != now.IsGrey || old.IsHalfSize != now.IsHalfSize ||
+        old.VertexCount != now.VertexCount || old.IndexCount != now.IndexCount ||
+        !std::equal(_shown.Indices().data() + old.FirstIndex, _shown.Indices().data() + old.FirstIndex + old.IndexCount,
+                    _list.Indices().data() + now.FirstIndex)) {
+      return false;
+    }
+    for (size_t i = 0; i < now.VertexCount; ++i) {
+      if (std::memcmp(&_shown.Vertices()[old.FirstVertex + i].Uv, &_list.Vertices()[now.FirstVertex + i].Uv,
+                      sizeof(Vec2)) != 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Paired as the comparison of the lists pairs them: at the same place from the start, and from the end.
+  const size_t least = std::min(was.size(), is.size());
+  const auto pair = [&](size_t old, size_t now) {
+    if (_isShownBatchHeld[old] && isAlike(was[old], is[now])) _heldAlike[now] = old;
+  };
+  size_t first = 0;
+  while (first < least && was[first].Page == is[first].Page) pair(first, first), ++first;
+  for (size_t last = 0; last < least - first && was[was.size() - 1 - last].Page == is[is.size() - 1 - last].Page;
+       ++last) {
+    pair(was.size() - 1 - last, is.size() - 1 - last);
+  }
+}
+
 const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
@@ -1484,6 +1523,20 @@ const Window::Upload& Window::TextureFor(const DrawList::Batch& batch) {
     const size_t index = static_cast<size_t>(&batch - _list.Batches().data());
     const bool isOfList = &batch >= _list.Batches().data() && index < _isBatchHeld.size();
     if (isOfList && _isBatchHeld[index] && upload.Handle) return upload;
+    // Its pair in the picture shown found the same pictures, which the texture still holds where nothing of the page
+    // was given up or changed since.
+    if (isOfList && _heldAlike[index] && upload.Handle && upload.Version == page.Version &&
+        upload.Moves.size() == page.Pictures.size()) {
+      const DrawList::Batch& pair = _shown.Batches()[*_heldAlike[index]];
+      const auto from = _shownVertexPictures.begin() + static_cast<std::ptrdiff_t>(pair.FirstVertex);
+      if (std::all_of(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
+                      [&](int picture) { return picture >= 0 && upload.Moves[picture]; })) {
+        std::copy(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
+                  _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
+        _isBatchHeld[index] = true;
+        return upload;
+      }
+    }
     if (HoldPictures(upload, batch)) {
       if (isOfList) {
         _isBatchHeld[index] = true;

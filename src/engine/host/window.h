@@ -240,6 +240,8 @@ class Window {
   // only the pictures drawn, and returns true; else gives that up for the page and returns false, for it to be held
   // as it lies. A grey copy's pictures are held grey.
   bool HoldPictures(Upload& upload, const DrawList::Batch& batch);
+  // Fills `_heldAlike` for the picture being composed.
+  void FindHeldAlike();
   // Puts these pictures of the page, by their index in Texture::Pictures, where `upload` holds them.
   static void UploadPictures(Upload& upload, const DrawList::Batch& batch, const std::vector<int>& pictures);
   void DestroyTexture(Upload& upload);
@@ -369,6 +371,12 @@ class Window {
   // each batch whether that was found for the picture being composed; so that each vertex is looked up once.
   std::vector<int> _vertexPictures;
   std::vector<bool> _isBatchHeld;
+  // The same of `_shown`, as it was drawn, so that a batch that samples its page at the same places as its pair there
+  // takes the pictures found then.
+  std::vector<int> _shownVertexPictures;
+  std::vector<bool> _isShownBatchHeld;
+  // For each batch of `_list`, its pair in `_shown` of the same page whose corners sample it alike, if any.
+  std::vector<std::optional<size_t>> _heldAlike;
   // The system's finger for each pointer id in use.
   std::map<int, int64_t> _fingers;
   bool _isAskedToQuit = false;
