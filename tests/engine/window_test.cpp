@@ -309,12 +309,14 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
     std::string Name;
     std::function<void()> Change;
     enum { Part, Whole, Straight, Hidden } Drawn;
-    // Whether the picture of the world is brought up to date only where it changed, not drawn again whole.
-    bool IsWorldInParts = false;
+    // Whether the picture kept of the world was copied where nothing under it changed, left behind where something
+    // did (its cells then drawn whole in the parts that meet them, and nothing copied), or brought up to date.
+    enum { Copied, LeftBehind, Brought } World = Copied;
   };
   const Step steps[] = {
-      {"the first picture", [] {}, Step::Straight},
-      {"a drop fell", [&] { drop.GetNode().SetLocalPosition({0.32f * screen.x, 0.55f * screen.y}); }, Step::Whole},
+      {"the first picture", [] {}, Step::Straight, Step::LeftBehind},
+      {"a drop fell", [&] { drop.GetNode().SetLocalPosition({0.32f * screen.x, 0.55f * screen.y}); }, Step::Whole,
+       Step::Brought},
       {"it fell again", [&] { drop.GetNode().SetLocalPosition({0.34f * screen.x, 0.5f * screen.y}); }, Step::Part},
       {"a dot faded", [&] { dot.SetColor(dot.GetColor().WithAlpha(0.3f)); }, Step::Part},
       {"the figure moved under the drop",
@@ -323,31 +325,31 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
          drop.GetNode().SetLocalPosition({0.36f * screen.x, 0.45f * screen.y});
        },
        Step::Part},
-      {"the figure faded", [&] { figure.SetColor(figure.GetColor().WithAlpha(0.6f)); }, Step::Part},
+      {"the figure faded", [&] { figure.SetColor(figure.GetColor().WithAlpha(0.6f)); }, Step::Part, Step::LeftBehind},
       {"a picture of another page came over the world as the figure moved",
        [&] {
          mark.GetNode().SetActive(true);
          figure.GetNode().SetLocalPosition({0.4f, 0.2f});
        },
-       Step::Part, true},
+       Step::Part},
       {"and went as it moved back",
        [&] {
          mark.GetNode().SetActive(false);
          figure.GetNode().SetLocalPosition({0.3f, 0.2f});
        },
-       Step::Part, true},
+       Step::Part},
       {"its page's pixels changed", [&] { ++const_cast<Texture&>(*figure.GetSprite()->Page).Version; }, Step::Part},
       {"the figure went under the panel",
        [&] { figure.GetNode().SetLocalPosition(ViewCamera::Main().ScreenToWorld(Vec2(0.25f, 0.3f) * screen)); },
-       Step::Part},
+       Step::Part, Step::Brought},
       {"it moved under the panel",
        [&] { figure.GetNode().SetLocalPosition(ViewCamera::Main().ScreenToWorld(Vec2(0.26f, 0.31f) * screen)); },
-       Step::Hidden},
+       Step::Hidden, Step::LeftBehind},
       {"the panel moved away", [&] { panel.GetNode().SetLocalPosition({0.8f * screen.x, 0.8f * screen.y}); },
-       Step::Part},
-      {"the camera moved", [&] { ViewCamera::Main().Position += Vec2(0.2f, 0); }, Step::Straight},
+       Step::Part, Step::Brought},
+      {"the camera moved", [&] { ViewCamera::Main().Position += Vec2(0.2f, 0); }, Step::Straight, Step::LeftBehind},
       {"a drop fell after that", [&] { drop.GetNode().SetLocalPosition({0.38f * screen.x, 0.4f * screen.y}); },
-       Step::Whole},
+       Step::Whole, Step::Brought},
       {"and another", [&] { drop.GetNode().SetLocalPosition({0.4f * screen.x, 0.35f * screen.y}); }, Step::Part},
   };
   for (const Step& step : steps) {
@@ -360,12 +362,10 @@ TEST_F(WindowTest, APictureDrawnOverThePictureKeptOfTheWorldIsThePictureDrawnWho
       EXPECT_GT(kept.LastDrawnShare(), 0) << step.Name;
       EXPECT_LT(kept.LastDrawnShare(), 0.3) << step.Name;
     }
-    if (step.IsWorldInParts) {
-      EXPECT_GT(kept.Drawn().UnderScreens - underScreens, 0) << step.Name;
-      EXPECT_LT(kept.Drawn().UnderScreens - underScreens, 0.3) << step.Name;
-    }
-    // Every part drawn into the kept picture copies the picture of the world.
-    EXPECT_EQ(kept.Drawn().Underlaid > underlaid, step.Drawn == Step::Part || step.Drawn == Step::Whole) << step.Name;
+    const double underDrawn = kept.Drawn().UnderScreens - underScreens;
+    EXPECT_EQ(underDrawn > 0, step.World == Step::Brought) << step.Name;
+    // A part copies the picture of the world unless it meets a cell of it left behind, which it draws whole.
+    EXPECT_EQ(kept.Drawn().Underlaid > underlaid, step.World != Step::LeftBehind) << step.Name;
     if (step.Drawn == Step::Straight) continue;
     whole.KeepPicture(false);
     whole.KeepPicture(true);

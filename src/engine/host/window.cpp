@@ -114,6 +114,11 @@ constexpr size_t MostJoined = MostParts + MostParts / 2;
 constexpr int CoarsestCell = 256;
 // Of the opaque rectangles that may hide changes, the least side in pixels: a smaller one hides too little to count.
 constexpr int LeastHiding = 24;
+// Bringing the picture under the mark up to date is a pass of its own for the rasteriser, which costs as much as some
+// thousands of pixels where it draws on the processor: the cells that changed there are left behind, and a part of the
+// kept picture that meets them drawn whole, while the parts drawn whole so are not much more than what changed.
+constexpr double LeftBehindWorth = 1;
+constexpr double LeastLeftBehind = 16384;
 
 // The marked cells as rectangles, on a coarser grid where there would be too many to join.
 std::vector<PixelRect> CoverOf(const ChangedCells& cells) {
@@ -609,7 +614,7 @@ Window::Composed Window::Compose(bool isSame, bool mayDrawStraight, bool mustCop
       // What changed is hidden, but the picture under the screen may show it later.
       if (!isSame && _list.FirstOver()) {
         PlaceVertices(true);
-        FollowUnder();
+        FollowUnder(UnderUse::Hidden);
       }
     }
     _isUpsideDown = false;
@@ -890,10 +895,39 @@ void Window::PlaceVertices(bool isInParts) {
   }
 }
 
-bool Window::FollowUnder() {
+bool Window::FollowUnder(UnderUse use, const std::vector<PixelRect>& parts) {
   // Only the kept picture, drawn upside down, is drawn over the picture under the mark.
   const std::optional<size_t> over = _list.FirstOver();
   if (!over || !_isUpsideDown || !PrepareUnder()) return false;
+  std::optional<std::vector<PixelRect>> areas = UnderChanges(*over);
+  const Vec2 size = Screen::PixelSize();
+  const double screen = static_cast<double>(size.x) * size.y;
+  if (areas) {
+    double changed = 0;
+    for (const PixelRect& area : *areas) {
+      _staleUnder.MarkAll(area);
+      changed += static_cast<double>(area.Width) * area.Height;
+    }
+    // Left behind, the cells are drawn whole in the kept picture wherever a part meets them, until the picture under
+    // the mark is next brought up to date: a picture drawn whole copies all of it.
+    const double left = static_cast<double>(_staleUnder.MarkedCount()) * ChangedCell * ChangedCell;
+    bool isLeftBehind = use != UnderUse::Whole && left <= MostChangedShare * screen;
+    if (isLeftBehind && use == UnderUse::InParts) {
+      double whole = 0;
+      for (const PixelRect& part : parts) {
+        if (_staleUnder.IsAnyMarked(part)) whole += static_cast<double>(part.Width) * part.Height;
+      }
+      isLeftBehind = whole <= LeftBehindWorth * changed + LeastLeftBehind;
+    }
+    if (isLeftBehind || _staleUnder.IsEmpty()) {
+      _isUnderFollowed = true;
+      return true;
+    }
+    areas = JoinCheapest(CoverOf(_staleUnder), MostParts);
+    double stale = 0;
+    for (const PixelRect& area : *areas) stale += static_cast<double>(area.Width) * area.Height;
+    if (stale > MostChangedShare * screen) areas.reset();
+  }
   if (SDL_SetRenderTarget(_renderer, _under) != 0) {
     Log::Warning("Cannot draw into the picture under the screen: {}", SDL_GetError());
     _canUnder = false;
@@ -901,7 +935,8 @@ bool Window::FollowUnder() {
     SDL_SetRenderTarget(_renderer, _kept);
     return false;
   }
-  PaintUnder(*over);
+  PaintUnder(*over, areas);
+  _staleUnder.Reset(glm::ivec2(RoundToInt(size.x), RoundToInt(size.y)), ChangedCell);
   SDL_SetRenderTarget(_renderer, _kept);
   _isUnderStale = false;
   _isUnderFollowed = true;
@@ -911,7 +946,7 @@ bool Window::FollowUnder() {
 void Window::Paint(const std::vector<PixelRect>& areas) {
   const Vec2 size = Screen::PixelSize();
   PlaceVertices(!areas.empty());
-  const bool isUnder = FollowUnder();
+  const bool isUnder = FollowUnder(areas.empty() ? UnderUse::Whole : UnderUse::InParts, areas);
   const size_t from = isUnder ? *_list.FirstOver() : 0, to = _list.Batches().size();
   SetBackgroundColour();
   const SDL_Rect screen{0, 0, RoundToInt(size.x), RoundToInt(size.y)};
@@ -924,23 +959,29 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
     PaintBatches(screen, from, to);
     _lastDrawnShare = 1;
     _lastPasses = 1;
+    _lastUnderlaid = isUnder ? 1 : 0;
   } else {
     double drawn = 0;
     _placedAreas.clear();
+    _copiedAreas.clear();
+    _wholeAreas.clear();
     for (const PixelRect& area : areas) {
-      _placedAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
+      const SDL_Rect placed = Placed({area.X, area.Y, area.Width, area.Height});
+      _placedAreas.push_back(placed);
+      // Where the picture under the mark was left behind, the part is drawn whole.
+      (isUnder && !_staleUnder.IsAnyMarked(area) ? _copiedAreas : _wholeAreas).push_back(placed);
       drawn += static_cast<double>(area.Width) * area.Height;
     }
-    if (isUnder) {
-      CopyUnder(_placedAreas);
-    } else {
-      FillAreas(_placedAreas);
+    if (!_copiedAreas.empty()) CopyUnder(_copiedAreas);
+    if (!_wholeAreas.empty()) {
+      FillAreas(_wholeAreas);
+      if (isUnder) PaintWithin(_wholeAreas, 0, from);
     }
     PaintWithin(_placedAreas, from, to);
     _lastDrawnShare = drawn / (size.x * size.y);
     _lastPasses = areas.size();
+    _lastUnderlaid = _copiedAreas.size();
   }
-  _lastUnderlaid = isUnder ? _lastPasses : 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -958,66 +999,73 @@ void Window::FillAreas(const std::vector<SDL_Rect>& areas) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Window::PaintUnder(size_t over) {
+std::optional<std::vector<PixelRect>> Window::UnderChanges(size_t over) {
   const float scale = Screen::PixelScale();
   const Vec2 size = Screen::PixelSize();
+  const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
   const std::optional<size_t> shownOver = _shown.FirstOver();
   // A batch under the mark in one list and over it in the other would be drawn twice or not at all: the lists' batches
   // are paired from their starts and from their ends, and as long as no pair lies across the mark, none is, however
   // many batches come and go over it (as one does where a picture over the mark is drawn from another page).
-  bool isWhole =
-      _isUnderStale || !_hasShown || !shownOver || *shownOver != over || !PairsOnOneSide(_shown, _list, over) ||
+  if (_isUnderStale || !_hasShown || !shownOver || *shownOver != over || !PairsOnOneSide(_shown, _list, over) ||
       _shown.BackgroundOf(_shownCamera.Background) != _list.BackgroundOf(ViewCamera::Main().Background) ||
-      _shownCamera.Position != ViewCamera::Main().Position || _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight;
-  std::vector<PixelRect> areas;
-  if (!isWhole) {
-    const auto isPageChanged = [&](const DrawList::Batch& batch) {
-      if (IsPlainWhite(*batch.Page)) return !_shownPlain.contains({batch.Page, batch.Page->Version});
-      const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
-      return upload == _uploads.end() || upload->second.IsNew;
-    };
-    size_t under = 0;
-    for (size_t i = 0; i < over; ++i) under += _list.Batches()[i].IndexCount / 3;
-    size_t shownUnder = 0;
-    for (size_t i = 0; i < over; ++i) shownUnder += _shown.Batches()[i].IndexCount / 3;
-    const glm::ivec2 screen(RoundToInt(size.x), RoundToInt(size.y));
-    _underCells.Reset(screen, ChangedCell);
-    // Every change under the mark, even where what is drawn over it hides it: the picture under it is copied wherever
-    // the picture changes, hidden there or not. Only the opaque cores of pictures under the mark hide a change there.
-    if (!_areTrianglesFound) _changedTriangles = ChangedTriangles(_shown, _list, isPageChanged);
-    _areTrianglesFound = true;
-    const auto cores = [&](const DrawList& list, bool isBefore) {
-      return OpaqueRectsOfBoxes(list, scale, size.y, LeastHiding,
-                                [&](const DrawList::Batch& batch) { return !isBefore || !isPageChanged(batch); });
-    };
-    if (!_changedTriangles.empty()) {
-      _opaqueNearBefore.Reset(cores(_shown, true), screen, shownUnder);
-      _opaqueNearAfter.Reset(cores(_list, false), screen, under);
-    }
-    for (const ChangedTriangle& triangle : _changedTriangles) {
-      if (triangle.Triangle >= (triangle.IsBefore ? shownUnder : under)) continue;
-      std::array<Vec2, 3> corners;
-      for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
-      const PixelRect around = PixelsAround(triangle.Box, scale, size.y);
-      _underCells.Mark(corners, around, triangle.Triangle,
-                       (triangle.IsBefore ? _opaqueNearBefore : _opaqueNearAfter).Near(around));
-    }
-    areas = JoinCheapest(CoverOf(_underCells), MostParts);
-    double changed = 0;
-    for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
-    isWhole = changed > MostChangedShare * size.x * size.y;
-    _lastUnderShare = changed / (size.x * size.y);
+      _shownCamera.Position != ViewCamera::Main().Position ||
+      _shownCamera.HalfHeight != ViewCamera::Main().HalfHeight || _staleUnder.Size() != screen) {
+    return std::nullopt;
   }
-  if (isWhole) _lastUnderShare = 1;
+  const auto isPageChanged = [&](const DrawList::Batch& batch) {
+    if (IsPlainWhite(*batch.Page)) return !_shownPlain.contains({batch.Page, batch.Page->Version});
+    const auto upload = _uploads.find({batch.Page, batch.IsGrey, batch.IsHalfSize});
+    return upload == _uploads.end() || upload->second.IsNew;
+  };
+  size_t under = 0;
+  for (size_t i = 0; i < over; ++i) under += _list.Batches()[i].IndexCount / 3;
+  size_t shownUnder = 0;
+  for (size_t i = 0; i < over; ++i) shownUnder += _shown.Batches()[i].IndexCount / 3;
+  _underCells.Reset(screen, ChangedCell);
+  // Every change under the mark, even where what is drawn over it hides it: the picture under it is copied wherever
+  // the picture changes, hidden there or not. Only the opaque cores of pictures under the mark hide a change there.
+  if (!_areTrianglesFound) _changedTriangles = ChangedTriangles(_shown, _list, isPageChanged);
+  _areTrianglesFound = true;
+  const auto cores = [&](const DrawList& list, bool isBefore) {
+    return OpaqueRectsOfBoxes(list, scale, size.y, LeastHiding,
+                              [&](const DrawList::Batch& batch) { return !isBefore || !isPageChanged(batch); });
+  };
+  if (!_changedTriangles.empty()) {
+    _opaqueNearBefore.Reset(cores(_shown, true), screen, shownUnder);
+    _opaqueNearAfter.Reset(cores(_list, false), screen, under);
+  }
+  for (const ChangedTriangle& triangle : _changedTriangles) {
+    if (triangle.Triangle >= (triangle.IsBefore ? shownUnder : under)) continue;
+    std::array<Vec2, 3> corners;
+    for (int i = 0; i < 3; ++i) corners[i] = ToPixels(triangle.Corners[i], scale, size.y);
+    const PixelRect around = PixelsAround(triangle.Box, scale, size.y);
+    _underCells.Mark(corners, around, triangle.Triangle,
+                     (triangle.IsBefore ? _opaqueNearBefore : _opaqueNearAfter).Near(around));
+  }
+  std::vector<PixelRect> areas = JoinCheapest(CoverOf(_underCells), MostParts);
+  double changed = 0;
+  for (const PixelRect& area : areas) changed += static_cast<double>(area.Width) * area.Height;
+  if (changed > MostChangedShare * size.x * size.y) return std::nullopt;
+  return areas;
+}
+
+void Window::PaintUnder(size_t over, const std::optional<std::vector<PixelRect>>& areas) {
+  const Vec2 size = Screen::PixelSize();
+  double drawn = 0;
+  if (areas) {
+    for (const PixelRect& area : *areas) drawn += static_cast<double>(area.Width) * area.Height;
+  }
+  _lastUnderShare = areas ? drawn / (size.x * size.y) : 1;
   SetBackgroundColour();
-  if (isWhole) {
+  if (!areas) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
     PaintBatches({0, 0, RoundToInt(size.x), RoundToInt(size.y)}, 0, over);
-  } else if (!areas.empty()) {
+  } else if (!areas->empty()) {
     if (!_areBoxesPlaced) PlaceVertices(true);
     _underAreas.clear();
-    for (const PixelRect& area : areas) _underAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
+    for (const PixelRect& area : *areas) _underAreas.push_back(Placed({area.X, area.Y, area.Width, area.Height}));
     FillAreas(_underAreas);
     PaintWithin(_underAreas, 0, over);
   }

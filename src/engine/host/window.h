@@ -202,15 +202,22 @@ class Window {
   // The picture under `_list`'s mark at the kept picture's size, made where there is none.
   bool PrepareUnder();
   void DropUnder();
-  // Where the kept picture is drawn and `_list` is marked, brings the picture under the mark up to it and returns
-  // whether it did; the target is the kept picture again after it.
-  bool FollowUnder();
+  // How the kept picture being drawn takes the picture under the mark: drawn whole over all of it, in parts each over
+  // its part, or not at all, what changed under the mark being hidden.
+  enum class UnderUse { Whole, InParts, Hidden };
+  // Where the kept picture is drawn and `_list` is marked, brings the picture under the mark up to it, or notes in
+  // `_staleUnder` where it was left behind, and returns whether it did either; the target is the kept picture again
+  // after it.
+  bool FollowUnder(UnderUse use, const std::vector<PixelRect>& parts = {});
   void SetBackgroundColour();
   // Fills these areas, placed, with the background, over what was there.
   void FillAreas(const std::vector<SDL_Rect>& areas);
-  // Brings the picture under the mark up to `_list`'s, in the target set: whole where it is stale, else where what lies
-  // under the mark changed since `_shown`.
-  void PaintUnder(size_t over);
+  // Where what lies under the mark changed since `_shown`, or none where the picture under the mark is stale or so much
+  // changed that it is drawn whole.
+  std::optional<std::vector<PixelRect>> UnderChanges(size_t over);
+  // Brings the picture under the mark up to `_list`'s, in the target set: in these areas, or whole where there are
+  // none.
+  void PaintUnder(size_t over, const std::optional<std::vector<PixelRect>>& areas);
   // Copies these areas, placed, of the picture under the mark into the target set; all of it where there are none.
   void CopyUnder(const std::vector<SDL_Rect>& areas);
   struct ClippedVertex {
@@ -302,6 +309,10 @@ class Window {
   std::vector<ChangedTriangle> _changedTriangles;
   bool _areTrianglesFound = false;
   std::vector<SDL_Rect> _underAreas;
+  // The cells where the picture under the mark was left behind since it was last brought up to date; the parts of the
+  // kept picture that meet none of them are copied from it, the others drawn whole (`_copiedAreas`, `_wholeAreas`).
+  ChangedCells _staleUnder;
+  std::vector<SDL_Rect> _copiedAreas, _wholeAreas;
   std::vector<Vec2> _copyPositions, _copyUvs;
   std::vector<SDL_Color> _copyColors;
   std::vector<int> _copyIndices;

@@ -330,6 +330,32 @@ void ChangedCells::Reset(glm::ivec2 size, int cell) {
   _columns = std::max((size.x + cell - 1) / cell, 0);
   _rows = std::max((size.y + cell - 1) / cell, 0);
   _marked.assign(static_cast<size_t>(_columns) * _rows, 0);
+  _markedCount = 0;
+}
+
+void ChangedCells::MarkAll(const PixelRect& rect) {
+  const int left = std::max(rect.X, 0), top = std::max(rect.Y, 0);
+  const int right = std::min(rect.X + rect.Width, _size.x), bottom = std::min(rect.Y + rect.Height, _size.y);
+  if (right <= left || bottom <= top) return;
+  for (int row = top / _cell; row <= (bottom - 1) / _cell; ++row) {
+    uint8_t* cells = &_marked[static_cast<size_t>(row) * _columns];
+    for (int column = left / _cell; column <= (right - 1) / _cell; ++column) {
+      _markedCount += cells[column] == 0;
+      cells[column] = 1;
+    }
+  }
+}
+
+bool ChangedCells::IsAnyMarked(const PixelRect& rect) const {
+  const int left = std::max(rect.X, 0), top = std::max(rect.Y, 0);
+  const int right = std::min(rect.X + rect.Width, _size.x), bottom = std::min(rect.Y + rect.Height, _size.y);
+  if (right <= left || bottom <= top || _marked.empty()) return false;
+  const int first = left / _cell, last = (right - 1) / _cell;
+  for (int row = top / _cell; row <= (bottom - 1) / _cell; ++row) {
+    const uint8_t* cells = &_marked[static_cast<size_t>(row) * _columns];
+    if (std::find(cells + first, cells + last + 1, uint8_t{1}) != cells + last + 1) return true;
+  }
+  return false;
 }
 
 void ChangedCells::MarkRun(int row, int left, int right) {

@@ -103,6 +103,15 @@ class ChangedCells {
   // Rectangles that together cover every marked cell, on a grid `times` as coarse: the runs of covered cells in each
   // row of cells, each joined with the same run in the rows below it, within the window.
   std::vector<PixelRect> Cover(int times = 1) const;
+  // Marks every cell that the rectangle meets, within the window.
+  void MarkAll(const PixelRect& rect);
+  // Whether a cell that the rectangle meets is marked.
+  bool IsAnyMarked(const PixelRect& rect) const;
+  // Of the window's cells, how many are marked.
+  size_t MarkedCount() const { return _markedCount; }
+  bool IsEmpty() const { return _markedCount == 0; }
+  // The size of the window that it was last reset for.
+  glm::ivec2 Size() const { return _size; }
 
  private:
   void MarkRun(int row, int left, int right);
@@ -110,6 +119,8 @@ class ChangedCells {
   glm::ivec2 _size{0};
   int _cell = 1, _columns = 0, _rows = 0;
   std::vector<uint8_t> _marked;
+  // Only MarkAll counts the cells that it marks: a grid that Mark marks counts none.
+  size_t _markedCount = 0;
   // Of the rectangles that may hide a part of the triangle being marked, and of a row's run the parts left.
   std::vector<PixelRect> _hiding;
   std::vector<std::pair<int, int>> _runs, _nextRuns;
