@@ -255,6 +255,28 @@ TEST(ListChangesTest, CellsJoinIntoRunsOfRowsWithinTheWindow) {
   EXPECT_THAT(cells.Cover(), ElementsAre(PixelRect{0, 0, 16, 48}, PixelRect{32, 0, 16, 16}, PixelRect{80, 48, 20, 22}));
 }
 
+TEST(ListChangesTest, CellsMarkedWholeAreFoundAgainWithinARectangleAsTheBoxOfThoseItMeets) {
+  ChangedCells cells;
+  cells.Reset({100, 70}, 8);
+  // Cells 1 to 2 across in row 1, and 10 to 12 across in rows 6 to 8, the last of each partly past the window's edge;
+  // a cell marked again counts once.
+  cells.MarkAll({12, 9, 10, 4});
+  cells.MarkAll({85, 50, 40, 40});
+  cells.MarkAll({85, 50, 1, 1});
+  EXPECT_EQ(cells.MarkedCount(), 2 + 3 * 3);
+  const struct {
+    PixelRect Within, Box;
+  } cases[] = {
+      {{0, 0, 100, 70}, {8, 8, 92, 62}},      {{0, 0, 8, 8}, {}},
+      {{20, 0, 60, 20}, {20, 8, 4, 8}},       {{30, 0, 50, 70}, {}},
+      {{70, 60, 100, 100}, {80, 60, 20, 10}}, {{-50, -50, 70, 70}, {8, 8, 12, 8}},
+  };
+  for (const auto& [within, box] : cases) {
+    EXPECT_EQ(cells.MarkedWithin(within), box) << within.X << "," << within.Y;
+    EXPECT_EQ(cells.IsAnyMarked(within), box.Width > 0) << within.X << "," << within.Y;
+  }
+}
+
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
   return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
          inner.Y + inner.Height <= outer.Y + outer.Height;

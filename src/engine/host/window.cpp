@@ -915,7 +915,8 @@ bool Window::FollowUnder(UnderUse use, const std::vector<PixelRect>& parts) {
     if (isLeftBehind && use == UnderUse::InParts) {
       double whole = 0;
       for (const PixelRect& part : parts) {
-        if (_staleUnder.IsAnyMarked(part)) whole += static_cast<double>(part.Width) * part.Height;
+        const PixelRect box = _staleUnder.MarkedWithin(part);
+        whole += static_cast<double>(box.Width) * box.Height;
       }
       isLeftBehind = whole <= LeftBehindWorth * changed + LeastLeftBehind;
     }
@@ -968,9 +969,12 @@ void Window::Paint(const std::vector<PixelRect>& areas) {
     for (const PixelRect& area : areas) {
       const SDL_Rect placed = Placed({area.X, area.Y, area.Width, area.Height});
       _placedAreas.push_back(placed);
-      // Where the picture under the mark was left behind, the part is drawn whole.
-      (isUnder && !_staleUnder.IsAnyMarked(area) ? _copiedAreas : _wholeAreas).push_back(placed);
       drawn += static_cast<double>(area.Width) * area.Height;
+      // Where the picture under the mark was left behind, what lies under the mark is drawn over the copy, in the box
+      // of the cells left behind.
+      const PixelRect left = isUnder ? _staleUnder.MarkedWithin(area) : area;
+      if (left != area) _copiedAreas.push_back(placed);
+      if (left.Width > 0) _wholeAreas.push_back(Placed({left.X, left.Y, left.Width, left.Height}));
     }
     if (!_copiedAreas.empty()) CopyUnder(_copiedAreas);
     if (!_wholeAreas.empty()) {

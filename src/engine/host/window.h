@@ -309,8 +309,9 @@ class Window {
   std::vector<ChangedTriangle> _changedTriangles;
   bool _areTrianglesFound = false;
   std::vector<SDL_Rect> _underAreas;
-  // The cells where the picture under the mark was left behind since it was last brought up to date; the parts of the
-  // kept picture that meet none of them are copied from it, the others drawn whole (`_copiedAreas`, `_wholeAreas`).
+  // The cells where the picture under the mark was left behind since it was last brought up to date. The parts of the
+  // kept picture are copied from it (`_copiedAreas`), and where a part meets such cells, what lies under the mark is
+  // drawn over the copy in their box (`_wholeAreas`), or in all of the part without a copy where that box is all of it.
   ChangedCells _staleUnder;
   std::vector<SDL_Rect> _copiedAreas, _wholeAreas;
   std::vector<Vec2> _copyPositions, _copyUvs;

@@ -346,16 +346,26 @@ void ChangedCells::MarkAll(const PixelRect& rect) {
   }
 }
 
-bool ChangedCells::IsAnyMarked(const PixelRect& rect) const {
+PixelRect ChangedCells::MarkedWithin(const PixelRect& rect) const {
   const int left = std::max(rect.X, 0), top = std::max(rect.Y, 0);
   const int right = std::min(rect.X + rect.Width, _size.x), bottom = std::min(rect.Y + rect.Height, _size.y);
-  if (right <= left || bottom <= top || _marked.empty()) return false;
+  if (right <= left || bottom <= top || _marked.empty()) return {};
   const int first = left / _cell, last = (right - 1) / _cell;
+  int lowest = last + 1, highest = first - 1, topRow = -1, bottomRow = -1;
   for (int row = top / _cell; row <= (bottom - 1) / _cell; ++row) {
     const uint8_t* cells = &_marked[static_cast<size_t>(row) * _columns];
-    if (std::find(cells + first, cells + last + 1, uint8_t{1}) != cells + last + 1) return true;
+    const uint8_t* from = std::find(cells + first, cells + last + 1, uint8_t{1});
+    if (from == cells + last + 1) continue;
+    const uint8_t* to =
+        std::find(std::make_reverse_iterator(cells + last + 1), std::make_reverse_iterator(from), uint8_t{1}).base();
+    lowest = std::min(lowest, static_cast<int>(from - cells));
+    highest = std::max(highest, static_cast<int>(to - cells) - 1);
+    if (topRow < 0) topRow = row;
+    bottomRow = row;
   }
-  return false;
+  if (topRow < 0) return {};
+  const int x = std::max(lowest * _cell, left), y = std::max(topRow * _cell, top);
+  return {x, y, std::min((highest + 1) * _cell, right) - x, std::min((bottomRow + 1) * _cell, bottom) - y};
 }
 
 void ChangedCells::MarkRun(int row, int left, int right) {

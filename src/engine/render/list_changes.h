@@ -106,7 +106,9 @@ class ChangedCells {
   // Marks every cell that the rectangle meets, within the window.
   void MarkAll(const PixelRect& rect);
   // Whether a cell that the rectangle meets is marked.
-  bool IsAnyMarked(const PixelRect& rect) const;
+  bool IsAnyMarked(const PixelRect& rect) const { return MarkedWithin(rect).Width > 0; }
+  // The box of the marked cells that the rectangle meets, within it; empty where it meets none.
+  PixelRect MarkedWithin(const PixelRect& rect) const;
   // Of the window's cells, how many are marked.
   size_t MarkedCount() const { return _markedCount; }
   bool IsEmpty() const { return _markedCount == 0; }
