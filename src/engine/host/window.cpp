@@ -114,11 +114,14 @@ constexpr size_t MostJoined = MostParts + MostParts / 2;
 constexpr int CoarsestCell = 256;
 // Of the opaque rectangles that may hide changes, the least side in pixels: a smaller one hides too little to count.
 constexpr int LeastHiding = 24;
-// Bringing the picture under the mark up to date is a pass of its own for the rasteriser, which costs as much as some
-// thousands of pixels where it draws on the processor: the cells that changed there are left behind, and a part of the
-// kept picture that meets them drawn whole, while the parts drawn whole so are not much more than what changed.
+// Bringing the picture under the mark up to date is a pass of its own for the rasteriser, which on the processor costs
+// as much as some thousands of pixels, most of it waking its threads: what changed there is left behind, and where a
+// part of the kept picture meets it, it is drawn over the copy there, while those boxes are not much more than what
+// changed, and what changed is not more than this share of the screen. Where more changed, as where the rain splashes
+// over the ground, the boxes are so many that drawing them costs more than the pass.
 constexpr double LeftBehindWorth = 1;
 constexpr double LeastLeftBehind = 16384;
+constexpr double MostLeftBehind = 0.025;
 
 // The marked cells as rectangles, on a coarser grid where there would be too many to join.
 std::vector<PixelRect> CoverOf(const ChangedCells& cells) {
@@ -911,7 +914,8 @@ bool Window::FollowUnder(UnderUse use, const std::vector<PixelRect>& parts) {
     // Left behind, the cells are drawn whole in the kept picture wherever a part meets them, until the picture under
     // the mark is next brought up to date: a picture drawn whole copies all of it.
     const double left = static_cast<double>(_staleUnder.MarkedCount()) * ChangedCell * ChangedCell;
-    bool isLeftBehind = use != UnderUse::Whole && left <= MostChangedShare * screen;
+    bool isLeftBehind =
+        use != UnderUse::Whole && changed <= MostLeftBehind * screen && left <= MostChangedShare * screen;
     if (isLeftBehind && use == UnderUse::InParts) {
       double whole = 0;
       for (const PixelRect& part : parts) {
