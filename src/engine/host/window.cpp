@@ -911,8 +911,8 @@ bool Window::FollowUnder(UnderUse use, const std::vector<PixelRect>& parts) {
       _staleUnder.MarkAll(area);
       changed += static_cast<double>(area.Width) * area.Height;
     }
-    // Left behind, the cells are drawn whole in the kept picture wherever a part meets them, until the picture under
-    // the mark is next brought up to date: a picture drawn whole copies all of it.
+    // Left behind, what lies under the mark is drawn again in the kept picture wherever a part meets the cells, until
+    // the picture under the mark is next brought up to date: a picture drawn whole copies all of it.
     const double left = static_cast<double>(_staleUnder.MarkedCount()) * ChangedCell * ChangedCell;
     bool isLeftBehind =
         use != UnderUse::Whole && changed <= MostLeftBehind * screen && left <= MostChangedShare * screen;
