@@ -15,7 +15,9 @@
 #include "player/view/storage/money_exchange_item_view.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
+#include "shell/main_screen/button_event.h"
 #include "shell/main_screen/button_flash_ads.h"
+#include "shell/main_screen/button_pack.h"
 #include "shell/main_screen/scroll_pack_view.h"
 #include "shell_fixture.h"
 #include "shop/domain/purchases/messages.h"
@@ -86,6 +88,28 @@ TEST_F(SmallViewsTest, TheStoragesEventTabBearsTheMarkOfTheEventThatIsOpen) {
     Settle();
     Skip(2h);
   }
+}
+
+// The turning glow marks an event that can be played: not the next event's button, nor any while events are locked,
+// nor an offer's.
+TEST_F(SmallViewsTest, OnlyTheButtonOfAnEventThatCanBePlayedTurnsAGlow) {
+  constexpr int Blossom = 16, EventPlay = 801;
+  for (const auto& [type, level, isShown] :
+       {std::tuple(UI::ButtonEventType::EventQuest, 1, true), std::tuple(UI::ButtonEventType::NextEvent, 1, false),
+        std::tuple(UI::ButtonEventType::EventQuest, 99, false)}) {
+    Hearth::Testing::GivenTable<Csv::FeatureConfig>(
+        fmt::format("featureType,levelRequirement\n{},{}", EventPlay, level));
+    auto& button = *Add(UI::ButtonEvent::Address).Get<UI::ButtonEvent>();
+    UI::ButtonEventData data;
+    data.ButtonType = type;
+    data.EventType = Blossom;
+    button.SetupData(data);
+    ASSERT_TRUE(button.GetNode().Find("glow"));
+    EXPECT_EQ(button.GetNode().Find("glow")->IsActiveSelf(), isShown) << static_cast<int>(type) << " " << level;
+    button.GetNode().Destroy();
+    Settle();
+  }
+  EXPECT_FALSE(Add(UI::ButtonPack::Address).Find("glow"));
 }
 
 // Whether the last unit goes through the button or is spent elsewhere while the button is held.
