@@ -378,6 +378,30 @@ TEST_F(IslandSceneTest, RainComesAndGoes) {
   EXPECT_TRUE(RunUntil([&] { return rain->ParticleCount() == 0; }, 66));
 }
 
+// Measured against the island, a drop before the camera is as long at every zoom, and the drops still fall over the
+// whole screen.
+TEST_F(IslandSceneTest, TheRainsDropsShrinkWithTheIslandAsTheCameraDrawsBackAndStillCoverTheScreen) {
+  Show(SketchIsland({"..", ".."}));
+  Island().GetNode().GetInChildren<Manager::MapEnvironment>()->ChangeWeather(Manager::MapEnvironment::Weather::Rain, 0);
+  const auto& rain = *Island().GetNode().Find("rain_overlay")->Get<ParticleEmitter>();
+  TouchCamera& camera = *Island().touchCamera;
+  // The world's length of a drop's screen scale.
+  const auto dropAt = [&](float zoom) {
+    camera.SetCamZoom(zoom);
+    Scene::Step();
+    const Affine& place = rain.GetNode().WorldTransform();
+    const Bounds wet = place.Apply(rain.Area);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(wet.Min, Vec2(0))) &&
+                glm::all(glm::greaterThanEqual(wet.Max, Screen::Size())))
+        << zoom;
+    return place.Scale().y * 2 * zoom / Screen::Size().y;
+  };
+  const float nearest = dropAt(camera.CamZoomMin);
+  for (const float zoom : {(camera.CamZoomMin + camera.CamZoomMax) / 2, camera.CamZoomMax}) {
+    EXPECT_NEAR(dropAt(zoom), nearest, nearest * 0.01f) << zoom;
+  }
+}
+
 TEST_F(IslandSceneTest, AFocusEndsOnItsTargetAndCanBeUndone) {
   Show(SketchIsland(std::vector(40, std::string(40, '.'))));
   const Heard arrivals(Signals::AutoOpenModal);
