@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "engine/core/random.h"
 #include "foundation/json/json_service.h"
 #include "gamedata/tables/shop_tables.h"
 #include "platform/adverts.h"
@@ -203,6 +204,20 @@ TEST_F(Purchases, ACopyOfTheWholeFolderPutBackKeepsThePaymentsMadeAfterIt) {
     std::filesystem::remove_all(copy);
     std::filesystem::remove_all(Directory());
   }
+}
+
+// A seeded game draws the same after each start, so the record's own id, which a new folder's start draws, is the
+// system's: drawn from the game's chance, it would move every draw that a seeded script was written against.
+TEST_F(Purchases, ANewRecordDrawsNothingFromTheGamesChance) {
+  Start();
+  Random::Seed(7);
+  Start();
+  const uint64_t kept = Random::Bits();
+  Close();
+  std::filesystem::remove_all(Platform::LocalStore::RecordPath(Directory()).parent_path());
+  Random::Seed(7);
+  Start();
+  EXPECT_EQ(Random::Bits(), kept);
 }
 
 // An older game's record that the disk does not let be moved out stays where it is, and the store closed, until a start

@@ -1,5 +1,6 @@
 #include "platform/local/local_store.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/hash_service.h"
-#include "foundation/toolkit/uuid.h"
 #include "platform/local/local_services.h"
 #include "platform/local/server/server_content.h"
 #include "platform/local/storage/file_calls.h"
@@ -102,6 +102,16 @@ void MoveOut(const std::filesystem::path& old, const std::filesystem::path& reco
   Engine::Log::Info("The store's record of payments is moved from {} to {}", old.string(), record.string());
 }
 
+// From the system's entropy, as the game's own chance is seeded and draws the same after each restart: another folder's
+// record, made by the same run of a seeded game, would then be named alike.
+std::string NewStoreId() {
+  std::uint32_t bits = 0;
+  while (getrandom(&bits, sizeof(bits), 0) != static_cast<ssize_t>(sizeof(bits))) {
+    if (errno != EINTR) throw ServiceError(fmt::format("No id could be drawn for the store: {}", std::strerror(errno)));
+  }
+  return fmt::format("{:08x}", bits);
+}
+
 // The folder's full path, with its links resolved, so that each way of naming a folder names the same.
 std::filesystem::path PlaceOf(const std::filesystem::path& dataDirectory) {
   std::error_code error;
@@ -149,8 +159,9 @@ void LocalStore::OpenRecord(LocalServices& services, bool isNewSave) {
   }
   services.StoreLedger.emplace(record, LedgerSchema);
   Database& ledger = *services.StoreLedger;
-  ledger.Execute("INSERT OR IGNORE INTO store_record VALUES('store', ?)",
-                 {Orvan::Core::Toolkit::NewUuid().substr(0, 8)});
+  if (!ledger.SelectOne("SELECT value FROM store_record WHERE name = 'store'")) {
+    ledger.Execute("INSERT INTO store_record VALUES('store', ?)", {NewStoreId()});
+  }
   if (!record.empty()) {
     ledger.Execute("INSERT OR IGNORE INTO store_record VALUES('folder', ?)",
                    {PlaceOf(services.Folder.Directory).string()});
