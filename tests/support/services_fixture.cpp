@@ -48,7 +48,9 @@ void ServicesFixture::Reopen() { Reopen(Directory()); }
 
 void ServicesFixture::Reopen(const std::filesystem::path& directory) {
   Close();
-  std::filesystem::create_directories(directory);
+  // Made first, as the services make it, so that its place is named as theirs is.
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
   const std::filesystem::path record = Platform::LocalStore::RecordPath(directory);
   if (std::ranges::find(_records, record) == _records.end()) _records.push_back(record);
   _services.emplace(directory).Provide();
