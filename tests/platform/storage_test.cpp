@@ -301,8 +301,16 @@ TEST_F(Storage, CheckpointsThatKeepLeavingCommitsInTheJournalAreLogged) {
 TEST_F(Storage, WhatAStartFindsDamagedIsInTheLog) {
   Save("a", 1);
   _services->Folder.Online.WaitForCheckpoint();
-  Save("a", 2);
-  const std::string journal = Contents("online.db-wal");
+  std::string journal;
+  {
+    // A reader from before the second save keeps its checkpoint, which runs beside, from cutting the journal.
+    SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT count(*) FROM documents");
+    Save("a", 2);
+    _services->Folder.Online.WaitForCheckpoint();
+    journal = Contents("online.db-wal");
+  }
   ASSERT_GT(journal.size(), 32u);
   Close();
   Write("online.db-wal", journal.substr(0, journal.size() / 2));
