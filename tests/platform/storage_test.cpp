@@ -85,6 +85,7 @@ class Storage : public Testing::ServicesFixture {
     Database& online = _services->Folder.Online;
     online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
     online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
+    online.Execute(R"(INSERT INTO documents VALUES('system_mail', 'old-mail', '{"n": 1}'))");
     Save("a", 1);
     _services->Folder.Copies.Wait();
     Save("a", 2);
@@ -94,6 +95,10 @@ class Storage : public Testing::ServicesFixture {
     online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
     online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
     online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+    // The operator's mail, sent while the game was closed, and the player's copy of it, which the save holds.
+    online.Execute(R"(INSERT INTO documents VALUES('system_mail', 'new-mail', '{"n": 2}'))");
+    online.Execute(R"(INSERT INTO documents VALUES('player_mail', 'new-mail', '{"n": 3}'))");
+    online.Execute(R"(INSERT INTO documents VALUES('server_ranking', 'new-board', '{"n": 4}'))");
   }
 
   // A guest's save in the file itself, where a save that is not open is read, with no copy of it yet.
@@ -781,7 +786,8 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   const auto records = [&] {
     std::vector<std::string> found;
     for (const char* query : {"SELECT code || uses FROM gift_codes", "SELECT code || player_id FROM gift_claims",
-                              "SELECT account FROM provider_links", "SELECT player_id FROM guests"}) {
+                              "SELECT account FROM provider_links", "SELECT player_id FROM guests",
+                              "SELECT collection || '/' || id FROM documents WHERE collection NOT IN ('things')"}) {
       for (const auto& row : _services->Folder.Online.Select(query)) found.push_back(row[0]);
     }
     std::ranges::sort(found);
@@ -790,7 +796,11 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   ServerRecordsAroundACopy();
   const std::vector<std::string> live = records();
   ASSERT_THAT(live, AllOf(Contains("OLD7"), Contains("NEW1"), Contains("NEWnew-guest"), Contains("new-account"),
-                          Contains("old-guest"), Contains("new-guest")));
+                          Contains("old-guest"), Contains("new-guest"), Contains("system_mail/new-mail"),
+                          Contains("player_mail/new-mail"), Contains("server_ranking/new-board")));
+  // What the save puts back of its own: the player has not yet seen, nor claimed, the mail sent after the copy.
+  std::vector<std::string> restored = live;
+  std::erase(restored, "player_mail/new-mail");
   Close();
   const Backups backups(Directory());
   const BackupCopy copy = backups.Newest().value();
@@ -809,14 +819,14 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   backups.Restore(copy);
   Reopen();
   EXPECT_EQ(Saved("a"), 1);
-  EXPECT_EQ(records(), live);
+  EXPECT_EQ(records(), restored);
   Close();
 
   // Killed after it moved the file aside, a restore leaves its own copy, with the records, and no online.db.
   fs::rename(PathOf("online.db"), PathOf("online.db.new"));
   backups.Restore(copy);
   Reopen();
-  EXPECT_EQ(records(), live);
+  EXPECT_EQ(records(), restored);
   Close();
 
   // Where the file holds none that can be read, the copy's are put back, and the file is kept as it was.

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "platform/documents/collection_name.h"
 #include "platform/local/storage/database.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
@@ -323,10 +324,21 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
 }
 
 // The local server's own records in online.db, which are the server's and not the player's: the gift codes that an
-// operator added and who has claimed them, the accounts linked to a player, and every guest that the folder made. A
-// save put back from a copy keeps those of the file that it replaces, as a server keeps its own whichever save a device
-// puts back; they only ever grow, so the copy's are kept beside them.
-constexpr const char* ServerTables[] = {"gift_codes", "gift_claims", "provider_links", "guests"};
+// operator added and who has claimed them, the accounts linked to a player, every guest that the folder made, and
+// among the documents the operator's: the mails sent to every player and the event schedule, with the ranking boards
+// and the player's places on them, which the backend makes. A save put back from a copy keeps those of the file that
+// it replaces, as a server keeps its own whichever save a device puts back; they only ever grow, so the copy's are kept
+// beside them. The player's own copy of a mail, which says whether it was claimed, is the save's, so a mail claimed
+// after the copy was made can be claimed again, once, by the save put back, which lacks its reward.
+constexpr const char* ServerTables[] = {"gift_codes", "gift_claims", "provider_links", "guests", "documents"};
+constexpr const char* ServerCollections[] = {CollectionName::SYSTEM_MAIL, CollectionName::SERVER_ADMIN,
+                                             CollectionName::SERVER_RANKING, CollectionName::PLAYER_RANKING};
+
+// Which rows of a table are the server's.
+std::string ServerRows(std::string_view table) {
+  if (table != "documents") return "1";
+  return fmt::format("collection IN ('{}')", fmt::join(ServerCollections, "', '"));
+}
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream stream(path, std::ios::binary);
@@ -437,7 +449,8 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
         if (columns.empty()) continue;
         const std::string list = fmt::format("{}", fmt::join(columns, ", "));
         SQLite::Transaction transaction(merged);
-        merged.exec(fmt::format("INSERT OR REPLACE INTO main.{0}({1}) SELECT {1} FROM live.{0}", table, list));
+        merged.exec(fmt::format("INSERT OR REPLACE INTO main.{0}({1}) SELECT {1} FROM live.{0} WHERE {2}", table, list,
+                                ServerRows(table)));
         transaction.commit();
       } catch (const SQLite::Exception& failure) {
         Engine::Log::Warning("The {} of {} cannot be read, and the backup's are put back: {}", table, replaced.string(),
