@@ -22,6 +22,7 @@
 
 #include "engine/core/log.h"
 #include "platform/documents/collection_name.h"
+#include "platform/documents/save_check.h"
 #include "platform/local/storage/database.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
@@ -193,6 +194,65 @@ std::optional<std::string> FindDamage(const BackupCopy& copy) {
     return failure.what();
   }
   return damage;
+}
+
+// What the load reads of a save: the documents of online.db, and the device's copies in device.db. In one order, so
+// that the same save gives the same digest, read on the game's connection or from a copy's file.
+constexpr const char* DocumentRows = "SELECT collection, id, body FROM documents ORDER BY collection, id";
+constexpr const char* DeviceRows =
+    "SELECT 'preference', key, value FROM preferences UNION ALL SELECT 'file', name, body FROM files ORDER BY 1, 2";
+
+// FNV-1a, over each text with its length, so that no two sets of rows run together into the same bytes.
+class Digest {
+ public:
+  void Add(const Database::Row& row) {
+    for (const std::string& text : row) {
+      const std::uint64_t size = text.size();
+      Add(std::string_view(reinterpret_cast<const char*>(&size), sizeof size));
+      Add(text);
+    }
+  }
+  std::uint64_t Value() const { return _value; }
+
+ private:
+  void Add(std::string_view bytes) {
+    for (const char byte : bytes) _value = (_value ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+  }
+
+  std::uint64_t _value = 0xcbf29ce484222325;
+};
+
+// The save as the load would read it, from the game's own connections, and the digest of what it read. A text that
+// cannot be read is a DamagedDocument.
+StoredSave ReadSave(Database& online, Database& device, std::uint64_t& digest) {
+  StoredSave save;
+  Digest rows;
+  for (const Database::Row& row : online.Select(DocumentRows)) {
+    rows.Add(row);
+    try {
+      save.Documents[row[0]].emplace(row[1], FromStoredJson(row[2]));
+    } catch (const DamagedDocument& failure) {
+      throw DamagedDocument(fmt::format("{}/{}: {}", row[0], row[1], failure.what()));
+    }
+  }
+  for (const Database::Row& row : device.Select(DeviceRows)) {
+    rows.Add(row);
+    save.DeviceCopies.emplace(row[1], row[2]);
+  }
+  digest = rows.Value();
+  return save;
+}
+
+// The same of a copy's files.
+std::uint64_t DigestOf(const fs::path& copy) {
+  Digest rows;
+  const auto add = [&](const Database::Row& row) {
+    rows.Add(row);
+    return true;
+  };
+  Database::ReadUntouched(copy / "online.db", DocumentRows, add);
+  Database::ReadUntouched(copy / "device.db", DeviceRows, add);
+  return rows.Value();
 }
 
 // The number of the newest copy. Where the next would pass MaxNumber, as only names given by hand lead to, the copies
@@ -508,7 +568,7 @@ std::optional<BackupCopy> Backups::Newest() const {
   return std::nullopt;
 }
 
-bool Backups::AfterPass(const Database& online, const Database& device, Engine::DateTime now) {
+bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now) {
   if (_directory.empty()) return false;
   {
     std::lock_guard lock(_mutex);
@@ -523,10 +583,31 @@ bool Backups::AfterPass(const Database& online, const Database& device, Engine::
     std::error_code ignored;
     fs::remove(_directory / "backups" / PutBackFile, ignored);
   }
+  // A copy still under way tells it at a later pass.
+  if (std::lock_guard lock(_mutex); std::exchange(_isCopyDueAgain, false)) _lastCopy.reset();
   if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
   _lastCopy = now;
   Wait();
-  _copying = std::thread([this, online = online.Path(), device = device.Path(), now] { Copy(online, device, now); });
+  // A save that the load would refuse, copied, would be passed over at the refusal that it brings, and would push a
+  // sound copy out of the few kept: a document damaged while the game plays goes into every copy after it.
+  std::optional<std::uint64_t> checked;
+  if (const SaveCheck& check = SavesCheck()) {
+    std::uint64_t digest = 0;
+    std::optional<std::string> damage;
+    try {
+      damage = check(ReadSave(online, device, digest));
+    } catch (const ServiceError& failure) {
+      damage = failure.what();
+    }
+    if (damage) {
+      std::lock_guard lock(_mutex);
+      _failure = fmt::format("the save is one that the game would refuse to load, and is not copied: {}", *damage);
+      return true;
+    }
+    checked = digest;
+  }
+  _copying = std::thread(
+      [this, online = online.Path(), device = device.Path(), now, checked] { Copy(online, device, now, checked); });
   return true;
 }
 
@@ -534,7 +615,8 @@ void Backups::Wait() {
   if (_copying.joinable()) _copying.join();
 }
 
-void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now) {
+void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now,
+                   std::optional<std::uint64_t> checked) {
   const fs::path folder = _directory / "backups";
   const fs::path draft = folder / "next";
   // One that a kill cut short would hold some of the room.
@@ -573,6 +655,11 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     // refusal that the damage brings, and would let go of an older copy that is sound.
     if (const auto damage = FindDamage({draft})) {
       throw ServiceError(fmt::format("the save is damaged, and is not copied: {}", *damage));
+    }
+    if (checked && DigestOf(draft) != *checked) {
+      std::lock_guard lock(_mutex);
+      _isCopyDueAgain = true;
+      throw ServiceError("the save changed between its check and its copy, and is copied again with the next pass");
     }
     // Whose the save is, as the copy holds it whole: only the player's own copies are numbered and let go of.
     const Players players = PlayersIn(draft).value_or(Players());
