@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -62,6 +63,29 @@ constexpr const char* NumberFile = "number";
 bool IsPlainFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+// Whether a file of a copy is there, a link in its place too, wherever it leads, as the copy's damage. One that the
+// user may not look at, as in a copy that a run as root made, may be there: it is no missing file.
+bool IsThere(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  return error ? error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory
+               : fs::exists(status);
+}
+
+constexpr const char* Files[] = {"online.db", "device.db"};
+
+// Why the user may not read a copy whose files are there, as one that a run as root made; none where it can be read.
+// Such a copy is neither missing nor damaged: it is kept as it is, and the player is told why it cannot be put back.
+std::optional<std::string> WhyUnreadable(const fs::path& copy) {
+  for (const fs::path& path : {copy, copy / Files[0], copy / Files[1]}) {
+    if (access(path.c_str(), path == copy ? R_OK | X_OK : R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+      const char* reason = std::strerror(errno);
+      return path == copy ? std::string(reason) : fmt::format("{}: {}", path.filename().string(), reason);
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<long long> HeldNumber(const fs::path& folder) {
@@ -156,7 +180,9 @@ std::vector<BackupCopy> OwnCopies(std::vector<BackupCopy> found, const std::opti
   std::vector<BackupCopy> own;
   for (std::size_t index = 0; index < found.size(); ++index) {
     const std::string folder = found[index].Folder.string();
-    if (!players[index]) {
+    if (const auto reason = WhyUnreadable(found[index].Folder)) {
+      notes.push_back(fmt::format("The backup {} cannot be read, and is left as it is: {}", folder, *reason));
+    } else if (!players[index]) {
       notes.push_back(
           fmt::format("The backup {} cannot be read to tell whose save it holds, and is left as it is", folder));
     } else if (save ? !IsSamePlayer(*players[index], *save) : !isOnePlayer) {
@@ -170,8 +196,6 @@ std::vector<BackupCopy> OwnCopies(std::vector<BackupCopy> found, const std::opti
   }
   return own;
 }
-
-constexpr const char* Files[] = {"online.db", "device.db"};
 
 // Why a copy would be refused once put back, or none.
 std::optional<std::string> FindDamage(const BackupCopy& copy) {
@@ -287,11 +311,7 @@ std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::str
       notes.push_back(fmt::format("The backup {} bears a number beyond the count of copies, and is left as it is",
                                   entry.path().string()));
     }
-    // A link in a file's place, wherever it leads, is the copy's damage, and passed over as such.
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(entry.path() / file); };
     if (parsed && std::ranges::all_of(Files, isThere)) {
       copies.push_back({entry.path(), HeldNumber(entry.path()).value_or(parsed->first), parsed->second});
     }
@@ -341,10 +361,7 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
   std::vector<fs::path> partial, gone;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(entry.path() / file); };
     if (IsGone(name)) {
       gone.push_back(entry.path());
     } else if (ParseName(name) && !std::ranges::all_of(Files, isThere)) {
@@ -353,10 +370,7 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
   }
   const auto isOwn = [&](const fs::path& copy, std::optional<Players>& players) {
     players = PlayersIn(copy);
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(copy / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(copy / file); };
     return players ? IsSamePlayer(*players, save) : std::ranges::none_of(Files, isThere);
   };
   const auto whose = [](const std::optional<Players>& players) {
@@ -534,6 +548,16 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
 std::vector<BackupCopy> Backups::Found() const {
   std::vector<std::string> notes;
   return CopiesIn(_directory, notes);
+}
+
+std::vector<std::string> Backups::Unreadable() const {
+  std::vector<std::string> lines;
+  for (const BackupCopy& copy : Found()) {
+    if (const auto reason = WhyUnreadable(copy.Folder)) {
+      lines.push_back(fmt::format("The backup {} cannot be read: {}", copy.Folder.string(), *reason));
+    }
+  }
+  return lines;
 }
 
 std::vector<BackupCopy> Backups::List() const {

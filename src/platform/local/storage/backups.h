@@ -58,6 +58,9 @@ class Backups {
   std::vector<BackupCopy> List() const;
   // Every folder named as a copy, whoever's save it holds.
   std::vector<BackupCopy> Found() const;
+  // A line for each copy that the user may not read, as one that a run as root made, which says why. Such a copy is
+  // neither listed nor let go of.
+  std::vector<std::string> Unreadable() const;
   // The newest copy whose two files open whole, and that was not put back since the last save pass that went well.
   // Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
