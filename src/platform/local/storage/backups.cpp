@@ -624,8 +624,10 @@ bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now
       damage = failure.what();
     }
     if (damage) {
-      std::lock_guard lock(_mutex);
-      _failure = fmt::format("the save is one that the game would refuse to load, and is not copied: {}", *damage);
+      Engine::Log::Warning(
+          "No backup was made: the save is one that the game would refuse to load, and is not "
+          "copied: {}",
+          *damage);
       return true;
     }
     checked = digest;
