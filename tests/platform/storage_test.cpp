@@ -1205,11 +1205,17 @@ TEST_F(Storage, ABackupThatThePlayerMayNotReadIsKeptAndToldOf) {
       }
       const Backups backups(Directory());
       lines += fmt::format("kept {}\n", fs::exists(roots) ? "yes" : "no");
-      lines += fmt::format("newest {}\n", backups.Newest().value().Folder.string());
+      const BackupCopy newest = backups.Newest().value();
+      lines += fmt::format("newest {}\n", newest.Folder.string());
+      // Those made since are numbered after it, so that given back to the player it keeps its place.
+      for (const BackupCopy& own : backups.List()) {
+        if (own.Number == made.front().Number) lines += "numbered as it\n";
+      }
       for (const std::string& line : backups.Unreadable()) lines += line + "\n";
       return lines;
     });
     EXPECT_THAT(told, HasSubstr("kept yes\n"));
+    EXPECT_THAT(told, Not(HasSubstr("numbered as it")));
     // The player's own two, and the one made now, are the newest that can be put back.
     EXPECT_THAT(told, Not(HasSubstr("newest " + roots.string())));
     EXPECT_THAT(told, HasSubstr(fmt::format("The backup {} cannot be read: ", roots.string())));

@@ -691,7 +691,12 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     const Players players = PlayersIn(draft).value_or(Players());
     LetGoOfPartCopies(folder, players, notes);
     before = OwnCopies(CopiesIn(_directory, notes), players, notes);
-    const long long number = before.empty() ? 1 : Renumbered(before) + 1;
+    long long number = before.empty() ? 1 : Renumbered(before) + 1;
+    // Nor is a copy that the player may not read, but the next number passes its own, so that, once it is the player's
+    // again, it keeps its place among them.
+    for (const BackupCopy& kept : CopiesIn(_directory, notes)) {
+      if (kept.Number < MaxNumber && WhyUnreadable(kept.Folder)) number = std::max(number, kept.Number + 1);
+    }
     copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
     WriteNumber(draft / NumberFile, number);
     FileCalls::SyncFolderOrThrow(draft);
