@@ -220,11 +220,14 @@ std::optional<std::string> FindDamage(const BackupCopy& copy) {
   return damage;
 }
 
-// What the load reads of a save: the documents of online.db, and the device's copies in device.db. In one order, so
-// that the same save gives the same digest, read on the game's connection or from a copy's file.
+// What the load reads of a save: the documents of online.db, and the device's copies in device.db. The documents in
+// one order, so that the same save gives the same digest, read on the game's connection or from a copy's file. The
+// device's copies are left out of it: the game writes them as it goes on, beside the pass, and they stand in only for
+// a document that the cloud lacks.
 constexpr const char* DocumentRows = "SELECT collection, id, body FROM documents ORDER BY collection, id";
 constexpr const char* DeviceRows =
-    "SELECT 'preference', key, value FROM preferences UNION ALL SELECT 'file', name, body FROM files ORDER BY 1, 2";
+    "SELECT 'preference', key, value FROM preferences UNION ALL "
+    "SELECT 'file', name, body FROM files";
 
 // FNV-1a, over each text with its length, so that no two sets of rows run together into the same bytes.
 class Digest {
@@ -259,15 +262,12 @@ StoredSave ReadSave(Database& online, Database& device, std::uint64_t& digest) {
       throw DamagedDocument(fmt::format("{}/{}: {}", row[0], row[1], failure.what()));
     }
   }
-  for (const Database::Row& row : device.Select(DeviceRows)) {
-    rows.Add(row);
-    save.DeviceCopies.emplace(row[1], row[2]);
-  }
+  for (const Database::Row& row : device.Select(DeviceRows)) save.DeviceCopies.emplace(row[1], row[2]);
   digest = rows.Value();
   return save;
 }
 
-// The same of a copy's files.
+// The same of a copy's online.db.
 std::uint64_t DigestOf(const fs::path& copy) {
   Digest rows;
   const auto add = [&](const Database::Row& row) {
@@ -275,7 +275,6 @@ std::uint64_t DigestOf(const fs::path& copy) {
     return true;
   };
   Database::ReadUntouched(copy / "online.db", DocumentRows, add);
-  Database::ReadUntouched(copy / "device.db", DeviceRows, add);
   return rows.Value();
 }
 
