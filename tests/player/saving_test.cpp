@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "foundation/signals.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/game_config.h"
 #include "kernel/domain/saving/save_load_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "kernel/domain/state/player_auth.h"
@@ -185,6 +186,16 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     EXPECT_EQ(Player::Money().Level, 5);
     EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
   }
+  // A device copy that is damaged the load passes over, where it reads them, and takes the cloud's: so does the check
+  // of a backup.
+  Crash();
+  _services->Folder.OnDevice.Execute("REPLACE INTO preferences VALUES(?, ?)", {PLAYER_MONEY, "{\"_id\": "});
+  Boot();
+  Singleton::Of<GameConfig>().allowSaveLoadDevice = true;
+  EXPECT_EQ(FoundDamage(), std::nullopt);
+  ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
+  TakeErrors();
 }
 
 // A document damaged while the game plays, as by a bad write or a hand edit, that no pass writes over, as the account's

@@ -83,8 +83,12 @@ class ComponentService final : public SaveLoadService {
     if (config.allowSaveLoadDevice) {
       const auto copy = save.DeviceCopies.find(_saved.Collection);
       if (copy != save.DeviceCopies.end()) {
-        const Shared<Component> component = FromDeviceText(copy->second);
-        isPresent = component && component->PlayerId == playerId;
+        // A damaged one gives no copy, as it does to the load, which takes the cloud's.
+        try {
+          const Shared<Component> component = FromDeviceText(copy->second);
+          isPresent = component && component->PlayerId == playerId;
+        } catch (const std::exception&) {
+        }
       }
     }
     const auto collection = save.Documents.find(_saved.Collection);

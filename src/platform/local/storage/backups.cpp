@@ -617,9 +617,10 @@ bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now
   if (const SaveCheck& check = SavesCheck()) {
     std::uint64_t digest = 0;
     std::optional<std::string> damage;
+    // Whatever the check meets, the pass that it follows has gone well: it fails the copy alone.
     try {
       damage = check(ReadSave(online, device, digest));
-    } catch (const ServiceError& failure) {
+    } catch (const std::exception& failure) {
       damage = failure.what();
     }
     if (damage) {
