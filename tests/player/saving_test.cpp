@@ -39,7 +39,7 @@ class SavingTest : public GameFixture {
   }
 
   // Why the load would refuse the save as its files hold it, as a backup is checked before it is made.
-  std::optional<std::string> FoundDamage() {
+  std::optional<std::string> FoundDamage(const std::string& playerId) {
     Platform::StoredSave save;
     try {
       for (const auto& row : _services->Folder.Online.Select("SELECT collection, id, body FROM documents")) {
@@ -54,7 +54,7 @@ class SavingTest : public GameFixture {
     for (const auto& row : _services->Folder.OnDevice.Select("SELECT name, body FROM files")) {
       save.DeviceCopies.emplace(row[0], row[1]);
     }
-    return SaveLoadService::FindDamage(save);
+    return SaveLoadService::FindDamage(save, playerId);
   }
 
   void Tamper(const char* collection, const char* field, Value value) {
@@ -172,7 +172,7 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     const auto damaged = texts();
     Boot();
     // What the load refuses, a backup is not made of.
-    EXPECT_TRUE(FoundDamage().has_value());
+    EXPECT_TRUE(FoundDamage(id).has_value());
     EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
     Run(25);
     EXPECT_EQ(texts(), damaged);
@@ -181,7 +181,7 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     Crash();
     for (const auto& [collection, document] : original) replace(collection, document);
     Boot();
-    EXPECT_EQ(FoundDamage(), std::nullopt);
+    EXPECT_EQ(FoundDamage(id), std::nullopt);
     ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
     EXPECT_EQ(Player::Money().Level, 5);
     EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
@@ -190,9 +190,12 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
   // of a backup.
   Crash();
   _services->Folder.OnDevice.Execute("REPLACE INTO preferences VALUES(?, ?)", {PLAYER_MONEY, "{\"_id\": "});
+  // Nor is the save of another account beside it, which only a switch to it loads, and refuses.
+  _services->Documents.Put({PLAYER_MONEY, "another"}, Value::Map{{"_id", "another"}, {"level", "five"}});
   Boot();
   Singleton::Of<GameConfig>().allowSaveLoadDevice = true;
-  EXPECT_EQ(FoundDamage(), std::nullopt);
+  EXPECT_EQ(FoundDamage(id), std::nullopt);
+  EXPECT_TRUE(FoundDamage("another").has_value());
   ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
   TakeErrors();

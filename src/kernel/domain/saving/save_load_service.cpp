@@ -186,26 +186,17 @@ std::vector<std::string> SaveLoadService::RequireWhole(const std::string& player
   return madeAnew;
 }
 
-std::optional<std::string> SaveLoadService::FindDamage(const Platform::StoredSave& save) {
-  // Each player whose documents the cloud holds, as any of them may be the one signed in.
-  std::set<std::string> players;
-  ForEachSavedComponent([&](auto saved) {
-    const auto collection = save.Documents.find(saved.Collection);
-    if (collection == save.Documents.end()) return;
-    for (const auto& [id, document] : collection->second) players.insert(id);
-  });
+std::optional<std::string> SaveLoadService::FindDamage(const Platform::StoredSave& save, const std::string& playerId) {
   const std::vector<std::unique_ptr<SaveLoadService>> services = CreateAll();
-  for (const std::string& player : players) {
-    try {
-      std::set<std::string> present;
-      size_t index = 0;
-      ForEachSavedComponent([&](auto saved) {
-        if (services[index++]->IsIn(save, player)) present.insert(saved.Collection);
-      });
-      RequireWhole(player, [&](const char* collection) { return present.contains(collection); });
-    } catch (const DamagedSave& failure) {
-      return fmt::format("{}: {}", player, failure.what());
-    }
+  try {
+    std::set<std::string> present;
+    size_t index = 0;
+    ForEachSavedComponent([&](auto saved) {
+      if (services[index++]->IsIn(save, playerId)) present.insert(saved.Collection);
+    });
+    RequireWhole(playerId, [&](const char* collection) { return present.contains(collection); });
+  } catch (const DamagedSave& failure) {
+    return failure.what();
   }
   return std::nullopt;
 }

@@ -48,9 +48,9 @@ class SaveLoadService {
   // copy of the player's, or a cloud document that reads whole. Throws DamagedSave where Load would.
   virtual bool IsIn(const Platform::StoredSave& save, const std::string& playerId) const = 0;
 
-  // Why the load would refuse the save of a player whose documents the files hold, or none: the load's own checks,
-  // for a save that the game has not opened, as a backup's.
-  static std::optional<std::string> FindDamage(const Platform::StoredSave& save);
+  // Why the load would refuse the save of the player in the files, or none: the load's own checks, for a save that the
+  // game has not opened, as a backup's.
+  static std::optional<std::string> FindDamage(const Platform::StoredSave& save, const std::string& playerId);
   // The components that the save of the player lacks and that a load makes anew, from whether it holds each. A save
   // that lacks every one is a new player's; one that lacks a part that holds what the player earned is a DamagedSave.
   static std::vector<std::string> RequireWhole(const std::string& playerId,

@@ -22,8 +22,10 @@ struct SnapshotService::Attachment {
 
 SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()), _timesNamed(_services.size()) {
   TimeUpdateService::Register(*this);
-  // A backup is made only of a save that this load would take.
-  Platform::CheckSavesWith(&SaveLoadService::FindDamage);
+  // A backup is made only of a save that this load would take, as the next start loads it, for the player who plays.
+  // Another account's save beside it is refused only at a switch to it, which keeps the player who plays.
+  Platform::CheckSavesWith(
+      [](const Platform::StoredSave& save) { return SaveLoadService::FindDamage(save, Player::Id()); });
   VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) {
     if (isPause) ForceSave().Forget();
   });
