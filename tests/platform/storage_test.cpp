@@ -8,6 +8,7 @@
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -85,6 +86,7 @@ class Storage : public Testing::ServicesFixture {
     Database& online = _services->Folder.Online;
     online.Execute("INSERT INTO gift_codes VALUES('OLD', '[]', 5, 0, '')");
     online.Execute("INSERT INTO guests VALUES('old-guest', 1)");
+    online.Execute(R"(INSERT INTO documents VALUES('system_mail', 'old-mail', '{"n": 1}'))");
     Save("a", 1);
     _services->Folder.Copies.Wait();
     Save("a", 2);
@@ -94,6 +96,10 @@ class Storage : public Testing::ServicesFixture {
     online.Execute("INSERT INTO gift_claims VALUES('NEW', 'new-guest')");
     online.Execute("INSERT INTO provider_links VALUES(1, 'new-account', 'new-guest')");
     online.Execute("INSERT INTO guests VALUES('new-guest', 2)");
+    // The operator's mail, sent while the game was closed, and the player's copy of it, which the save holds.
+    online.Execute(R"(INSERT INTO documents VALUES('system_mail', 'new-mail', '{"n": 2}'))");
+    online.Execute(R"(INSERT INTO documents VALUES('player_mail', 'new-mail', '{"n": 3}'))");
+    online.Execute(R"(INSERT INTO documents VALUES('server_ranking', 'new-board', '{"n": 4}'))");
   }
 
   // A guest's save in the file itself, where a save that is not open is read, with no copy of it yet.
@@ -789,7 +795,8 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   const auto records = [&] {
     std::vector<std::string> found;
     for (const char* query : {"SELECT code || uses FROM gift_codes", "SELECT code || player_id FROM gift_claims",
-                              "SELECT account FROM provider_links", "SELECT player_id FROM guests"}) {
+                              "SELECT account FROM provider_links", "SELECT player_id FROM guests",
+                              "SELECT collection || '/' || id FROM documents WHERE collection NOT IN ('things')"}) {
       for (const auto& row : _services->Folder.Online.Select(query)) found.push_back(row[0]);
     }
     std::ranges::sort(found);
@@ -798,7 +805,11 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   ServerRecordsAroundACopy();
   const std::vector<std::string> live = records();
   ASSERT_THAT(live, AllOf(Contains("OLD7"), Contains("NEW1"), Contains("NEWnew-guest"), Contains("new-account"),
-                          Contains("old-guest"), Contains("new-guest")));
+                          Contains("old-guest"), Contains("new-guest"), Contains("system_mail/new-mail"),
+                          Contains("player_mail/new-mail"), Contains("server_ranking/new-board")));
+  // What the save puts back of its own: the player has not yet seen, nor claimed, the mail sent after the copy.
+  std::vector<std::string> restored = live;
+  std::erase(restored, "player_mail/new-mail");
   Close();
   const Backups backups(Directory());
   const BackupCopy copy = backups.Newest().value();
@@ -817,14 +828,14 @@ TEST_F(Storage, ARestoreKeepsTheServersOwnRecordsOfTheFileThatItReplaces) {
   backups.Restore(copy);
   Reopen();
   EXPECT_EQ(Saved("a"), 1);
-  EXPECT_EQ(records(), live);
+  EXPECT_EQ(records(), restored);
   Close();
 
   // Killed after it moved the file aside, a restore leaves its own copy, with the records, and no online.db.
   fs::rename(PathOf("online.db"), PathOf("online.db.new"));
   backups.Restore(copy);
   Reopen();
-  EXPECT_EQ(records(), live);
+  EXPECT_EQ(records(), restored);
   Close();
 
   // Where the file holds none that can be read, the copy's are put back, and the file is kept as it was.
@@ -1130,6 +1141,160 @@ TEST_F(Storage, AReportFileThatCannotBeOpenedStopsNothing) {
   EXPECT_THAT(log.Lines, Contains(HasSubstr("Playing without analytics.jsonl")));
   Save("a", 3);
   EXPECT_EQ(Saved("a"), 3);
+}
+
+// What `run` gives when the user who plays is not root: in a child that has become another user, with the exception's
+// text where it throws.
+std::string AsAnotherUser(uid_t user, const std::function<std::string()>& run) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("No pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    std::string told;
+    if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0) {
+      told = "cannot become another user";
+    } else {
+      try {
+        told = run();
+      } catch (const std::exception& failure) {
+        told = failure.what();
+      }
+    }
+    (void)!write(ends[1], told.data(), told.size());
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string told;
+  char buffer[4096];
+  for (ssize_t read = 0; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;) told.append(buffer, read);
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return told;
+}
+
+// A copy that a run as root made, which its player may not read, whether its folder or its files are root's: it is no
+// copy that lacks its files, so it is neither let go of nor counted, and the refusal says why it cannot be put back.
+TEST_F(Storage, ABackupThatThePlayerMayNotReadIsKeptAndToldOf) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root makes a copy that another user may not read";
+  constexpr uid_t Player = 65534;
+  DataFolder& folder = _services->Folder;
+  Guest();
+  for (int pass = 0; pass < Backups::Kept; ++pass) {
+    Save("a", pass + 1);
+    folder.Copies.AfterPass(folder.Online, folder.OnDevice, StartTime + pass * Backups::Interval);
+    folder.Copies.Wait();
+  }
+  Close();
+  const std::vector<BackupCopy> made = Backups(Directory()).List();
+  ASSERT_EQ(made.size(), static_cast<std::size_t>(Backups::Kept));
+  const fs::path roots = made.front().Folder;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a folder of root's", [&] { chown(roots.c_str(), 0, 0); }},
+      {"files of root's",
+       [&] {
+         for (const char* file : {"online.db", "device.db"}) chown((roots / file).c_str(), 0, 0);
+       }},
+  };
+  for (const auto& [name, makeRoots] : cases) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : fs::recursive_directory_iterator(Directory())) chown(entry.path().c_str(), Player, Player);
+    chown(Directory().c_str(), Player, Player);
+    makeRoots();
+    const std::string told = AsAnotherUser(Player, [&] {
+      std::string lines;
+      {
+        LocalServices services(Directory());
+        DataFolder& played = services.Folder;
+        for (int pass = 0; pass < 2; ++pass) {
+          played.Copies.AfterPass(played.Online, played.OnDevice, StartTime + (10 + pass) * Backups::Interval);
+          played.Copies.Wait();
+        }
+      }
+      const Backups backups(Directory());
+      lines += fmt::format("kept {}\n", fs::exists(roots) ? "yes" : "no");
+      const BackupCopy newest = backups.Newest().value();
+      lines += fmt::format("newest {}\n", newest.Folder.string());
+      // Those made since are numbered after it, so that given back to the player it keeps its place.
+      for (const BackupCopy& own : backups.List()) {
+        if (own.Number == made.front().Number) lines += "numbered as it\n";
+      }
+      for (const std::string& line : backups.Unreadable()) lines += line + "\n";
+      return lines;
+    });
+    EXPECT_THAT(told, HasSubstr("kept yes\n"));
+    EXPECT_THAT(told, Not(HasSubstr("numbered as it")));
+    // The player's own two, and the one made now, are the newest that can be put back.
+    EXPECT_THAT(told, Not(HasSubstr("newest " + roots.string())));
+    EXPECT_THAT(told, HasSubstr(fmt::format("The backup {} cannot be read: ", roots.string())));
+    EXPECT_THAT(told, HasSubstr("Permission denied"));
+    for (const auto& entry : fs::recursive_directory_iterator(Directory())) chown(entry.path().c_str(), 0, 0);
+  }
+}
+
+// A backups/ that the game may not write, as one that a run as root made, or that is no folder, would leave the player
+// without copies, told only in the log: the start says so, as for a folder that cannot be written.
+TEST_F(Storage, ABackupsFolderThatCannotBeWrittenRefusesTheStart) {
+  constexpr uid_t Player = 65534;
+  DataFolder& folder = _services->Folder;
+  Save("a", 1);
+  folder.Copies.Wait();
+  Close();
+  const fs::path backups = PathOf("backups");
+  // Whether the test may make a user other than root play.
+  const bool isRoot = geteuid() == 0;
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* told;
+  } cases[] = {
+      {"a file",
+       [&] {
+         fs::rename(backups, PathOf("moved"));
+         Write("backups", "");
+       },
+       "it is not a folder"},
+      {"a link that leads nowhere",
+       [&] {
+         fs::rename(backups, PathOf("moved"));
+         fs::create_directory_symlink(PathOf("nowhere"), backups);
+       },
+       "it is not a folder"},
+      {"root's", [&] { chown(backups.c_str(), 0, 0); }, "Permission denied"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const bool isOtherUser = std::string_view(test.told) == "Permission denied";
+    if (isOtherUser && !isRoot) continue;
+    if (isOtherUser) {
+      for (const auto& entry : fs::recursive_directory_iterator(Directory()))
+        chown(entry.path().c_str(), Player, Player);
+      chown(Directory().c_str(), Player, Player);
+    }
+    test.change();
+    const std::string refusal = isOtherUser ? AsAnotherUser(Player, [&] { return Refusal(); }) : Refusal();
+    EXPECT_THAT(refusal, HasSubstr(fmt::format("{}: {}", backups.string(), test.told)));
+    // Mended, the game starts, and its copies are there.
+    if (isOtherUser) {
+      chown(backups.c_str(), Player, Player);
+      EXPECT_EQ(AsAnotherUser(Player, [&] { return Refusal(); }), "opened");
+      for (const auto& entry : fs::recursive_directory_iterator(Directory())) chown(entry.path().c_str(), 0, 0);
+      chown(Directory().c_str(), 0, 0);
+    } else {
+      fs::remove(backups);
+      fs::rename(PathOf("moved"), backups);
+    }
+    EXPECT_EQ(Refusal(), "opened");
+    EXPECT_EQ(Backups(Directory()).List().size(), 1u);
+  }
+  // A link to a folder elsewhere is where the copies go.
+  const fs::path elsewhere = Directory().string() + "-elsewhere";
+  fs::rename(backups, elsewhere);
+  fs::create_directory_symlink(elsewhere, backups);
+  EXPECT_EQ(Refusal(), "opened");
+  EXPECT_EQ(Backups(Directory()).List().size(), 1u);
+  fs::remove(backups);
+  fs::remove_all(elsewhere);
 }
 
 // A copy damaged after it was made would be put back only to be refused again, for as long as it is the newest.

@@ -74,6 +74,25 @@ std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   return directory;
 }
 
+// backups/ holds the copies that mend a damaged save. One that the game may not write, as one that a run as root made,
+// or that is no folder, would leave the player without them, told only in the log, until a damaged save finds none:
+// the start is refused as for a folder that cannot be written, naming it. A link to a folder elsewhere is followed, as
+// the copies are; a read-only disk is refused as the save's, by the files on it.
+const std::filesystem::path& ExpectWritableBackups(const std::filesystem::path& directory) {
+  if (directory.empty()) return directory;
+  const std::filesystem::path backups = directory / "backups";
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(backups, error))) return directory;
+  if (!std::filesystem::is_directory(std::filesystem::status(backups, error))) {
+    Refuse(StartRefusal::Reason::ReadOnly, backups, "it is not a folder, and the game keeps its backups there");
+  }
+  if (access(backups.c_str(), R_OK | W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+    Refuse(StartRefusal::Reason::ReadOnly, backups,
+           fmt::format("{}, and the game keeps its backups there", std::strerror(errno)));
+  }
+  return directory;
+}
+
 // The guest id lives on in online.db, so an empty device.db holds nothing to keep but is set aside all the same.
 std::filesystem::path SetAsideIfEmpty(const std::filesystem::path& path) {
   std::error_code error;
@@ -134,7 +153,7 @@ std::filesystem::path DefaultStateDirectory() { return UnderHome("XDG_STATE_HOME
 
 DataFolder::DataFolder(const std::filesystem::path& directory)
     : Directory(EnsureDirectory(directory)),
-      Copies(directory),
+      Copies(ExpectWritableBackups(directory)),
       Settings(directory.empty() ? SettingsFile::Generate() : SettingsFile::Open(PathOf("settings.json"))),
       Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
       OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {
