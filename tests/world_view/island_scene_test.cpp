@@ -1,3 +1,5 @@
+#include <set>
+
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
@@ -32,6 +34,7 @@
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_object_organizer.h"
+#include "world/view/object_visual.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
 #include "world_view/island_fixture.h"
@@ -90,6 +93,28 @@ TEST_F(IslandSceneTest, ThePriceOfAnAdvertShowsItsGiftOnlyWhenItsNumberIsNothing
     EXPECT_EQ(hint.GetNode().Find("cost")->IsActiveSelf(), !isGiftShown);
     EXPECT_TRUE(hint.GetNode().Find("blue")->IsActiveSelf());
   }
+}
+
+// The picture of a square obstacle faces either way at random; the sign over it must still read the right way round.
+TEST_F(IslandSceneTest, AnObstacleClearedByAnAdvertWearsItsBadgeUprightOverItsPictureWhicheverWayItFaces) {
+  GivenTable<Csv::ObstacleMaterialData>(
+      "type,width,depth,weight,cost,reward_1\n30005001,1,1,1,video 1 0,energy 25\n30005002,1,1,1,energy 5,exp 5");
+  Map::ScriptableMapData layout = SketchIsland({".#", ".."});
+  layout.mapObjects.push_back({30005002, {0, 1}});
+  Show(layout);
+  ObjectVisual& advert = Island().ObstaclesInMap.GetObject({1, 0})->Visual();
+  const Node* found = advert.GetNode().Find("badge");
+  ASSERT_TRUE(found && found->IsActive());
+  const Node& badge = *found;
+  EXPECT_FALSE(Island().ObstaclesInMap.GetObject({0, 1})->Visual().GetNode().Find("badge")->IsActive());
+  EXPECT_GT(badge.Get<SpriteRenderer>()->SortingOrder(), advert.MainSprite().SortingOrder() + 1);
+  std::set<bool> mirrored;
+  for (int flip = 0; flip < 32; ++flip) {
+    advert.RandomFlip();
+    mirrored.insert(advert.GetNode().WorldTransform().X.x < 0);
+    EXPECT_GT(badge.WorldTransform().X.x, 0);
+  }
+  EXPECT_EQ(mirrored.size(), 2);
 }
 
 TEST_F(IslandSceneTest, ABlastOutlineRequestForWhatIsNoDynamiteLeavesTheEarlierOutlines) {
@@ -351,6 +376,30 @@ TEST_F(IslandSceneTest, RainComesAndGoes) {
   EXPECT_TRUE(RunUntil([&] { return rain->ParticleCount() > 0; }, 604));
   EXPECT_FALSE(RunUntil([&] { return rain->ParticleCount() == 0; }, 55));
   EXPECT_TRUE(RunUntil([&] { return rain->ParticleCount() == 0; }, 66));
+}
+
+// Measured against the island, a drop before the camera is as long at every zoom, and the drops still fall over the
+// whole screen.
+TEST_F(IslandSceneTest, TheRainsDropsShrinkWithTheIslandAsTheCameraDrawsBackAndStillCoverTheScreen) {
+  Show(SketchIsland({"..", ".."}));
+  Island().GetNode().GetInChildren<Manager::MapEnvironment>()->ChangeWeather(Manager::MapEnvironment::Weather::Rain, 0);
+  const auto& rain = *Island().GetNode().Find("rain_overlay")->Get<ParticleEmitter>();
+  TouchCamera& camera = *Island().touchCamera;
+  // The world's length of a drop's screen scale.
+  const auto dropAt = [&](float zoom) {
+    camera.SetCamZoom(zoom);
+    Scene::Step();
+    const Affine& place = rain.GetNode().WorldTransform();
+    const Bounds wet = place.Apply(rain.Area);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(wet.Min, Vec2(0))) &&
+                glm::all(glm::greaterThanEqual(wet.Max, Screen::Size())))
+        << zoom;
+    return place.Scale().y * 2 * zoom / Screen::Size().y;
+  };
+  const float nearest = dropAt(camera.CamZoomMin);
+  for (const float zoom : {(camera.CamZoomMin + camera.CamZoomMax) / 2, camera.CamZoomMax}) {
+    EXPECT_NEAR(dropAt(zoom), nearest, nearest * 0.01f) << zoom;
+  }
 }
 
 TEST_F(IslandSceneTest, AFocusEndsOnItsTargetAndCanBeUndone) {

@@ -66,6 +66,8 @@ void Obstacle::InitData() {
   ObstacleData = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(Id);
   if (!ObstacleData) throw std::runtime_error("it has no ObstacleMaterialData row");
   if (ObstacleData->width == ObstacleData->depth) objectVisual->RandomFlip();
+  // What is cleared by watching an advert says so where it stands.
+  objectVisual->ShowBadge(OriginCost().resourceType == ResourceType::VIDEO);
 }
 
 void Obstacle::RemoveInMap() {

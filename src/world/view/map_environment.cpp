@@ -1,5 +1,7 @@
 #include "world/view/map_environment.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_emitter.h"
@@ -16,6 +18,11 @@ constexpr float RainDarkness = 0.15f;
 
 // Screen units beyond each edge in which drops also appear, so that the edges are as wet as the middle.
 constexpr float OverlayMargin = 300;
+
+// The camera's zoom (half the view's height, in world units) at which a drop is drawn at its picture's size: the
+// nearest, at which the game opens. Farther out the drops shrink and slow with the island, so that a streak keeps its
+// length beside a tree. They never grow, as longer streaks would cost the rasteriser more.
+constexpr float DropsTrueToSizeAtZoom = 3.5f;
 
 }  // namespace
 
@@ -56,9 +63,24 @@ void MapEnvironment::ChangeWeather(Weather weather, float transitionTime) {
   }
 }
 
+void MapEnvironment::LateUpdate() { FitRainToView(); }
+
+void MapEnvironment::FitRainToView() {
+  const float scale = std::min(1.0f, DropsTrueToSizeAtZoom / ViewCamera::Main().HalfHeight);
+  if (scale == _dropScale && Screen::Size() == _rainScreen) return;
+  _dropScale = scale;
+  _rainScreen = Screen::Size();
+  // About the middle of the screen, and still over all of it.
+  const Affine place = Affine::From(_rainScreen / 2.0f * (1 - scale), 0, Vec2(scale));
+  Node& overlay = _rainOverlayParticle->GetNode();
+  overlay.SetLocalPosition(place.Origin);
+  overlay.SetLocalScale(scale);
+  _rainOverlayParticle->Area = place.Inverse().Apply(Bounds{Vec2(-OverlayMargin), _rainScreen + OverlayMargin});
+}
+
 void MapEnvironment::StartRain(float seconds) {
   _fade = Tween::Fade(*_spriteDark, RainDarkness, seconds).OnComplete([this] {
-    _rainOverlayParticle->Area = {Vec2(-OverlayMargin), Screen::Size() + OverlayMargin};
+    FitRainToView();
     _rainGroundParticle->Play();
     _rainOverlayParticle->Play();
   });

@@ -27,8 +27,11 @@ class MapEnvironment : public Component {
 
  protected:
   void Bind(Binder& bind) override;
+  void LateUpdate() override;
 
  private:
+  // The drops in front of the camera are sized and placed for its zoom and the screen.
+  void FitRainToView();
   void StartRain(float seconds);
   void StartSunny(float seconds);
   int GetRandomTimeChange() const;
@@ -38,6 +41,9 @@ class MapEnvironment : public Component {
   Ref<RainShade> _spriteDark;
   Weather _currentWeather = Weather::NotChosen;
   Tween _fade;
+  // What the drops were last fitted to; none at first.
+  float _dropScale = 0;
+  Vec2 _rainScreen{0};
 };
 
 }  // namespace Game::Scripts::Manager

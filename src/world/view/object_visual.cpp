@@ -10,6 +10,7 @@ namespace Game::Scripts {
 void ObjectVisual::Bind(Binder& bind) {
   bind(_mainSprite, "main");
   bind.Optional(_shadowRenderer, "shadow");
+  bind.Optional(_badge, "badge");
   bind(_listPartObjectVisual);
 }
 
@@ -20,6 +21,30 @@ void ObjectVisual::UpdateLayer() {
   SetMainVisualLayer(order);
 }
 
-void ObjectVisual::RandomFlip() { GetNode().SetLocalScale({Random::Range(-1, 1) < 0 ? -1 : 1, 1}); }
+void ObjectVisual::RandomFlip() {
+  const float facing = Random::Range(-1, 1) < 0 ? -1.0f : 1.0f;
+  GetNode().SetLocalScale({facing, 1});
+  if (_badge) _badge->GetNode().SetLocalScale({facing, 1});
+}
+
+void ObjectVisual::SetMainVisualLayer(int order) {
+  _mainSprite->SetSortingOrder(order);
+  // Above the highlight too, which lies on the picture one order higher.
+  if (_badge) _badge->SetSortingOrder(order + 2);
+}
+
+void ObjectVisual::ChangeAlpha(float alpha) {
+  _mainSprite->SetColor(_mainSprite->GetColor().WithAlpha(alpha));
+  if (_badge) _badge->SetColor(_badge->GetColor().WithAlpha(alpha));
+}
+
+void ObjectVisual::ChangeColor(Color color) {
+  _mainSprite->SetColor(color);
+  if (_badge) _badge->SetColor(color);
+}
+
+void ObjectVisual::ShowBadge(bool isShown) {
+  if (_badge) _badge->SetActive(isShown);
+}
 
 }  // namespace Game::Scripts

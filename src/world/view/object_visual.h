@@ -10,17 +10,21 @@
 
 namespace Game::Scripts {
 
-// Sorts by its node's height. Its children are "main", an optional "shadow", and any parts.
+// Sorts by its node's height. Its children are "main", an optional "shadow", an optional "badge", and any parts. The
+// badge is a sign drawn over the picture, such as that of an advert: it is faded with the picture and sorted above it,
+// but never mirrored with it, so that it reads the same way round whichever way the picture faces.
 class ObjectVisual : public Component {
  public:
   SpriteRenderer& MainSprite() const { return *_mainSprite; }
 
   void UpdateLayer();
   void RandomFlip();
-  void SetMainVisualLayer(int order) { _mainSprite->SetSortingOrder(order); }
+  void SetMainVisualLayer(int order);
   void SetMainSprite(const Sprite* sprite) { _mainSprite->SetSprite(sprite); }
-  void ChangeAlpha(float alpha) { _mainSprite->SetColor(_mainSprite->GetColor().WithAlpha(alpha)); }
-  void ChangeColor(Color color) { _mainSprite->SetColor(color); }
+  void ChangeAlpha(float alpha);
+  void ChangeColor(Color color);
+  // Without a badge, nothing.
+  void ShowBadge(bool isShown);
 
  protected:
   void Bind(Binder& bind) override;
@@ -28,6 +32,7 @@ class ObjectVisual : public Component {
  private:
   Ref<SpriteRenderer> _mainSprite;
   Ref<SpriteRenderer> _shadowRenderer;
+  Ref<SpriteRenderer> _badge;
   std::vector<Ref<PartObjectVisual>> _listPartObjectVisual;
 };
 

@@ -86,14 +86,16 @@ std::optional<Templates::Pattern> ResolveMapObject(std::string_view address) {
   const Cell space = Map::MapUtils::GetSpace(type);
   const Vec2 footprint = glm::max(Vec2(space.x, space.y), 1.0f);
   const Vec2 sorting = SortingPoint(type, footprint);
-  return Templates::Pattern{std::string(pattern),
-                            {{"sprite", picture->Address},
-                             {"footprint", fmt::format("{} {}", footprint.x, footprint.y)},
-                             {"height", fmt::to_string(picture->WorldBounds().Max.y * TouchedShareOfHeight)},
-                             {"sort-x", fmt::to_string(sorting.x)},
-                             {"sort-y", fmt::to_string(sorting.y)},
-                             {"anchor-x", fmt::to_string(-sorting.x)},
-                             {"anchor-y", fmt::to_string(-sorting.y)}}};
+  Templates::Pattern made{std::string(pattern),
+                          {{"sprite", picture->Address},
+                           {"footprint", fmt::format("{} {}", footprint.x, footprint.y)},
+                           {"height", fmt::to_string(picture->WorldBounds().Max.y * TouchedShareOfHeight)},
+                           {"sort-x", fmt::to_string(sorting.x)},
+                           {"sort-y", fmt::to_string(sorting.y)},
+                           {"anchor-x", fmt::to_string(-sorting.x)},
+                           {"anchor-y", fmt::to_string(-sorting.y)}}};
+  if (pattern == "obstacle") made.Arguments["top"] = fmt::to_string(picture->WorldBounds().Max.y - sorting.y);
+  return made;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void ModalAlbumGallery::OnClickSelect(int id) {
 void ModalAlbum::Bind(Binder& bind) {
   bind(_photo, "photo");
   bind(_descriptionBoard, "description");
+  bind(_txtDescription, "description/text");
   bind(_txtTitle, "title");
   bind(_btnClaim, "button_claim");
   bind(_btnPrevious, "button_previous");
@@ -73,6 +74,8 @@ void ModalAlbum::SetupUI() {
   _photo->Show(_currentId, puzzle && puzzle->IsUnlocked());
   _txtTitle->SetText(AlbumUtils::GetTitle(_currentId));
   _descriptionBoard->SetActive(!puzzle || !puzzle->IsCompleted());
+  _txtDescription->SetKey(puzzle && puzzle->IsAllPiecesOpened() ? "game_ui/Album_photo_found"
+                                                                : "game_ui/Album_complete_photo");
 }
 
 void ModalAlbum::OnChange(int direction) {

@@ -31,7 +31,7 @@ class ModalAlbum : public AlbumModal {
   std::vector<int> _browsedIds;
   Ref<AlbumPhoto> _photo;
   Ref<Node> _descriptionBoard;
-  Ref<Label> _txtTitle;
+  Ref<Label> _txtTitle, _txtDescription;
   Ref<Button> _btnClaim, _btnPrevious, _btnNext, _btnSelectReward;
 };
 
