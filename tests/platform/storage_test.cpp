@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <fstream>
 #include <functional>
 #include <future>
@@ -79,6 +81,28 @@ class Storage : public Testing::ServicesFixture {
     const auto document = Await(Singleton::Of<DocumentStore>().Get({"things", id}));
     if (!document.Exists) return std::nullopt;
     return document.Data.At("n").AsInteger();
+  }
+
+  // Plays on the folder in a process of its own, which is killed once `play` has returned, and opens the folder anew.
+  void PlayAndKill(const std::function<void()>& play) {
+    Close();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ready[0]);
+      Reopen();
+      play();
+      close(ready[1]);
+      while (true) pause();
+    }
+    close(ready[1]);
+    char ignored = 0;
+    ASSERT_EQ(read(ready[0], &ignored, 1), 0);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Reopen();
   }
 
   // The local server's own records, some in the newest copy and some only made, or changed, after it.
@@ -348,6 +372,62 @@ TEST_F(Storage, AnOfflineWriteIsKeptWhileAnotherProgramReadsTheSave) {
   _services->Folder.Online.WaitForCheckpoint();
   EXPECT_EQ(Saved("a"), 6);
   EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+}
+
+// While another program reads the save, no checkpoint lets device.db go of an offline write once it is sent. A kill
+// then must not send it again at the next start, over what the player did since, whether it fell as soon as the write
+// arrived or after a later save; once the reader lets go, the write leaves device.db and its mark online.db.
+TEST_F(Storage, AnOfflineWriteSentWhileAnotherProgramReadsTheSaveIsAppliedOnceAfterAKill) {
+  SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT count(*) FROM documents");
+  PlayAndKill([this] {
+    _services->Switches.IsOffline = true;
+    Save("a", 111);
+    _services->Switches.IsOffline = false;
+    Saved("a");
+  });
+  EXPECT_EQ(Saved("a"), 111);
+  PlayAndKill([] { Save("a", 222); });
+  EXPECT_EQ(Saved("a"), 222);
+  Database& device = _services->Folder.OnDevice;
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "1");
+
+  reader.exec("COMMIT");
+  Save("b", 1);
+  _services->Folder.Online.WaitForCheckpoint();
+  EXPECT_EQ(Saved("a"), 222);
+  EXPECT_EQ(device.SelectOne("SELECT count(*) FROM pending_batches"), "0");
+  EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT count(*) FROM applied_batches"), "0");
+}
+
+// A folder of an older version's kept its offline writes without ids, and its save no marks: each write gets an id of
+// its own as the folder is upgraded, and arrives once, in order.
+TEST_F(Storage, AnOlderFoldersOfflineWritesGetIdsAndArriveOnce) {
+  Close();
+  {
+    SQLite::Database device(PathOf("device.db").string(), SQLite::OPEN_READWRITE);
+    device.exec(
+        "DROP TABLE pending_batches; "
+        "CREATE TABLE pending_batches(number INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL); "
+        "PRAGMA user_version = 2");
+    for (const int number : {1, 2}) {
+      SQLite::Statement insert(device, "INSERT INTO pending_batches(body) VALUES(?)");
+      insert.bind(1, fmt::format(R"([[0, "things", "a", {{"n": {}}}]])", number));
+      insert.exec();
+    }
+    SQLite::Database(PathOf("online.db").string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TABLE applied_batches; PRAGMA user_version = 2");
+  }
+  Reopen();
+  EXPECT_EQ(
+      _services->Folder.OnDevice.SelectOne("SELECT count(DISTINCT id) FROM pending_batches WHERE length(id) = 32"),
+      "2");
+  EXPECT_EQ(Saved("a"), 2);
+  Save("a", 3);
+  Reopen();
+  EXPECT_EQ(Saved("a"), 3);
+  EXPECT_EQ(_services->Folder.OnDevice.SelectOne("SELECT count(*) FROM pending_batches"), "0");
 }
 
 // Closing a file in WAL mode would move the journal into it: a refused one keeps both as the kill left them.

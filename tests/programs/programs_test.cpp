@@ -370,6 +370,22 @@ TEST_F(ProgramsTest, ASaveRefusedOnceTheGameRunsIsToldOnTheTerminalToo) {
   EXPECT_THAT(_output, HasSubstr("game: 1"));
 }
 
+// The monkey watches every request that the game's code makes or answers: those of features still locked, as the
+// mini-games and the album are for a new player, are told as never reached rather than left out.
+TEST_F(ProgramsTest, TheMonkeyTellsTheRequestsOfLockedFeaturesAsNeverReached) {
+  Write("lines", "set tutorial done\nuntil ready\nmonkey 30 1\n");
+  ASSERT_EQ(Shell("hearth-scenario - <lines"), 0) << _output;
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(_output, found, std::regex("requests never reached:(.*)"))) << _output;
+  const auto unreached = Engine::SplitWords(found[1].str(), " ");
+  for (const char* request :
+       {"MiniGamePlayInbound", "MiniGameAdsTicketInbound", "MiniGameAdsBonusInbound", "MiniGameCompleteInbound",
+        "PuzzleDisplayInbound", "PuzzleMilestoneClaimInbound", "PuzzleCompleteInbound", "LoginInbound"}) {
+    EXPECT_THAT(unreached, testing::Contains(request));
+  }
+  EXPECT_THAT(unreached, testing::Not(testing::Contains(testing::StartsWith("Cheat"))));
+}
+
 // A script may name items, buildings, obstacles and quests as the content does, and still write ids; a requirement
 // of `find` may be any of them.
 TEST_F(ProgramsTest, AScenarioNamesThingsAsTheContentDoes) {

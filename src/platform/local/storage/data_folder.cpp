@@ -53,10 +53,24 @@ constexpr auto SetAsideTable = R"(
   CREATE TABLE set_aside_batches(number INTEGER PRIMARY KEY, body TEXT NOT NULL, reason TEXT NOT NULL);
 )";
 
-const std::string OnlineCreate = std::string(OnlineTables) + GuestTable;
-const std::string DeviceCreate = std::string(DeviceTables) + SetAsideTable;
-const Schema OnlineSchema{OnlineCreate.c_str(), {GuestTable}};
-const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable}};
+// The ids of the offline writes that the save holds, each written in the transaction that applied it, so that one sent
+// again after a kill, before device.db let go of it, is known and passed over. It is the save's, and a copy put back
+// keeps its own: those writes that it lacks are applied to it again.
+constexpr auto AppliedTable = R"(
+  CREATE TABLE IF NOT EXISTS applied_batches(id TEXT PRIMARY KEY);
+)";
+
+// Each offline write has a random id, which tells it apart even from those of a device.db made anew, whose numbers
+// start again. Those of an older folder's are given theirs as it is upgraded.
+constexpr auto BatchIds = R"(
+  ALTER TABLE pending_batches ADD COLUMN id TEXT NOT NULL DEFAULT '';
+  UPDATE pending_batches SET id = lower(hex(randomblob(16)));
+)";
+
+const std::string OnlineCreate = std::string(OnlineTables) + GuestTable + AppliedTable;
+const std::string DeviceCreate = std::string(DeviceTables) + SetAsideTable + BatchIds;
+const Schema OnlineSchema{OnlineCreate.c_str(), {GuestTable, AppliedTable}};
+const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable, BatchIds}};
 
 [[noreturn]] void Refuse(StartRefusal::Reason reason, const std::filesystem::path& path, std::string_view detail) {
   throw StartRefusal(reason, path, std::string(detail));
