@@ -217,10 +217,11 @@ Bounds VisibleBox(Node& node) {
     const Vec2 scale = local.IsEmpty() ? Vec2(1) : box.Size() / local.Size();
     box = {box.Min + (placed.Min - local.Min) * scale, box.Min + (placed.Max - local.Min) * scale};
   }
-  for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
-    const Rect* rect = parent->Get<Rect>();
+  // A raised node, itself or an ancestor, is free of the clips above it.
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const Rect* rect = at->Get<Rect>();
     if (rect && rect->Raise) break;
-    if (rect && rect->Clips) box = box.Intersection(rect->ScreenBounds());
+    if (rect && rect->Clips && at != &node) box = box.Intersection(rect->ScreenBounds());
   }
   return box;
 }
