@@ -379,6 +379,20 @@ Check IsLegible(std::string path, float least) {
   };
 }
 
+// The first node of that path is drawn in grey, as a button that says it can do nothing now: it, or a node above it in
+// its canvas, is grey.
+Check IsGrey(std::string path) {
+  return [path]() -> Reason {
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    for (const Node* node = found.front(); node; node = node->Parent()) {
+      if (const Rect* rect = node->Get<Rect>(); rect && rect->IsGrey) return std::nullopt;
+      if (node->Get<Canvas>()) break;
+    }
+    return "it is in colour";
+  };
+}
+
 // Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
 Check IsWhole(std::string path) {
   return [path]() -> Reason {
@@ -457,6 +471,7 @@ void AddSceneCommands(Runner& runner) {
     return IsLegible(std::move(path), words.Number());
   };
   conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
+  conditions["grey"] = [](Words& words) { return IsGrey(words.Next("a node's name")); };
   conditions["unshrunk"] = [](Words& words) {
     std::string path = words.Next("a node's name");
     return IsUnshrunk(std::move(path), words.Number());
