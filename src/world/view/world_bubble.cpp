@@ -5,6 +5,7 @@
 #include "engine/core/singleton.h"
 #include "engine/render/view.h"
 #include "ui/view.h"
+#include "ui/widgets/hud_area.h"
 #include "ui/widgets/player_info_prefab.h"
 
 namespace Game::Scripts {
@@ -226,6 +227,7 @@ void WorldBubble::SpaceApart() {
   const auto counters = PlayerInfoPrefab::ScreenArea();
   onShow.Placed.Reset(screen);
   if (counters) onShow.Placed.Add(*counters);
+  for (const Bounds& buttons : HudArea::ScreenAreas()) onShow.Placed.Add(buttons);
   const Affine screenToWorld = ViewCamera::Main().View().Inverse();
 
   // Those that begin to show this frame come after all that showed before, and keep that place in the order.
