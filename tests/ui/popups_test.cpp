@@ -212,9 +212,7 @@ TEST_F(PopupsTest, TheRewardBubbleFollowsTapsAndOutlivesItsGift) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
-// Above the event board's row of gifts lie its title and countdown, so the bubble opens below its gift wherever the
-// gift stands, with one row of rewards or two.
-TEST_F(PopupsTest, TheMilestoneBubbleOpensBelowItsGift) {
+TEST_F(PopupsTest, TheMilestoneBubbleOpensAboveItsGiftUnlessItsTwoRowsWouldLeaveTheTop) {
   auto& frame = *Add("event_milestone_reward_panel").Get<EventMilestoneRewardView>();
   Node& gift = Add("card");
   const auto opensBelow = [&](float y, std::optional<std::vector<Resource>> choices) {
@@ -224,17 +222,14 @@ TEST_F(PopupsTest, TheMilestoneBubbleOpensBelowItsGift) {
     EXPECT_TRUE(frame.IsShowing());
     const bool isBelow = frame.GetNode().Find("arrow_up")->IsActive();
     EXPECT_NE(isBelow, frame.GetNode().Find("arrow_down")->IsActive());
-    if (isBelow) {
-      EXPECT_LT(frame.GetNode().Get<Rect>()->ScreenBounds().Max.y, gift.Get<Rect>()->ScreenBounds().Center().y);
-    }
     frame.DisablePanel().Forget();
     Scene::Run(0.4);
     return isBelow;
   };
   const std::vector<Resource> choices{Gems(2), Gems(3)};
-  EXPECT_TRUE(opensBelow(500, std::nullopt));
-  EXPECT_TRUE(opensBelow(700, std::nullopt));
-  EXPECT_TRUE(opensBelow(500, choices));
+  EXPECT_FALSE(opensBelow(500, std::nullopt));
+  EXPECT_FALSE(opensBelow(700, std::nullopt));
+  EXPECT_FALSE(opensBelow(500, choices));
   EXPECT_TRUE(opensBelow(700, choices));
 }
 

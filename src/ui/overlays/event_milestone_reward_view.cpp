@@ -15,9 +15,7 @@ void EventMilestoneRewardView::Bind(Binder& bind) {
 void EventMilestoneRewardView::TriggerPanel(Node& target, std::vector<Resource> instantReward,
                                             std::optional<std::vector<Resource>> selectionReward) {
   _selectionRewards = std::move(selectionReward);
-  // Below the gift: the frame is taller than the row of gifts, and above the row the board has its title and
-  // countdown, which a frame opened above would cover each time the board opens.
-  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), true).Forget();
+  ResourceInfoFrame::TriggerPanel(target, std::move(instantReward), false).Forget();
 }
 
 void EventMilestoneRewardView::ShowChildReward() {
