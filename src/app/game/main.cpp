@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/content.h"
 #include "engine/host/frame_loop.h"
+#include "engine/host/message_box.h"
 #include "engine/host/window.h"
 
 int main(int argc, char** argv) {
