@@ -3,10 +3,12 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/host/bare_x11.h"
 #include "engine/host/drawing_in_parts.h"
@@ -26,6 +28,32 @@ std::vector<ScreenArea> Screens() {
     }
   }
   return screens;
+}
+
+// The sprite's pixels, read from its page a band of rows at a time.
+Bitmap PixelsOf(const Sprite& sprite) {
+  const Texture& page = *sprite.Page;
+  const glm::ivec2 pageSize =
+      page.IsPacked() ? glm::ivec2(page.Width, page.Height) : glm::ivec2(page.Pixels.Width, page.Pixels.Height);
+  // Its top left: the texture coordinates count rows from the top, and Max is the picture's top right.
+  const glm::ivec2 from(RoundToInt(sprite.Uv.Min.x * pageSize.x), RoundToInt(sprite.Uv.Max.y * pageSize.y));
+  Bitmap pixels(RoundToInt(sprite.Size.x), RoundToInt(sprite.Size.y));
+  const auto copyRows = [&](const Bitmap& band, int top) {
+    if (from.x < 0 || from.x + pixels.Width > band.Width) {
+      throw ContentError(fmt::format("{}: {} lies outside its page", page.Path.string(), sprite.Address));
+    }
+    for (int y = std::max(from.y, top); y < std::min(from.y + pixels.Height, top + band.Height); ++y) {
+      std::copy_n(&band.At(from.x, y - top), pixels.Width, &pixels.At(0, y - from.y));
+    }
+  };
+  if (!page.IsPacked()) {
+    copyRows(page.Pixels, 0);
+    return pixels;
+  }
+  auto path = page.Path;
+  BitmapReader reader(path += Texture::Extension);
+  for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) copyRows(*band, reader.Row());
+  return pixels;
 }
 
 }  // namespace
@@ -187,8 +215,14 @@ Bitmap Window::Shown() const { return _drawing->Shown(); }
 const std::vector<PixelRect>& Window::LastShownParts() const { return _drawing->LastShownParts(); }
 size_t Window::TextureBytes() const { return _drawing->TextureBytes(); }
 
-void Window::SetIcon(const Bitmap& icon) {
-  if (icon.Pixels.empty()) return;
+void Window::SetIcon(const Sprite& sprite) {
+  Bitmap icon;
+  try {
+    icon = PixelsOf(sprite);
+  } catch (const ContentError& error) {
+    Log::Warning("The window has no icon: {}", error.what());
+    return;
+  }
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width, icon.Height, 32,
                                          icon.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/assets/texture.h"
 #include "engine/core/listeners.h"
 #include "engine/input/input.h"
@@ -71,8 +72,9 @@ class Window {
   void SetFullscreen(bool isFullscreen);
   // To open the window where it was at the next start.
   WindowPlacement Placement() const;
-  // The picture that the desktop shows for the window, as in its task bar: one of some 64 pixels a side serves.
-  void SetIcon(const Bitmap& icon);
+  // The picture that the desktop shows for the window, as in its task bar, also where it does not know the window for
+  // the game's: the sprite's pixels, read from its page. A page that cannot be read leaves the window without one.
+  void SetIcon(const Sprite& sprite);
 
   // With whether the window has the focus now.
   Listeners<bool> FocusChanged;
