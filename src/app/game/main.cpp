@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                                : std::optional(ReadWindowPlacement(placementFile).value_or(Engine::WindowPlacement{}));
     Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay, placement);
     // The picture that the game's installed icons are made from.
-    if (const auto* icon = Engine::Sprites::Find("atlas_ui/icon_journal")) window.SetIcon(*icon);
+    window.SetIcon("atlas_ui/icon_journal");
     Engine::AudioDevice audio;
     game.OpenUrl = Engine::OpenInBrowser;
     game.Start();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/host/bare_x11.h"
@@ -215,10 +216,15 @@ Bitmap Window::Shown() const { return _drawing->Shown(); }
 const std::vector<PixelRect>& Window::LastShownParts() const { return _drawing->LastShownParts(); }
 size_t Window::TextureBytes() const { return _drawing->TextureBytes(); }
 
-void Window::SetIcon(const Sprite& sprite) {
+void Window::SetIcon(std::string_view address) {
   Bitmap icon;
   try {
-    icon = PixelsOf(sprite);
+    const Sprite* sprite = Sprites::Find(address);
+    if (!sprite) throw ContentError(fmt::format("there is no sprite {}", address));
+    icon = PixelsOf(*sprite);
+  } catch (const MissingContent&) {
+    // Told as the game starts, where nothing can be played.
+    throw;
   } catch (const ContentError& error) {
     Log::Warning("The window has no icon: {}", error.what());
     return;

@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/assets/sprite.h"
 #include "engine/assets/texture.h"
 #include "engine/core/listeners.h"
 #include "engine/input/input.h"
@@ -73,8 +73,9 @@ class Window {
   // To open the window where it was at the next start.
   WindowPlacement Placement() const;
   // The picture that the desktop shows for the window, as in its task bar, also where it does not know the window for
-  // the game's: the sprite's pixels, read from its page. A page that cannot be read leaves the window without one.
-  void SetIcon(const Sprite& sprite);
+  // the game's: the pixels of the sprite at this address, read from its page. A sprite that is not there or a page
+  // that cannot be read leaves the window without one, and the log says why.
+  void SetIcon(std::string_view address);
 
   // With whether the window has the focus now.
   Listeners<bool> FocusChanged;
