@@ -53,7 +53,14 @@ Bitmap PixelsOf(const Sprite& sprite) {
   }
   auto path = page.Path;
   BitmapReader reader(path += Texture::Extension);
-  for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) copyRows(*band, reader.Row());
+  // Only the bands that its rows lie in are decoded.
+  while (reader.NextRows() > 0 && reader.NextRow() < from.y + pixels.Height) {
+    if (reader.NextRow() + reader.NextRows() <= from.y) {
+      reader.Skip();
+    } else {
+      copyRows(reader.Next(), reader.Row());
+    }
+  }
   return pixels;
 }
 
