@@ -8,6 +8,7 @@
 #include <map>
 #include <ranges>
 #include <regex>
+#include <sstream>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
@@ -299,9 +300,20 @@ TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietl
     data=$HOME/.local/share/hearth-journal
     (cd / && exec env -u SDL_AUDIODRIVER -u XDG_DATA_HOME "$@") &
     for try in $(seq 240); do grep -sq 'Finish Loading' "$data/game.log" && break; sleep 0.5; done
+    # The icon that the window gives the desktop: its size, then its pixels, each alpha in the highest byte.
+    xprop -id "$(xdotool search --name 'Hearth Journal' | head -1)" -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' |
+      awk 'NR == 1 { sub(/.*= */, ""); wide = $1 } NR == 2 { high = $1 } NR > 2 && $1 >= 4278190080 { ++opaque }
+           END { printf "%d %d %d\n", wide, high, opaque }' >icon.txt
     kill -TERM $! && wait $! && [ $try -lt 240 ])sh");
   ASSERT_EQ(Shell(fmt::format("HOME='{}' xvfb-run -a sh start.sh '{}'", home.string(), prefix.string())), 0) << _output;
   EXPECT_EQ(_output, "");
+  // Where the desktop does not know the window for the installed entry, it shows the game's icon, read from the
+  // content: a square picture that is for the most part opaque.
+  int wide = 0, high = 0, opaque = 0;
+  std::istringstream(ReadFile(_folder / "icon.txt")) >> wide >> high >> opaque;
+  EXPECT_GE(wide, 32) << ReadFile(_folder / "icon.txt");
+  EXPECT_EQ(wide, high);
+  EXPECT_GT(opaque, wide * high / 4);
   const fs::path data = prefix / "share/hearth-journal";
   EXPECT_TRUE(fs::exists(data / "online.db"));
   EXPECT_FALSE(fs::exists(data / "fonts.csv")) << "the content lies apart from the saves";
