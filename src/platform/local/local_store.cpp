@@ -221,6 +221,13 @@ void LocalStore::TakeInSavesCopy(LocalServices& services) {
       ids.insert(row[5]);
       taken.insert(row[0]);
     }
+    // A payment that the record lacks, under the next number free in it.
+    const auto underANewNumber = [&](const Database::Row& row) {
+      return *ledger.SelectOne(
+          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
+          "VALUES(?, ?, ?, ?, ?) RETURNING number",
+          {row[1], row[2], row[3], row[4], row[5]});
+    };
     for (const Database::Row& row : saved) {
       if (!ids.insert(row[5]).second) continue;
       if (!taken.contains(row[0])) {
@@ -231,10 +238,7 @@ void LocalStore::TakeInSavesCopy(LocalServices& services) {
         taken.insert(row[0]);
         continue;
       }
-      const std::string number = *ledger.SelectOne(
-          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
-          "VALUES(?, ?, ?, ?, ?) RETURNING number",
-          {row[1], row[2], row[3], row[4], row[5]});
+      const std::string number = underANewNumber(row);
       Engine::Log::Warning(
           "The save's payment {} is not in the store's record, which has another under its number {}, as where a "
           "copy of the save from another folder was put back: the store keeps it as {}",
@@ -243,10 +247,7 @@ void LocalStore::TakeInSavesCopy(LocalServices& services) {
     }
     for (const auto& [row, earlier] : setAside) {
       if (!ids.insert(row[5]).second) continue;
-      const std::string number = *ledger.SelectOne(
-          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
-          "VALUES(?, ?, ?, ?, ?) RETURNING number",
-          {row[1], row[2], row[3], row[4], row[5]});
+      const std::string number = underANewNumber(row);
       Engine::Log::Warning(
           "The payment {} of the save's player is taken in, as {}, from the store's record {}, which a new save made "
           "in this folder's place set aside",
