@@ -236,8 +236,10 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
 }
 
-TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {
-  if (GetParam() == Transport::InProcess) GTEST_SKIP() << "only a server has connections";
+// Only a server has connections.
+class ServerCalls : public BackendCalls {};
+
+TEST_P(ServerCalls, IdleConnectionsDoNotKeepARequestWaiting) {
   std::vector<int> idle;
   for (int i = 0; i < 64; ++i) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -256,6 +258,8 @@ TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
+INSTANTIATE_TEST_SUITE_P(Served, ServerCalls, testing::Values(Transport::Loopback),
+                         [](const auto&) { return "Loopback"; });
 
 TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
   const std::pair<const char*, const char*> hosts[] = {
