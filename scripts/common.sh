@@ -21,6 +21,7 @@ missing_packages() {
   comm -23 <(echo "$wanted") <(echo "$installed")
 }
 
+is_root() { ((EUID == 0)); }
 free_mb() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
 # "1,315 MB", "353 kB" or "1.2 GB" as a number of megabytes.
 to_mb() {
@@ -44,7 +45,7 @@ prepare() {
     else
       say "Installing the ${#missing[@]} Debian packages of scripts/packages.txt that are missing"
     fi
-    if ((EUID != 0)); then
+    if ! is_root; then
       # sudo asks for the password here, once; a user that it refuses, as one outside the sudo group, gets the line too.
       if ! command -v sudo >/dev/null || ! sudo true; then
         printf 'This user cannot install packages. As root, run this, then run %s again:\n  apt-get update && %s %s\n' \
