@@ -38,6 +38,9 @@ in_minutes() {
 prepare() {
   local preset=$1 missing as_root=() apt_install=(apt-get install --no-install-recommends) plan=() i
   local packages_mb=0 build_mb=0 started
+  # Once is enough, as scripts/test prepares before its checks and builds after them.
+  [[ ${prepared:-} != "$preset" ]] || return 0
+  prepared=$preset
   mapfile -t missing < <(missing_packages)
   if ((${#missing[@]})); then
     if ((${#missing[@]} <= 6)); then
@@ -123,8 +126,9 @@ one_line_progress() {
 build() {
   local preset=$1
   shift
-  local started=$SECONDS is_first=
+  local started is_first=
   prepare "$preset"
+  started=$SECONDS
   if [[ ! -f build/$preset/build.ninja ]]; then
     is_first=1
     # Its standard output is the presets' variables and what it did; warnings and errors come on standard error.
