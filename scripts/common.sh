@@ -10,9 +10,10 @@ say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
-# What the first build of each preset took on a fresh Debian 12 with 4 jobs: seconds, and megabytes of disk.
-declare -A first_build_seconds=([release]=190 [dev]=420 [check]=1100 [fuzz]=1100)
-declare -A first_build_mb=([release]=1200 [dev]=1800 [check]=5700 [fuzz]=5700)
+# What the first build of each preset that the README's commands make took on a fresh Debian 12 with 4 jobs: seconds,
+# and megabytes of disk.
+declare -A first_build_seconds=([release]=250 [check]=1100)
+declare -A first_build_mb=([release]=300 [check]=5700)
 
 missing_packages() {
   local wanted installed
