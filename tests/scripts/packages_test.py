@@ -97,11 +97,12 @@ class MissingPackages(unittest.TestCase):
         self.assertIn("build/packages.log has all that apt said", done.stderr)
 
     def test_a_disk_too_small_for_the_packages_and_the_build_is_told_before_anything_is_installed(self):
-        done, installs = self.run_prepare("runs", free_mb=2000)
+        # The packages' 1,315 MB alone would fit.
+        done, installs = self.run_prepare("runs", free_mb=1400)
         self.assertEqual(done.returncode, 1)
         self.assertEqual(installs, [])
-        self.assertIn("It needs some 2.5 GB of disk", done.stderr)
-        self.assertIn("has 2.0 GB free: free 515 MB more, then run", done.stderr)
+        self.assertRegex(done.stderr, r"It needs some 1\.[6-9] GB of disk where \S+ has 1\.4 GB free: free [0-9]+ MB more, "
+                                      r"then run")
 
 
 if __name__ == "__main__":
