@@ -68,9 +68,9 @@ prepare() {
     # shellcheck disable=SC2046
     packages_mb=$(to_mb $(sed -n 's/^After this operation, \([0-9.,]*\) \([kMG]B\) of additional.*/\1 \2/p' \
       <<<"$estimate") 0 MB)
-    # On a fresh Debian 12, 353 MB came down and were installed in some 150 s.
+    # On a fresh Debian 12, 355 MB came down and were installed in 60 to 150 s.
     plan+=("${count:-${#missing[@]}} packages with what they need: $(in_gb "$fetch_mb") to fetch and \
-$(in_gb "$packages_mb") of disk, $(in_minutes $((fetch_mb * 43 / 100)))")
+$(in_gb "$packages_mb") of disk, $(in_minutes $((fetch_mb * 30 / 100)))")
   fi
   if [[ ! -f build/$preset/build.ninja && -v first_build_mb[$preset] ]]; then
     build_mb=${first_build_mb[$preset]}

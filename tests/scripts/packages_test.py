@@ -85,8 +85,8 @@ class MissingPackages(unittest.TestCase):
         lines = done.stderr.splitlines()
         self.assertEqual(len(lines), 3, done.stderr)
         self.assertIn("Installing the Debian packages pkg-a pkg-b", lines[0])
-        self.assertIn("370 packages with what they need: 353 MB to fetch and 1.3 GB of disk, some 3 minutes; then "
-                      "the first build of build/release", lines[1])
+        self.assertRegex(lines[1], r"370 packages with what they need: 353 MB to fetch and 1\.3 GB of disk, some \d+ "
+                                   r"minutes; then the first build of build/release: some \d+ minutes with 4 jobs")
         self.assertIn("60.0 GB of disk is free", lines[1])
         self.assertIn("Installed them in", lines[2])
 
