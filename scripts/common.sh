@@ -12,7 +12,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 # What the first build of each preset that the README's commands make took on a fresh Debian 12 with 4 jobs: seconds,
 # and megabytes of disk.
-declare -A first_build_seconds=([release]=250 [check]=1100)
+declare -A first_build_seconds=([release]=250 [check]=330)
 declare -A first_build_mb=([release]=300 [check]=5700)
 
 missing_packages() {
