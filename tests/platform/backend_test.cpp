@@ -75,6 +75,10 @@ class Listening {
 };
 
 enum class Transport { InProcess, Loopback };
+// As the test runner names each case.
+void PrintTo(Transport transport, std::ostream* output) {
+  *output << (transport == Transport::InProcess ? "in process" : "over loopback");
+}
 
 class BackendCalls : public Testing::ServicesFixture, public testing::WithParamInterface<Transport> {
  protected:
