@@ -2,6 +2,8 @@
 # the freedesktop conventions have them, so that the game shows in the desktop's menus. A prefix of ~/.local needs no
 # root.
 include(GNUInstallDirs)
+# Of the hundreds of files, install_manifest.txt in the build folder lists each where it went.
+set(CMAKE_INSTALL_MESSAGE NEVER)
 
 install(TARGETS hearth-journal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The game looks for it at ../share/games/hearth-journal from its own folder: under share/hearth-journal it would lie

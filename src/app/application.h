@@ -24,8 +24,9 @@ struct LaunchOptions {
 class Application {
  public:
   static constexpr const char* Title = "Hearth Journal";
-  // The exit code of a game that quit with its last save failed. A refused start exits with 1.
-  static constexpr int UnsavedExitCode = 2;
+  // The exit code of a game that quit with its last save failed. A refused start exits with 1, and a usage error
+  // with 2.
+  static constexpr int UnsavedExitCode = 3;
   // Decimal numbers joined by dots, as Settings shows it.
   static const char* Version();
 

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/application.h"
+#include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/words.h"
 #include "engine/host/window.h"
@@ -29,7 +30,8 @@ inline void SetWindowSize(const std::string& text) {
 
 inline void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
   command.set_version_flag("--version", fmt::format("{} {}", Application::Title, Application::Version()));
-  command.add_option("--data-dir", options.DataDirectory, "Where the player's data and the local services live");
+  command.add_option("--data-dir", options.DataDirectory, "Where the player's data and the local services live")
+      ->type_name("DIR");
   command.add_option_function<std::string>("--size", SetWindowSize, "The window's size")->type_name("WxH");
   command.add_flag("--dev", options.IsDevelopment,
                    "Show the cheat button and the auto-play toggle, and log to the console");

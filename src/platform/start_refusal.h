@@ -25,6 +25,8 @@ class StartRefusal : public ServiceError {
     InUse,
     // The save opened, but its documents are missing or of the wrong shape.
     DamagedSave,
+    // A file stands where the data folder, or a folder above it, should be.
+    NotAFolder,
   };
 
   // The message is "path: detail", as every storage failure names its file.

@@ -77,6 +77,10 @@ class Listening {
 };
 
 enum class Transport { InProcess, Loopback };
+// As the test runner names each case.
+void PrintTo(Transport transport, std::ostream* output) {
+  *output << (transport == Transport::InProcess ? "in process" : "over loopback");
+}
 
 class BackendCalls : public Testing::ServicesFixture, public testing::WithParamInterface<Transport> {
  protected:
@@ -244,11 +248,13 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
 }
 
+// Only a server has connections, and opens its folder once: the game's own backend opens it with each start.
+class ServerCalls : public BackendCalls {};
+
 // A restore in the game puts other files in place of those that a running server opened, and so does an operator who
 // puts a backup back by hand. The server answers from the files in place, both claims and placements, as it would
 // after a restart; while there is no save in place it makes none, and answers that it failed.
-TEST_P(BackendCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
-  if (GetParam() == Transport::InProcess) GTEST_SKIP() << "the game's own backend opens the folder with each start";
+TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
   Add({.Code = "KEPT", .Uses = 5});
   EXPECT_EQ(Claim("ann", "KEPT"), 0);
   WriteBatch pass;
@@ -295,8 +301,7 @@ TEST_P(BackendCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
   }
 }
 
-TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {
-  if (GetParam() == Transport::InProcess) GTEST_SKIP() << "only a server has connections";
+TEST_P(ServerCalls, IdleConnectionsDoNotKeepARequestWaiting) {
   std::vector<int> idle;
   for (int i = 0; i < 64; ++i) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -315,6 +320,8 @@ TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
+INSTANTIATE_TEST_SUITE_P(Served, ServerCalls, testing::Values(Transport::Loopback),
+                         [](const auto&) { return "Loopback"; });
 
 TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
   const std::pair<const char*, const char*> hosts[] = {

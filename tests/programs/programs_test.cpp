@@ -262,20 +262,42 @@ TEST_F(ProgramsTest, TheGameSaysWhenThereIsNoDisplayAndNothingElse) {
   EXPECT_EQ(_output, "hearth-journal: There is no display to open a window on\n");
 }
 
-TEST_F(ProgramsTest, TheCommandLineTellsTheVersionAndRefusesASizeBelowTheLeastWindow) {
+// As a desktop program does: --help and --version on standard output with 0, and a usage error named after the
+// program, with where to read more, and 2.
+TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
   for (const char* program : {"hearth-journal", "hearth-scenario"}) {
-    EXPECT_EQ(Shell(fmt::format("{} --version", program)), 0) << program;
+    EXPECT_EQ(Shell(fmt::format("{} --version 2>/dev/null", program)), 0) << program;
     EXPECT_THAT(_output, testing::MatchesRegex("Hearth Journal [0-9]+\\.[0-9]+\\.[0-9]+\n"));
   }
-  const std::pair<const char*, const char*> sizes[] = {
-      {"200x200", "--size: 200x200 is smaller than the least window, 480x270"},
-      {"480x269", "--size: 480x269 is smaller than the least window, 480x270"},
-      {"1280", "--size: expected WxH"},
-      {"9000x720", "--size: expected WxH, each at most 8192"},
+  for (const char* program : {"hearth-journal", "hearth-scenario", "hearth-admin"}) {
+    EXPECT_EQ(Shell(fmt::format("{} --help 2>/dev/null", program)), 0) << program;
+    EXPECT_THAT(_output, testing::ContainsRegex("--data-dir DIR +[A-Z]")) << program;
+  }
+  struct Case {
+    std::string Program, Arguments, Told;
   };
-  for (const auto& [size, refusal] : sizes) {
-    EXPECT_NE(Shell(fmt::format("env -u DISPLAY hearth-journal --size {} --data-dir data", size)), 0) << size;
-    EXPECT_THAT(_output, HasSubstr(refusal));
+  const Case cases[] = {
+      {"hearth-journal", "--size 200x200", "--size: 200x200 is smaller than the least window, 480x270"},
+      {"hearth-journal", "--size 480x269", "--size: 480x269 is smaller than the least window, 480x270"},
+      {"hearth-journal", "--size 1280", "--size: expected WxH"},
+      {"hearth-journal", "--size 9000x720", "--size: expected WxH, each at most 8192"},
+      {"hearth-journal", "--data-dir", "--data-dir: 1 required DIR missing"},
+      {"hearth-journal", "--data-dri data", "not expected: data --data-dri"},
+      {"hearth-journal", "data", "not expected: data"},
+      {"hearth-scenario", "", "script is required"},
+      {"hearth-scenario", "play.scn --seed one", "Could not convert: --seed = one"},
+      {"hearth-pack", "content", "Exactly 1 option from [--output,--sheet,--island,--icons] is required"},
+      {"hearth-pack", "none --output built", "source: Directory does not exist: none"},
+      {"hearth-admin", "", "A subcommand is required"},
+      {"hearth-admin", "show", "collection is required"},
+  };
+  for (const auto& [program, arguments, told] : cases) {
+    SCOPED_TRACE(program + " " + arguments);
+    fs::create_directories(_folder / "content");
+    EXPECT_EQ(Shell(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} {} 2>&1 >/dev/null", program, arguments)), 2);
+    EXPECT_THAT(_output, testing::StartsWith(program + ": "));
+    EXPECT_THAT(_output, HasSubstr(told));
+    EXPECT_THAT(_output, testing::EndsWith(fmt::format("\nTry '{} --help' for more information.\n", program)));
   }
   Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 480x270 --data-dir data");
   EXPECT_THAT(_output, HasSubstr("no display")) << "the least window itself is allowed";
@@ -293,6 +315,9 @@ TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietl
   const std::string program = (prefix / "bin/hearth-journal").string();
   EXPECT_THAT(ReadFile(prefix / "share/applications/hearth-journal.desktop"),
               HasSubstr(fmt::format("\nExec=\"{}\"\n", std::regex_replace(program, std::regex("%"), "%%"))));
+  EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}/share/applications/hearth-journal.desktop'", prefix.string())),
+            0);
+  EXPECT_EQ(_output, "") << "the desktop entry is valid";
   // A launcher reads a doubled percent sign as one. The sound library complains of a machine without sound, where
   // there is none, unless the game quietens it.
   Write("start.sh", R"sh(

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/application.h"
+#include "engine/core/content.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "platform/local/local_services.h"
@@ -70,6 +71,27 @@ TEST_F(StartRefusalTest, ARunThatFindsItsSaveDamagedStopsThereAndShowsWhy) {
     game.Quit();
   }
   fs::remove_all(folder);
+}
+
+// A file where the data folder, or a folder above it, should be is told as such, with the advice that fits it, and not
+// as a disk that refuses to be written.
+TEST_F(StartRefusalTest, AFileInPlaceOfTheDataFolderIsToldAsSuch) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / fmt::format("hearth-not-a-folder-{}", getpid());
+  std::ofstream(file) << "notes";
+  for (const fs::path& directory : {file, file / "game"}) {
+    SCOPED_TRACE(directory.string());
+    Application game({.DataDirectory = directory, .Language = "en"});
+    game.Start();
+    Scene::Run(1);
+    ASSERT_TRUE(game.Refusal());
+    EXPECT_THAT(ShownTexts(), AllOf(Contains("A file stands where the game's data folder should be."),
+                                    Contains("Move or rename the file, then start again."),
+                                    Contains(directory.string() + ": Not a directory")));
+    game.Quit();
+  }
+  EXPECT_EQ(Engine::ReadFile(file), "notes");
+  fs::remove(file);
 }
 
 // As on a full disk: the refusal stays, and tells both why the save was refused and why the copy chosen was not put

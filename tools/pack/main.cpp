@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "checks/checks.h"
+#include "engine/core/command_line.h"
 #include "engine/core/content.h"
 #include "gamedata/vode_loader.h"
 #include "island_overview.h"
@@ -23,21 +24,26 @@ int main(int argc, char** argv) {
   std::pair<std::string, fs::path> sheet, island, icons;
   bool skipsChecks = false;
   std::size_t jobs = 0;
-  CLI::App command("Builds Hearth Journal's content.");
-  command.add_option("source", folders.Source, "The content folder")->required()->check(CLI::ExistingDirectory);
+  CLI::App command("Builds Hearth Journal's content.", "hearth-pack");
+  command.add_option("source", folders.Source, "The content folder")
+      ->required()
+      ->check(CLI::ExistingDirectory)
+      ->type_name("DIR");
   auto* target = command.add_option_group("What to make")->require_option(1);
-  target->add_option("--output", folders.Output, "The folder to build into");
-  target->add_option("--sheet", sheet, "An atlas, and the PNG file to show its pictures in");
-  target->add_option("--island", island, "An island's id, and the PNG file to show it in");
-  target->add_option("--icons", icons,
-                     "A picture under the source's art/, and the folder to render desktop icons into");
+  target->add_option("--output", folders.Output, "The folder to build into")->type_name("DIR");
+  target->add_option("--sheet", sheet, "An atlas, and the PNG file to show its pictures in")->type_name("ATLAS FILE");
+  target->add_option("--island", island, "An island's id, and the PNG file to show it in")->type_name("ID FILE");
+  target->add_option("--icons", icons, "A picture under the source's art/, and the folder to render desktop icons into")
+      ->type_name("PICTURE DIR");
   command.add_option("--cache", folders.Cache, "Where rendered pictures and sounds are kept")
-      ->envname("HEARTH_PACK_CACHE");
-  command.add_option(
-      "--jobs", jobs,
-      "Threads to work on where the build that runs the packer does not tell its jobs; 0 for every core");
+      ->envname("HEARTH_PACK_CACHE")
+      ->type_name("DIR");
+  command
+      .add_option("--jobs", jobs,
+                  "Threads to work on where the build that runs the packer does not tell its jobs; 0 for every core")
+      ->type_name("N");
   command.add_flag("--no-checks", skipsChecks, "Build a partial folder, without checking its parts against each other");
-  CLI11_PARSE(command, argc, argv);
+  if (const auto status = Hearth::Engine::ParseCommandLine(command, argc, argv)) return *status;
 
   try {
     const std::size_t workers = BuildJobs(jobs);
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
     for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
     return faults.empty() ? 0 : 1;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    fmt::print(stderr, "hearth-pack: {}\n", error.what());
     return 1;
   }
 }

@@ -15,16 +15,18 @@ int main(int argc, char** argv) {
   std::filesystem::path shots = "shots";
   uint64_t seed = 1;
   bool isOnDisplay = false;
-  CLI::App command("Plays a scenario of Hearth Journal without a display.");
+  CLI::App command("Plays a scenario of Hearth Journal without a display.", "hearth-scenario");
   command.option_defaults()->always_capture_default();
-  command.add_option("script", script, "The scenario, or - to answer standard input line by line")->required();
+  command.add_option("script", script, "The scenario, or - to answer standard input line by line")
+      ->required()
+      ->type_name("FILE");
   AddLaunchOptions(command, options);
-  command.add_option("--seed", seed, "Fixes every random draw");
-  command.add_option("--clock", clock, "The date and time at the start");
-  command.add_option("--language", options.Language, "The device's language");
-  command.add_option("--shots", shots, "Where pictures go");
+  command.add_option("--seed", seed, "Fixes every random draw")->type_name("N");
+  command.add_option("--clock", clock, "The date and time at the start")->type_name("TIME");
+  command.add_option("--language", options.Language, "The device's language")->type_name("CODE");
+  command.add_option("--shots", shots, "Where pictures go")->type_name("DIR");
   command.add_flag("--window", isOnDisplay, "Shows each frame in a window on the display, as the game does");
-  CLI11_PARSE(command, argc, argv);
+  if (const auto status = ParseCommandLine(command, argc, argv)) return *status;
 
   try {
     const auto start = ParseIso8601(clock);

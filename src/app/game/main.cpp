@@ -13,9 +13,9 @@
 int main(int argc, char** argv) {
   using namespace Hearth;
   LaunchOptions options;
-  CLI::App command("A farming and restoration game.");
+  CLI::App command("A farming and restoration game.", "hearth-journal");
   AddLaunchOptions(command, options);
-  CLI11_PARSE(command, argc, argv);
+  if (const auto status = Engine::ParseCommandLine(command, argc, argv)) return *status;
 
   try {
     Engine::Log::SetConsoleLevel(options.IsDevelopment ? Engine::LogLevel::Info : Engine::LogLevel::Off);

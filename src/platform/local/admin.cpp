@@ -216,7 +216,7 @@ int RunAdmin(std::vector<std::string> arguments, std::ostream& output, std::ostr
   std::string directory;
   if (!game) {
     add("serve", "Offer the backend over HTTP on loopback", Serve);
-    app.add_option("--data-dir", directory, "The game's data folder");
+    app.add_option("--data-dir", directory, "The game's data folder")->type_name("DIR");
   }
 
   try {
@@ -234,6 +234,7 @@ int RunAdmin(std::vector<std::string> arguments, std::ostream& output, std::ostr
     return app.exit(help, output, errors);
   } catch (const CLI::Error& failure) {
     errors << "hearth-admin: " << failure.what() << '\n';
+    if (!game) errors << "Try 'hearth-admin --help' for more information.\n";
     return UsageStatus;
   } catch (const std::exception& failure) {
     errors << "hearth-admin: " << failure.what() << '\n';

@@ -16,6 +16,7 @@ std::pair<const char*, const char*> TextsOf(Reason reason, bool hasBackup) {
     case Reason::ReadOnly: return {"Refusal_read_only", "Refusal_read_only_advice"};
     case Reason::Settings: return {"Refusal_settings", "Refusal_settings_advice"};
     case Reason::InUse: return {"Refusal_in_use", "Refusal_in_use_advice"};
+    case Reason::NotAFolder: return {"Refusal_not_a_folder", "Refusal_not_a_folder_advice"};
     case Reason::Damaged:
     case Reason::DamagedSave: break;
   }

@@ -81,6 +81,7 @@ std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   if (directory.empty()) return directory;
   std::error_code error;
   const bool isMade = std::filesystem::create_directories(directory, error);
+  if (error == std::errc::not_a_directory) Refuse(StartRefusal::Reason::NotAFolder, directory, error.message());
   if (error) Refuse(StartRefusal::Reason::ReadOnly, directory, error.message());
   if (isMade || std::filesystem::exists(std::filesystem::symlink_status(directory / "online.db", error))) {
     chmod(directory.c_str(), S_IRWXU);
