@@ -24,9 +24,12 @@
 #include "buildings/view/upgrade/speedup_upgrade_building_action.h"
 #include "buildings/view/upgrade/upgrade_use_button.h"
 #include "buildings/view/upgrade/world_upgrade_icon.h"
+#include "engine/core/content.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
+#include "world/view/island_links.h"
+#include "world/view/world_templates.h"
 
 namespace Game::Scripts::Buildings {
 
@@ -40,11 +43,26 @@ void RegisterBuildingViews() {
   RegisterWidgets<WorldUpgradeIcon, WorldCraftingIconSpawner, WorldCraftingIcon, WorldBuildingResourceIcon,
                   WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
+  SetBuildingPatterns(GetBuildingPattern);
+  auto& links = Manager::IslandLinks::Get();
+  links.MakeBuilding = [](Node& node, int type, Cell cell, bool isOwned,
+                          Manager::IslandLinks::ConstructionSource source) {
+    Building* building = node.Get<Building>();
+    if (!building) {
+      node.Destroy();
+      throw ContentError(fmt::format("The template of building {} has no Building at its root", type));
+    }
+    building->Initialize(type, cell, isOwned, source);
+    return Ref<Building>(building);
+  };
+  links.RemoveBuilding = [](Building& building) { building.RemoveInMap(); };
 }
 
 std::string_view GetBuildingPattern(int type) {
   constexpr int CatCrate = 21808010;
   constexpr int Album = 21703010;
+  if (BuildingUtils::IsDiningTable(type)) return "building_dining_table";
+  if (BuildingUtils::IsField(type)) return "building_field";
   if (type == CatCrate) return "building_pokable";
   if (type == Album) return "building_album";
   // The site too, which is the game house while it is being built: until then it stays a site.

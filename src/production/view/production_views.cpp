@@ -3,6 +3,7 @@
 #include "engine/ui/ui_components.h"
 #include "production/view/animals/animal.h"
 #include "production/view/animals/animal_hint.h"
+#include "production/view/animals/animal_state_machine.h"
 #include "production/view/boost_up/boost_up_item_view.h"
 #include "production/view/boost_up/modal_boost_up.h"
 #include "production/view/crafting/building_upgrade_button.h"
@@ -46,6 +47,7 @@ void RegisterProductionViews() {
                   PlantEventTrigger>();
   ComponentRegistry::Add<DiningTable, Field, WorldPlantInfo, SpeedupPlantBuildingAction, Character::AnimalHint,
                          Character::AnimalWatchAdsAction>();
+  ComponentRegistry::Add<Character::Animal, Character::AnimalStateMachine>();
 }
 
 }  // namespace Game::Scripts
