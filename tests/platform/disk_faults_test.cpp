@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "platform/local/local_store.h"
 #include "platform/local/storage/event_journal.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
@@ -142,9 +143,11 @@ class DiskFaults : public Testing::ServicesFixture {
     _services->Folder.Copies.Wait();
   }
   // As the next start finds it, with nothing left of this one but the files.
+  // With the store's record of it, as for a folder that no game has opened.
   void Empty() {
     Close();
     for (const auto& entry : fs::directory_iterator(Directory())) fs::remove_all(entry.path());
+    fs::remove_all(LocalStore::RecordPath(Directory()).parent_path());
   }
   // A journal that its next line rotates.
   EventJournal FullJournal() {
@@ -162,7 +165,7 @@ TEST_F(DiskFaults, EachRenameIntoPlaceIsFollowedByASyncOfItsFolder) {
     int Syncs;
     std::function<void()> Action;
   } places[] = {
-      {"a first start makes settings.json, online.db and device.db", 3, [&] { Reopen(); }},
+      {"a first start makes settings.json, online.db, device.db and the store's record", 4, [&] { Reopen(); }},
       {"the first pass makes the backups folder and the first copy in it", 3,
        [&] {
          ASSERT_TRUE(Save("a", 1));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/singleton.h"
 #include "engine/task/scheduler.h"
@@ -23,8 +24,10 @@ class ServicesFixture : public RuntimeFixture {
   std::filesystem::path PathOf(const std::string& file) { return Directory() / file; }
   std::string Contents(const std::string& file);
   void Write(const std::string& file, const std::string& contents);
-  // Ends the run and opens Directory() anew, as the next start of the program would.
+  // Ends the run and opens Directory() anew, as the next start of the program would, or another folder. The store's
+  // records of the folders opened, which lie outside them, go with the fixture too.
   void Reopen();
+  void Reopen(const std::filesystem::path& directory);
   void Close();
   // Why a second start on the folder is refused, or "opened".
   std::string Refusal();
@@ -41,6 +44,7 @@ class ServicesFixture : public RuntimeFixture {
 
  private:
   std::filesystem::path _directory;
+  std::vector<std::filesystem::path> _records;
 };
 
 }  // namespace Hearth::Testing

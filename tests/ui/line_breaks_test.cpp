@@ -67,6 +67,13 @@ bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'
 
 class LineBreaksTest : public Hearth::Testing::SceneFixture {
  protected:
+  static void UseLanguage(const std::string& code) {
+    const auto locales = LocalizationUtils::AvailableLocales();
+    const auto locale = std::ranges::find(locales, code, &GameLocale::Code);
+    ASSERT_NE(locale, locales.end()) << code;
+    LocalizationUtils::ChangeLocale(*locale);
+  }
+
   // The game's own words: every word of a name of a person, island, item or building, and the borrowed words, that
   // the rules of the language alone would cut.
   static std::vector<std::string> OwnWords() {
@@ -80,10 +87,19 @@ class LineBreaksTest : public Hearth::Testing::SceneFixture {
       for (const std::string& name : Locale::Texts(table, prefix))
         std::ranges::move(SplitWords(name, " "), std::back_inserter(words));
     }
-    std::erase_if(words, [](const std::string& word) {
-      const auto mayBegin = LineBreaks::Find(word, Locale::Language());
-      return std::all_of(mayBegin.begin() + 1, mayBegin.end() - 1,
+    // Those that the rules would cut alone, and those of three letters or more that the dictionary does not know, and
+    // so reads twice over as one word or cut. One that it knows it keeps whole itself, and a shorter one, as นม, is
+    // found inside others where it is not, as in คนมา.
+    const auto wholeBetween = [](const std::vector<LineBreaks::Opportunity>& mayBegin, size_t from, size_t to) {
+      return std::all_of(mayBegin.begin() + from + 1, mayBegin.begin() + to,
                          [](auto at) { return at == LineBreaks::Opportunity::None; });
+    };
+    std::erase_if(words, [&](const std::string& word) {
+      const auto twice = LineBreaks::Find(word + word, Locale::Language());
+      const bool isKnown = twice[word.size()] != LineBreaks::Opportunity::None && wholeBetween(twice, 0, word.size()) &&
+                           wholeBetween(twice, word.size(), 2 * word.size());
+      return wholeBetween(LineBreaks::Find(word, Locale::Language()), 0, word.size()) &&
+             (isKnown || std::ranges::count_if(word, [](char c) { return (c & 0xC0) != 0x80; }) < 3);
     });
     LocalizationUtils::ChangeLocale(LocalizationUtils::SelectedLocale());
     return words;
@@ -180,6 +196,52 @@ TEST_F(LineBreaksTest, EveryTextKeepsItsWordsWholeInEachLanguage) {
   }
 }
 
+// Texts laid out at the width of the box that shows them, broken where a reader of the language would break them.
+TEST_F(LineBreaksTest, EachLanguageBreaksWhereItsReadersWould) {
+  struct Case {
+    std::string Language, Text;
+    Box Shown;
+    std::vector<std::string> Lines;
+    // Where given, the box is as wide as this beginning of the text.
+    std::string Widest = "";
+  };
+  const Case cases[] = {
+      // The object and its particle を end a phrase, and the verb after it stays whole.
+      {"ja", "ニワトリに小麦をあげましょう。", {242, 26}, {"ニワトリに小麦を", "あげましょう。"}},
+      {"ja", "ヤギにニンジンをあげましょう。", {242, 26}, {"ヤギにニンジンを", "あげましょう。"}},
+      {"ja", "ヒツジにトウモロコシをあげましょう。", {242, 26}, {"ヒツジに", "トウモロコシを", "あげましょう。"}},
+      // で after ん or い ends a verb's te-form, which runs on into the verb after it.
+      {"ja", "カモメがほかの島から手紙を運んでくる。", {620, 36}, {"カモメがほかの島から手紙を", "運んでくる。"}},
+      // A word cut where nothing else fits begins no line with a prolonged sound or a small kana.
+      {"ja", "ハイビスカスティー", {300, 36}, {"ハイビスカス", "ティー"}},
+      // A short first sentence is as long with a digit as with a kanji.
+      {"ja", "1枚目。灯台は昔、すべての船を家へ導いた。", {620, 36}, {"1枚目。", "灯台は昔、すべての船を家へ導いた。"}},
+      {"ja",
+       "一枚目。灯台は昔、すべての船を家へ導いた。",
+       {620, 36},
+       {"一枚目。", "灯台は昔、すべての船を家へ導いた。"}},
+      // The dictionary knows ต้อง, but not the borrowed word after it, and reads the two together as "ต้อ งมีเลเวล".
+      {"th", "ต้องมีเลเวล 13", {180, 32}, {"ต้องมี", "เลเวล 13"}},
+      {"th", "ต้องมีเลเวล 13", {140, 32}, {"ต้องมี", "เลเวล 13"}},
+      {"th", "พิปบอกว่า", {0, 36}, {"พิป", "บอก", "ว่า"}, "พิปบอ"},
+      // Nor does a line part the consonants that begin a syllable, where the dictionary reads the first one as the
+      // end of the word before: มาส ร้าง, พาก ลับ, ตาก ระผม, เห รอ.
+      {"th", "มาสร้างกันเลย", {0, 36}, {"มา", "สร้าง", "กัน", "เลย"}, "มาสร้"},
+      {"th", "เก็บเข้าคลังแล้วพากลับบ้านกัน", {0, 36}, {"เก็บเข้าคลังแล้วพา", "กลับบ้านกัน"}, "เก็บเข้าคลังแล้วพาก"},
+      {"th", "มีอะไรเข้าตากระผม", {0, 36}, {"มีอะไรเข้าตา", "กระผม"}, "มีอะไรเข้าตากร"},
+      {"th", "นั่นเสียงวอลรัสเหรอครับ", {0, 36}, {"นั่นเสียงวอลรัส", "เหรอครับ"}, "นั่นเสียงวอลรัสเหร"},
+  };
+  for (const auto& [language, text, box, lines, widest] : cases) {
+    UseLanguage(language);
+    const float width = widest.empty() ? box.Width : TextLayout(widest, {.Size = box.FontSize}).Size().x;
+    const TextLayout layout(text, {.Size = box.FontSize}, {width, TextLayout::Unbounded});
+    std::vector<std::string> laid;
+    for (const auto& line : layout.Lines()) laid.push_back(line.Text);
+    EXPECT_EQ(fmt::format("{}", fmt::join(laid, " / ")), fmt::format("{}", fmt::join(lines, " / ")))
+        << language << " in " << width;
+  }
+}
+
 // A list of goods, as a product's card in the shop writes it, begins no line with a count, which belongs to the good
 // before it.
 TEST_F(LineBreaksTest, AListOfGoodsKeepsEachCountWithItsGood) {
@@ -187,10 +249,7 @@ TEST_F(LineBreaksTest, AListOfGoodsKeepsEachCountWithItsGood) {
                                        {"en", "Energy x1500, Gems x160, Photo pieces x4"},
                                        {"th", "อัญมณี x260 พลังงาน x600 กุญแจ x3"},
                                        {"th", "ความจุคลัง x200 พลังงาน x400"}}) {
-    const auto locales = LocalizationUtils::AvailableLocales();
-    const auto locale = std::ranges::find(locales, std::string(language), &GameLocale::Code);
-    ASSERT_NE(locale, locales.end()) << language;
-    LocalizationUtils::ChangeLocale(*locale);
+    UseLanguage(language);
     for (float width = 240; width <= 420; width += 20) {
       const TextLayout layout(list, {.Size = 28}, {width, TextLayout::Unbounded});
       for (const auto& line : layout.Lines()) EXPECT_FALSE(line.Text.starts_with("x")) << list << " in " << width;

@@ -123,7 +123,7 @@ class FuzzedGame : public GameFixture {
     return Restarts();
   }
 
-  // A payment that the store kept unfinished, as store.db holds it: the store delivers it as the game starts, and the
+  // A payment that the store kept unfinished, as its record holds it: the store delivers it as the game starts, and the
   // game grants it to whoever paid.
   bool PlayAfterPayment(const std::string& productId, const std::string& paidTime, const std::string& playerId) {
     // The store opens its record as it first starts.

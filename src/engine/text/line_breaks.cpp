@@ -25,6 +25,10 @@ constexpr auto JapanesePhrases = "ja@lb=strict;lw=phrase";
 constexpr UChar32 ThaiRepeat = 0x0E46;
 // After these a new phrase may begin with a kana.
 constexpr std::u32string_view Particles = U"をがはにでともへや";
+// The object's particle, after which the verb's phrase begins.
+constexpr UChar32 ObjectParticle = U'を';
+// で after these ends a verb's te-form, as 運んで or こいで, which runs on into the verb after it.
+constexpr std::u32string_view TeFormBeforeDe = U"んい";
 // Before a kanji these honour the word that it begins, as in お客様 or ご参加, and belong to it.
 constexpr std::u32string_view HonorificPrefixes = U"おご";
 
@@ -101,11 +105,55 @@ bool MayBreakThaiAt(std::string_view text, size_t at) {
   return IsThai(before) && IsThai(after) && !IsThaiLeadingVowel(before) && !IsThaiDependent(after);
 }
 
+// A word of two letters, as นม, is found inside too many others, as ขนม, to be told apart there.
+constexpr size_t MinUnknownLetters = 3;
+
+size_t Letters(std::string_view text) {
+  size_t letters = 0;
+  for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return letters;
+}
+
+// Whether a line may begin at `at` between two Thai letters, or lies at an edge of the Thai script.
+bool MayBeWordEdge(std::string_view text, size_t at) {
+  return !IsThai(Before(text, at)) || !IsThai(After(text, at)) || MayBreakThaiAt(text, at);
+}
+
+// The sonorants that a silent ห leads, as in หรือ, เหมือน or เหรอ: no Thai word ends with that ห, so nothing parts the
+// two.
+constexpr std::u32string_view LedByHo = U"งญนมยรลว";
+
+// Whether `at` parts the two consonants of a cluster that begins a syllable, as ก|ลับ, ส|ร้าง or ห|รอ: the second one
+// bears the syllable's vowel or tone.
+bool PartsThaiCluster(std::string_view text, size_t at) {
+  const UChar32 first = Before(text, at), second = After(text, at);
+  if (first == U'ห') return LedByHo.find(second) != LedByHo.npos;
+  const bool isCluster = (std::u32string_view(U"กขคตปผพ").find(first) != std::u32string_view::npos &&
+                          std::u32string_view(U"รลว").find(second) != std::u32string_view::npos) ||
+                         (first == U'ส' && second == U'ร');
+  if (!isCluster) return false;
+  size_t next = at;
+  UChar32 c = 0;
+  U8_NEXT_OR_FFFD(text.data(), next, text.size(), c);
+  const UChar32 vowel = After(text, next);
+  return IsThaiDependent(vowel) || vowel == U'อ';
+}
+
 }  // namespace
 
 struct LineBreaks::Breakers {
   std::map<std::string, std::unique_ptr<UBreakIterator, decltype(&ubrk_close)>, std::less<>> ByLocale;
-  std::map<std::string, std::vector<std::string>, std::less<>> Whole;
+  struct Word {
+    std::string Text;
+    // Whether the rules cut it when it stands alone. One that they keep whole alone may still be read wrongly beside
+    // others.
+    bool IsCutAlone;
+    // Whether it is long enough to be told apart inside others, and the dictionary does not know it: the rules read it
+    // twice over as one word. The dictionary joins such a word to the one beside it and then reads that from its
+    // middle, as ต้อ|งมีเลเวล for ต้อง มี เลเวล.
+    bool IsUnknown;
+  };
+  std::map<std::string, std::vector<Word>, std::less<>> Whole;
 
   // Opening ICU's rules and dictionaries is slow, so each language's breaker is kept.
   UBreakIterator& For(const std::string& locale) {
@@ -149,20 +197,28 @@ struct LineBreaks::Breakers {
       // than leave the last word of a phrase, or its closing particle, alone on the next. The blanks around a number
       // set no phrase apart.
       if (PartsThaiNumber(text, at)) return Opportunity::LastResort;
+      if (Before(text, at) == U'ห' && LedByHo.find(After(text, at)) != LedByHo.npos) return Opportunity::None;
       return IsThai(Before(text, at)) && IsThai(After(text, at)) ? Opportunity::Fallback : Opportunity::Preferred;
     });
     if (isThai) MarkThaiConjunctions(text, from, to, mayBegin);
     if (!isJapanese) return;
     mark(JapanesePhrases, [&](size_t at) {
       const UChar32 before = Before(text, at), after = After(text, at);
+      const bool isParticle = Particles.find(before) != Particles.npos &&
+                              (before != U'で' || TeFormBeforeDe.find(Before(text, at - 3)) == TeFormBeforeDe.npos);
       // A kana after a kanji most often ends its word, as a verb's ending, or is the particle that ends its phrase.
       // Two kanji side by side are most often one word, as 密航者 or 審査員, which the dictionary may not know.
       const bool insideWord =
-          (IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && Particles.find(before) == Particles.npos))) ||
+          (IsHiragana(after) && (IsHan(before) || (IsHiragana(before) && !isParticle))) ||
           (IsKatakana(before) && IsKatakana(after)) ||
           (IsHan(after) && (IsHan(before) || HonorificPrefixes.find(before) != HonorificPrefixes.npos));
       return insideWord ? Opportunity::Fallback : Opportunity::Preferred;
     });
+    // The phrases may run an object on into its verb, as 小麦をあげましょう, which a line then cuts inside the verb.
+    for (size_t at = from + 1; at < to; ++at) {
+      if (mayBegin[at] != Opportunity::None && Before(text, at) == ObjectParticle)
+        mayBegin[at] = Opportunity::Preferred;
+    }
   }
 };
 
@@ -172,14 +228,21 @@ LineBreaks::~LineBreaks() = default;
 void LineBreaks::KeepWhole(std::string_view language, std::vector<std::string> words) {
   Breakers& breakers = *Singleton::Of<LineBreaks>()._breakers;
   breakers.Whole.erase(std::string(language));
-  // Only the words that the breaker would cut on their own: a word that it knows is already whole, and looking for a
-  // short one inside others would find it where it is not, as "milk" inside "someone comes".
-  std::erase_if(words, [language](const std::string& word) {
-    if (word.empty()) return true;
-    const auto mayBegin = Find(word, language);
-    return std::all_of(mayBegin.begin() + 1, mayBegin.end() - 1, [](auto at) { return at == Opportunity::None; });
-  });
-  breakers.Whole.emplace(std::string(language), std::move(words));
+  std::vector<Breakers::Word> whole;
+  const auto isWhole = [](const std::vector<Opportunity>& mayBegin, size_t from, size_t to) {
+    return std::all_of(mayBegin.begin() + static_cast<ptrdiff_t>(from) + 1,
+                       mayBegin.begin() + static_cast<ptrdiff_t>(to), [](auto at) { return at == Opportunity::None; });
+  };
+  for (std::string& word : words) {
+    if (word.empty()) continue;
+    const bool isCut = !isWhole(Find(word, language), 0, word.size());
+    const auto twice = Find(word + word, language);
+    const bool isUnknown = MinUnknownLetters <= Letters(word) && !isCut &&
+                           (twice[word.size()] == Opportunity::None || !isWhole(twice, 0, word.size()) ||
+                            !isWhole(twice, word.size(), 2 * word.size()));
+    whole.push_back({std::move(word), isCut, isUnknown});
+  }
+  breakers.Whole.emplace(std::string(language), std::move(whole));
 }
 
 std::vector<Opportunity> LineBreaks::Find(std::string_view text, std::string_view language) {
@@ -194,16 +257,42 @@ std::vector<Opportunity> LineBreaks::Find(std::string_view text, std::string_vie
   // are read again without it.
   std::vector<bool> isInside(mayBegin.size());
   std::vector<std::pair<size_t, size_t>> cut;
-  for (const std::string& word : whole->second) {
+  // A word found where no word can begin or end, as นม inside คนมา, is not that word.
+  const auto occurrences = [&](const std::string& word, auto each) {
     for (size_t begin = text.find(word); begin != text.npos; begin = text.find(word, begin + 1)) {
-      const size_t end = begin + word.size();
-      bool wasCut = false;
+      if (MayBeWordEdge(text, begin) && MayBeWordEdge(text, begin + word.size())) each(begin, begin + word.size());
+    }
+  };
+  std::vector<std::pair<size_t, size_t>> found;
+  for (const Breakers::Word& word : whole->second)
+    occurrences(word.Text, [&](size_t begin, size_t end) { found.emplace_back(begin, end); });
+  for (const auto& [word, isCutAlone, isUnknown] : whole->second) {
+    occurrences(word, [&](size_t begin, size_t end) {
+      // Nor is a word that the rules keep whole alone found across a longer one, as มีอา in ไม่มีอาหาร.
+      if (!isCutAlone && std::ranges::any_of(found, [&](const auto& other) {
+            return other.second - other.first > end - begin && other.first < end && begin < other.second;
+          }))
+        return;
+      bool wasCut = false, partsCluster = false;
       for (size_t inside = begin + 1; inside < end; ++inside) {
         wasCut |= mayBegin[inside] != Opportunity::None;
-        isInside[inside] = true;
+        partsCluster |= mayBegin[inside] != Opportunity::None && PartsThaiCluster(text, inside);
       }
-      if (wasCut) cut.emplace_back(begin, end);
-    }
+      const auto isGlued = [&](size_t edge) {
+        return mayBegin[edge] == Opportunity::None && IsThai(Before(text, edge)) && IsThai(After(text, edge));
+      };
+      // A word that the rules keep whole alone may still be read wrongly beside others: cut where its first
+      // consonants make one sound, as มาส|ร้าง for มา สร้าง, or, where the dictionary does not know it, joined to the
+      // word beside it or cut.
+      const bool isOwn =
+          (isCutAlone && wasCut) || partsCluster || (isUnknown && (wasCut || isGlued(begin) || isGlued(end)));
+      // Nor is a line to begin inside a word that the rules cut alone where it was found whole, when the texts around
+      // it are read again.
+      if (isOwn || isCutAlone) {
+        for (size_t inside = begin + 1; inside < end; ++inside) isInside[inside] = true;
+      }
+      if (isOwn) cut.emplace_back(begin, end);
+    });
   }
   if (cut.empty()) return mayBegin;
   std::ranges::sort(cut);

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -24,8 +25,22 @@ constexpr float ShrinkStep = 0.95f;
 // A box that was sized from a layout must hold that layout again, despite rounding.
 constexpr float FitTolerance = 0.05f;
 // How full a line must be to end after a sentence rather than at the last place that fits: a short first sentence,
-// as レンガね！, may stand on a line of its own, but an exclamation of a word or two, as 陸だ！, runs on.
+// as レンガね！, may stand on a line of its own, but an exclamation of a word or two, as 陸だ！, runs on. It is counted
+// in characters, each as wide as a kanji, so that 1枚目。 is as long as 一枚目。.
 constexpr float SentenceLineShare = 0.2f;
+
+// Closing marks, small kana, prolonged sounds and the like, which no line begins with.
+bool KeptOffLineStart(UChar32 c) {
+  switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_NONSTARTER:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER: return true;
+    default: return false;
+  }
+}
 
 // The text shaped once at size 1, from which lines of any size and width are cut.
 class ShapedText {
@@ -143,6 +158,12 @@ class ShapedText {
   unsigned char FirstByte(size_t piece) const { return _text.Plain[_pieces[piece].Cluster]; }
   bool IsBlank(size_t piece) const { return FirstByte(piece) <= ' '; }
   bool BeginsCluster(size_t piece) const { return _pieces[piece].Cluster != _pieces[piece - 1].Cluster; }
+  UChar32 After(size_t piece) const {
+    size_t at = ByteOf(piece);
+    UChar32 c = 0;
+    U8_NEXT_OR_FFFD(_text.Plain.data(), at, _text.Plain.size(), c);
+    return c;
+  }
   size_t ByteOf(size_t piece) const { return piece < _pieces.size() ? _pieces[piece].Cluster : _text.Plain.size(); }
 
   // A line that would end a few characters into a sentence, or a few short of its end, ends after the sentence
@@ -156,11 +177,11 @@ class ShapedText {
       return longest;
     };
     if (longest >= _pieces.size() || FirstByte(longest - 1) == '\n' || EndsSentence(longest)) return takeLongest();
-    float used = 0;
+    float characters = 0;
     size_t sentenceEnd = 0;
     for (size_t i = begin; i + 1 < longest; ++i) {
-      used += _pieces[i].Width();
-      if (used >= width * SentenceLineShare && BeginsCluster(i + 1) && EndsSentence(i + 1) &&
+      if (i == begin || BeginsCluster(i)) ++characters;
+      if (characters >= width * SentenceLineShare && BeginsCluster(i + 1) && EndsSentence(i + 1) &&
           MayBegin(i + 1) == LineBreaks::Opportunity::Preferred)
         sentenceEnd = i + 1;
     }
@@ -219,7 +240,11 @@ class ShapedText {
           return cut;
         }
       }
+      // Nothing fits: the line is cut where it overflows, though not before a mark that no line may begin with.
       splitsWord = true;
+      for (size_t cut = i; cut > begin; --cut) {
+        if (BeginsCluster(cut) && !KeptOffLineStart(After(cut))) return cut;
+      }
       return i;
     }
     return _pieces.size();

@@ -15,6 +15,15 @@
 #include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
+namespace {
+
+bool IsSaveMissing(const std::filesystem::path& directory) {
+  std::error_code error;
+  return !directory.empty() &&
+         !std::filesystem::exists(std::filesystem::symlink_status(directory / "online.db", error));
+}
+
+}  // namespace
 
 // The lock has made the folder. A new log is made readable by its owner alone before anything is written to it, and
 // without following a link in its place.
@@ -34,11 +43,17 @@ LocalServices::LogFile::~LogFile() {
 LocalServices::LocalServices(const std::filesystem::path& directory)
     : _lock(directory),
       _logFile(directory),
+      _isNewSave(IsSaveMissing(directory)),
       Folder(directory),
       Documents(Folder),
       Journal(Folder.PathOf("analytics.jsonl")),
       AppVersion(HEARTH_VERSION) {
   SetRefusedFolder(directory);
+  // The store says why, as it connects, and tries again; the game plays on without it.
+  try {
+    LocalStore::OpenLedger(*this, _isNewSave);
+  } catch (const std::exception&) {
+  }
 }
 
 LocalServices::~LocalServices() { SetRefusedFolder({}); }

@@ -32,6 +32,8 @@ class LocalServices {
   GameLock _lock;
   // Open before the databases, so that it holds what the start finds damaged in them.
   LogFile _logFile;
+  // Whether online.db is made by this start.
+  bool _isNewSave;
 
  public:
   // With no directory everything is in memory. A folder that is damaged, too new or in use by another game is a
@@ -51,8 +53,9 @@ class LocalServices {
   EventJournal Journal;
   Conditions Switches;
 
-  // The store's own record of its payments, store.db beside the save, so that a backup of the save put back leaves it
-  // as it is. The store opens it as it first connects.
+  // The store's own record of its payments, outside the data folder (LocalStore::RecordPath), so that a copy of the
+  // save put back leaves it as it is. Opened with the folder, before the save can be refused and a backup put back, and
+  // else as the store first connects.
   std::optional<Database> StoreLedger;
 
   // How the last commit that had writes failed, until one is made. Kept here, since a quit ends the run before the

@@ -1,6 +1,12 @@
 #include "platform/local/local_store.h"
 
+#include <sys/random.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <set>
 
 #include "engine/core/log.h"
@@ -11,6 +17,7 @@
 #include "foundation/toolkit/hash_service.h"
 #include "platform/local/local_services.h"
 #include "platform/local/server/server_content.h"
+#include "platform/local/storage/file_calls.h"
 #include "platform/service_error.h"
 
 namespace Hearth::Platform {
@@ -29,14 +36,197 @@ std::string ReceiptFor(const StoreProduct& product, std::int64_t paidTime) {
 }
 
 // The payments as the store keeps them. The save keeps a copy of its own in online.db's table of the same name, of
-// what it has been delivered; a backup put back brings that copy back with the save, and the store's record stays.
+// what it has been delivered; a copy of the save put back brings that copy back with it, and the store's record stays.
+// A payment's `transaction_id` is its own: an older one's is empty, and it is named by its paid time and its number, as
+// such payments were then named. `store_record` holds the record's `store` id, which the ids of its payments carry, so
+// that two records' payments are never named alike, and the data `folder` that it is of.
 constexpr auto LedgerTables = R"(
   CREATE TABLE store_transactions(number INTEGER PRIMARY KEY AUTOINCREMENT, product_id TEXT NOT NULL,
                                   paid_time INTEGER NOT NULL, player_id TEXT NOT NULL DEFAULT '',
-                                  is_finished INTEGER NOT NULL DEFAULT 0);)";
-const Schema LedgerSchema{LedgerTables, {}};
+                                  is_finished INTEGER NOT NULL DEFAULT 0, transaction_id TEXT NOT NULL DEFAULT '');
+  CREATE TABLE store_record(name TEXT PRIMARY KEY, value TEXT NOT NULL);)";
+constexpr auto LedgerIds = R"(
+  ALTER TABLE store_transactions ADD COLUMN transaction_id TEXT NOT NULL DEFAULT '';
+  CREATE TABLE store_record(name TEXT PRIMARY KEY, value TEXT NOT NULL);)";
+const Schema LedgerSchema{LedgerTables, {LedgerIds}};
+
+// A payment's transaction id, as the record and the save's copy name it.
+constexpr auto TransactionIdOf =
+    "CASE WHEN transaction_id = '' THEN 'test-' || paid_time || '-' || number ELSE transaction_id END";
+
+// Each payment of a table, with its transaction id last. The save's copy of an older folder, which lacks the payer or
+// the id until the store has been opened on it, is read without them.
+std::vector<Database::Row> PaymentsOf(Database& database) {
+  const auto has = [&](const char* column) {
+    return database.SelectOne("SELECT 1 FROM pragma_table_info('store_transactions') WHERE name = ?", {column})
+        .has_value();
+  };
+  const std::string query =
+      fmt::format("SELECT number, product_id, paid_time, {}, is_finished, {} FROM store_transactions ORDER BY number",
+                  has("player_id") ? "player_id" : "''",
+                  has("transaction_id") ? TransactionIdOf : "'test-' || paid_time || '-' || number");
+  return database.Select(query.c_str());
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// A record found where a new save is made is of a save that was moved away or removed, to start anew: it is kept
+// beside, under a name of its own, and the new save starts a record of its own.
+void SetAside(const std::filesystem::path& record) {
+  const std::filesystem::path folder = record.parent_path();
+  const std::string aside =
+      fmt::format("{}.before-{}", folder.string(), Engine::WallClock::Now().time_since_epoch().count());
+  FileCalls::RenameOrThrow(folder, aside);
+  FileCalls::SyncFolderOrThrow(folder.parent_path());
+  Engine::Log::Warning("The store's record of the payments of an earlier save in this data folder is kept as {}",
+                       aside);
+  std::filesystem::create_directories(folder);
+}
+
+// The record of a folder of an older game, store.db in the folder itself, is copied out once, and kept in the folder
+// as store.db.moved, so that it is never taken for the record again.
+void MoveOut(const std::filesystem::path& old, const std::filesystem::path& record) {
+  Database::Copy(old, record);
+  FileCalls::SyncFolderOrThrow(record.parent_path());
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file = old.string() + suffix;
+    if (Exists(file)) FileCalls::RenameOrThrow(file, fmt::format("{}.moved{}", old.string(), suffix));
+  }
+  if (FileCalls::SyncFolder(old.parent_path()) != 0) {
+    Engine::Log::Warning("{} is moved, but a power cut may still bring it back: {}", old.string(),
+                         std::strerror(errno));
+  }
+  Engine::Log::Info("The store's record of payments is moved from {} to {}", old.string(), record.string());
+}
+
+// From the system's entropy, as the game's own chance is seeded and draws the same after each restart: another folder's
+// record, made by the same run of a seeded game, would then be named alike.
+std::string NewStoreId() {
+  std::uint32_t bits = 0;
+  while (getrandom(&bits, sizeof(bits), 0) != static_cast<ssize_t>(sizeof(bits))) {
+    if (errno != EINTR) throw ServiceError(fmt::format("No id could be drawn for the store: {}", std::strerror(errno)));
+  }
+  return fmt::format("{:08x}", bits);
+}
+
+// The folder's full path, with its links resolved, so that each way of naming a folder names the same.
+std::filesystem::path PlaceOf(const std::filesystem::path& dataDirectory) {
+  std::error_code error;
+  std::filesystem::path place = std::filesystem::canonical(dataDirectory, error);
+  return error ? std::filesystem::absolute(dataDirectory).lexically_normal() : place;
+}
 
 }  // namespace
+
+std::filesystem::path LocalStore::RecordPath(const std::filesystem::path& dataDirectory) {
+  if (dataDirectory.empty()) return {};
+  const std::filesystem::path place = PlaceOf(dataDirectory);
+  std::filesystem::path state;
+  try {
+    state = DefaultStateDirectory();
+  } catch (const ServiceError&) {
+    throw ServiceError("There is no home folder to keep the store's record of payments in");
+  }
+  return state / "stores" / Orvan::Core::Toolkit::HashService::Hash(place.string()).substr(0, 16) / "store.db";
+}
+
+void LocalStore::OpenLedger(LocalServices& services, bool isNewSave) {
+  if (!services.StoreLedger) OpenRecord(services, isNewSave);
+  TakeInSavesCopy(services);
+}
+
+void LocalStore::OpenRecord(LocalServices& services, bool isNewSave) {
+  const std::filesystem::path record = RecordPath(services.Folder.Directory);
+  if (!record.empty()) {
+    try {
+      std::filesystem::create_directories(record.parent_path());
+      const std::filesystem::path old = services.Folder.PathOf("store.db");
+      if (Exists(record) && isNewSave) {
+        SetAside(record);
+      } else if (!Exists(record) && !isNewSave && Exists(old)) {
+        MoveOut(old, record);
+      }
+    } catch (const std::filesystem::filesystem_error& failure) {
+      throw ServiceError(fmt::format("{}: {}", failure.path1().string(), failure.code().message()));
+    }
+    // What was paid for is for the player alone to read.
+    for (const auto& folder : {record.parent_path().parent_path().parent_path(), record.parent_path()}) {
+      chmod(folder.c_str(), S_IRWXU);
+    }
+  }
+  services.StoreLedger.emplace(record, LedgerSchema);
+  Database& ledger = *services.StoreLedger;
+  if (!ledger.SelectOne("SELECT value FROM store_record WHERE name = 'store'")) {
+    ledger.Execute("INSERT INTO store_record VALUES('store', ?)", {NewStoreId()});
+  }
+  if (!record.empty()) {
+    ledger.Execute("INSERT OR IGNORE INTO store_record VALUES('folder', ?)",
+                   {PlaceOf(services.Folder.Directory).string()});
+  }
+}
+
+// A payment of the save's copy that the store lacks, as where the record was lost, or where a copy of the same save
+// from another folder, as another machine's, was put back, is taken in; where the record has another under its number,
+// under a number of its own. A payment is told by its transaction id, never by its number alone: each folder's record
+// numbers its own from 1, so another folder's save holds others under the same. Nothing is written to the save, which
+// the game may yet refuse.
+void LocalStore::TakeInSavesCopy(LocalServices& services) {
+  Database& ledger = *services.StoreLedger;
+  const std::vector<Database::Row> saved = PaymentsOf(services.Folder.Online);
+  ledger.Transact([&] {
+    std::set<std::string> ids, taken;
+    for (const Database::Row& row : PaymentsOf(ledger)) {
+      ids.insert(row[5]);
+      taken.insert(row[0]);
+    }
+    for (const Database::Row& row : saved) {
+      if (!ids.insert(row[5]).second) continue;
+      if (!taken.contains(row[0])) {
+        ledger.Execute(
+            "INSERT INTO store_transactions(number, product_id, paid_time, player_id, is_finished, transaction_id) "
+            "VALUES(?, ?, ?, ?, ?, ?)",
+            {row[0], row[1], row[2], row[3], row[4], row[5]});
+        taken.insert(row[0]);
+        continue;
+      }
+      const std::string number = *ledger.SelectOne(
+          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
+          "VALUES(?, ?, ?, ?, ?) RETURNING number",
+          {row[1], row[2], row[3], row[4], row[5]});
+      Engine::Log::Warning(
+          "The save's payment {} is not in the store's record, which has another under its number {}, as where a "
+          "copy of the save from another folder was put back: the store keeps it as {}",
+          row[5], row[0], number);
+      taken.insert(number);
+    }
+  });
+}
+
+// The save's copy of a payment that the record keeps under another number is given the record's: those leave their old
+// numbers first, so that none is written over another.
+void LocalStore::RenumberSavesCopy() {
+  Database& online = _services.Folder.Online;
+  std::map<std::string, std::string> numberOf;
+  for (const Database::Row& row : PaymentsOf(Ledger())) numberOf.emplace(row[5], row[0]);
+  std::vector<std::pair<std::string, Database::Row>> moved;
+  for (Database::Row& row : PaymentsOf(online)) {
+    const auto found = numberOf.find(row[5]);
+    if (found != numberOf.end() && found->second != row[0]) moved.emplace_back(found->second, std::move(row));
+  }
+  if (moved.empty()) return;
+  online.Transact([&] {
+    for (const auto& [number, row] : moved) online.Execute("DELETE FROM store_transactions WHERE number = ?", {row[0]});
+    for (const auto& [number, row] : moved) {
+      online.Execute(
+          "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, is_finished, transaction_id) "
+          "VALUES(?, ?, ?, ?, ?, ?)",
+          {number, row[1], row[2], row[3], row[4], row[5]});
+    }
+  });
+}
 
 void LocalStore::Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) {
   Connect(&listener, std::move(catalogue)).Forget();
@@ -48,17 +238,30 @@ void LocalStore::InitiatePurchase(const std::string& productId, const std::strin
 }
 
 void LocalStore::FinishTransaction(const StoreProduct& product) {
-  const std::string number = product.TransactionId.substr(product.TransactionId.rfind('-') + 1);
-  Ledger().Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {number});
+  const std::optional<std::string> number =
+      Ledger().SelectOne(fmt::format("SELECT number FROM store_transactions WHERE {} = ?", TransactionIdOf).c_str(),
+                         {product.TransactionId});
+  if (!number) return;
+  Ledger().Execute("UPDATE store_transactions SET is_finished = 1 WHERE number = ?", {*number});
   Ledger().Checkpoint();
-  CopyToSave(number);
+  CopyToSave(*number);
 }
 
 Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue) {
   try {
     co_await _services.Switches.Reach(Service::Store);
-    AddPayerColumn();
-    OpenLedger();
+    // Opened as the folder was, unless it could not be then: a record mended meanwhile opens now.
+    try {
+      OpenLedger(_services, false);
+      AddCopyColumns(_services.Folder.Online);
+      RenumberSavesCopy();
+    } catch (const ServiceError& failure) {
+      if (!std::exchange(_isLedgerFailureLogged, true)) {
+        Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}",
+                           failure.what());
+      }
+      throw;
+    }
   } catch (const ServiceError& failure) {
     listener->OnInitializeFailed(failure.what());
     co_return;
@@ -75,56 +278,21 @@ Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinitio
   for (const std::string& number : Undelivered()) Deliver(number);
 }
 
-// A store.db that cannot be opened is kept as it is, and the store stays closed: moved away, a new one is made from the
-// save's copy. So is one that holds another payment under a number of the save's, as one copied or linked from another
-// folder: taken for this save's record, it would pass over the save's own payments, which a backup put back would then
-// lack for good. A folder of an older game, whose payments the save alone holds, has them taken in as it first opens.
-void LocalStore::OpenLedger() {
-  const std::vector<Database::Row> saved = _services.Folder.Online.Select(
-      "SELECT number, product_id, paid_time, player_id, is_finished FROM store_transactions");
-  try {
-    if (!_services.StoreLedger) _services.StoreLedger.emplace(_services.Folder.PathOf("store.db"), LedgerSchema);
-    for (const Database::Row& row : saved) {
-      const std::vector<Database::Row> kept =
-          Ledger().Select("SELECT product_id, paid_time, player_id FROM store_transactions WHERE number = ?", {row[0]});
-      if (!kept.empty() && kept[0] != Database::Row{row[1], row[2], row[3]}) {
-        const std::string path = _services.StoreLedger->Path().string();
-        _services.StoreLedger.reset();
-        throw ServiceError(fmt::format(
-            "{}: it is not this save's record, as one of another folder's: its payment {} is {} paid at {} by \"{}\", "
-            "and the save's is {} paid at {} by \"{}\"",
-            path, row[0], kept[0][0], kept[0][1], kept[0][2], row[1], row[2], row[3]));
-      }
-    }
-  } catch (const ServiceError& failure) {
-    if (!std::exchange(_isLedgerFailureLogged, true)) {
-      Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}", failure.what());
-    }
-    throw;
-  }
-  // A payment of the save's copy that the store lacks, as where store.db was lost, is taken in again.
-  Ledger().Transact([&] {
-    for (const Database::Row& row : saved) {
-      Ledger().Execute("INSERT OR IGNORE INTO store_transactions VALUES(?, ?, ?, ?, ?)",
-                       {row[0], row[1], row[2], row[3], row[4]});
-    }
-  });
-}
-
-// Those that the store has not finished, and those that it has but the save holds unfinished or not at all: a backup
-// put back may be older than their grant. The game grants each once, by the log of its grants that the save keeps.
+// Those that the store has not finished, and those that it has but the save holds unfinished or not at all: a copy of
+// the save put back may be older than their grant. The game grants each once, by the log of its grants that the save
+// keeps, which names each by its transaction id.
 std::vector<std::string> LocalStore::Undelivered() {
   std::set<std::string> finishedInSave;
-  for (const auto& row : _services.Folder.Online.Select("SELECT number FROM store_transactions WHERE is_finished")) {
-    finishedInSave.insert(row[0]);
+  for (const auto& row : PaymentsOf(_services.Folder.Online)) {
+    if (row[4] == "1") finishedInSave.insert(row[5]);
   }
   std::vector<std::string> numbers;
-  for (const auto& row : Ledger().Select("SELECT number, is_finished FROM store_transactions ORDER BY number")) {
-    const bool isFinished = row[1] == "1";
-    if (isFinished && finishedInSave.contains(row[0])) continue;
+  for (const auto& row : PaymentsOf(Ledger())) {
+    const bool isFinished = row[4] == "1";
+    if (isFinished && finishedInSave.contains(row[5])) continue;
     if (isFinished) {
       Engine::Log::Warning(
-          "The payment {} is finished, but the save does not have it, as where a backup was put back: "
+          "The payment {} is finished, but the save does not have it, as where a copy of the save was put back: "
           "it is delivered again, to be granted if the save lacks it",
           row[0]);
     }
@@ -138,15 +306,15 @@ std::vector<std::string> LocalStore::Undelivered() {
 void LocalStore::CopyToSave(const std::string& number) {
   Engine::Log::Guard([&] {
     const std::vector<Database::Row> rows = Ledger().Select(
-        "SELECT number, product_id, paid_time, player_id, is_finished FROM store_transactions "
+        "SELECT number, product_id, paid_time, player_id, is_finished, transaction_id FROM store_transactions "
         "WHERE number = ?",
         {number});
     if (rows.empty()) return;
     const Database::Row& row = rows.front();
     _services.Folder.Online.Execute(
-        "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, "
-        "is_finished) VALUES(?, ?, ?, ?, ?)",
-        {row[0], row[1], row[2], row[3], row[4]});
+        "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, is_finished, transaction_id) "
+        "VALUES(?, ?, ?, ?, ?, ?)",
+        {row[0], row[1], row[2], row[3], row[4], row[5]});
   });
 }
 
@@ -155,11 +323,14 @@ Database& LocalStore::Ledger() {
   return *_services.StoreLedger;
 }
 
-// A folder of an older game keeps its transactions without their payer; theirs stays empty.
-void LocalStore::AddPayerColumn() {
-  Database& online = _services.Folder.Online;
-  if (online.SelectOne("SELECT 1 FROM pragma_table_info('store_transactions') WHERE name = 'player_id'")) return;
-  online.Execute("ALTER TABLE store_transactions ADD COLUMN player_id TEXT NOT NULL DEFAULT ''");
+// A folder of an older game keeps the save's copy without the payer, whose stays empty, and without the ids, which are
+// then named by the paid time and the number.
+void LocalStore::AddCopyColumns(Database& online) {
+  for (const std::string column : {"player_id", "transaction_id"}) {
+    if (online.SelectOne("SELECT 1 FROM pragma_table_info('store_transactions') WHERE name = ?", {column})) continue;
+    online.Execute(
+        fmt::format("ALTER TABLE store_transactions ADD COLUMN {} TEXT NOT NULL DEFAULT ''", column).c_str());
+  }
 }
 
 Task<> LocalStore::Purchase(std::string productId, std::string playerId) {
@@ -171,9 +342,17 @@ Task<> LocalStore::Purchase(std::string productId, std::string playerId) {
     co_await _services.Switches.Reach(Service::Store);
     failure = listed ? co_await AskPlayer(product) : PurchaseFailureReason::ProductUnavailable;
     if (!failure) {
-      number = *Ledger().SelectOne(
-          "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
-          {productId, Engine::WallClock::Now().time_since_epoch().count(), playerId});
+      // Named by the record's id as well as by its number, which another folder's record gives its own payments.
+      Ledger().Transact([&] {
+        const std::int64_t paidTime = Engine::WallClock::Now().time_since_epoch().count();
+        number = *Ledger().SelectOne(
+            "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
+            {productId, paidTime, playerId});
+        Ledger().Execute(
+            "UPDATE store_transactions SET transaction_id = 'test-' || paid_time || '-' || "
+            "(SELECT value FROM store_record WHERE name = 'store') || '-' || number WHERE number = ?",
+            {number});
+      });
       Ledger().Checkpoint();
     }
   } catch (const ServiceError&) {
@@ -205,7 +384,9 @@ Task<std::optional<PurchaseFailureReason>> LocalStore::AskPlayer(StoreProduct pr
 void LocalStore::Deliver(const std::string& transactionNumber) {
   const Database::Row row =
       Ledger()
-          .Select("SELECT product_id, paid_time, player_id FROM store_transactions WHERE number = ?",
+          .Select(fmt::format("SELECT product_id, paid_time, player_id, {} FROM store_transactions WHERE number = ?",
+                              TransactionIdOf)
+                      .c_str(),
                   {transactionNumber})
           .at(0);
   const StoreProduct* listed = FindProduct(row[0]);
@@ -226,7 +407,7 @@ void LocalStore::Deliver(const std::string& transactionNumber) {
   }
 
   StoreProduct product = *listed;
-  product.TransactionId = fmt::format("test-{}-{}", *paidTime, transactionNumber);
+  product.TransactionId = row[3];
   product.Receipt = ReceiptFor(product, *paidTime);
   product.PlayerId = row[2];
   Engine::Log::Guard([&] {

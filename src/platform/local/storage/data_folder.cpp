@@ -107,25 +107,30 @@ std::filesystem::path ExpectSave(const std::filesystem::path& path, const Backup
   return path;
 }
 
-}  // namespace
-
-std::filesystem::path DefaultDataDirectory() {
+// The folder that the base-directory convention names by `variable`, or `fallback` under the home folder without it.
+std::filesystem::path UnderHome(const char* variable, const char* fallback) {
   constexpr auto Name = "hearth-journal";
-  // A relative one is passed over, as the base-directory convention has it: it would give each folder that the game is
-  // started from a save of its own.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / Name;
+  // A relative one is passed over, as the convention has it: it would give each folder that the game is started from
+  // a folder of its own.
+  const char* base = std::getenv(variable);
+  if (base && *base == '/') return std::filesystem::path(base) / Name;
   const char* home = std::getenv("HOME");
-  if (home && *home == '/') return std::filesystem::path(home) / ".local/share" / Name;
+  if (home && *home == '/') return std::filesystem::path(home) / fallback / Name;
   // Without HOME, as under a service manager or `env -i`, the user database knows the home folder.
   std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
   passwd entry{}, *found = nullptr;
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
       found->pw_dir[0] == '/') {
-    return std::filesystem::path(found->pw_dir) / ".local/share" / Name;
+    return std::filesystem::path(found->pw_dir) / fallback / Name;
   }
   throw ServiceError("There is no home folder to keep the game's data in; name a folder with --data-dir");
 }
+
+}  // namespace
+
+std::filesystem::path DefaultDataDirectory() { return UnderHome("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path DefaultStateDirectory() { return UnderHome("XDG_STATE_HOME", ".local/state"); }
 
 DataFolder::DataFolder(const std::filesystem::path& directory)
     : Directory(EnsureDirectory(directory)),

@@ -13,6 +13,9 @@ namespace Hearth::Platform {
 
 // $XDG_DATA_HOME/hearth-journal.
 std::filesystem::path DefaultDataDirectory();
+// $XDG_STATE_HOME/hearth-journal: what this install keeps of its own, outside every data folder, so that a copy of a
+// folder neither takes it along nor brings an older one back. A ServiceError where there is no home folder.
+std::filesystem::path DefaultStateDirectory();
 
 // Any number of processes may have the same folder open.
 struct DataFolder {
