@@ -2,8 +2,6 @@
 
 #include "buildings/view/building_sprite_visual.h"
 #include "buildings/view/building_visual.h"
-#include "buildings/view/crafting/world_crafting_icon.h"
-#include "buildings/view/crafting/world_crafting_icon_spawner.h"
 #include "buildings/view/kinds/building_passable.h"
 #include "buildings/view/kinds/building_pokable.h"
 #include "buildings/view/kinds/building_resource.h"
@@ -40,8 +38,7 @@ void RegisterBuildingViews() {
                          BaseBuildingArea, SpendMoneyView>();
   RegisterWidgets<BuildingConfirmAction, BuildingCancelAction, BuildingReturnAction, SpeedupUpgradeBuildingAction,
                   BuildingWatchAdsAction>();
-  RegisterWidgets<WorldUpgradeIcon, WorldCraftingIconSpawner, WorldCraftingIcon, WorldBuildingResourceIcon,
-                  WorldBuildingResourceRegenTimeIcon>();
+  RegisterWidgets<WorldUpgradeIcon, WorldBuildingResourceIcon, WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
   SetBuildingPatterns(GetBuildingPattern);
   auto& links = Manager::IslandLinks::Get();

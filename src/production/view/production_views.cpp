@@ -14,6 +14,8 @@
 #include "production/view/crafting/modal_crafting.h"
 #include "production/view/crafting/requirement_item_craft_view.h"
 #include "production/view/crafting/requirement_layout.h"
+#include "production/view/crafting/world_crafting_icon.h"
+#include "production/view/crafting/world_crafting_icon_spawner.h"
 #include "production/view/dining/dining_food_view.h"
 #include "production/view/dining/dining_table.h"
 #include "production/view/dining/dining_table_energy_view.h"
@@ -48,6 +50,7 @@ void RegisterProductionViews() {
   ComponentRegistry::Add<DiningTable, Field, WorldPlantInfo, SpeedupPlantBuildingAction, Character::AnimalHint,
                          Character::AnimalWatchAdsAction>();
   ComponentRegistry::Add<Character::Animal, Character::AnimalStateMachine>();
+  RegisterWidgets<Buildings::WorldCraftingIconSpawner, Buildings::WorldCraftingIcon>();
 }
 
 }  // namespace Game::Scripts
