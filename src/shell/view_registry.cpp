@@ -49,7 +49,8 @@ void LinkShell() {
   };
   links.SpawnTutorial = [](Node& root) { TutorialManager::Spawn(root); };
   links.IsTutorialShowing = [] { return TutorialManager::IsShowing(); };
-  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Component* obstacle, bool isBuildingAction) {
+  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Obstacles::Obstacle* obstacle,
+                                                  bool isBuildingAction) {
     return TutorialManager::CheckPickCorrectItem(buildingId, obstacle, isBuildingAction);
   };
   links.OpenFirstScreen = [] { ScreenUtils::LoadScreenSplashArt(); };

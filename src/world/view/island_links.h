@@ -35,8 +35,8 @@ struct IslandLinks {
       [](Node&, int, Cell, Vec2) { return Ref<Obstacles::Obstacle>(); };
   // Whether the tutorial lets this tap through: on a building's action (`buildingId`, and whether the action moves
   // the tutorial on) or on an obstacle.
-  std::function<bool(int buildingId, const Component* obstacle, bool isBuildingAction)> IsTutorialPick =
-      [](int, const Component*, bool) { return true; };
+  std::function<bool(int buildingId, const Obstacles::Obstacle* obstacle, bool isBuildingAction)> IsTutorialPick =
+      [](int, const Obstacles::Obstacle*, bool) { return true; };
 
   static IslandLinks& Get() { return Singleton::Of<IslandLinks>(); }
 };

@@ -1,4 +1,5 @@
-// What the obstacles on the island announce. The three kinds of clearing share one message type.
+// What the obstacles on the island announce, which the island, the tutorial and the main screen hear. The three kinds
+// of clearing share one message type.
 #pragma once
 
 #include "foundation/signals.h"
