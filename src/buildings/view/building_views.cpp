@@ -26,10 +26,50 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
+#include "quests/view/tutorial/tutorial_buildings.h"
 #include "world/view/island_links.h"
+#include "world/view/map_manager.h"
 #include "world/view/world_templates.h"
 
 namespace Game::Scripts::Buildings {
+namespace {
+
+using Tutorial::TutorialBuildings;
+
+Ref<Building> FirstOfKind(int buildingId) {
+  const int origin = BuildingUtils::GetBuildingOriginId(buildingId);
+  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+    if (building && BuildingUtils::GetBuildingOriginId(building->Id) == origin) return building;
+  }
+  return nullptr;
+}
+
+Node& PartOf(const Building& building, TutorialBuildings::Part part) {
+  switch (part) {
+    case TutorialBuildings::Part::SpeedUpButton: return building.GetTransformSpeedUpButton();
+    case TutorialBuildings::Part::CraftingIcon: return building.GetTransformWorldCraftTutorial();
+    default: return building.buildingVisual->GetNode();
+  }
+}
+
+// Shows the tutorial the buildings on the island.
+void ConnectTutorial() {
+  auto& tutorial = TutorialBuildings::Get();
+  tutorial.Find = [](int buildingId) -> std::optional<TutorialBuildings::Found> {
+    if (MapManager::IsDestroy()) return std::nullopt;
+    const Ref<Building> building = FirstOfKind(buildingId);
+    if (!building) return std::nullopt;
+    return TutorialBuildings::Found{building->PlayerBuildingInMap, building->TileMapPos};
+  };
+  tutorial.FocusOn = [](int buildingId, TutorialBuildings::Part part, std::optional<float> seconds) -> Task<Ref<Node>> {
+    const Ref<Building> building = MapManager::IsDestroy() ? nullptr : FirstOfKind(buildingId);
+    if (!building) co_return nullptr;
+    co_await building->Focus(seconds.value_or(BaseBuilding::FocusSeconds), false);
+    co_return building ? Ref<Node>(PartOf(*building, part)) : nullptr;
+  };
+}
+
+}  // namespace
 
 void RegisterBuildingViews() {
   ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
@@ -41,6 +81,7 @@ void RegisterBuildingViews() {
   RegisterWidgets<WorldUpgradeIcon, WorldBuildingResourceIcon, WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
   SetBuildingPatterns(GetBuildingPattern);
+  ConnectTutorial();
   auto& links = Manager::IslandLinks::Get();
   links.MakeBuilding = [](Node& node, int type, Cell cell, bool isOwned,
                           Manager::IslandLinks::ConstructionSource source) {
