@@ -87,11 +87,18 @@ void Application::ShowRefusal() {
   if (!_refusal) return;
   const Platform::StartRefusal& refusal = *_refusal;
   std::optional<Engine::DateTime> backupTime;
+  Platform::StartRefusal shown = refusal;
   if (refusal.Why == Reason::Damaged || refusal.Why == Reason::DamagedSave) {
-    if (const auto newest = Platform::Backups(_options.DataDirectory).Newest()) backupTime = newest->Time;
+    const Platform::Backups backups(_options.DataDirectory);
+    if (const auto newest = backups.Newest()) backupTime = newest->Time;
+    // A copy that the player may not read, as one that a run as root made, is kept: the player is told which and why,
+    // so that it can be made theirs again and put back.
+    for (const std::string& line : backups.Unreadable()) {
+      shown = Platform::StartRefusal(shown.Why, shown.Path, fmt::format("{}. {}", shown.Detail, line));
+    }
   }
   auto& screen = Templates::Instantiate<ScreenStartRefusal>(ScreenStartRefusal::Address, Scene::Root());
-  screen.Show(refusal, backupTime);
+  screen.Show(shown, backupTime);
   screen.OnClose = [] { Engine::RequestQuit(); };
   screen.OnOpenBackup = [this] { _isBackupChosen = true; };
 }

@@ -27,6 +27,7 @@
 #include "ui/overlays/reward_panel_presenter.h"
 #include "ui/overlays/ripple_item_view.h"
 #include "ui/widgets/boost_up_icon.h"
+#include "ui/widgets/hud_area.h"
 #include "ui/widgets/player_info_prefab.h"
 #include "ui/widgets/rating_item_view.h"
 #include "ui/widgets/resource_view.h"
@@ -44,7 +45,7 @@ void RegisterShellViews() {
                   ItemDragEventTrigger, ScrollDragChecker>();
   RegisterWidgets<ActivityLoading, ActivitySceneLoading, CloudActivityLoading, Notification, RippleItemView,
                   ResourceInfoFrame, EventMilestoneRewardView, RewardPanelPresenter>();
-  RegisterWidgets<BoostUpIcon, SafeArea, CloudSaveStatus, PlayerInfoPrefab, ResourceView, RewardItemView,
+  RegisterWidgets<BoostUpIcon, SafeArea, CloudSaveStatus, PlayerInfoPrefab, HudArea, ResourceView, RewardItemView,
                   SelectionRewardItemView, RatingItemView, TextTimerCountdown>();
   ComponentRegistry::Add<MoveupByCamZoom, ScaleByCamZoom>();
   RegisterWidgets<AutoPlay::AutoPlayController>();

@@ -636,6 +636,14 @@ TEST_F(WindowTest, AnOpaqueBatchDrawnUnblendedGivesThePixelsOfItBlended) {
 
 // What window.txt asks for is fitted to the screen that the window opens on, whatever the file holds: sizes that the
 // display server refuses or that no screen shows, and places off the edge of the screen.
+// A content without the icon, or with its page damaged, still plays: the window goes without an icon.
+TEST_F(WindowTest, AnIconThatIsNotThereLeavesTheWindowWithoutOne) {
+  Window window("", Window::Mode::OffScreen);
+  EXPECT_NO_THROW(window.SetIcon("atlas_ui/no_such_icon"));
+  EXPECT_NO_THROW(window.SetIcon("atlas_ui/icon_journal"));
+  EXPECT_TRUE(window.Show());
+}
+
 TEST(WindowPlacementFitTest, FitsTheWindowToTheScreenThatItOpensOn) {
   const ScreenArea left{{-1280, 0}, {1280, 1024}}, wide{{0, 0}, {1920, 1050}};
   const std::vector<ScreenArea> screens{wide, left};

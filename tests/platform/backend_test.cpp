@@ -14,6 +14,7 @@
 #include "gamedata/backend_config.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/local/server/gift_codes.h"
+#include "platform/local/storage/backups.h"
 #include "platform/service_error.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"
@@ -21,6 +22,7 @@
 namespace Hearth::Platform {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Engine;
 using namespace std::chrono_literals;
 namespace BackendConfig = Com::Orvan::Vode::BackendConfig;
@@ -83,7 +85,13 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
     Testing::UseShippedTables();
     IsServersClockReal = GetParam() == Transport::Loopback;
     if (GetParam() == Transport::InProcess) return;
-    const BackendHost host{"127.0.0.1", _server.emplace(Directory()).Port};
+    _server.emplace(Directory());
+    UseServer();
+  }
+
+  // As the game's settings name it, for this run.
+  void UseServer() {
+    const BackendHost host{"127.0.0.1", _server->Port};
     ServiceSettings& settings = _services->Folder.Settings.Services;
     settings.Location.Hosts = settings.GiftCode.Hosts = settings.Ranking.Hosts = {host};
   }
@@ -234,6 +242,57 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   EXPECT_EQ(seasons.AsMap().size(), 2);
   EXPECT_EQ(seasons.At("2_5000000000").At("rankingId"), Value(id));
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
+}
+
+// A restore in the game puts other files in place of those that a running server opened, and so does an operator who
+// puts a backup back by hand. The server answers from the files in place, both claims and placements, as it would
+// after a restart; while there is no save in place it makes none, and answers that it failed.
+TEST_P(BackendCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
+  if (GetParam() == Transport::InProcess) GTEST_SKIP() << "the game's own backend opens the folder with each start";
+  Add({.Code = "KEPT", .Uses = 5});
+  EXPECT_EQ(Claim("ann", "KEPT"), 0);
+  WriteBatch pass;
+  pass.Replace({"things", "a"}, Value::Map{{"n", 1}});
+  Await(Singleton::Of<DocumentStore>().Commit(pass));
+  _services->Folder.Copies.Wait();
+  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  EXPECT_EQ(Place(body).Status, 200);
+
+  const auto restart = [&] {
+    Reopen();
+    UseServer();
+  };
+  const std::pair<const char*, std::function<void()>> restores[] = {
+      {"in the game",
+       [&] {
+         Close();
+         const Backups backups(Directory());
+         backups.Restore(backups.Newest().value());
+         restart();
+       }},
+      {"by hand, with a claim while no save is in place", [&] {
+         const fs::path copy = Backups(Directory()).List().at(0).Folder;
+         for (const char* file : {"online.db", "online.db-wal", "online.db-shm"}) {
+           if (fs::exists(PathOf(file))) fs::rename(PathOf(file), PathOf(std::string(file) + ".mine"));
+         }
+         EXPECT_EQ(Claim("cat", "KEPT"), 2);
+         EXPECT_FALSE(fs::exists(PathOf("online.db")));
+         Close();
+         fs::copy_file(copy / "online.db", PathOf("online.db"));
+         restart();
+       }}};
+  int player = 0;
+  for (const auto& [how, restore] : restores) {
+    SCOPED_TRACE(how);
+    restore();
+    const std::string code = fmt::format("NEW{}", ++player);
+    Add({.Code = code});
+    EXPECT_EQ(Claim(fmt::format("player{}", player), "KEPT"), 0);
+    EXPECT_EQ(Claim("ann", code), 0);
+    EXPECT_EQ(Claim("bob", code), 51);
+    const HttpResponse again = Place(body);
+    EXPECT_EQ(again.Status, 200) << again.Body;
+  }
 }
 
 TEST_P(BackendCalls, IdleConnectionsDoNotKeepARequestWaiting) {

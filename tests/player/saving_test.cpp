@@ -1,10 +1,14 @@
 #include "engine/core/log.h"
 #include "foundation/signals.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
+#include "kernel/domain/game_config.h"
+#include "kernel/domain/saving/save_load_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "platform/device.h"
+#include "platform/local/storage/backups.h"
+#include "platform/local/storage/stored_json.h"
 #include "support/game_fixture.h"
 #include "world/domain/state/player_map.h"
 
@@ -32,6 +36,25 @@ class SavingTest : public GameFixture {
   // Of an ordinary component, and of a paced one.
   std::pair<int, int> StoredNumbers() const {
     return {Stored(PLAYER_MONEY).At("level").AsInteger(), Stored(PLAYER_DAILY_REWARD).At("claimed_day").AsInteger()};
+  }
+
+  // Why the load would refuse the save as its files hold it, as a backup is checked before it is made.
+  std::optional<std::string> FoundDamage(const std::string& playerId) {
+    Platform::StoredSave save;
+    try {
+      for (const auto& row : _services->Folder.Online.Select("SELECT collection, id, body FROM documents")) {
+        save.Documents[row[0]].emplace(row[1], Platform::FromStoredJson(row[2]));
+      }
+    } catch (const Platform::DamagedDocument& failure) {
+      return failure.what();
+    }
+    for (const auto& row : _services->Folder.OnDevice.Select("SELECT key, value FROM preferences")) {
+      save.DeviceCopies.emplace(row[0], row[1]);
+    }
+    for (const auto& row : _services->Folder.OnDevice.Select("SELECT name, body FROM files")) {
+      save.DeviceCopies.emplace(row[0], row[1]);
+    }
+    return SaveLoadService::FindDamage(save, playerId);
   }
 
   void Tamper(const char* collection, const char* field, Value value) {
@@ -148,6 +171,8 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     damage();
     const auto damaged = texts();
     Boot();
+    // What the load refuses, a backup is not made of.
+    EXPECT_TRUE(FoundDamage(id).has_value());
     EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
     Run(25);
     EXPECT_EQ(texts(), damaged);
@@ -156,9 +181,81 @@ TEST_F(SavingTest, ADamagedSaveIsRefusedAndNothingIsWrittenOverIt) {
     Crash();
     for (const auto& [collection, document] : original) replace(collection, document);
     Boot();
+    EXPECT_EQ(FoundDamage(id), std::nullopt);
     ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
     EXPECT_EQ(Player::Money().Level, 5);
     EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
+  }
+  // A device copy that is damaged the load passes over, where it reads them, and takes the cloud's: so does the check
+  // of a backup.
+  Crash();
+  _services->Folder.OnDevice.Execute("REPLACE INTO preferences VALUES(?, ?)", {PLAYER_MONEY, "{\"_id\": "});
+  // Nor is the save of another account beside it, which only a switch to it loads, and refuses.
+  _services->Documents.Put({PLAYER_MONEY, "another"}, Value::Map{{"_id", "another"}, {"level", "five"}});
+  Boot();
+  Singleton::Of<GameConfig>().allowSaveLoadDevice = true;
+  EXPECT_EQ(FoundDamage(id), std::nullopt);
+  EXPECT_TRUE(FoundDamage("another").has_value());
+  ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+  EXPECT_EQ(MoneyOf(MoneyType::GEM), 40);
+  TakeErrors();
+}
+
+// A document damaged while the game plays, as by a bad write or a hand edit, that no pass writes over, as the account's
+// while it does not change: the load refuses it at the next start, and so the backups are made only of a save that
+// the load takes. However long the game plays on, the sound copy before the damage is kept and put back.
+TEST_F(SavingTest, ASaveDamagedWhilePlayingIsNotCopiedAndASoundCopyIsPutBack) {
+  const auto onFolder = [&] {
+    Singleton::Reset();
+    _services.emplace(Directory()).Provide();
+    _services->Documents.IsSimulating = false;
+  };
+  onFolder();
+  Start();
+  const std::string id = Player::Id();
+  const struct {
+    const char* name;
+    const char* field;
+    Value value;
+  } damages[] = {
+      {"a field of the wrong kind", "avatar_id", "twelve"},
+      {"a number beyond what its field holds", "avatar_id", std::int64_t(1) << 40},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    SetLevel(5);
+    Singleton::Of<SnapshotService>().Save();
+    Skip(Platform::Backups::Interval);
+    Run(10.5);
+    _services->Folder.Copies.Wait();
+    ASSERT_FALSE(_services->Folder.Copies.List().empty());
+    Value account = Stored(PLAYER_AUTHENTICATION);
+    account.Set(damage.field, damage.value);
+    _services->Documents.Put({PLAYER_AUTHENTICATION, id}, account);
+    // Half an hour and more of play, with a copy due at every pass.
+    Engine::LogCapture log;
+    for (int level = 6; level <= 10; ++level) {
+      SetLevel(level);
+      Singleton::Of<SnapshotService>().Save();
+      Skip(Platform::Backups::Interval);
+      Run(10.5);
+      _services->Folder.Copies.Wait();
+    }
+    EXPECT_THAT(log.Lines, testing::Contains(testing::HasSubstr("would refuse to load")));
+    Crash();
+    Boot();
+    EXPECT_EQ(LogIn(), LogicCode::SAVE_DAMAGED);
+    TakeErrors();
+    Singleton::Reset();
+    _services.reset();
+    const Platform::Backups backups(Directory());
+    const auto newest = backups.Newest();
+    ASSERT_TRUE(newest.has_value());
+    backups.Restore(*newest);
+    onFolder();
+    Boot();
+    ASSERT_EQ(LogIn(), LogicCode::SUCCESS);
+    EXPECT_EQ(Player::Money().Level, 5);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <ranges>
 #include <regex>
+#include <sstream>
 
 #include "engine/assets/csv_file.h"
 #include "engine/assets/texture.h"
@@ -299,9 +300,20 @@ TEST_F(ProgramsTest, AnInstallIntoAFreshPrefixStartsFromItsDesktopEntryAndQuietl
     data=$HOME/.local/share/hearth-journal
     (cd / && exec env -u SDL_AUDIODRIVER -u XDG_DATA_HOME "$@") &
     for try in $(seq 240); do grep -sq 'Finish Loading' "$data/game.log" && break; sleep 0.5; done
+    # The icon that the window gives the desktop: its size, then its pixels, each alpha in the highest byte.
+    xprop -id "$(xdotool search --name 'Hearth Journal' | head -1)" -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' |
+      awk 'NR == 1 { sub(/.*= */, ""); wide = $1 } NR == 2 { high = $1 } NR > 2 && $1 >= 4278190080 { ++opaque }
+           END { printf "%d %d %d\n", wide, high, opaque }' >icon.txt
     kill -TERM $! && wait $! && [ $try -lt 240 ])sh");
   ASSERT_EQ(Shell(fmt::format("HOME='{}' xvfb-run -a sh start.sh '{}'", home.string(), prefix.string())), 0) << _output;
   EXPECT_EQ(_output, "");
+  // Where the desktop does not know the window for the installed entry, it shows the game's icon, read from the
+  // content: a square picture that is for the most part opaque.
+  int wide = 0, high = 0, opaque = 0;
+  std::istringstream(ReadFile(_folder / "icon.txt")) >> wide >> high >> opaque;
+  EXPECT_GE(wide, 32) << ReadFile(_folder / "icon.txt");
+  EXPECT_EQ(wide, high);
+  EXPECT_GT(opaque, wide * high / 4);
   const fs::path data = prefix / "share/hearth-journal";
   EXPECT_TRUE(fs::exists(data / "online.db"));
   EXPECT_FALSE(fs::exists(data / "fonts.csv")) << "the content lies apart from the saves";
@@ -368,6 +380,22 @@ TEST_F(ProgramsTest, ASaveRefusedOnceTheGameRunsIsToldOnTheTerminalToo) {
   EXPECT_THAT(_output,
               HasSubstr(fmt::format("hearth-journal: {}: player_money: ", (_folder / "data/online.db").string())));
   EXPECT_THAT(_output, HasSubstr("game: 1"));
+}
+
+// The monkey watches every request that the game's code makes or answers: those of features still locked, as the
+// mini-games and the album are for a new player, are told as never reached rather than left out.
+TEST_F(ProgramsTest, TheMonkeyTellsTheRequestsOfLockedFeaturesAsNeverReached) {
+  Write("lines", "set tutorial done\nuntil ready\nmonkey 30 1\n");
+  ASSERT_EQ(Shell("hearth-scenario - <lines"), 0) << _output;
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(_output, found, std::regex("requests never reached:(.*)"))) << _output;
+  const auto unreached = Engine::SplitWords(found[1].str(), " ");
+  for (const char* request :
+       {"MiniGamePlayInbound", "MiniGameAdsTicketInbound", "MiniGameAdsBonusInbound", "MiniGameCompleteInbound",
+        "PuzzleDisplayInbound", "PuzzleMilestoneClaimInbound", "PuzzleCompleteInbound", "LoginInbound"}) {
+    EXPECT_THAT(unreached, testing::Contains(request));
+  }
+  EXPECT_THAT(unreached, testing::Not(testing::Contains(testing::StartsWith("Cheat"))));
 }
 
 // A script may name items, buildings, obstacles and quests as the content does, and still write ids; a requirement

@@ -184,5 +184,36 @@ TEST_F(StartRefusalTest, ABackupIsPutBackWhereGameLogCannotBeWritten) {
   }
 }
 
+// The copy's time as the clock gave it, however far ahead that was, as the clock of a game played past 2262 is.
+TEST_F(StartRefusalTest, TheBackupOfferedShowsWhenItWasMadeWhateverTheClockSaid) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("hearth-refusal-time-{}", getpid());
+  const struct {
+    Engine::DateTime time;
+    const char* shown;
+  } cases[] = {
+      {Engine::MakeDateTime(2262, 4, 12, 0, 0), "Open the copy from 2262-04-12 00:00 UTC"},
+      {Engine::MakeDateTime(2300, 1, 2, 3, 4, 59), "Open the copy from 2300-01-02 03:04 UTC"},
+      {Engine::MakeDateTime(9999, 12, 31, 23, 59), "Open the copy from 9999-12-31 23:59 UTC"},
+      {Engine::MakeDateTime(1970, 1, 1) - std::chrono::milliseconds(1), "Open the copy from 1969-12-31 23:59 UTC"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    {
+      Platform::LocalServices services(folder);
+      Platform::DataFolder& files = services.Folder;
+      files.Copies.AfterPass(files.Online, files.OnDevice, test.time);
+    }
+    fs::resize_file(folder / "online.db", 0);
+    Application game({.DataDirectory = folder, .Language = "en"});
+    game.Start();
+    Scene::Step();
+    EXPECT_THAT(ShownTexts(), Contains(test.shown));
+    TakeErrors();
+    game.Quit();
+    fs::remove_all(folder);
+  }
+}
+
 }  // namespace
 }  // namespace Hearth

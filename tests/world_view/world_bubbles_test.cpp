@@ -166,6 +166,44 @@ TEST_F(WorldBubblesTest, OneJustUnderTheCountersComesDownClearOfThemAndStaysOver
   }
 }
 
+// As the main screen's buttons at its bottom corner: one whose place is under them stands above them, and one that has
+// no room near its object, there, hides rather than stand under them.
+TEST_F(WorldBubblesTest, OneWhosePlaceIsUnderTheMainScreensButtonsStandsClearOfThemOrHides) {
+  Templates::AddSource("world_bubbles_buttons.xml", R"(<templates><template address="test_buttons" w="400" h="140">
+    <Canvas layer="UI" order="100">
+      <Rect name="group" with="HudArea" anchor="bottom" y="20" layout="row" gap="20">
+        <Button size="{w} {h}"/>
+      </Rect>
+    </Canvas></template></templates>)");
+  WorldBubble& probe = BubbleOver(Camera().Position());
+  Scene::Step();
+  const Bounds alone = AloneOverObject(probe);
+  const float aboveObject = alone.Min.y - ObjectOnScreen(probe).y;
+  probe.GetNode().Parent()->Destroy();
+  // Room above a row of buttons; none above so tall a button, whose top is nearer the top of the screen than the
+  // bubble is high, nor beside it, across the screen.
+  for (const auto& [size, isHiding] : {std::pair{Vec2(400, 140), false}, std::pair{Vec2(1900, 960), true}}) {
+    SCOPED_TRACE(size.y);
+    Node& buttons = Templates::Instantiate("test_buttons", Scene::Root(),
+                                           {{"w", fmt::format("{}", size.x)}, {"h", fmt::format("{}", size.y)}});
+    Scene::Step();
+    const Bounds button = buttons.Find("group")->Child(0).Get<Rect>()->ScreenBounds();
+    // Its frame's lower half under the buttons.
+    const Vec2 object{button.Center().x, button.Max.y - alone.Size().y / 2 - aboveObject};
+    WorldBubble& bubble = BubbleOver(ViewCamera::Main().ScreenToWorld(object));
+    Scene::Step();
+    Scene::Step();
+    EXPECT_EQ(bubble.IsGivingWay(), isHiding);
+    if (!isHiding) {
+      EXPECT_GE(bubble.ScreenBounds().Min.y, button.Max.y + WorldBubble::Gap - 0.5f);
+      EXPECT_TRUE(StandsByItsObject(bubble));
+    }
+    bubble.GetNode().Parent()->Destroy();
+    buttons.Destroy();
+    Scene::Step();
+  }
+}
+
 TEST_F(WorldBubblesTest, OneThatGoesAwayGivesBackItsPlaceAndOneThatComesBackStandsAside) {
   // As an animal's bubble hides, and as what stands over a roof empties while its canvas stays.
   for (const bool wholeNode : {true, false}) {

@@ -217,10 +217,11 @@ Bounds VisibleBox(Node& node) {
     const Vec2 scale = local.IsEmpty() ? Vec2(1) : box.Size() / local.Size();
     box = {box.Min + (placed.Min - local.Min) * scale, box.Min + (placed.Max - local.Min) * scale};
   }
-  for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
-    const Rect* rect = parent->Get<Rect>();
+  // A raised node, itself or an ancestor, is free of the clips above it.
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const Rect* rect = at->Get<Rect>();
     if (rect && rect->Raise) break;
-    if (rect && rect->Clips) box = box.Intersection(rect->ScreenBounds());
+    if (rect && rect->Clips && at != &node) box = box.Intersection(rect->ScreenBounds());
   }
   return box;
 }
@@ -378,6 +379,20 @@ Check IsLegible(std::string path, float least) {
   };
 }
 
+// The first node of that path is drawn in grey, as a button that says it can do nothing now: it, or a node above it in
+// its canvas, is grey.
+Check IsGrey(std::string path) {
+  return [path]() -> Reason {
+    const auto found = FindShown(path);
+    if (found.empty()) return fmt::format("\"{}\" is not shown", path);
+    for (const Node* node = found.front(); node; node = node->Parent()) {
+      if (const Rect* rect = node->Get<Rect>(); rect && rect->IsGrey) return std::nullopt;
+      if (node->Get<Canvas>()) break;
+    }
+    return "it is in colour";
+  };
+}
+
 // Each node of that path that a list shows at all, it shows whole, as the cards of a list that has just opened.
 Check IsWhole(std::string path) {
   return [path]() -> Reason {
@@ -456,6 +471,7 @@ void AddSceneCommands(Runner& runner) {
     return IsLegible(std::move(path), words.Number());
   };
   conditions["whole"] = [](Words& words) { return IsWhole(words.Next("a node's name")); };
+  conditions["grey"] = [](Words& words) { return IsGrey(words.Next("a node's name")); };
   conditions["unshrunk"] = [](Words& words) {
     std::string path = words.Next("a node's name");
     return IsUnshrunk(std::move(path), words.Number());

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/content.h"
 #include "engine/host/frame_loop.h"
+#include "engine/host/message_box.h"
 #include "engine/host/window.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
                                ? std::nullopt
                                : std::optional(ReadWindowPlacement(placementFile).value_or(Engine::WindowPlacement{}));
     Engine::Window window(Application::Title, Engine::Window::Mode::OnDisplay, placement);
+    // The picture that the game's installed icons are made from.
+    window.SetIcon("atlas_ui/icon_journal");
     Engine::AudioDevice audio;
     game.OpenUrl = Engine::OpenInBrowser;
     game.Start();

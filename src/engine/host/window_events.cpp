@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/host/drawing_in_parts.h"
 #include "engine/host/window.h"
 #include "engine/render/view.h"
 
@@ -73,15 +74,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
     case SDL_RENDER_TARGETS_RESET:
       // The kept picture's pixels are lost.
-      _isKeptStale = _isShownStale = true;
+      _drawing->LoseTargets();
       break;
     case SDL_RENDER_DEVICE_RESET:
-      // And with them every texture: each is made again when next drawn.
-      DropKept();
-      for (const auto& [key, upload] : _uploads) SDL_DestroyTexture(upload.Handle);
-      _uploads.clear();
-      _textureBytes = 0;
-      _isShownStale = true;
+      // And with them every texture.
+      _drawing->LoseTextures();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -117,7 +114,7 @@ void Window::HandleWindowEvent(int kind) {
   // The system may have lost what the window showed, or the picture no longer fits it.
   if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_SIZE_CHANGED ||
       kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
-    _isShownStale = true;
+    _drawing->LoseShown();
   }
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
     int width = 0, height = 0;

@@ -24,6 +24,23 @@ MessageBroker& VodeMessenger::Broker() {
 
 void VodeMessenger::Dispose() { Singleton::Of<Bus>().IsDisposed = true; }
 
+namespace {
+
+// Filled before main, in whatever order the program's parts are loaded.
+std::vector<RequestKind>& KnownRequests() {
+  static std::vector<RequestKind> kinds;
+  return kinds;
+}
+
+}  // namespace
+
+const std::vector<RequestKind>& VodeMessenger::RequestKinds() { return KnownRequests(); }
+
+bool VodeMessenger::AddRequestKind(RequestKind kind) {
+  KnownRequests().push_back(std::move(kind));
+  return true;
+}
+
 void SubscriptionBag::Add(const ChannelKey& channel, MessageHandler handler) {
   auto guarded = [alive = std::weak_ptr(_alive), handler = std::move(handler)](const void* message) {
     if (!alive.expired()) handler(message);

@@ -5,9 +5,11 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/type_name.h"
 #include "engine/task/task.h"
 #include "foundation/bus/messages.h"
 
@@ -15,11 +17,18 @@ namespace Com::Orvan::Vode::Adapter::Publisher {
 
 using Tessel::Foundation::PubSub::Subscription;
 
+// A kind of request that the program publishes or answers: its name without namespaces, and how to hear of each one.
+struct RequestKind {
+  std::string Name;
+  Subscription (*Watch)(std::function<void()> handler);
+};
+
 // A handler takes the message or nothing. One that returns a task is started and not awaited.
 class VodeMessenger {
  public:
   template <std::derived_from<IVodeInbound> Request>
   static void PublishInbound(const Request& request) {
+    static_cast<void>(IsKnown<Request>);
     Broker().Publish(KeyOf<Request>(), &request);
   }
   template <std::derived_from<IVodeOutbound> Result>
@@ -33,6 +42,7 @@ class VodeMessenger {
 
   template <std::derived_from<IVodeInbound> Request, class Handler>
   static Subscription SubscribeInbound(Handler handler) {
+    static_cast<void>(IsKnown<Request>);
     return Broker().Subscribe(KeyOf<Request>(), Wrap<Request>(std::move(handler)));
   }
   template <std::derived_from<IVodeOutbound> Result, class Handler>
@@ -65,8 +75,22 @@ class VodeMessenger {
   // Ends the bus for this run: a later publish or subscribe throws.
   static void Dispose();
 
+  // Every request that the program's code publishes or answers anywhere, in no order, whether or not it has been made
+  // in this run. Each is known from the start of the program, as the code that names it is loaded.
+  static const std::vector<RequestKind>& RequestKinds();
+
  private:
   friend class SubscriptionBag;
+
+  static bool AddRequestKind(RequestKind kind);
+  template <class Request>
+  static Subscription WatchRequest(std::function<void()> handler) {
+    return SubscribeInbound<Request>(std::move(handler));
+  }
+  // Named by every publish and subscription of the request, so that each of them makes it known.
+  template <class Request>
+  static inline const bool IsKnown =
+      AddRequestKind({Hearth::Engine::TypeName(typeid(Request)), &WatchRequest<Request>});
 
   static Tessel::Foundation::PubSub::MessageBroker& Broker();
 

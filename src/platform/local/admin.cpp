@@ -13,7 +13,6 @@
 #include "platform/documents/collection_name.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_services.h"
-#include "platform/local/server/backend.h"
 #include "platform/local/server/backend_server.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/outreach.h"
@@ -188,8 +187,7 @@ Command Serve(CLI::App& command) {
   const auto port = std::make_shared<int>(DefaultPort);
   command.add_option("--port", *port, "0 takes any free port")->capture_default_str()->check(CLI::Range(0, 65535));
   return [port](Site& site) {
-    Backend backend(site.Folder, site.Documents);
-    ServeBackend(backend, *port, [&](int bound) { site.Output << "Serving on 127.0.0.1:" << bound << std::endl; });
+    ServeBackend(site.Folder, *port, [&](int bound) { site.Output << "Serving on 127.0.0.1:" << bound << std::endl; });
   };
 }
 

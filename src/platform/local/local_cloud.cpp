@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -116,7 +117,8 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   DataFolder& folder = _services.Folder;
   Database& written = _services.Switches.IsOffline ? folder.OnDevice : folder.Online;
   if (_services.Switches.IsOffline) {
-    folder.OnDevice.Execute("INSERT INTO pending_batches(body) VALUES(?)", {Encode(batch)});
+    folder.OnDevice.Execute("INSERT INTO pending_batches(body, id) VALUES(?, lower(hex(randomblob(16))))",
+                            {Encode(batch)});
   } else {
     _services.Documents.Commit(batch);
   }
@@ -126,19 +128,25 @@ void LocalDocumentStore::Write(const WriteBatch& batch) {
   folder.Copies.AfterPass(folder.Online, folder.OnDevice, Engine::WallClock::Now());
 }
 
-// A crash between the two steps applies those batches again, in order, which changes nothing. A batch that cannot be
-// read is set aside, kept whole, so that the ones after it still arrive. device.db lets go of the others only once
-// online.db holds them in its file, not just in its journal.
+// Each batch is applied in one transaction with the mark of its id, so one sent again, as after a kill before device.db
+// let go of it, is passed over rather than applied over what the player did since. A batch that cannot be read is set
+// aside, kept whole, so that the ones after it still arrive. device.db lets go of the others only once online.db holds
+// them in its file, not just in its journal, and online.db of their marks only once device.db holds that in its own.
 void LocalDocumentStore::SendPendingBatches() {
   Database& device = _services.Folder.OnDevice;
   Database& online = _services.Folder.Online;
   std::vector<std::string> sent;
-  std::int64_t lastSent = _lastSent;
-  for (const auto& row : device.Select("SELECT number, body FROM pending_batches ORDER BY number")) {
+  bool isSending = false;
+  for (const auto& row : device.Select("SELECT number, body, id FROM pending_batches ORDER BY number")) {
     const std::string& number = row[0];
     const std::string& body = row[1];
-    // One sent in this run is in online.db, and sent again it would undo what the player did since.
-    if (std::stoll(number) <= _lastSent) {
+    std::string id = row[2];
+    if (id.empty()) {
+      // Put there by another hand than the game's, it has never been applied under an id.
+      id = *device.SelectOne("SELECT lower(hex(randomblob(16)))");
+      device.Execute("UPDATE pending_batches SET id = ? WHERE number = ?", {id, number});
+    }
+    if (_services.Documents.IsApplied(id)) {
       sent.push_back(number);
       continue;
     }
@@ -155,28 +163,49 @@ void LocalDocumentStore::SendPendingBatches() {
       continue;
     }
     try {
-      _services.Documents.Commit(*batch);
+      _services.Documents.CommitOnce(id, *batch);
     } catch (const DamagedDocument&) {
       // Damage elsewhere fails the batch as before, and it waits.
-      if (!CommitAroundDamage(std::stoll(number), *batch)) throw;
+      if (!CommitAroundDamage(std::stoll(number), id, *batch)) throw;
     }
-    lastSent = std::stoll(number);
+    isSending = true;
     sent.push_back(number);
   }
   if (sent.empty()) return;
-  // Those sent earlier in the run go once any checkpoint since has moved every commit into the file. Another is asked
-  // for, and waited for only where the last failed, as after any failure.
-  const bool isSending = std::exchange(_lastSent, lastSent) != lastSent;
+  // Those applied before this run may be in online.db's journal alone, as where a kill forestalled their checkpoint:
+  // the first pass that finds them asks for one and waits for it, as for those that it sends.
+  isSending |= !std::exchange(_isCheckpointAsked, true);
+  // Those sent earlier go once any checkpoint since has moved every commit into the file. Another is asked for, and
+  // waited for only where the last failed, as after any failure.
   if (isSending || !online.IsCheckpointed()) Checkpoint(online);
   if (!(isSending ? online.WaitForCheckpoint() : online.IsCheckpointed())) return;
-  for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
+  device.Transact([&] {
+    for (const std::string& number : sent) device.Execute("DELETE FROM pending_batches WHERE number = ?", {number});
+  });
+  ForgetAppliedBatches();
+}
+
+// A mark is needed for as long as its batch may be sent again: until device.db holds in its file that it let go of it.
+// Marks whose batch is no longer there go then, among them those that an earlier pass left.
+void LocalDocumentStore::ForgetAppliedBatches() {
+  Database& device = _services.Folder.OnDevice;
+  Checkpoint(device);
+  if (!device.WaitForCheckpoint()) return;
+  std::set<std::string> pending;
+  for (const auto& row : device.Select("SELECT id FROM pending_batches")) pending.insert(row[0]);
+  Database& online = _services.Folder.Online;
+  online.Transact([&] {
+    for (const auto& row : online.Select("SELECT id FROM applied_batches")) {
+      if (!pending.contains(row[0])) online.Execute("DELETE FROM applied_batches WHERE id = ?", {row[0]});
+    }
+  });
 }
 
 // An update of a document whose text cannot be read would fail its batch, and so hold back every batch after it. Such
 // updates are set aside, kept whole under the batch's number, and the rest of it arrives; the document is kept as it
-// is, so mending it and the updates brings them back. Set aside again, should the batch be sent once more after a
-// crash, they replace what was set aside before. Returns false, and commits nothing, where no update is to blame.
-bool LocalDocumentStore::CommitAroundDamage(std::int64_t number, WriteBatch batch) {
+// is, so mending it and the updates brings them back. Set aside again, should a crash fall before the rest arrives,
+// they replace what was set aside before. Returns false, and commits nothing, where no update is to blame.
+bool LocalDocumentStore::CommitAroundDamage(std::int64_t number, const std::string& id, WriteBatch batch) {
   WriteBatch damaged;
   std::vector<std::string> reasons;
   std::erase_if(batch.Writes, [&](const WriteBatch::Write& write) {
@@ -198,7 +227,7 @@ bool LocalDocumentStore::CommitAroundDamage(std::int64_t number, WriteBatch batc
       number, reason);
   _services.Folder.OnDevice.Execute("REPLACE INTO set_aside_batches VALUES(?, ?, ?)",
                                     {number, Encode(damaged), reason});
-  _services.Documents.Commit(batch);
+  _services.Documents.CommitOnce(id, batch);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/cloud_connection.h"
 #include "platform/documents/document_store.h"
@@ -35,11 +36,12 @@ class LocalDocumentStore final : public DocumentStore {
  private:
   void Write(const WriteBatch& batch);
   void SendPendingBatches();
-  bool CommitAroundDamage(std::int64_t number, WriteBatch batch);
+  void ForgetAppliedBatches();
+  bool CommitAroundDamage(std::int64_t number, const std::string& id, WriteBatch batch);
 
   LocalServices& _services;
-  // The number of the last offline write that this run has sent to online.db.
-  std::int64_t _lastSent = 0;
+  // Whether this run has asked for a checkpoint since it found offline writes that online.db holds.
+  bool _isCheckpointAsked = false;
 };
 
 class LocalRemoteConfig final : public RemoteConfig {

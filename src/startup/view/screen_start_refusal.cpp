@@ -1,6 +1,6 @@
 #include "startup/view/screen_start_refusal.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "ui/view.h"
 
@@ -43,9 +43,15 @@ void ScreenStartRefusal::Show(const Platform::StartRefusal& refusal, std::option
   _path->SetText(refusal.what());
   _buttonBackup->SetActive(backupTime.has_value());
   if (backupTime) {
-    const auto minute = std::chrono::floor<std::chrono::minutes>(*backupTime);
-    _backupLabel->SetText(LocalizationUtils::GetGameUI("Refusal_open_backup",
-                                                       TextArguments(fmt::format("{:%Y-%m-%d %H:%M} UTC", minute))));
+    // From the calendar's days and the minutes into the day: a time formatted through the system's clock is taken
+    // in nanoseconds, which overflow past 2262, as the clock of a game played with its date far ahead gives.
+    const std::chrono::year_month_day date = CalendarDate(*backupTime);
+    const auto minutes = std::chrono::floor<std::chrono::minutes>(*backupTime - DateOf(*backupTime)).count();
+    _backupLabel->SetText(LocalizationUtils::GetGameUI(
+        "Refusal_open_backup",
+        TextArguments(fmt::format("{:04}-{:02}-{:02} {:02}:{:02} UTC", static_cast<int>(date.year()),
+                                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), minutes / 60,
+                                  minutes % 60))));
   }
   _buttonBackup->Clicked.Add([this] {
     if (OnOpenBackup) OnOpenBackup();

@@ -143,10 +143,12 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   Component* object = FindSelectAbleObject(point);
   if (object && OnFoundPickAbleObject(*object)) return;
   if (_building) return MoveBuildingToNewPosition(object, point);
+  // The tutorial switches the main screen's taps off, so a tap on its quest column falls through to here; that one,
+  // like one on open ground, must not send the family away from what the hand shows.
+  if (ShellLinks::Get().IsTutorialShowing()) return;
 
   const auto held = HeldObstacle();
-  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected && !ShellLinks::Get().IsTutorialShowing())
-    held->OnDeselected();
+  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 

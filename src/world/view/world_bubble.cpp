@@ -5,6 +5,7 @@
 #include "engine/core/singleton.h"
 #include "engine/render/view.h"
 #include "ui/view.h"
+#include "ui/widgets/hud_area.h"
 #include "ui/widgets/player_info_prefab.h"
 
 namespace Game::Scripts {
@@ -226,6 +227,10 @@ void WorldBubble::SpaceApart() {
   const auto counters = PlayerInfoPrefab::ScreenArea();
   onShow.Placed.Reset(screen);
   if (counters) onShow.Placed.Add(*counters);
+  // The main screen's buttons come next, and count as the tapped bubbles do.
+  const int firstTapped = onShow.Placed.Count();
+  for (const Bounds& buttons : HudArea::ScreenAreas()) onShow.Placed.Add(buttons);
+  int tappedEnd = onShow.Placed.Count();
   const Affine screenToWorld = ViewCamera::Main().View().Inverse();
 
   // Those that begin to show this frame come after all that showed before, and keep that place in the order.
@@ -254,9 +259,8 @@ void WorldBubble::SpaceApart() {
   std::ranges::stable_sort(shown, std::ranges::greater{}, [](const auto& entry) { return entry.first->_tap; });
 
   // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
-  // each is compared only with the few that fit around it; where it would cover one that the player tapped, it hides.
-  const int firstTapped = onShow.Placed.Count();
-  int tappedEnd = firstTapped;
+  // each is compared only with the few that fit around it; where it would cover one that the player tapped, or stand
+  // under the main screen's buttons, it hides.
   for (const auto& [bubble, home] : shown) {
     const Bounds start = BelowTheTop(home, screen, counters);
     const std::optional<Vec2> aside = ClearOfBubbles(start, screen, onShow);

@@ -14,15 +14,16 @@ namespace Game::Scripts {
 
 // On the node that moves; what it keeps clear is every rect under it that shows. Those on the screen do not cover one
 // another: one that would cover a bubble shown before it stands above it or beside it, whichever is the shorter way,
-// within twice its own size; where there is no room so near, it stays over what it is about. None leaves the screen
-// for that, nor stands under the player's counters: where its place is under them or over the top of the screen, it
-// comes down over what it is about, by at most its own height. Sizes and room are those drawn on the screen, so that
-// they stay apart while the camera zooms and what they are about moves. Their colliders move with them, so a tap on
-// one still reaches its own object. One that stands aside leans its tail, a child named "tail" that floats on the
-// bottom of its frame, toward what it is about, as far as the straight part of the frame's edge reaches.
-// What the player's tap put up comes before all that came up by themselves, whenever they appeared, and the latest tap
-// before earlier ones: it takes the place over its own object, and the rest stand aside for it; those that came up by
-// themselves hide while it shows where there is no room near their objects.
+// within twice its own size; where there is no room so near, it stays over what it is about. The main screen's buttons
+// (`HudArea`) count as shown before them all, and as tapped ones for hiding. None leaves the screen for that, nor
+// stands under the player's counters: where its place is under them or over the top of the screen, it comes down over
+// what it is about, by at most its own height. Sizes and room are those drawn on the screen, so that they stay apart
+// while the camera zooms and what they are about moves. Their colliders move with them, so a tap on one still reaches
+// its own object. One that stands aside leans its tail, a child named "tail" that floats on the bottom of its frame,
+// toward what it is about, as far as the straight part of the frame's edge reaches. What the player's tap put up comes
+// before all that came up by themselves, whenever they appeared, and the latest tap before earlier ones: it takes the
+// place over its own object, and the rest stand aside for it; those that came up by themselves hide while it shows
+// where there is no room near their objects.
 class WorldBubble : public Component {
  public:
   // The least room between two bubbles, in screen units.

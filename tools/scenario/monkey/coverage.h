@@ -15,9 +15,6 @@ class Coverage {
   std::string DescribeUnreached() const;
 
  private:
-  template <class... Requests>
-  void WatchRequests();
-
   std::map<std::string, bool> _isModalReached, _isRequestReached;
 };
 

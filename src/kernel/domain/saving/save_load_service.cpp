@@ -1,5 +1,11 @@
 #include "kernel/domain/saving/save_load_service.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/hash_service.h"
 #include "kernel/base/time/time_manager.h"
@@ -67,14 +73,33 @@ class ComponentService final : public SaveLoadService {
     SnapshotLoadResult<Component> copies;
     const GameConfig& config = Singleton::Of<GameConfig>();
     if (config.allowSaveLoadDevice) copies.SnapshotFromLocal = ifOwn(LoadFromDeviceStorage());
-    if (config.allowSaveLoadFirestore) {
-      copies.SnapshotFromRemote = co_await LoadFromFirestoreDatabase(playerId);
-      if (copies.SnapshotFromRemote && copies.SnapshotFromRemote->PlayerId != playerId) {
-        throw DamagedSave(fmt::format("{}: the document holds the id of another player, \"{}\"", _saved.Collection,
-                                      copies.SnapshotFromRemote->PlayerId));
+    if (config.allowSaveLoadFirestore) copies.SnapshotFromRemote = co_await LoadFromFirestoreDatabase(playerId);
+    (*result).*_saved.InLoadResult = copies;
+  }
+
+  bool IsIn(const Platform::StoredSave& save, const std::string& playerId) const override {
+    const GameConfig& config = Singleton::Of<GameConfig>();
+    bool isPresent = false;
+    if (config.allowSaveLoadDevice) {
+      const auto copy = save.DeviceCopies.find(_saved.Collection);
+      if (copy != save.DeviceCopies.end()) {
+        // A damaged one gives no copy, as it does to the load, which takes the cloud's.
+        try {
+          const Shared<Component> component = FromDeviceText(copy->second);
+          isPresent = component && component->PlayerId == playerId;
+        } catch (const std::exception&) {
+        }
       }
     }
-    (*result).*_saved.InLoadResult = copies;
+    const auto collection = save.Documents.find(_saved.Collection);
+    if (config.allowSaveLoadFirestore && collection != save.Documents.end()) {
+      const auto document = collection->second.find(playerId);
+      if (document != collection->second.end()) {
+        FromCloudDocument(document->second, playerId);
+        isPresent = true;
+      }
+    }
+    return isPresent;
   }
 
  private:
@@ -91,11 +116,15 @@ class ComponentService final : public SaveLoadService {
                                           : Singleton::Of<Platform::Preferences>().GetString(_saved.Collection);
     if (text.empty()) return nullptr;
     try {
-      return JsonService::Deserialize<Shared<Component>>(text);
+      return FromDeviceText(text);
     } catch (const std::exception& failure) {
       Log::Error("The device's {} is damaged: {}", _saved.Collection, failure.what());
       return nullptr;
     }
+  }
+
+  static Shared<Component> FromDeviceText(const std::string& text) {
+    return JsonService::Deserialize<Shared<Component>>(text);
   }
 
   Task<Shared<Component>> LoadFromFirestoreDatabase(std::string playerId) const {
@@ -106,14 +135,23 @@ class ComponentService final : public SaveLoadService {
       throw DamagedSave(fmt::format("{}: {}", _saved.Collection, failure.what()));
     }
     if (!snapshot.Exists) co_return nullptr;
+    co_return FromCloudDocument(snapshot.Data, playerId);
+  }
+
+  // A document read by the player's id that holds another id, or has the wrong shape, is a DamagedSave.
+  Shared<Component> FromCloudDocument(const Value& document, const std::string& playerId) const {
     const Shared<Component> component = _saved.Create();
     try {
-      Fields::Read(snapshot.Data, *component, Form::Cloud);
+      Fields::Read(document, *component, Form::Cloud);
     } catch (const ValueError& failure) {
       throw DamagedSave(fmt::format("{}: {}", _saved.Collection, failure.what()));
     }
+    if (component->PlayerId != playerId) {
+      throw DamagedSave(fmt::format("{}: the document holds the id of another player, \"{}\"", _saved.Collection,
+                                    component->PlayerId));
+    }
     if constexpr (IsAccount) component->Hash = DigestOf(*component);
-    co_return component;
+    return component;
   }
 
   SavedComponent<Component> _saved;
@@ -122,7 +160,46 @@ class ComponentService final : public SaveLoadService {
   std::string _lastSavedFor;
 };
 
+// The segment is decided anew from the adverts and the purchases, which the other parts hold. Each other part holds
+// what the player earned or bought: money, items, buildings, the map, quests, the account, the check-in days and the
+// packs bought, the piggy bank and the purchases counted.
+constexpr std::string_view HoldNothingEarned[] = {Platform::CollectionName::PLAYER_SEGMENT};
+
 }  // namespace
+
+std::vector<std::string> SaveLoadService::RequireWhole(const std::string& playerId,
+                                                       const std::function<bool(const char* collection)>& isPresent) {
+  // A new player has no component anywhere. A save with some and not others has lost a part, and a load would make
+  // each missing one anew, and the first pass would write it over whatever the part held. A part that holds nothing
+  // that the player earned is made anew all the same, as for a new player, and the first pass saves it.
+  std::vector<std::string> missing, madeAnew;
+  ForEachSavedComponent([&](auto saved) {
+    if (isPresent(saved.Collection)) return;
+    const bool isEarned =
+        std::ranges::find(HoldNothingEarned, std::string_view(saved.Collection)) == std::end(HoldNothingEarned);
+    (isEarned ? missing : madeAnew).emplace_back(saved.Collection);
+  });
+  if (missing.size() + madeAnew.size() == SavedComponentCount()) return {};
+  if (!missing.empty()) {
+    throw DamagedSave(fmt::format("the save of {} lacks {}", playerId, fmt::join(missing, ", ")));
+  }
+  return madeAnew;
+}
+
+std::optional<std::string> SaveLoadService::FindDamage(const Platform::StoredSave& save, const std::string& playerId) {
+  const std::vector<std::unique_ptr<SaveLoadService>> services = CreateAll();
+  try {
+    std::set<std::string> present;
+    size_t index = 0;
+    ForEachSavedComponent([&](auto saved) {
+      if (services[index++]->IsIn(save, playerId)) present.insert(saved.Collection);
+    });
+    RequireWhole(playerId, [&](const char* collection) { return present.contains(collection); });
+  } catch (const DamagedSave& failure) {
+    return failure.what();
+  }
+  return std::nullopt;
+}
 
 std::vector<std::unique_ptr<SaveLoadService>> SaveLoadService::CreateAll() {
   std::vector<std::unique_ptr<SaveLoadService>> services;

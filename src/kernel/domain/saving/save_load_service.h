@@ -1,11 +1,15 @@
 // Saves and loads one component of the player, in the cloud and on the device.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "kernel/domain/saving/player_load_result.h"
 #include "platform/documents/document_store.h"
+#include "platform/documents/save_check.h"
 #include "platform/service_error.h"
 
 namespace Com::Orvan::Vode {
@@ -40,6 +44,17 @@ class SaveLoadService {
   // A device copy that holds another player's id is ignored, since the device keeps the last player's. A cloud
   // document is read by the player's id, so one that holds another id, or has the wrong shape, is a DamagedSave.
   virtual Task<> Load(std::string playerId, Shared<PlayerLoadResult> result) = 0;
+  // Whether the load would find the component of the player in a save read from its files, as Load reads it: a device
+  // copy of the player's, or a cloud document that reads whole. Throws DamagedSave where Load would.
+  virtual bool IsIn(const Platform::StoredSave& save, const std::string& playerId) const = 0;
+
+  // Why the load would refuse the save of the player in the files, or none: the load's own checks, for a save that the
+  // game has not opened, as a backup's.
+  static std::optional<std::string> FindDamage(const Platform::StoredSave& save, const std::string& playerId);
+  // The components that the save of the player lacks and that a load makes anew, from whether it holds each. A save
+  // that lacks every one is a new player's; one that lacks a part that holds what the player earned is a DamagedSave.
+  static std::vector<std::string> RequireWhole(const std::string& playerId,
+                                               const std::function<bool(const char* collection)>& isPresent);
 
  protected:
   bool _isDeviceDirty = false;

@@ -15,15 +15,6 @@
 
 namespace Com::Orvan::Vode {
 
-namespace {
-
-// The segment is decided anew from the adverts and the purchases, which the other parts hold. Each other part holds
-// what the player earned or bought: money, items, buildings, the map, quests, the account, the check-in days and the
-// packs bought, the piggy bank and the purchases counted.
-constexpr std::string_view HoldNothingEarned[] = {Platform::CollectionName::PLAYER_SEGMENT};
-
-}  // namespace
-
 struct SnapshotService::Attachment {
   Platform::WriteBatch Batch;
   CompletionSource<> Saved;
@@ -31,6 +22,10 @@ struct SnapshotService::Attachment {
 
 SnapshotService::SnapshotService() : _services(SaveLoadService::CreateAll()), _timesNamed(_services.size()) {
   TimeUpdateService::Register(*this);
+  // A backup is made only of a save that this load would take, as the next start loads it, for the player who plays.
+  // Another account's save beside it is refused only at a switch to it, which keeps the player who plays.
+  Platform::CheckSavesWith(
+      [](const Platform::StoredSave& save) { return SaveLoadService::FindDamage(save, Player::Id()); });
   VodeMessenger::Subscribe(Signals::ApplicationPause, [this](bool isPause) {
     if (isPause) ForceSave().Forget();
   });
@@ -111,21 +106,15 @@ Task<PlayerLoadResult> SnapshotService::Load(std::string playerId) {
   std::vector<Task<>> loads;
   for (const auto& service : _services) loads.push_back(service->Load(playerId, result));
   co_await WhenAll(std::move(loads));
-  // A new player has no component anywhere. A save with some and not others has lost a part, and a load would make
-  // each missing one anew, and the first pass would write it over whatever the part held. A part that holds nothing
-  // that the player earned is made anew all the same, as for a new player, and the first pass saves it.
-  std::vector<std::string> missing, madeAnew;
-  ForEachSavedComponent([&](auto saved) {
-    const auto& copies = (*result).*saved.InLoadResult;
-    if (copies.SnapshotFromLocal || copies.SnapshotFromRemote) return;
-    const bool isEarned =
-        std::ranges::find(HoldNothingEarned, std::string_view(saved.Collection)) == std::end(HoldNothingEarned);
-    (isEarned ? missing : madeAnew).emplace_back(saved.Collection);
+  const std::vector<std::string> madeAnew = SaveLoadService::RequireWhole(playerId, [&](const char* collection) {
+    bool isPresent = false;
+    ForEachSavedComponent([&](auto saved) {
+      const auto& copies = (*result).*saved.InLoadResult;
+      if (saved.Collection == std::string_view(collection))
+        isPresent = copies.SnapshotFromLocal || copies.SnapshotFromRemote;
+    });
+    return isPresent;
   });
-  if (missing.size() + madeAnew.size() == SavedComponentCount()) co_return *result;
-  if (!missing.empty()) {
-    throw DamagedSave(fmt::format("the save of {} lacks {}", playerId, fmt::join(missing, ", ")));
-  }
   for (const std::string& collection : madeAnew) {
     Log::Warning("The save of {} lacks {}, which holds nothing that the player earned, and a new one is made", playerId,
                  collection);

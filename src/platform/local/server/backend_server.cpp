@@ -3,14 +3,60 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <memory>
 #include <mutex>
+#include <optional>
 
+#include "engine/core/log.h"
+#include "foundation/json/json_service.h"
 #include "platform/local/server/backend.h"
+#include "platform/local/server/gift_codes.h"
+#include "platform/local/server/server_documents.h"
+#include "platform/local/storage/data_folder.h"
 #include "platform/service_error.h"
 
 namespace Hearth::Platform {
 
-void ServeBackend(Backend& backend, int port, const std::function<void(int)>& onListening) {
+namespace {
+
+using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
+
+// The folder's files as they are in place now.
+class ServedFolder {
+ public:
+  explicit ServedFolder(DataFolder& folder) : _folder(&folder), _documents(folder) {}
+
+  HttpResponse Handle(std::string_view route, const HttpRequest& request) {
+    if (!_folder->Online.IsInPlace() || !_folder->OnDevice.IsInPlace()) {
+      try {
+        Reopen();
+      } catch (const std::exception& failure) {
+        Engine::Log::Error("The backend cannot open the files now in place, and answers that it failed: {}",
+                           failure.what());
+        return {500, JsonService::ToText(Value::Map{{"code", static_cast<int>(BackendCode::ServerError)}})};
+      }
+    }
+    return Backend(*_folder, *_documents).Handle(route, request);
+  }
+
+ private:
+  void Reopen() {
+    auto folder = std::make_unique<DataFolder>(_folder->Directory);
+    Engine::Log::Info("The backend opens the files that were put in place of those that it had open");
+    _documents.reset();
+    _reopened = std::move(folder);
+    _folder = _reopened.get();
+    _documents.emplace(*_folder);
+  }
+
+  DataFolder* _folder;
+  std::unique_ptr<DataFolder> _reopened;
+  std::optional<ServerDocuments> _documents;
+};
+
+}  // namespace
+
+void ServeBackend(DataFolder& folder, int port, const std::function<void(int)>& onListening) {
   constexpr auto Loopback = "127.0.0.1";
   constexpr std::size_t MaxRequestBytes = 64 * 1024;
   constexpr auto ReadTimeout = std::chrono::milliseconds(1000);
@@ -18,12 +64,13 @@ void ServeBackend(Backend& backend, int port, const std::function<void(int)>& on
 
   // The server has a pool of threads, and the backend was written for one.
   std::mutex turn;
+  ServedFolder served(folder);
   const auto answer = [&](const httplib::Request& received, httplib::Response& reply) {
     const HttpRequest request{.Method = received.method == "POST" ? HttpMethod::Post : HttpMethod::Get,
                               .Headers = {received.headers.begin(), received.headers.end()},
                               .Body = received.body};
     const std::scoped_lock lock(turn);
-    const HttpResponse response = backend.Handle(received.matches[1].str(), request);
+    const HttpResponse response = served.Handle(received.matches[1].str(), request);
     reply.status = response.Status;
     reply.set_content(response.Body, "application/json");
   };

@@ -5,10 +5,12 @@
 
 namespace Hearth::Platform {
 
-class Backend;
+struct DataFolder;
 
-// Serves until the process ends. Port 0 takes any free one; `onListening` is told which. A port that cannot be had is
-// a ServiceError.
-void ServeBackend(Backend& backend, int port, const std::function<void(int)>& onListening);
+// Serves the backend of the folder until the process ends. Port 0 takes any free one; `onListening` is told which. A
+// port that cannot be had is a ServiceError. Where a restore, in the game or by hand, has put other files in place of
+// those that the folder opened, the folder is opened anew before the next request, as a restart would open it; while
+// that fails, as while no save is in place, each request is answered with a server error and changes nothing.
+void ServeBackend(DataFolder& folder, int port, const std::function<void(int)>& onListening);
 
 }  // namespace Hearth::Platform

@@ -75,15 +75,32 @@ std::vector<std::string> ServerDocuments::Ids(const std::string& collection) con
 }
 
 void ServerDocuments::Commit(const WriteBatch& batch) {
+  _folder.Online.Transact([&] { Apply(batch); });
+}
+
+bool ServerDocuments::CommitOnce(const std::string& id, const WriteBatch& batch) {
+  bool isApplied = false;
   _folder.Online.Transact([&] {
-    for (const WriteBatch::Write& write : batch.Writes) {
-      if (write.Kind == WriteBatch::Operation::Replace) {
-        Put(write.Path, write.Data);
-      } else {
-        Update(write.Path, write.Data.AsMap());
-      }
-    }
+    if (IsApplied(id)) return;
+    Apply(batch);
+    _folder.Online.Execute("INSERT INTO applied_batches VALUES(?)", {id});
+    isApplied = true;
   });
+  return isApplied;
+}
+
+bool ServerDocuments::IsApplied(const std::string& id) const {
+  return _folder.Online.SelectOne("SELECT 1 FROM applied_batches WHERE id = ?", {id}).has_value();
+}
+
+void ServerDocuments::Apply(const WriteBatch& batch) {
+  for (const WriteBatch::Write& write : batch.Writes) {
+    if (write.Kind == WriteBatch::Operation::Replace) {
+      Put(write.Path, write.Data);
+    } else {
+      Update(write.Path, write.Data.AsMap());
+    }
+  }
 }
 
 void ServerDocuments::Put(const DocumentPath& path, const Value& document) {

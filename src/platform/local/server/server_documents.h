@@ -23,6 +23,10 @@ class ServerDocuments {
 
   // As one transaction.
   void Commit(const WriteBatch& batch);
+  // The same, with the mark that the batch of that id is applied. Returns false, and commits nothing, where the mark
+  // is there already.
+  bool CommitOnce(const std::string& id, const WriteBatch& batch);
+  bool IsApplied(const std::string& id) const;
   // For a caller that has its own transaction open.
   void Put(const DocumentPath& path, const Value& document);
 
@@ -30,6 +34,7 @@ class ServerDocuments {
   bool IsSimulating = true;
 
  private:
+  void Apply(const WriteBatch& batch);
   std::optional<Value> ReadStored(const DocumentPath& path) const;
   std::vector<DocumentSnapshot> Simulated(const std::string& collection) const;
   void Update(const DocumentPath& path, const Value::Map& fields);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -21,6 +22,8 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "platform/documents/collection_name.h"
+#include "platform/documents/save_check.h"
 #include "platform/local/storage/database.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
@@ -60,6 +63,29 @@ constexpr const char* NumberFile = "number";
 bool IsPlainFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+// Whether a file of a copy is there, a link in its place too, wherever it leads, as the copy's damage. One that the
+// user may not look at, as in a copy that a run as root made, may be there: it is no missing file.
+bool IsThere(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  return error ? error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory
+               : fs::exists(status);
+}
+
+constexpr const char* Files[] = {"online.db", "device.db"};
+
+// Why the user may not read a copy whose files are there, as one that a run as root made; none where it can be read.
+// Such a copy is neither missing nor damaged: it is kept as it is, and the player is told why it cannot be put back.
+std::optional<std::string> WhyUnreadable(const fs::path& copy) {
+  for (const fs::path& path : {copy, copy / Files[0], copy / Files[1]}) {
+    if (access(path.c_str(), path == copy ? R_OK | X_OK : R_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+      const char* reason = std::strerror(errno);
+      return path == copy ? std::string(reason) : fmt::format("{}: {}", path.filename().string(), reason);
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<long long> HeldNumber(const fs::path& folder) {
@@ -154,7 +180,9 @@ std::vector<BackupCopy> OwnCopies(std::vector<BackupCopy> found, const std::opti
   std::vector<BackupCopy> own;
   for (std::size_t index = 0; index < found.size(); ++index) {
     const std::string folder = found[index].Folder.string();
-    if (!players[index]) {
+    if (const auto reason = WhyUnreadable(found[index].Folder)) {
+      notes.push_back(fmt::format("The backup {} cannot be read, and is left as it is: {}", folder, *reason));
+    } else if (!players[index]) {
       notes.push_back(
           fmt::format("The backup {} cannot be read to tell whose save it holds, and is left as it is", folder));
     } else if (save ? !IsSamePlayer(*players[index], *save) : !isOnePlayer) {
@@ -168,8 +196,6 @@ std::vector<BackupCopy> OwnCopies(std::vector<BackupCopy> found, const std::opti
   }
   return own;
 }
-
-constexpr const char* Files[] = {"online.db", "device.db"};
 
 // Why a copy would be refused once put back, or none.
 std::optional<std::string> FindDamage(const BackupCopy& copy) {
@@ -192,6 +218,64 @@ std::optional<std::string> FindDamage(const BackupCopy& copy) {
     return failure.what();
   }
   return damage;
+}
+
+// What the load reads of a save: the documents of online.db, and the device's copies in device.db. The documents in
+// one order, so that the same save gives the same digest, read on the game's connection or from a copy's file. The
+// device's copies are left out of it: the game writes them as it goes on, beside the pass, and they stand in only for
+// a document that the cloud lacks.
+constexpr const char* DocumentRows = "SELECT collection, id, body FROM documents ORDER BY collection, id";
+constexpr const char* DeviceRows =
+    "SELECT 'preference', key, value FROM preferences UNION ALL "
+    "SELECT 'file', name, body FROM files";
+
+// FNV-1a, over each text with its length, so that no two sets of rows run together into the same bytes.
+class Digest {
+ public:
+  void Add(const Database::Row& row) {
+    for (const std::string& text : row) {
+      const std::uint64_t size = text.size();
+      Add(std::string_view(reinterpret_cast<const char*>(&size), sizeof size));
+      Add(text);
+    }
+  }
+  std::uint64_t Value() const { return _value; }
+
+ private:
+  void Add(std::string_view bytes) {
+    for (const char byte : bytes) _value = (_value ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+  }
+
+  std::uint64_t _value = 0xcbf29ce484222325;
+};
+
+// The save as the load would read it, from the game's own connections, and the digest of what it read. A text that
+// cannot be read is a DamagedDocument.
+StoredSave ReadSave(Database& online, Database& device, std::uint64_t& digest) {
+  StoredSave save;
+  Digest rows;
+  for (const Database::Row& row : online.Select(DocumentRows)) {
+    rows.Add(row);
+    try {
+      save.Documents[row[0]].emplace(row[1], FromStoredJson(row[2]));
+    } catch (const DamagedDocument& failure) {
+      throw DamagedDocument(fmt::format("{}/{}: {}", row[0], row[1], failure.what()));
+    }
+  }
+  for (const Database::Row& row : device.Select(DeviceRows)) save.DeviceCopies.emplace(row[1], row[2]);
+  digest = rows.Value();
+  return save;
+}
+
+// The same of a copy's online.db.
+std::uint64_t DigestOf(const fs::path& copy) {
+  Digest rows;
+  const auto add = [&](const Database::Row& row) {
+    rows.Add(row);
+    return true;
+  };
+  Database::ReadUntouched(copy / "online.db", DocumentRows, add);
+  return rows.Value();
 }
 
 // The number of the newest copy. Where the next would pass MaxNumber, as only names given by hand lead to, the copies
@@ -226,11 +310,7 @@ std::vector<BackupCopy> CopiesIn(const fs::path& directory, std::vector<std::str
       notes.push_back(fmt::format("The backup {} bears a number beyond the count of copies, and is left as it is",
                                   entry.path().string()));
     }
-    // A link in a file's place, wherever it leads, is the copy's damage, and passed over as such.
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(entry.path() / file); };
     if (parsed && std::ranges::all_of(Files, isThere)) {
       copies.push_back({entry.path(), HeldNumber(entry.path()).value_or(parsed->first), parsed->second});
     }
@@ -280,10 +360,7 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
   std::vector<fs::path> partial, gone;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(entry.path() / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(entry.path() / file); };
     if (IsGone(name)) {
       gone.push_back(entry.path());
     } else if (ParseName(name) && !std::ranges::all_of(Files, isThere)) {
@@ -292,10 +369,7 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
   }
   const auto isOwn = [&](const fs::path& copy, std::optional<Players>& players) {
     players = PlayersIn(copy);
-    const auto isThere = [&](const char* file) {
-      std::error_code unseen;
-      return fs::exists(fs::symlink_status(copy / file, unseen));
-    };
+    const auto isThere = [&](const char* file) { return IsThere(copy / file); };
     return players ? IsSamePlayer(*players, save) : std::ranges::none_of(Files, isThere);
   };
   const auto whose = [](const std::optional<Players>& players) {
@@ -323,10 +397,21 @@ void LetGoOfPartCopies(const fs::path& folder, const Players& save, std::vector<
 }
 
 // The local server's own records in online.db, which are the server's and not the player's: the gift codes that an
-// operator added and who has claimed them, the accounts linked to a player, and every guest that the folder made. A
-// save put back from a copy keeps those of the file that it replaces, as a server keeps its own whichever save a device
-// puts back; they only ever grow, so the copy's are kept beside them.
-constexpr const char* ServerTables[] = {"gift_codes", "gift_claims", "provider_links", "guests"};
+// operator added and who has claimed them, the accounts linked to a player, every guest that the folder made, and
+// among the documents the operator's: the mails sent to every player and the event schedule, with the ranking boards
+// and the player's places on them, which the backend makes. A save put back from a copy keeps those of the file that
+// it replaces, as a server keeps its own whichever save a device puts back; they only ever grow, so the copy's are kept
+// beside them. The player's own copy of a mail, which says whether it was claimed, is the save's, so a mail claimed
+// after the copy was made can be claimed again, once, by the save put back, which lacks its reward.
+constexpr const char* ServerTables[] = {"gift_codes", "gift_claims", "provider_links", "guests", "documents"};
+constexpr const char* ServerCollections[] = {CollectionName::SYSTEM_MAIL, CollectionName::SERVER_ADMIN,
+                                             CollectionName::SERVER_RANKING, CollectionName::PLAYER_RANKING};
+
+// Which rows of a table are the server's.
+std::string ServerRows(std::string_view table) {
+  if (table != "documents") return "1";
+  return fmt::format("collection IN ('{}')", fmt::join(ServerCollections, "', '"));
+}
 
 std::string ReadWhole(const fs::path& path) {
   std::ifstream stream(path, std::ios::binary);
@@ -437,7 +522,8 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
         if (columns.empty()) continue;
         const std::string list = fmt::format("{}", fmt::join(columns, ", "));
         SQLite::Transaction transaction(merged);
-        merged.exec(fmt::format("INSERT OR REPLACE INTO main.{0}({1}) SELECT {1} FROM live.{0}", table, list));
+        merged.exec(fmt::format("INSERT OR REPLACE INTO main.{0}({1}) SELECT {1} FROM live.{0} WHERE {2}", table, list,
+                                ServerRows(table)));
         transaction.commit();
       } catch (const SQLite::Exception& failure) {
         Engine::Log::Warning("The {} of {} cannot be read, and the backup's are put back: {}", table, replaced.string(),
@@ -461,6 +547,16 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
 std::vector<BackupCopy> Backups::Found() const {
   std::vector<std::string> notes;
   return CopiesIn(_directory, notes);
+}
+
+std::vector<std::string> Backups::Unreadable() const {
+  std::vector<std::string> lines;
+  for (const BackupCopy& copy : Found()) {
+    if (const auto reason = WhyUnreadable(copy.Folder)) {
+      lines.push_back(fmt::format("The backup {} cannot be read: {}", copy.Folder.string(), *reason));
+    }
+  }
+  return lines;
 }
 
 std::vector<BackupCopy> Backups::List() const {
@@ -495,7 +591,7 @@ std::optional<BackupCopy> Backups::Newest() const {
   return std::nullopt;
 }
 
-bool Backups::AfterPass(const Database& online, const Database& device, Engine::DateTime now) {
+bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now) {
   if (_directory.empty()) return false;
   {
     std::lock_guard lock(_mutex);
@@ -510,10 +606,34 @@ bool Backups::AfterPass(const Database& online, const Database& device, Engine::
     std::error_code ignored;
     fs::remove(_directory / "backups" / PutBackFile, ignored);
   }
+  // A copy still under way tells it at a later pass.
+  if (std::lock_guard lock(_mutex); std::exchange(_isCopyDueAgain, false)) _lastCopy.reset();
   if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
   _lastCopy = now;
   Wait();
-  _copying = std::thread([this, online = online.Path(), device = device.Path(), now] { Copy(online, device, now); });
+  // A save that the load would refuse, copied, would be passed over at the refusal that it brings, and would push a
+  // sound copy out of the few kept: a document damaged while the game plays goes into every copy after it.
+  std::optional<std::uint64_t> checked;
+  if (const SaveCheck& check = SavesCheck()) {
+    std::uint64_t digest = 0;
+    std::optional<std::string> damage;
+    // Whatever the check meets, the pass that it follows has gone well: it fails the copy alone.
+    try {
+      damage = check(ReadSave(online, device, digest));
+    } catch (const std::exception& failure) {
+      damage = failure.what();
+    }
+    if (damage) {
+      Engine::Log::Warning(
+          "No backup was made: the save is one that the game would refuse to load, and is not "
+          "copied: {}",
+          *damage);
+      return true;
+    }
+    checked = digest;
+  }
+  _copying = std::thread(
+      [this, online = online.Path(), device = device.Path(), now, checked] { Copy(online, device, now, checked); });
   return true;
 }
 
@@ -521,7 +641,8 @@ void Backups::Wait() {
   if (_copying.joinable()) _copying.join();
 }
 
-void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now) {
+void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now,
+                   std::optional<std::uint64_t> checked) {
   const fs::path folder = _directory / "backups";
   const fs::path draft = folder / "next";
   // One that a kill cut short would hold some of the room.
@@ -561,11 +682,21 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     if (const auto damage = FindDamage({draft})) {
       throw ServiceError(fmt::format("the save is damaged, and is not copied: {}", *damage));
     }
+    if (checked && DigestOf(draft) != *checked) {
+      std::lock_guard lock(_mutex);
+      _isCopyDueAgain = true;
+      throw ServiceError("the save changed between its check and its copy, and is copied again with the next pass");
+    }
     // Whose the save is, as the copy holds it whole: only the player's own copies are numbered and let go of.
     const Players players = PlayersIn(draft).value_or(Players());
     LetGoOfPartCopies(folder, players, notes);
     before = OwnCopies(CopiesIn(_directory, notes), players, notes);
-    const long long number = before.empty() ? 1 : Renumbered(before) + 1;
+    long long number = before.empty() ? 1 : Renumbered(before) + 1;
+    // Nor is a copy that the player may not read, but the next number passes its own, so that, once it is the player's
+    // again, it keeps its place among them.
+    for (const BackupCopy& kept : CopiesIn(_directory, notes)) {
+      if (kept.Number < MaxNumber && WhyUnreadable(kept.Folder)) number = std::max(number, kept.Number + 1);
+    }
     copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
     WriteNumber(draft / NumberFile, number);
     FileCalls::SyncFolderOrThrow(draft);

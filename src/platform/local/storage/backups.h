@@ -58,14 +58,19 @@ class Backups {
   std::vector<BackupCopy> List() const;
   // Every folder named as a copy, whoever's save it holds.
   std::vector<BackupCopy> Found() const;
+  // A line for each copy that the user may not read, as one that a run as root made, which says why. Such a copy is
+  // neither listed nor let go of.
+  std::vector<std::string> Unreadable() const;
   // The newest copy whose two files open whole, and that was not put back since the last save pass that went well.
   // Those passed over are logged and kept as they are.
   std::optional<BackupCopy> Newest() const;
 
   // Copies both databases if one is due, and then lets the oldest copies go, on a thread of its own so that no frame
   // waits for it. Returns whether one was due. A copy that failed, or that was skipped for want of room, is logged at
-  // the next call.
-  bool AfterPass(const Database& online, const Database& device, Engine::DateTime now);
+  // the next call. Where the game has given the load's check (CheckSavesWith), the save is read for it first, here on
+  // the game's thread, and one that the load would refuse is not copied; the copy made after it must hold what was
+  // checked, or it is made again with the next pass.
+  bool AfterPass(Database& online, Database& device, Engine::DateTime now);
   // Until the copy under way is made.
   void Wait();
 
@@ -80,7 +85,9 @@ class Backups {
   void Restore(const BackupCopy& copy) const;
 
  private:
-  void Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now);
+  // `checked` is the digest of what the load's check found sound, which the copy must hold.
+  void Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now,
+            std::optional<std::uint64_t> checked);
 
   std::filesystem::path _directory;
   RoomLeft _roomLeft;
@@ -88,6 +95,8 @@ class Backups {
   std::thread _copying;
   std::mutex _mutex;
   std::optional<std::string> _failure;
+  // The save changed between its check and its copy, which the next pass makes again.
+  bool _isCopyDueAgain = false;
   // Whether this run has let the copies put back be offered again, after its first pass that went well.
   bool _isPutBackCleared = false;
   // The copies that the last one left as they are, since they are not the player's.

@@ -53,10 +53,24 @@ constexpr auto SetAsideTable = R"(
   CREATE TABLE set_aside_batches(number INTEGER PRIMARY KEY, body TEXT NOT NULL, reason TEXT NOT NULL);
 )";
 
-const std::string OnlineCreate = std::string(OnlineTables) + GuestTable;
-const std::string DeviceCreate = std::string(DeviceTables) + SetAsideTable;
-const Schema OnlineSchema{OnlineCreate.c_str(), {GuestTable}};
-const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable}};
+// The ids of the offline writes that the save holds, each written in the transaction that applied it, so that one sent
+// again after a kill, before device.db let go of it, is known and passed over. It is the save's, and a copy put back
+// keeps its own: those writes that it lacks are applied to it again.
+constexpr auto AppliedTable = R"(
+  CREATE TABLE IF NOT EXISTS applied_batches(id TEXT PRIMARY KEY);
+)";
+
+// Each offline write has a random id, which tells it apart even from those of a device.db made anew, whose numbers
+// start again. Those of an older folder's are given theirs as it is upgraded.
+constexpr auto BatchIds = R"(
+  ALTER TABLE pending_batches ADD COLUMN id TEXT NOT NULL DEFAULT '';
+  UPDATE pending_batches SET id = lower(hex(randomblob(16)));
+)";
+
+const std::string OnlineCreate = std::string(OnlineTables) + GuestTable + AppliedTable;
+const std::string DeviceCreate = std::string(DeviceTables) + SetAsideTable + BatchIds;
+const Schema OnlineSchema{OnlineCreate.c_str(), {GuestTable, AppliedTable}};
+const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable, BatchIds}};
 
 [[noreturn]] void Refuse(StartRefusal::Reason reason, const std::filesystem::path& path, std::string_view detail) {
   throw StartRefusal(reason, path, std::string(detail));
@@ -70,6 +84,25 @@ std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   if (error) Refuse(StartRefusal::Reason::ReadOnly, directory, error.message());
   if (isMade || std::filesystem::exists(std::filesystem::symlink_status(directory / "online.db", error))) {
     chmod(directory.c_str(), S_IRWXU);
+  }
+  return directory;
+}
+
+// backups/ holds the copies that mend a damaged save. One that the game may not write, as one that a run as root made,
+// or that is no folder, would leave the player without them, told only in the log, until a damaged save finds none:
+// the start is refused as for a folder that cannot be written, naming it. A link to a folder elsewhere is followed, as
+// the copies are; a read-only disk is refused as the save's, by the files on it.
+const std::filesystem::path& ExpectWritableBackups(const std::filesystem::path& directory) {
+  if (directory.empty()) return directory;
+  const std::filesystem::path backups = directory / "backups";
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(backups, error))) return directory;
+  if (!std::filesystem::is_directory(std::filesystem::status(backups, error))) {
+    Refuse(StartRefusal::Reason::ReadOnly, backups, "it is not a folder, and the game keeps its backups there");
+  }
+  if (access(backups.c_str(), R_OK | W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+    Refuse(StartRefusal::Reason::ReadOnly, backups,
+           fmt::format("{}, and the game keeps its backups there", std::strerror(errno)));
   }
   return directory;
 }
@@ -134,7 +167,7 @@ std::filesystem::path DefaultStateDirectory() { return UnderHome("XDG_STATE_HOME
 
 DataFolder::DataFolder(const std::filesystem::path& directory)
     : Directory(EnsureDirectory(directory)),
-      Copies(directory),
+      Copies(ExpectWritableBackups(directory)),
       Settings(directory.empty() ? SettingsFile::Generate() : SettingsFile::Open(PathOf("settings.json"))),
       Online(ExpectSave(PathOf("online.db"), Copies), OnlineSchema),
       OnDevice(SetAsideIfEmpty(PathOf("device.db")), DeviceSchema) {

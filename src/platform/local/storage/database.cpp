@@ -338,10 +338,14 @@ void Database::Prepare(const Schema& schema) {
   _connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
-void Database::ExpectFileInPlace() const {
-  if (!_opened) return;
+bool Database::IsInPlace() const {
+  if (!_opened) return true;
   struct stat now{};
-  if (stat(_path.c_str(), &now) != 0 || std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) != *_opened) {
+  return stat(_path.c_str(), &now) == 0 && std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) == *_opened;
+}
+
+void Database::ExpectFileInPlace() const {
+  if (!IsInPlace()) {
     throw ServiceError(fmt::format(
         "{}: the file was removed or replaced while the game ran, and nothing more is written to it", _path.string()));
   }

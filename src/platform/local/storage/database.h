@@ -80,6 +80,8 @@ class Database {
                             const std::function<bool(const Row&)>& visit);
 
   const std::filesystem::path& Path() const { return _path; }
+  // Whether the file at the path is still the one opened, not removed or replaced since; always so in memory.
+  bool IsInPlace() const;
 
  private:
   void Open(const Schema& schema);

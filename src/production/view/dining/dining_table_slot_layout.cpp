@@ -100,6 +100,8 @@ void DiningTableSlotLayout::RefreshSlots() {
   _totalEnergyText->SetNumber(_totalEnergy);
   _bonusEnergyText->SetText(fmt::format("+{}", _bonusEnergy));
   _buttonAds->SetActive(_isCanWatchAds);
+  // Grey while the table is bare, though a tap on it still shows how a dish is laid, or that there is none.
+  UiExtension::SetGrayScaleMaterial(*_buttonEating, !laid.empty());
 }
 
 void DiningTableSlotLayout::OnClickEat() {
