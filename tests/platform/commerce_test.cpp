@@ -206,6 +206,36 @@ TEST_F(Purchases, ACopyOfTheWholeFolderPutBackKeepsThePaymentsMadeAfterIt) {
   }
 }
 
+// The folder removed, as by a player who then puts a copy of it back, and the game started in its place meanwhile: the
+// new save set the record aside, and the copy was never given the payments made after it. Those of the copy's player
+// are taken in from the record set aside, and the new save's player is given none of them.
+TEST_F(Purchases, ACopyPutBackAfterANewSaveInItsPlaceKeepsThePaymentsMadeAfterIt) {
+  const std::filesystem::path copy = Directory().string() + "-copy";
+  Start();
+  _services->Folder.Online.Execute("INSERT INTO guests VALUES('ann', 0)");
+  Buy("vode_1");
+  Close();
+  std::filesystem::copy(Directory(), copy, std::filesystem::copy_options::recursive);
+  Start();
+  Buy("vode_1");
+  Close();
+  std::filesystem::remove_all(Directory());
+  Start();
+  EXPECT_EQ(_paid.size(), 2);
+  Close();
+  PutBack(copy, Directory());
+  Start();
+  ASSERT_EQ(_paid.size(), 3);
+  EXPECT_EQ(_paid[2].TransactionId, _paid[1].TransactionId);
+  EXPECT_EQ(FinishedInSave(*_services), IdsOf({_paid[0], _paid[1]}));
+  Start();
+  EXPECT_EQ(_paid.size(), 3);
+  EXPECT_THAT(Buy("vode_1"), ElementsAre("paid"));
+  EXPECT_EQ(FinishedInSave(*_services), IdsOf({_paid[0], _paid[1], _paid[3]}));
+  Close();
+  std::filesystem::remove_all(copy);
+}
+
 // A seeded game draws the same after each start, so the record's own id, which a new folder's start draws, is the
 // system's: drawn from the game's chance, it would move every draw that a seeded script was written against.
 TEST_F(Purchases, ANewRecordDrawsNothingFromTheGamesChance) {

@@ -168,20 +168,66 @@ void LocalStore::OpenRecord(LocalServices& services, bool isNewSave) {
   }
 }
 
+namespace {
+
+// The payments of the save's players in the records that new saves set aside in the folder's place, each with the
+// record that holds it: as where the folder was removed, the game started anew in its place, and a copy of the folder
+// put back. A record that cannot be read is logged and passed over; what it holds stays in it.
+std::vector<std::pair<Database::Row, std::filesystem::path>> SetAsidePaymentsOf(LocalServices& services) {
+  std::vector<std::pair<Database::Row, std::filesystem::path>> found;
+  const std::filesystem::path record = LocalStore::RecordPath(services.Folder.Directory);
+  if (record.empty()) return found;
+  std::set<std::string> players;
+  for (const Database::Row& row : services.Folder.Online.Select("SELECT player_id FROM guests")) players.insert(row[0]);
+  if (players.empty()) return found;
+  const std::string prefix = record.parent_path().filename().string() + ".before-";
+  std::vector<std::filesystem::path> records;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(record.parent_path().parent_path(), error)) {
+    if (entry.path().filename().string().starts_with(prefix) && Exists(entry.path() / "store.db")) {
+      records.push_back(entry.path() / "store.db");
+    }
+  }
+  std::ranges::sort(records);
+  for (const std::filesystem::path& earlier : records) {
+    try {
+      Database database(earlier, LedgerSchema);
+      for (Database::Row& row : PaymentsOf(database)) {
+        if (players.contains(row[3])) found.emplace_back(std::move(row), earlier);
+      }
+    } catch (const std::exception& failure) {
+      Engine::Log::Warning("The store's record {} set aside by a new save cannot be read: {}", earlier.string(),
+                           failure.what());
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 // A payment of the save's copy that the store lacks, as where the record was lost, or where a copy of the same save
 // from another folder, as another machine's, was put back, is taken in; where the record has another under its number,
-// under a number of its own. A payment is told by its transaction id, never by its number alone: each folder's record
-// numbers its own from 1, so another folder's save holds others under the same. Nothing is written to the save, which
-// the game may yet refuse.
+// under a number of its own. So is one of the save's players that a record set aside holds: a copy of the folder put
+// back after a new save was made in its place is given the payments made since the copy. A payment is told by its
+// transaction id, never by its number alone: each folder's record numbers its own from 1, so another folder's save
+// holds others under the same. Nothing is written to the save, which the game may yet refuse.
 void LocalStore::TakeInSavesCopy(LocalServices& services) {
   Database& ledger = *services.StoreLedger;
   const std::vector<Database::Row> saved = PaymentsOf(services.Folder.Online);
+  const std::vector<std::pair<Database::Row, std::filesystem::path>> setAside = SetAsidePaymentsOf(services);
   ledger.Transact([&] {
     std::set<std::string> ids, taken;
     for (const Database::Row& row : PaymentsOf(ledger)) {
       ids.insert(row[5]);
       taken.insert(row[0]);
     }
+    // A payment that the record lacks, under the next number free in it.
+    const auto underANewNumber = [&](const Database::Row& row) {
+      return *ledger.SelectOne(
+          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
+          "VALUES(?, ?, ?, ?, ?) RETURNING number",
+          {row[1], row[2], row[3], row[4], row[5]});
+    };
     for (const Database::Row& row : saved) {
       if (!ids.insert(row[5]).second) continue;
       if (!taken.contains(row[0])) {
@@ -192,14 +238,20 @@ void LocalStore::TakeInSavesCopy(LocalServices& services) {
         taken.insert(row[0]);
         continue;
       }
-      const std::string number = *ledger.SelectOne(
-          "INSERT INTO store_transactions(product_id, paid_time, player_id, is_finished, transaction_id) "
-          "VALUES(?, ?, ?, ?, ?) RETURNING number",
-          {row[1], row[2], row[3], row[4], row[5]});
+      const std::string number = underANewNumber(row);
       Engine::Log::Warning(
           "The save's payment {} is not in the store's record, which has another under its number {}, as where a "
           "copy of the save from another folder was put back: the store keeps it as {}",
           row[5], row[0], number);
+      taken.insert(number);
+    }
+    for (const auto& [row, earlier] : setAside) {
+      if (!ids.insert(row[5]).second) continue;
+      const std::string number = underANewNumber(row);
+      Engine::Log::Warning(
+          "The payment {} of the save's player is taken in, as {}, from the store's record {}, which a new save made "
+          "in this folder's place set aside",
+          row[5], number, earlier.string());
       taken.insert(number);
     }
   });
