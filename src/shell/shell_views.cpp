@@ -1,6 +1,8 @@
 #include "shell/shell_views.h"
 
 #include "engine/ui/ui_components.h"
+#include "shell/auto_play/auto_play_controller.h"
+#include "shell/finders/map_finder.h"
 #include "shell/widgets/cloud_save_status.h"
 #include "shell/widgets/followers.h"
 #include "shell/widgets/scale_by_cam_zoom.h"
@@ -46,6 +48,8 @@ void RegisterShellViews() {
   RegisterWidgets<BoostUpIcon, SafeArea, CloudSaveStatus, PlayerInfoPrefab, HudArea, ResourceView, RewardItemView,
                   SelectionRewardItemView, RatingItemView, TextTimerCountdown>();
   ComponentRegistry::Add<MoveupByCamZoom, ScaleByCamZoom>();
+  RegisterWidgets<AutoPlay::AutoPlayController>();
+  ComponentRegistry::Add<Manager::MapFinder>();
 }
 
 }  // namespace Game::Scripts

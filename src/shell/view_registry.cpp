@@ -1,5 +1,6 @@
 #include "shell/view_registry.h"
 
+#include "buildings/view/building_views.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/host/engine_components.h"
 #include "engine/scene/component_registry.h"
@@ -26,6 +27,7 @@
 #include "ui/assets/sound_item.h"
 #include "ui/shell_links.h"
 #include "world/view/finders/find_utils.h"
+#include "world/view/island_links.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
@@ -47,6 +49,10 @@ void LinkShell() {
   };
   links.SpawnTutorial = [](Node& root) { TutorialManager::Spawn(root); };
   links.IsTutorialShowing = [] { return TutorialManager::IsShowing(); };
+  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Obstacles::Obstacle* obstacle,
+                                                  bool isBuildingAction) {
+    return TutorialManager::CheckPickCorrectItem(buildingId, obstacle, isBuildingAction);
+  };
   links.OpenFirstScreen = [] { ScreenUtils::LoadScreenSplashArt(); };
   links.FindTarget = [](const Resource& resource) { FindUtils::FindTargetByResource(resource); };
   links.OfferPackWith = [](const Resource& item, bool disableBlurOnClose, bool disablePlayerInfo) {
@@ -74,6 +80,7 @@ void RegisterViews() {
   RegisterProductionViews();
   RegisterServiceViews();
   RegisterWorldViews();
+  Buildings::RegisterBuildingViews();
 }
 
 }  // namespace Game::Scripts

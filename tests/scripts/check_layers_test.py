@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The tiers of the view layer in scripts/check-layers, on a planted tree of sources."""
+"""The tiers of the view layer, the reading order of the features' views and the list of the views that call a service,
+in scripts/check-layers, on planted trees of sources."""
 import importlib.machinery
 import importlib.util
 import pathlib
@@ -42,6 +43,113 @@ class ViewTiers(unittest.TestCase):
                 self.assertEqual(bool(found), fails, found)
                 if fails:
                     self.assertIn(f"may not include {included}", found[0])
+
+
+ARCHITECTURE = """# Architecture
+
+## Reading order of the views
+
+1. `world` — the island.
+2. `buildings` — what stands on it.
+3. `shop` — what sells them.
+
+## One request
+
+### Where a view calls a service
+
+A view may read `CostService::ValidateCost`.
+
+| views | call | why |
+|---|---|---|
+| `ModalSelectIsland` | `MapService::RemoveStoryMap` | The player's yes. |
+| `GameManager` | creating the services (`LocationManager`) | Start-up. |
+
+## Start-up
+"""
+
+DOMAIN = {
+    "world/domain/map_service.h": "namespace Vode::Map {\nclass MapService {\n public:\n  void RemoveStoryMap();\n};\n}\n",
+    "kernel/domain/cost_service.h": "class CostService {\n public:\n  static bool ValidateCost();\n};\n",
+    "kernel/domain/location_manager.h": "class LocationManager {};\n",
+    "kernel/domain/reward_service.h": "class RewardService {\n public:\n  void AddReward();\n};\n",
+}
+
+
+class Planted(unittest.TestCase):
+    """A tree of views beside the rules that they call, with the order and the table of the docs above."""
+
+    def check(self, files, recorded=""):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            check_layers.SOURCE = root / "src"
+            check_layers.ARCHITECTURE = root / "architecture.md"
+            check_layers.RECORDED = root / "backward-includes"
+            check_layers.ARCHITECTURE.write_text(ARCHITECTURE)
+            check_layers.RECORDED.write_text("# Recorded.\n" + recorded)
+            for name, text in {**DOMAIN, **files}.items():
+                path = check_layers.SOURCE / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+            seen = set()
+            found = list(check_layers.view_order_faults(check_layers.recorded(), seen))
+            return found + list(check_layers.service_call_faults()), seen
+
+
+class ViewOrder(Planted):
+    def test_a_view_may_include_only_the_views_below_it_or_a_recorded_line(self):
+        include = '#include "world/view/map_manager.h"\n'
+        backward = '#include "shop/view/modal_shop.h"\n'
+        cases = [
+            ({"buildings/view/building.cpp": include}, "", None),
+            ({"shop/view/modal_shop.cpp": '#include "buildings/view/building.h"\n' + include}, "", None),
+            ({"buildings/view/building.cpp": include + backward}, "",
+             "src/buildings/view/building.cpp:2: the views of buildings read before those of shop"),
+            ({"world/view/map_manager.cpp": '#include "buildings/view/building.h"\n'}, "",
+             "src/world/view/map_manager.cpp:1: the views of world read before those of buildings"),
+            ({"buildings/view/building.cpp": include + backward},
+             "src/buildings/view/building.cpp -> shop/view/modal_shop.h\n", None),
+            ({"buildings/view/kinds/farm.cpp": backward}, "", "src/buildings/view/kinds/farm.cpp:1"),
+            ({"orders/view/board.cpp": include}, "", "the reading order of the views does not place orders"),
+        ]
+        for files, recorded, fault in cases:
+            with self.subTest(files=files, recorded=recorded):
+                found, _ = self.check(files, recorded)
+                if fault is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(len(found), 1, found)
+                    self.assertIn(fault, found[0])
+
+    def test_a_recorded_line_counts_as_seen_so_that_a_stale_one_is_reported(self):
+        backward = '#include "shop/view/modal_shop.h"\n'
+        _, seen = self.check({"buildings/view/building.cpp": backward},
+                             "src/buildings/view/building.cpp -> shop/view/modal_shop.h\n")
+        self.assertEqual(seen, {"src/buildings/view/building.cpp -> shop/view/modal_shop.h"})
+
+
+class ServiceCalls(Planted):
+    def test_a_view_may_call_only_the_services_that_the_table_names(self):
+        cases = [
+            ("Singleton::Of<Vode::Map::MapService>().RemoveStoryMap();", None),
+            ("Singleton::Of<Map::MapService>()\n    .RemoveStoryMap();", None),
+            ("auto& map = Singleton::Of<Map::MapService>();", None),
+            ("Singleton::Of<Map::MapService>()\n    .RegenMapObject();", "planted.cpp:1: a view calls MapService::RegenMapObject"),
+            ("if (CostService::ValidateCost()) return;", None),
+            ("auto& location = Singleton::Of<LocationManager>();", None),
+            ("Singleton::Of<RewardService>().AddReward();",
+             "src/shop/view/planted.cpp:1: a view calls RewardService::AddReward"),
+            ("  RewardService::AddReward();", "a view calls RewardService::AddReward"),
+            ("// Singleton::Of<RewardService>().AddReward() is what the handler does.", None),
+            ("Singleton::Of<UiManager>().Show();", None),
+        ]
+        for line, fault in cases:
+            with self.subTest(line=line):
+                found, _ = self.check({"shop/view/planted.cpp": line + "\n"})
+                if fault is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(len(found), 1, found)
+                    self.assertIn(fault, found[0])
 
 
 if __name__ == "__main__":

@@ -6,9 +6,9 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/binder.h"
 #include "engine/tween/tween.h"
-#include "obstacles/view/hint_quest.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/focus_camera_on_item.h"
+#include "world/view/hint_quest.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
 

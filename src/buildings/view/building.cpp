@@ -1,8 +1,7 @@
 #include "buildings/view/building.h"
 
 #include "buildings/view/building_visual.h"
-#include "buildings/view/crafting/world_crafting_icon.h"
-#include "buildings/view/crafting/world_crafting_icon_spawner.h"
+#include "buildings/view/crafting_icons.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
 #include "buildings/view/upgrade/world_upgrade_icon.h"

@@ -10,7 +10,7 @@
 
 namespace Game::Scripts::Buildings {
 
-class WorldCraftingIconSpawner;
+class CraftingIcons;
 class WorldUpgradeIcon;
 
 // Every building hears every result, so each handler first tests the code and the cell.
@@ -105,7 +105,7 @@ class Building : public BaseBuilding {
   Task<> OnAutoMoveBuilding(Vode::Building::BuildingMoveOnQuestOutbound result);
   void OnAutoDestroyBuilding(const Vode::Building::BuildingDestroyOnQuestOutbound& result);
 
-  Ref<WorldCraftingIconSpawner> _worldCraftingIconSpawner;
+  Ref<CraftingIcons> _worldCraftingIconSpawner;
   Ref<WorldUpgradeIcon> _worldUpgradeIcon;
   // Where the family is sent once the upgrade that a quest granted has been accepted.
   std::optional<Cell> _positionTelepointPlayer;

@@ -1,7 +1,6 @@
 // Dragging a preview into place, and moving a building that the player owns.
 #include "buildings/view/building.h"
-#include "buildings/view/crafting/world_crafting_icon.h"
-#include "buildings/view/crafting/world_crafting_icon_spawner.h"
+#include "buildings/view/crafting_icons.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
 #include "engine/camera/touch_camera.h"

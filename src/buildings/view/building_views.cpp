@@ -2,8 +2,6 @@
 
 #include "buildings/view/building_sprite_visual.h"
 #include "buildings/view/building_visual.h"
-#include "buildings/view/crafting/world_crafting_icon.h"
-#include "buildings/view/crafting/world_crafting_icon_spawner.h"
 #include "buildings/view/kinds/building_passable.h"
 #include "buildings/view/kinds/building_pokable.h"
 #include "buildings/view/kinds/building_resource.h"
@@ -24,11 +22,54 @@
 #include "buildings/view/upgrade/speedup_upgrade_building_action.h"
 #include "buildings/view/upgrade/upgrade_use_button.h"
 #include "buildings/view/upgrade/world_upgrade_icon.h"
+#include "engine/core/content.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
+#include "quests/view/tutorial/tutorial_buildings.h"
+#include "world/view/island_links.h"
+#include "world/view/map_manager.h"
+#include "world/view/world_templates.h"
 
 namespace Game::Scripts::Buildings {
+namespace {
+
+using Tutorial::TutorialBuildings;
+
+Ref<Building> FirstOfKind(int buildingId) {
+  const int origin = BuildingUtils::GetBuildingOriginId(buildingId);
+  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+    if (building && BuildingUtils::GetBuildingOriginId(building->Id) == origin) return building;
+  }
+  return nullptr;
+}
+
+Node& PartOf(const Building& building, TutorialBuildings::Part part) {
+  switch (part) {
+    case TutorialBuildings::Part::SpeedUpButton: return building.GetTransformSpeedUpButton();
+    case TutorialBuildings::Part::CraftingIcon: return building.GetTransformWorldCraftTutorial();
+    default: return building.buildingVisual->GetNode();
+  }
+}
+
+// Shows the tutorial the buildings on the island.
+void ConnectTutorial() {
+  auto& tutorial = TutorialBuildings::Get();
+  tutorial.Find = [](int buildingId) -> std::optional<TutorialBuildings::Found> {
+    if (MapManager::IsDestroy()) return std::nullopt;
+    const Ref<Building> building = FirstOfKind(buildingId);
+    if (!building) return std::nullopt;
+    return TutorialBuildings::Found{building->PlayerBuildingInMap, building->TileMapPos};
+  };
+  tutorial.FocusOn = [](int buildingId, TutorialBuildings::Part part, std::optional<float> seconds) -> Task<Ref<Node>> {
+    const Ref<Building> building = MapManager::IsDestroy() ? nullptr : FirstOfKind(buildingId);
+    if (!building) co_return nullptr;
+    co_await building->Focus(seconds.value_or(BaseBuilding::FocusSeconds), false);
+    co_return building ? Ref<Node>(PartOf(*building, part)) : nullptr;
+  };
+}
+
+}  // namespace
 
 void RegisterBuildingViews() {
   ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
@@ -37,14 +78,29 @@ void RegisterBuildingViews() {
                          BaseBuildingArea, SpendMoneyView>();
   RegisterWidgets<BuildingConfirmAction, BuildingCancelAction, BuildingReturnAction, SpeedupUpgradeBuildingAction,
                   BuildingWatchAdsAction>();
-  RegisterWidgets<WorldUpgradeIcon, WorldCraftingIconSpawner, WorldCraftingIcon, WorldBuildingResourceIcon,
-                  WorldBuildingResourceRegenTimeIcon>();
+  RegisterWidgets<WorldUpgradeIcon, WorldBuildingResourceIcon, WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
+  SetBuildingPatterns(GetBuildingPattern);
+  ConnectTutorial();
+  auto& links = Manager::IslandLinks::Get();
+  links.MakeBuilding = [](Node& node, int type, Cell cell, bool isOwned,
+                          Manager::IslandLinks::ConstructionSource source) {
+    Building* building = node.Get<Building>();
+    if (!building) {
+      node.Destroy();
+      throw ContentError(fmt::format("The template of building {} has no Building at its root", type));
+    }
+    building->Initialize(type, cell, isOwned, source);
+    return Ref<Building>(building);
+  };
+  links.RemoveBuilding = [](Building& building) { building.RemoveInMap(); };
 }
 
 std::string_view GetBuildingPattern(int type) {
   constexpr int CatCrate = 21808010;
   constexpr int Album = 21703010;
+  if (BuildingUtils::IsDiningTable(type)) return "building_dining_table";
+  if (BuildingUtils::IsField(type)) return "building_field";
   if (type == CatCrate) return "building_pokable";
   if (type == Album) return "building_album";
   // The site too, which is the game house while it is being built: until then it stays a site.

@@ -7,7 +7,7 @@ namespace Game::Scripts::Buildings {
 
 void RegisterBuildingViews();
 
-// For a building whose kind no other feature provides.
+// The template that a building of that id is made from, which the island asks for (SetBuildingPatterns).
 std::string_view GetBuildingPattern(int type);
 
 }  // namespace Game::Scripts::Buildings

@@ -16,7 +16,6 @@
 #include "events/view/ranking/modal_ranking.h"
 #include "events/view/ranking/ranking_challenge_item_view.h"
 #include "events/view/ranking/ranking_item_view.h"
-#include "events/view/ranking/ranking_reward_item_view.h"
 #include "events/view/scroll_arrows.h"
 
 namespace Game::Scripts {
@@ -28,7 +27,7 @@ void RegisterEventViews() {
   RegisterWidgets<ModalDailyTasks, DailyTaskSlot, UIMilestoneReward, UIMilestoneRewardItem>();
   RegisterWidgets<ModalEventQuest, EventQuestItemView, EventQuestMilestoneView, EventQuestMilestoneItemView>();
   RegisterWidgets<ModalSelectQuestReward>();
-  RegisterWidgets<ModalRanking, RankingItemView, RankingRewardItemView, RankingChallengeItemView, ModalEventReward>();
+  RegisterWidgets<ModalRanking, RankingItemView, RankingChallengeItemView, ModalEventReward>();
 }
 
 }  // namespace Game::Scripts

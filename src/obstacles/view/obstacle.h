@@ -6,7 +6,7 @@
 
 #include "gamedata/tables/map_tables.h"
 #include "kernel/domain/resources/sources.h"
-#include "obstacles/view/signals.h"
+#include "ui/obstacle_signals.h"
 #include "world/view/object_visual.h"
 #include "world/view/selectable_object.h"
 

@@ -8,12 +8,12 @@
 #include "obstacles/view/dynamite_on_map.h"
 #include "obstacles/view/hint_bomb_area.h"
 #include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/hint_quest.h"
 #include "obstacles/view/item_pack.h"
 #include "obstacles/view/modal_chest_hint.h"
 #include "obstacles/view/obstacle_block_interactable.h"
 #include "obstacles/view/obstacle_highlight.h"
 #include "obstacles/view/obstacle_non_interactable.h"
+#include "world/view/island_links.h"
 
 namespace Game::Scripts {
 
@@ -21,8 +21,13 @@ void RegisterObstacleViews() {
   using namespace Obstacles;
   ComponentRegistry::Add<Obstacle, ObstacleBlockInteractable, ObstacleNonInteractable, Basket, ItemPack>();
   ComponentRegistry::Add<DynamiteOnMap, DynamiteInShop, DynamiteCountdown, HintBombArea>();
-  ComponentRegistry::Add<HintObstacle, HintQuest, ObstacleHighlight>();
+  ComponentRegistry::Add<HintObstacle, ObstacleHighlight>();
   RegisterWidgets<ModalChestHint>();
+  Manager::IslandLinks::Get().MakeObstacle = [](Node& node, int type, Cell cell, Vec2 worldPosition) {
+    const Ref<Obstacle> obstacle = node.Get<Obstacle>();
+    obstacle->Initialize(type, cell, worldPosition);
+    return obstacle;
+  };
 }
 
 }  // namespace Game::Scripts

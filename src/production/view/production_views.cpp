@@ -3,6 +3,7 @@
 #include "engine/ui/ui_components.h"
 #include "production/view/animals/animal.h"
 #include "production/view/animals/animal_hint.h"
+#include "production/view/animals/animal_state_machine.h"
 #include "production/view/boost_up/boost_up_item_view.h"
 #include "production/view/boost_up/modal_boost_up.h"
 #include "production/view/crafting/building_upgrade_button.h"
@@ -13,6 +14,8 @@
 #include "production/view/crafting/modal_crafting.h"
 #include "production/view/crafting/requirement_item_craft_view.h"
 #include "production/view/crafting/requirement_layout.h"
+#include "production/view/crafting/world_crafting_icon.h"
+#include "production/view/crafting/world_crafting_icon_spawner.h"
 #include "production/view/dining/dining_food_view.h"
 #include "production/view/dining/dining_table.h"
 #include "production/view/dining/dining_table_energy_view.h"
@@ -46,6 +49,8 @@ void RegisterProductionViews() {
                   PlantEventTrigger>();
   ComponentRegistry::Add<DiningTable, Field, WorldPlantInfo, SpeedupPlantBuildingAction, Character::AnimalHint,
                          Character::AnimalWatchAdsAction>();
+  ComponentRegistry::Add<Character::Animal, Character::AnimalStateMachine>();
+  RegisterWidgets<Buildings::WorldCraftingIconSpawner, Buildings::WorldCraftingIcon>();
 }
 
 }  // namespace Game::Scripts

@@ -5,6 +5,7 @@
 #include "services/view/community/modal_rating.h"
 #include "services/view/mail/mail_cell_view.h"
 #include "services/view/mail/modal_mail.h"
+#include "services/view/mail/ranking_reward_item_view.h"
 #include "services/view/mail/reward_layout_group.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "services/view/profile/modal_badges.h"
@@ -19,7 +20,7 @@ namespace Game::Scripts {
 void RegisterServiceViews() {
   RegisterWidgets<ModalSetting, ModalSelectLanguage, ButtonLanguageOption>();
   RegisterWidgets<CellAvatarSelection, ModalProfile, ModalChangeAvatar, ModalBadges>();
-  RegisterWidgets<ModalMail, MailCellView, RewardLayoutGroup, ModalRating, ModalCommunity>();
+  RegisterWidgets<ModalMail, MailCellView, RewardLayoutGroup, UI::RankingRewardItemView, ModalRating, ModalCommunity>();
 }
 
 }  // namespace Game::Scripts

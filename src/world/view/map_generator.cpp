@@ -1,7 +1,6 @@
 #include "world/view/map_generator.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
-#include "buildings/view/building.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/templates.h"
@@ -10,7 +9,6 @@
 #include "gamedata/tile_ids.h"
 #include "kernel/domain/cloud/nimbrel_crashlytics.h"
 #include "kernel/domain/player.h"
-#include "obstacles/view/obstacle.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"
@@ -19,6 +17,7 @@
 #include "world/domain/messages.h"
 #include "world/domain/state/resource_basket.h"
 #include "world/view/fog.h"
+#include "world/view/island_links.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_templates.h"
 
@@ -99,9 +98,7 @@ void MapGenerator::GenerateObjectInMap() {
 Ref<Obstacles::Obstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
   return OrLog(obstacleType, gridPos, [&] {
     Node& node = _mapManager->mapScenePoolManager->Rent(AddressOfMapObject(obstacleType));
-    const Ref<Obstacles::Obstacle> obstacle = node.Get<Obstacles::Obstacle>();
-    obstacle->Initialize(obstacleType, gridPos, CellToWorldPosition(gridPos));
-    return obstacle;
+    return IslandLinks::Get().MakeObstacle(node, obstacleType, gridPos, CellToWorldPosition(gridPos));
   });
 }
 
@@ -121,7 +118,7 @@ Ref<Buildings::Building> MapGenerator::GenBuildingInMap(int buildingType, Cell t
 
 Ref<Buildings::Building> MapGenerator::ReplaceBuildingInMap(int buildingType, Cell tileMapPos) {
   return OrLog(buildingType, tileMapPos, [&] {
-    _mapManager->BuildingsInMap.GetObject(tileMapPos)->RemoveInMap();
+    IslandLinks::Get().RemoveBuilding(*_mapManager->BuildingsInMap.GetObject(tileMapPos));
     return CreateBuilding(buildingType, tileMapPos, true, ConstructionSource::Upgrade);
   });
 }
@@ -145,11 +142,9 @@ void MapGenerator::OnSelectBuildingItem(const SelectBuildingItemUi& selection) {
 Ref<Buildings::Building> MapGenerator::CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned,
                                                       ConstructionSource source) {
   return OrLog(buildingType, tileMapPos, [&] {
-    const Ref<Buildings::Building> building =
-        Templates::Instantiate<Buildings::Building>(AddressOfMapObject(PlacedTypeOf(buildingType)), GetNode());
-    building->GetNode().SetPosition(CellToWorldPosition(tileMapPos));
-    building->Initialize(buildingType, tileMapPos, isOwned, source);
-    return building;
+    Node& node = Templates::Instantiate(AddressOfMapObject(PlacedTypeOf(buildingType)), GetNode());
+    node.SetPosition(CellToWorldPosition(tileMapPos));
+    return IslandLinks::Get().MakeBuilding(node, buildingType, tileMapPos, isOwned, source);
   });
 }
 

@@ -17,7 +17,6 @@
 #include "world/domain/scriptable_map_data.h"
 #include "world/domain/state/resource_basket.h"
 #include "world/view/characters/character_mgr.h"
-#include "world/view/finders/map_finder.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/island_ground.h"
 #include "world/view/layer_extension.h"
@@ -93,7 +92,6 @@ void MapManager::Bind(Binder& bind) {
   bind(touchPicking, "camera");
   bind(focusCameraOnItem, "camera");
   bind(pickItemController, "picking");
-  bind(mapFinder, "finder");
   bind(_ground, "ground");
   bind(_environment, "weather");
 }

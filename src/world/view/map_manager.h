@@ -36,7 +36,6 @@ namespace Game::Scripts::Manager {
 class FocusCameraOnItem;
 class IslandGround;
 class MapEnvironment;
-class MapFinder;
 class MapGenerator;
 class PickItemController;
 
@@ -81,7 +80,6 @@ class MapManager : public Component {
   Ref<FocusCameraOnItem> focusCameraOnItem;
   Ref<MapScenePoolManager> mapScenePoolManager;
   Ref<PickItemController> pickItemController;
-  Ref<MapFinder> mapFinder;
 
   ObjectOnMapManager<Buildings::Building> BuildingsInMap;
   // Baskets too.

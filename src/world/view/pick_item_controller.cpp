@@ -16,15 +16,16 @@
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
 #include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/hint_quest.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
-#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/focus_camera_on_item.h"
+#include "world/view/hint_quest.h"
+#include "world/view/island_links.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Manager {
@@ -101,7 +102,7 @@ bool PickItemController::CancelDrag() {
 
 bool PickItemController::CanAutoOpenModal(bool isCanOpenInTutorial) const {
   return !_map->focusCameraOnItem->isTransitionStarted && !UiExtension::IsShowingModal() && !IsDraggingBuilding() &&
-         (isCanOpenInTutorial || !TutorialManager::IsShowing());
+         (isCanOpenInTutorial || !ShellLinks::Get().IsTutorialShowing());
 }
 
 Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
@@ -144,7 +145,7 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (_building) return MoveBuildingToNewPosition(object, point);
   // The tutorial switches the main screen's taps off, so a tap on its quest column falls through to here; that one,
   // like one on open ground, must not send the family away from what the hand shows.
-  if (TutorialManager::IsShowing()) return;
+  if (ShellLinks::Get().IsTutorialShowing()) return;
 
   const auto held = HeldObstacle();
   if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
@@ -156,7 +157,8 @@ void PickItemController::MoveBuildingToNewPosition(const Component* tapped, Vec2
 }
 
 void PickItemController::OnLongTapProgress(float progress) {
-  if (!_building || IsDraggingBuilding() || UiExtension::IsShowingModal() || TutorialManager::IsShowing()) return;
+  if (!_building || IsDraggingBuilding() || UiExtension::IsShowingModal() || ShellLinks::Get().IsTutorialShowing())
+    return;
   if (progress >= DRAG_THRESHOLD) {
     LiftBuilding(_building).Forget();
   } else if (progress > CANCEL_SELECT_THRESHOLD) {
@@ -211,13 +213,13 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
 }
 
 bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
-  if (!TutorialManager::CheckPickCorrectItem(action.Id(), nullptr, AdvancesTutorial(action))) return false;
+  if (!IslandLinks::Get().IsTutorialPick(action.Id(), nullptr, AdvancesTutorial(action))) return false;
   if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
   return true;
 }
 
 bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
-  if (!TutorialManager::CheckPickCorrectItem(0, hint.Obstacle.Get(), false)) return false;
+  if (!IslandLinks::Get().IsTutorialPick(0, hint.Obstacle.Get(), false)) return false;
   _isSelectingByTap = true;
   hint.OnSelect();
   _isSelectingByTap = false;
@@ -225,7 +227,7 @@ bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
 }
 
 bool PickItemController::CheckObstacle(Obstacle& obstacle) {
-  if (!TutorialManager::CheckPickCorrectItem(0, &obstacle, false)) {
+  if (!IslandLinks::Get().IsTutorialPick(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
     obstacle.OnSelected(true, nullptr);
@@ -241,7 +243,7 @@ bool PickItemController::CheckBuilding(const Component& building) {
   // While a building is lifted the windows take no touch, so a tap on another building moves the lifted one there,
   // one on the lifted building does nothing, and neither opens a window that could not be touched.
   if (!_building || IsDraggingBuilding()) return false;
-  if (&building == _building.Get() && TutorialManager::CheckPickCorrectItem(_building->Id, nullptr, false)) {
+  if (&building == _building.Get() && IslandLinks::Get().IsTutorialPick(_building->Id, nullptr, false)) {
     PickBuilding(_building).Forget();
   }
   return true;

@@ -3,12 +3,12 @@
 #include "gamedata/obstacle_ids.h"
 #include "obstacles/domain/dynamite_service.h"
 #include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/hint_quest.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "world/domain/current_island.h"
 #include "world/view/characters/character_hint.h"
+#include "world/view/hint_quest.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
 

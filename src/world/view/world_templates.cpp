@@ -1,16 +1,11 @@
 #include "world/view/world_templates.h"
 
-#include "buildings/view/building_views.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/templates.h"
 #include "engine/tilemap/cell_bounds.h"
-#include "engine/ui/ui_components.h"
 #include "gamedata/building_ids.h"
-#include "production/view/animals/animal.h"
-#include "production/view/animals/animal_state_machine.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/tile_rules.h"
-#include "world/view/auto_play/auto_play_controller.h"
 #include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/cat_state_machine.h"
 #include "world/view/characters/character_anima.h"
@@ -18,16 +13,14 @@
 #include "world/view/characters/character_mgr.h"
 #include "world/view/characters/character_npc_follow.h"
 #include "world/view/characters/state_machine.h"
-#include "world/view/finders/map_finder.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/fog.h"
 #include "world/view/footprint_collider.h"
+#include "world/view/hint_quest.h"
 #include "world/view/island_ground.h"
-#include "world/view/island_select_cell.h"
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
-#include "world/view/modal_select_island.h"
 #include "world/view/object_visual.h"
 #include "world/view/part_object_visual.h"
 #include "world/view/pick_item_controller.h"
@@ -40,10 +33,12 @@ namespace {
 // The top of a picture is mostly its margin and the tip of a roof or a crown.
 constexpr float TouchedShareOfHeight = 0.85f;
 
-std::string_view BuildingPattern(int type) {
-  if (BuildingUtils::IsDiningTable(type)) return "building_dining_table";
-  return BuildingUtils::IsField(type) ? "building_field" : Buildings::GetBuildingPattern(type);
+BuildingPatternOf& BuildingPatterns() {
+  static BuildingPatternOf patternOf = nullptr;
+  return patternOf;
 }
+
+std::string_view BuildingPattern(int type) { return BuildingPatterns() ? BuildingPatterns()(type) : "building"; }
 
 // Empty for an id that nothing on an island has.
 std::string_view PatternOf(int type) {
@@ -104,19 +99,16 @@ std::string AddressOfMapObject(int type) {
   return std::to_string(TileUtils::GetTileType(type) == TileType::BASKET ? TileType::BASKET : type);
 }
 
+void SetBuildingPatterns(BuildingPatternOf patternOf) { BuildingPatterns() = patternOf; }
+
 void RegisterWorldViews() {
   using namespace Manager;
   ComponentRegistry::Add<MapManager, MapGenerator, MapEnvironment, RainShade, IslandGround, FocusCameraOnItem,
-                         PickItemController, MapFinder, ObjectVisual, PartObjectVisual, FootprintCollider,
-                         WorldBubble>();
-  ComponentRegistry::Add<Obstacles::Fog>();
-  Buildings::RegisterBuildingViews();
+                         PickItemController, ObjectVisual, PartObjectVisual, FootprintCollider, WorldBubble>();
+  ComponentRegistry::Add<Obstacles::Fog, Obstacles::HintQuest>();
   ComponentRegistry::Add<Character::CharacterMgr, Character::CharacterAnima, Character::CharacterHint, AI::AITycoon>();
-  ComponentRegistry::Add<Character::Character, Character::CharacterNPCFollow, Character::NonMovableCharacter,
-                         Character::Animal>();
-  ComponentRegistry::Add<Character::StateMachine, Character::CatStateMachine, Character::NonMovableStateMachine,
-                         Character::AnimalStateMachine>();
-  RegisterWidgets<ModalSelectIsland, IslandSelectCell, AutoPlay::AutoPlayController>();
+  ComponentRegistry::Add<Character::Character, Character::CharacterNPCFollow, Character::NonMovableCharacter>();
+  ComponentRegistry::Add<Character::StateMachine, Character::CatStateMachine, Character::NonMovableStateMachine>();
   Templates::AddResolver(ResolveMapObject);
 }
 

@@ -14,7 +14,6 @@
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "obstacles/domain/messages.h"
-#include "obstacles/view/dynamite_in_shop.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"

@@ -14,7 +14,7 @@
 namespace Game::Scripts::UI {
 namespace {
 
-constexpr float FillSeconds = 0.75f, ScrollSeconds = 0.25f;
+constexpr float BarFillSeconds = 0.75f, ScrollSeconds = 0.25f;
 
 // By target.
 std::vector<const Csv::QuestData::Entry*> GetEventQuestMilestone(const Resource& ticket) {
@@ -97,7 +97,7 @@ void EventQuestMilestoneView::ShowCapacity() {
   _fillTweener.Kill();
   // By the milestones drawn, not the rows chosen: each drawn one takes an even share of the bar beneath it.
   _fillTweener =
-      Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), FillSeconds);
+      Tween::Fill(*_slider, UIUtils::GetValueMilestoneSlider(static_cast<int>(tickets), targets), BarFillSeconds);
 }
 
 void EventQuestMilestoneView::GoToFirstGiftCanBeClaimed() {

@@ -1,7 +1,7 @@
 #include "events/view/ranking/modal_event_reward.h"
 
 #include "events/domain/messages.h"
-#include "events/view/ranking/ranking_reward_item_view.h"
+#include "services/view/mail/ranking_reward_item_view.h"
 #include "ui/signals.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/view/ranking/ranking_item_views.h"
-#include "events/view/ranking/ranking_reward_item_view.h"
+#include "services/view/mail/ranking_reward_item_view.h"
 
 namespace Game::Scripts {
 class CellAvatarSelection;

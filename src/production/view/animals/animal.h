@@ -11,11 +11,10 @@ class AnimalHint;
 
 class Animal : public Character {
  public:
-  // The id of its record; Id is its type.
-  int IdOnMap = 0;
-
   SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::Animal; }
   bool CanControl() const override { return true; }
+  // Feeds it, as OnClickAnimal.
+  void OnPicked() override { OnClickAnimal().Forget(); }
   void OnAwake() override;
   void SaveLocationOnMap() override;
   void UpdateLayer() override;

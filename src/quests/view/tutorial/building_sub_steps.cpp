@@ -1,11 +1,8 @@
 #include "quests/view/tutorial/building_sub_steps.h"
 
-#include "buildings/view/building.h"
-#include "buildings/view/building_visual.h"
 #include "gamedata/building_ids.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "world/domain/island_buildings.h"
-#include "world/view/map_manager.h"
 
 namespace Game::Scripts::Tutorial {
 
@@ -25,19 +22,12 @@ bool OwnsBuilding(int buildingId) {
   return Vode::Building::PlayerBuildingCountExtension::CountBuildingInHome(buildingId) > 0;
 }
 
-Buildings::Building* FindBuildingOnMap(int buildingId) {
-  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
-    if (building && GetBuildingOriginId(building->Id) == GetBuildingOriginId(buildingId)) return building.Get();
-  }
-  return nullptr;
-}
-
-Task<> BuildingSubStep::FocusToBuilding(float seconds, Part part) {
-  const Ref<Buildings::Building> building = FindBuildingOnMap(_buildingId);
-  if (!building) co_return MoveOn();
-  co_await building->Focus(seconds, false);
+Task<> BuildingSubStep::FocusToBuilding(std::optional<float> seconds, Part part) {
+  auto& buildings = TutorialBuildings::Get();
+  if (!buildings.Find(_buildingId)) co_return MoveOn();
+  const Ref<Node> target = co_await buildings.FocusOn(_buildingId, part, seconds);
   // A quick player has already tapped it.
-  if (building && !_subscriptions.IsEmpty()) Overlay().PointAtTransform(part(*building));
+  if (target && !_subscriptions.IsEmpty()) Overlay().PointAtTransform(*target);
 }
 
 void TutorialSubStep_PointToShop::OnEnter() {
@@ -78,8 +68,7 @@ void TutorialSubStep_SelectBuildingOnMap::OnEnter() {
     Overlay().EnableBlockCanvas(true);
     MoveOn();
   });
-  const Part picture = [](const Buildings::Building& building) -> Node& { return building.buildingVisual->GetNode(); };
-  FocusToBuilding(SelectFocusSeconds, picture).Forget();
+  FocusToBuilding(SelectFocusSeconds, Part::Picture).Forget();
 }
 
 void TutorialSubStep_FindUpgradeResource::OnEnter() {
@@ -109,8 +98,7 @@ void TutorialSubStep_SpeedUpUpgradeBuilding::OnEnter() {
     On(signal, [this] { Overlay().DisableHand(); });
   }
   MoveOnWhenQuestCompleted();
-  const Part button = [](const Buildings::Building& building) -> Node& { return building.GetTransformSpeedUpButton(); };
-  FocusToBuilding(Buildings::BaseBuilding::FocusSeconds, button).Forget();
+  FocusToBuilding(std::nullopt, Part::SpeedUpButton).Forget();
 }
 
 }  // namespace Game::Scripts::Tutorial

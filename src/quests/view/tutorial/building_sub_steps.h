@@ -2,26 +2,22 @@
 #pragma once
 
 #include "quests/view/tutorial/obstacle_sub_steps.h"
-
-namespace Game::Scripts::Buildings {
-class Building;
-}
+#include "quests/view/tutorial/tutorial_buildings.h"
 
 namespace Game::Scripts::Tutorial {
 
 bool OwnsBuilding(int buildingId);
-// The first of that kind on the island, or null.
-Buildings::Building* FindBuildingOnMap(int buildingId);
 
 class BuildingSubStep : public TutorialSubStepController {
  public:
   explicit BuildingSubStep(int buildingId) : _buildingId(buildingId) {}
 
  protected:
-  using Part = Node& (*)(const Buildings::Building&);
+  using Part = TutorialBuildings::Part;
 
-  // Brings the building into view and points at a part of it. Moves on when there is no such building.
-  Task<> FocusToBuilding(float seconds, Part part);
+  // Brings the building into view, in `seconds` or in its own time, and points at a part of it. Moves on when there is
+  // no such building.
+  Task<> FocusToBuilding(std::optional<float> seconds, Part part);
 
   int _buildingId;
 };

@@ -1,7 +1,6 @@
 #include "quests/view/tutorial/crafting_sub_steps.h"
 
 #include "buildings/domain/state/player_building_in_map.h"
-#include "buildings/view/building.h"
 #include "production/domain/crafting/messages.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "world/view/finders/find_utils.h"
@@ -42,10 +41,10 @@ Task<> TutorialSubStep_DragCraftingItem::OnStartCrafting() {
 }
 
 void TutorialSubStep_SpeedUpCrafting::OnEnter() {
-  const Buildings::Building* building = FindBuildingOnMap(_buildingId);
-  if (building && building->PlayerBuildingInMap->IsCrafting()) {
-    VodeMessenger::PublishInbound(Vode::Craft::CraftTutorialSpeedUpInbound{
-        .Craft = building->PlayerBuildingInMap->GetFirstCraft(), .Position = building->TileMapPos});
+  const auto building = TutorialBuildings::Get().Find(_buildingId);
+  if (building && building->Record->IsCrafting()) {
+    VodeMessenger::PublishInbound(Vode::Craft::CraftTutorialSpeedUpInbound{.Craft = building->Record->GetFirstCraft(),
+                                                                           .Position = building->TileMapPos});
   }
   MoveOn();
 }
@@ -56,10 +55,7 @@ void TutorialSubStep_ClaimCraftingItem::OnEnter() {
   _subscriptions.On<Vode::Craft::CraftClaimOutbound>([this](const IVodeOutbound& claim) {
     if (claim.IsSuccess()) Overlay().DisableHand();
   });
-  const Part icon = [](const Buildings::Building& building) -> Node& {
-    return building.GetTransformWorldCraftTutorial();
-  };
-  FocusToBuilding(ClaimFocusSeconds, icon).Forget();
+  FocusToBuilding(ClaimFocusSeconds, Part::CraftingIcon).Forget();
 }
 
 void TutorialSubStep_DragFoodItem::OnEnter() {

@@ -1,7 +1,7 @@
 #include "quests/view/tutorial/obstacle_sub_steps.h"
 
-#include "obstacles/view/obstacle.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
+#include "ui/obstacle_signals.h"
 #include "world/view/finders/find_utils.h"
 
 namespace Game::Scripts::Tutorial {

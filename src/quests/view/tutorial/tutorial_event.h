@@ -7,6 +7,10 @@
 #include "foundation/signals.h"
 #include "ui/view_fwd.h"
 
+namespace Game::Scripts::Obstacles {
+class Obstacle;
+}
+
 namespace Game::Scripts::Tutorial {
 
 enum class TutorialScope {
@@ -44,8 +48,7 @@ enum class TutorialState { DidOpenUpgradeBuilding = 1001, DidOpenCrafting = 1002
 struct FoundObstacle {
   // What the hand points at.
   Ref<Node> Target;
-  // The Obstacle.
-  Ref<Component> Obstacle;
+  Ref<Obstacles::Obstacle> Obstacle;
 };
 
 struct ShopSelection {

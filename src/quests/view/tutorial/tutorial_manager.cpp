@@ -2,13 +2,13 @@
 
 #include "gamedata/building_ids.h"
 #include "kernel/domain/player.h"
-#include "obstacles/view/obstacle.h"
 #include "quests/domain/messages.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_hand.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "quests/view/tutorial/tutorial_steps.h"
 #include "services/domain/state/player_tracking.h"
+#include "ui/obstacle_signals.h"
 #include "ui/view.h"
 
 namespace Game::Scripts::Manager {
@@ -135,7 +135,7 @@ void TutorialManager::DefineButton(const std::string& key, Rect& button) {
   if (const TutorialManager* self = Find()) self->_overlay->DefineButton(key, button);
 }
 
-bool TutorialManager::CheckPickCorrectItem(int buildingID, const Component* obstacle, bool isBuildingAction) {
+bool TutorialManager::CheckPickCorrectItem(int buildingID, const Obstacles::Obstacle* obstacle, bool isBuildingAction) {
   if (!IsShowing()) return true;
   const TutorialManager& self = *Find();
   if (obstacle && self._obstacle) return obstacle == self._obstacle.Get();

@@ -1,7 +1,6 @@
 #include "quests/view/tutorial/tutorial_steps.h"
 
 #include "buildings/domain/state/player_building_in_map.h"
-#include "buildings/view/building.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/player.h"
@@ -112,8 +111,8 @@ class TutorialStep_UpgradeBuilding final : public BuildingStep {
   }
 
   bool CheckIsConstructing() const {
-    const Buildings::Building* building = FindBuildingOnMap(_buildingID);
-    return building && building->PlayerBuildingInMap->State == Buildings::BuildingState::CONSTRUCTING;
+    const auto building = TutorialBuildings::Get().Find(_buildingID);
+    return building && building->Record->State == Vode::Building::BuildingState::CONSTRUCTING;
   }
 
   bool _isCanSpeedUp;

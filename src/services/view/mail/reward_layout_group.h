@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "events/view/ranking/ranking_reward_item_view.h"
+#include "services/view/mail/ranking_reward_item_view.h"
 #include "ui/widgets/pooled_views.h"
 
 namespace Game::Scripts {

@@ -26,6 +26,10 @@ void Character::Bind(Binder& bind) {
   bind(AStarAi);
 }
 
+void Character::OnPicked() {
+  if (CanMove()) StateMachine->OnPoke();
+}
+
 bool Character::CanMove() const { return !TargetObstacle && StateMachine->CanMove() && CanControl(); }
 
 void Character::OnAwake() {

@@ -45,6 +45,8 @@ class Character : public Component, public ISelectAbleObject {
  public:
   // For an animal, its type.
   int Id = 0;
+  // An animal's id of its record; the family has none.
+  int IdOnMap = 0;
   // World units a second.
   float WalkVelocity = 2;
   float RunVelocity = 4;
@@ -60,6 +62,8 @@ class Character : public Component, public ISelectAbleObject {
   Vec2 Dest() const { return _confirmedDest; }
 
   virtual bool CanControl() const { return _canControl; }
+  // A tap on it: one who is free to move is poked.
+  virtual void OnPicked();
   void GrantControl() { _canControl = true; }
   // While the family hears a conversation, those who stand idle do not wander off: whoever speaks stays where the
   // camera shows them. Each hold is let go once.

@@ -14,7 +14,6 @@
 #include "obstacles/view/obstacle.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/state/player_animal.h"
-#include "production/view/animals/animal.h"
 #include "quests/domain/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
@@ -109,7 +108,8 @@ void CharacterMgr::SpawnAnimals() {
 
 void CharacterMgr::SpawnAnimal(int animalId, int animalType) {
   if (_characters.contains(animalId)) return;
-  auto& animal = Templates::Instantiate<Animal>(fmt::format("animal_{}", animalType), GetNode());
+  // Its template's root is an Animal of the production's views, a kind of Character.
+  auto& animal = Templates::Instantiate<Character>(fmt::format("animal_{}", animalType), GetNode());
   animal.IdOnMap = animalId;
   animal.Id = animalType;
 
@@ -151,11 +151,12 @@ Ref<Character> CharacterMgr::FindCharacter(int characterId) const {
   return nullptr;
 }
 
-Ref<Animal> CharacterMgr::FindAnimalCanFeed(int type) const {
-  Ref<Animal> animal;
+Ref<Character> CharacterMgr::FindAnimalCanFeed(int type) const {
+  Ref<Character> animal;
   for (const auto& [key, character] : _characters) {
     if (character->Id != type) continue;
-    animal = dynamic_cast<Animal*>(character.Get());
+    const bool isAnimal = character->GetSelectAbleObjectType() == SelectAbleObjectType::Animal;
+    animal = isAnimal ? character : nullptr;
     if (animal && Vode::Animal::AnimalUtils::IsCanFeed(animal->IdOnMap)) break;
   }
   return animal;
@@ -194,8 +195,7 @@ void CharacterMgr::OnClickOnMap(const ClickOnMap& click) {
 
 void CharacterMgr::OnPickCharacter(const PickCharacter& pick) {
   Character* character = pick.character ? pick.character->GetInParents<Character>() : nullptr;
-  if (auto* animal = dynamic_cast<Animal*>(character)) return animal->OnClickAnimal().Forget();
-  if (character && character->CanMove()) character->StateMachine->OnPoke();
+  if (character) character->OnPicked();
 }
 
 void CharacterMgr::CheckFinishMoveBuilding() {

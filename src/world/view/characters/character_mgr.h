@@ -26,8 +26,6 @@ inline constexpr Channel<Adapter::Publisher::PickCharacter> PickCharacter{Messag
 
 namespace Game::Scripts::Character {
 
-class Animal;
-
 struct CheckReachAbilityData {
   bool reachable = false;
   // Who can reach it, or else one of those who cannot; empty when there was nobody to ask.
@@ -48,8 +46,8 @@ class CharacterMgr : public Component {
   void OnGameFocus(bool hasFocus) { _isPause = !hasFocus; }
 
   Ref<Character> FindCharacter(int characterId) const;
-  // One that can be fed now, or else the last of its type.
-  Ref<Animal> FindAnimalCanFeed(int type) const;
+  // An animal of that type that can be fed now, or else the last of its type.
+  Ref<Character> FindAnimalCanFeed(int type) const;
   // These choose among the controllable humans; unless `ignoreState`, among those who are free to move.
   Characters GetFitWeightCharacters(int weightRequire, bool ignoreState) const;
   Ref<Character> FindNearestCharacter(Vec2 fromPosition, int weightRequire, bool ignoreState) const;

@@ -9,7 +9,7 @@
 #include "kernel/domain/player_requirements.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "obstacles/view/obstacle.h"
-#include "quests/view/tutorial/tutorial_manager.h"
+#include "ui/shell_links.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/resource_basket.h"
@@ -92,7 +92,7 @@ void CharacterMgr::OrderExploitObstacle(const Ref<Obstacle>& obstacle) {
   Dispatch(obstacle).Forget();
 
   const bool leavesSuccessor = obstacle->ObstacleData && obstacle->ObstacleData->typeAfterExploit > 0;
-  if (!leavesSuccessor && Player::Money().Level >= AutoSelectLevel && !TutorialManager::IsShowing()) {
+  if (!leavesSuccessor && Player::Money().Level >= AutoSelectLevel && !ShellLinks::Get().IsTutorialShowing()) {
     AutoSelectNearbyObstacle(obstacle->tileMapPos, true).Forget();
   }
 }

@@ -1,4 +1,4 @@
-#include "world/view/map_object_organizer.h"
+#include "shell/map_object_organizer.h"
 
 #include "buildings/view/building.h"
 #include "obstacles/view/obstacle.h"

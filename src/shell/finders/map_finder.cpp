@@ -1,12 +1,12 @@
-#include "world/view/finders/map_finder.h"
+#include "shell/finders/map_finder.h"
 
 #include "buildings/domain/state/player_building_in_map.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/building_ids.h"
 #include "production/domain/crafting/messages.h"
+#include "shell/finders/source_finders.h"
 #include "ui/view.h"
 #include "world/view/characters/character_mgr.h"
-#include "world/view/finders/source_finders.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Manager {

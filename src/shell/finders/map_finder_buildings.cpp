@@ -9,13 +9,13 @@
 #include "kernel/domain/items/item_limits.h"
 #include "kernel/domain/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
+#include "shell/finders/map_finder.h"
+#include "shell/finders/source_finders.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_mgr.h"
-#include "world/view/finders/map_finder.h"
-#include "world/view/finders/source_finders.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Manager {

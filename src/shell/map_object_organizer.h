@@ -1,4 +1,5 @@
-// A developer's aid for reading the node tree of an island.
+// A developer's aid for reading the node tree of an island. It sorts the views of every kind that stands on the
+// island, so it lives with the shell, which gathers them.
 #pragma once
 
 #include "world/view/map_manager.h"

@@ -1,4 +1,4 @@
-#include "world/view/finders/source_finders.h"
+#include "shell/finders/source_finders.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "events/view/ranking/ranking_reward_item_view.h"
+#include "services/view/mail/ranking_reward_item_view.h"
 
 #include "kernel/domain/player.h"
 #include "services/view/profile/cell_avatar_selection.h"

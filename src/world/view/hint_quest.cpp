@@ -1,4 +1,4 @@
-#include "obstacles/view/hint_quest.h"
+#include "world/view/hint_quest.h"
 
 #include "engine/scene/binder.h"
 

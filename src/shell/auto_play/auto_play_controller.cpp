@@ -1,4 +1,4 @@
-#include "world/view/auto_play/auto_play_controller.h"
+#include "shell/auto_play/auto_play_controller.h"
 
 #include <algorithm>
 #include <array>
@@ -7,14 +7,14 @@
 #include "buildings/view/building.h"
 #include "engine/time/clocks.h"
 #include "kernel/domain/resources/player_resource_utils.h"
-#include "obstacles/view/signals.h"
 #include "production/view/crafting/modal_crafting.h"
 #include "quests/view/scroll_quest_view.h"
+#include "shell/finders/source_finders.h"
+#include "ui/obstacle_signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/view/finders/find_utils.h"
-#include "world/view/finders/source_finders.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
 

@@ -1,4 +1,4 @@
-#include "player/view/setting_manager.h"
+#include "services/view/settings/setting_manager.h"
 
 #include "kernel/domain/state/player_setting.h"
 #include "ui/assets/audio_manager.h"

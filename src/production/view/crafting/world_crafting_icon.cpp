@@ -1,13 +1,13 @@
-#include "buildings/view/crafting/world_crafting_icon.h"
+#include "production/view/crafting/world_crafting_icon.h"
 
 #include "buildings/view/building.h"
-#include "buildings/view/crafting/world_crafting_icon_spawner.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/application.h"
 #include "offers/view/pack_suggestions.h"
 #include "production/domain/crafting/messages.h"
+#include "production/view/crafting/world_crafting_icon_spawner.h"
 #include "ui/view.h"
 #include "world/domain/island_buildings.h"
 

@@ -1,4 +1,4 @@
-#include "world/view/modal_select_island.h"
+#include "startup/view/voyage/modal_select_island.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "kernel/domain/cloud/version_service.h"
 #include "quests/view/diary_view.h"
 #include "startup/view/game_manager.h"
+#include "startup/view/voyage/island_select_cell.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
-#include "world/view/island_select_cell.h"
 
 namespace Game::Scripts {
 namespace {

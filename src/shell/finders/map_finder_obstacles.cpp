@@ -1,12 +1,12 @@
 // MapFinder's searches for obstacles and dynamite.
 #include "engine/camera/touch_camera.h"
 #include "obstacles/view/obstacle.h"
+#include "shell/finders/map_finder.h"
+#include "shell/finders/source_finders.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/view/characters/character_mgr.h"
-#include "world/view/finders/map_finder.h"
-#include "world/view/finders/source_finders.h"
 #include "world/view/map_manager.h"
 #include "world/view/pick_item_controller.h"
 

@@ -1,6 +1,7 @@
 // Answers every find button: it leads the player to whatever on the island can meet a target, or else opens the place
 // where that can be had. Its code is split by what is sought: map_finder_buildings.cpp, map_finder_obstacles.cpp and
-// map_finder_resources.cpp.
+// map_finder_resources.cpp. It leads to the buildings, obstacles and animals of the features' views, so it lies in
+// the shell above them; a view asks it through the requests of world/view/finders/find_utils.h.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
-// What the obstacles on the island announce. The three kinds of clearing share one message type.
+// What the obstacles on the island announce. The island and the tutorial, whose views read before the obstacles', hear
+// them too, so they lie in the kit with the other signals that point at views. The three kinds of clearing share one
+// message type.
 #pragma once
 
 #include "foundation/signals.h"

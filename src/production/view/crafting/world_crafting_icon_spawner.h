@@ -1,14 +1,14 @@
 // Keeps the icons, which are its node's children, in step with the building's queue.
 #pragma once
 
-#include "buildings/view/crafting/world_crafting_icon.h"
+#include "buildings/view/crafting_icons.h"
+#include "production/view/crafting/world_crafting_icon.h"
 
 namespace Game::Scripts::Buildings {
 
-class WorldCraftingIconSpawner : public Component {
+class WorldCraftingIconSpawner : public CraftingIcons {
  public:
-  void SetData(Building& building);
-  void SetActiveVisual(bool isActive) { SetActive(isActive); }
+  void SetData(Building& building) override;
 
  private:
   void OnDestroy() override;

@@ -1,0 +1,44 @@
+// What the island asks of the views that stand on it: the buildings and obstacles that its generator makes from the
+// saved island, and the tutorial, which says whether a tap is the one that it waits for. Those views read after the
+// island, so they connect these as they register (buildings/view/building_views.cpp, obstacles/view/obstacle_views.cpp,
+// shell/view_registry.cpp); until then the island makes nothing of those kinds and every tap is the one awaited. They
+// belong to the process, as the templates' components do, so a restart of the game keeps them.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/node.h"
+#include "foundation/prelude.h"
+#include "world/domain/placement_finders.h"
+
+namespace Game::Scripts::Buildings {
+class Building;
+}
+
+namespace Game::Scripts::Obstacles {
+class Obstacle;
+}
+
+namespace Game::Scripts::Manager {
+
+struct IslandLinks {
+  static constexpr bool OutlivesReset = true;
+  using ConstructionSource = Vode::Building::ConstructionSource;
+
+  // Readies the building at the root of a node made from its template, or throws when the root has none.
+  std::function<Ref<Buildings::Building>(Node& node, int type, Cell cell, bool isOwned, ConstructionSource source)>
+      MakeBuilding = [](Node&, int, Cell, bool, ConstructionSource) { return Ref<Buildings::Building>(); };
+  // Takes a building off the island, as an upgrade replaces it.
+  std::function<void(Buildings::Building& building)> RemoveBuilding = [](Buildings::Building&) {};
+  // Readies the obstacle or basket at the root of a node rented from the island's pool, or throws when it has none.
+  std::function<Ref<Obstacles::Obstacle>(Node& node, int type, Cell cell, Vec2 worldPosition)> MakeObstacle =
+      [](Node&, int, Cell, Vec2) { return Ref<Obstacles::Obstacle>(); };
+  // Whether the tutorial lets this tap through: on a building's action (`buildingId`, and whether the action moves
+  // the tutorial on) or on an obstacle.
+  std::function<bool(int buildingId, const Obstacles::Obstacle* obstacle, bool isBuildingAction)> IsTutorialPick =
+      [](int, const Obstacles::Obstacle*, bool) { return true; };
+
+  static IslandLinks& Get() { return Singleton::Of<IslandLinks>(); }
+};
+
+}  // namespace Game::Scripts::Manager
