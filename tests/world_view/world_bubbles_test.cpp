@@ -8,6 +8,7 @@
 #include "obstacles/view/obstacle.h"
 #include "production/domain/state/player_building_craft.h"
 #include "production/view/fields/world_plant_info.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/player_info_prefab.h"
 #include "world/view/pick_item_controller.h"
 #include "world/view/world_bubble.h"
@@ -393,6 +394,48 @@ TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKee
     obstacle.CancelExploit();
     before.GetNode().Parent()->Destroy();
     Scene::Step();
+  }
+}
+
+// As the account window over the island, whose shade would leave an animal's bubble standing over its title as a tag of
+// its own, while the countdown that the player tapped stays beside the window that speeds it up; and as the hearth's
+// window, which opens with no shade beside the hearth whose bubble tells what is cooking.
+TEST_F(WorldBubblesTest, ThoseUpByThemselvesHideWhereTheyStandWhileAModalShadesTheIslandAndComeBackWhenItCloses) {
+  Templates::AddSource("world_bubbles_modals.xml", R"(<templates>
+    <template address="test_shading_modal"><Modal backdrop="0.55"><Rect size="600 300"/></Modal></template>
+    <template address="test_clear_modal"><Modal backdrop="0"><Rect size="600 300"/></Modal></template>
+    </templates>)");
+  const Vec2 middle = Camera().Position();
+  WorldBubble& first = BubbleOver(middle);
+  WorldBubble& tapped = BubbleOver(middle);
+  tapped.SetTapped(true);
+  Scene::Step();
+  Scene::Step();
+  const std::vector<WorldBubble*> bubbles{&first, &tapped};
+  std::vector<Bounds> places;
+  for (const WorldBubble* bubble : bubbles) places.push_back(bubble->ScreenBounds());
+  const auto alpha = [](const WorldBubble& bubble) { return bubble.GetNode().Find("canvas")->Get<Rect>()->Alpha(); };
+  ModalContainer& modals = Game::Scripts::UiManager::Instance().Modals();
+  for (const auto& [key, isHiding] : {std::pair{"test_shading_modal", true}, std::pair{"test_clear_modal", false}}) {
+    SCOPED_TRACE(key);
+    modals.Push(key).Forget();
+    ASSERT_TRUE(RunUntil([&] { return modals.Top() && !modals.IsInTransition(); }));
+    Scene::Step();
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      const bool isHidden = isHiding && bubbles[i] == &first;
+      EXPECT_EQ(bubbles[i]->IsGivingWay(), isHidden) << i;
+      EXPECT_EQ(alpha(*bubbles[i]), isHidden ? 0 : 1) << i;
+      EXPECT_NEAR(glm::distance(bubbles[i]->ScreenBounds().Min, places[i].Min), 0, 0.5f) << i;
+    }
+    modals.Close(*modals.Top()).Forget();
+    ASSERT_TRUE(RunUntil([&] { return !modals.Top(); }));
+    Scene::Step();
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      EXPECT_FALSE(bubbles[i]->IsGivingWay()) << i;
+      EXPECT_EQ(alpha(*bubbles[i]), 1) << i;
+      EXPECT_NEAR(glm::distance(bubbles[i]->ScreenBounds().Min, places[i].Min), 0, 0.5f) << i;
+    }
+    EXPECT_TRUE(AreApart(bubbles));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/singleton.h"
 #include "engine/render/view.h"
+#include "engine/scene/single_behaviour.h"
+#include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "ui/widgets/hud_area.h"
 #include "ui/widgets/player_info_prefab.h"
@@ -198,6 +200,21 @@ void CollectOutermost(Node& node, bool isUnderRect, std::vector<Rect*>& rects, s
   for (int i = 0; i < node.ChildCount(); ++i) CollectOutermost(node.Child(i), isUnderRect || rect, rects, colliders);
 }
 
+// A modal shades the island behind it where its backdrop is not clear, and a bubble over the island would then read as
+// part of the modal, as a tag over its title or a tab among its tabs. Those that open over the island to work on what
+// is in sight, with no shade, leave the bubbles as they are.
+bool IsIslandShaded() {
+  const auto* ui = SingleBehaviour::Find<UiManager>();
+  if (!ui) return false;
+  for (const ModalContainer* modals : {&ui->Modals(), &ui->AboveModals()}) {
+    for (const Ref<Panel>& panel : modals->Panels()) {
+      const auto* modal = dynamic_cast<const Modal*>(panel.Get());
+      if (modal && modal->BackdropAlpha > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void WorldBubble::OnEnable() {
@@ -257,11 +274,19 @@ void WorldBubble::SpaceApart() {
   }
   shown.insert(shown.end(), arriving.begin(), arriving.end());
   std::ranges::stable_sort(shown, std::ranges::greater{}, [](const auto& entry) { return entry.first->_tap; });
+  // Under a shading modal those that came up by themselves hide where they stand, and come back there once it has
+  // gone; what the player tapped stays, as what the modal is most likely about, such as the countdown that it speeds
+  // up.
+  const bool isShaded = IsIslandShaded();
 
   // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
   // each is compared only with the few that fit around it; where it would cover one that the player tapped, or stand
   // under the main screen's buttons, it hides.
   for (const auto& [bubble, home] : shown) {
+    if (isShaded && !bubble->_tap) {
+      bubble->GiveWay(true);
+      continue;
+    }
     const Bounds start = BelowTheTop(home, screen, counters);
     const std::optional<Vec2> aside = ClearOfBubbles(start, screen, onShow);
     const Vec2 move = start.Min - home.Min + aside.value_or(Vec2(0));

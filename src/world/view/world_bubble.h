@@ -23,7 +23,9 @@ namespace Game::Scripts {
 // toward what it is about, as far as the straight part of the frame's edge reaches. What the player's tap put up comes
 // before all that came up by themselves, whenever they appeared, and the latest tap before earlier ones: it takes the
 // place over its own object, and the rest stand aside for it; those that came up by themselves hide while it shows
-// where there is no room near their objects.
+// where there is no room near their objects. While a modal shades the island, those that came up by themselves hide
+// where they stand, so that none reads as part of the modal; what the player tapped stays. A modal that opens with no
+// shade, to work on what is in sight, leaves them all.
 class WorldBubble : public Component {
  public:
   // The least room between two bubbles, in screen units.
