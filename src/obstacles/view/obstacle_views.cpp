@@ -14,6 +14,7 @@
 #include "obstacles/view/obstacle_highlight.h"
 #include "obstacles/view/obstacle_non_interactable.h"
 #include "world/view/island_links.h"
+#include "world/view/map_manager.h"
 
 namespace Game::Scripts {
 
@@ -27,6 +28,10 @@ void RegisterObstacleViews() {
     const Ref<Obstacle> obstacle = node.Get<Obstacle>();
     obstacle->Initialize(type, cell, worldPosition);
     return obstacle;
+  };
+  Manager::IslandLinks::Get().WorkAt = [](Cell cell) -> Ref<Character::WorkTarget> {
+    const auto map = Manager::MapManager::Instance();
+    return map ? Ref<Character::WorkTarget>(map->ObstaclesInMap.GetObject(cell)) : nullptr;
   };
 }
 

@@ -19,6 +19,10 @@ namespace Game::Scripts::Obstacles {
 class Obstacle;
 }
 
+namespace Game::Scripts::Character {
+class WorkTarget;
+}
+
 namespace Game::Scripts::Manager {
 
 struct IslandLinks {
@@ -33,6 +37,8 @@ struct IslandLinks {
   // Readies the obstacle or basket at the root of a node rented from the island's pool, or throws when it has none.
   std::function<Ref<Obstacles::Obstacle>(Node& node, int type, Cell cell, Vec2 worldPosition)> MakeObstacle =
       [](Node&, int, Cell, Vec2) { return Ref<Obstacles::Obstacle>(); };
+  // The obstacle or basket on a cell, as the family's work sees it; empty where there is none.
+  std::function<Ref<Character::WorkTarget>(Cell cell)> WorkAt = [](Cell) { return Ref<Character::WorkTarget>(); };
   // Whether the tutorial lets this tap through: on a building's action (`buildingId`, and whether the action moves
   // the tutorial on) or on an obstacle.
   std::function<bool(int buildingId, const Obstacles::Obstacle* obstacle, bool isBuildingAction)> IsTutorialPick =
