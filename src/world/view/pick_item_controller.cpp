@@ -17,7 +17,6 @@
 #include "gamedata/tile_ids.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
-#include "obstacles/view/obstacle_highlight.h"
 #include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
@@ -56,9 +55,8 @@ bool AdvancesTutorial(const Buildings::BuildingAction& action) {
 void PickItemController::Bind(Binder& bind) {
   bind.Above(_map);
   bind(_characterHint, "character_hint");
-  bind(_hintObstacle, "obstacle_hint");
   bind(_hintQuest, "quest_hint");
-  bind(_obstacleHighlight, "obstacle_highlight");
+  _obstacleMarkers = IslandLinks::Get().MakeObstacleMarkers(bind, GetNode());
 }
 
 void PickItemController::OnCreate() {

@@ -1,8 +1,10 @@
 // Turns touches on the island into what they mean: selecting, clearing, poking, moving a building, or walking there.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "world/view/obstacle_markers.h"
 #include "world/view/selectable_object.h"
 
 namespace Game::Scripts::Buildings {
@@ -18,7 +20,6 @@ namespace Game::Scripts::Obstacles {
 class HintObstacle;
 class HintQuest;
 class Obstacle;
-class ObstacleHighlight;
 struct ObstacleStateUpdate;
 }  // namespace Game::Scripts::Obstacles
 
@@ -26,7 +27,8 @@ namespace Game::Scripts::Manager {
 
 class MapManager;
 
-// The markers that the whole island shares are its children; their code is in pick_markers.cpp.
+// The markers that the whole island shares are its children; their code is in pick_markers.cpp, and the obstacles'
+// own are IObstacleMarkers.
 class PickItemController : public Component {
  public:
   // Selects an obstacle as a tap would, reach test included; an empty reference does nothing. Its price counts as put
@@ -100,11 +102,9 @@ class PickItemController : public Component {
   // While the player's tap selects an obstacle, which puts up its price.
   bool _isSelectingByTap = false;
   Ref<Character::CharacterHint> _characterHint;
-  Ref<Obstacles::HintObstacle> _hintObstacle;
   Ref<Obstacles::HintQuest> _hintQuest;
-  Ref<Obstacles::ObstacleHighlight> _obstacleHighlight;
-  // Of the blast that is shown, from the island's pool.
-  std::vector<Ref<Obstacles::ObstacleHighlight>> _obstacleHighlights;
+  // Empty while the obstacles' views are not registered.
+  std::unique_ptr<IObstacleMarkers> _obstacleMarkers;
   SubscriptionBag _subscriptions;
 };
 
