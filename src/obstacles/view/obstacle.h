@@ -58,8 +58,8 @@ class Obstacle : public Component, public ISelectAbleObject, public Character::W
   void RemoveInMap();
 
   // A tap; `character` is the one who can reach it, or who cannot.
-  virtual void OnSelected(bool canReach, const Ref<Character::Character>& character);
-  void OnDeselected() { SetState(Obstacles::ObstacleState::Deselect); }
+  void OnSelected(bool canReach, const Ref<Character::Character>& character) override;
+  void OnDeselected() override { SetState(Obstacles::ObstacleState::Deselect); }
   void CancelExploit() override;
 
   // The working character calls these as its animation begins and ends.
@@ -76,8 +76,10 @@ class Obstacle : public Component, public ISelectAbleObject, public Character::W
   bool IsOpenToWork() const override;
   bool LeavesSuccessor() const override { return ObstacleData && ObstacleData->typeAfterExploit > 0; }
   void SelectForWork() override;
+  bool IsOnIsland() const override { return IsActiveAndEnabled(); }
+  bool IsSelected() const override { return ObstacleState == Obstacles::ObstacleState::Selected; }
 
-  void ShowScaleEffect() { Pop(GetNode()).Forget(); }
+  void ShowScaleEffect() override { Pop(GetNode()).Forget(); }
   void ShowHintQuest() const;
   void Focus(float duration);
 

@@ -29,11 +29,11 @@ void ObstacleMarkers::OnObstacleState(const ObstacleStateUpdate& update, bool is
   }
 }
 
-void ObstacleMarkers::ShowBlast(const std::vector<Ref<Obstacle>>& obstacles) {
+void ObstacleMarkers::ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) {
   for (const auto& obstacle : obstacles) {
     auto& outline = GlobalScenePoolManager::Current().Rent<ObstacleHighlight>(ObstacleHighlight::Address, _controller);
     _obstacleHighlights.emplace_back(outline);
-    outline.SetTarget(*obstacle, false);
+    outline.SetTarget(dynamic_cast<Obstacle&>(*obstacle), false);
   }
 }
 
@@ -42,6 +42,12 @@ void ObstacleMarkers::ClearBlast(bool release) {
   pool.ReturnAll(ObstacleHighlight::Address, _obstacleHighlights);
   if (release) pool.ReleaseInstances(ObstacleHighlight::Address);
 }
+
+const Character::WorkTarget* ObstacleMarkers::HintTargetOf(Component& hint) const {
+  return dynamic_cast<HintObstacle&>(hint).Obstacle.Get();
+}
+
+void ObstacleMarkers::SelectHint(Component& hint) { dynamic_cast<HintObstacle&>(hint).OnSelect(); }
 
 void ObstacleMarkers::Hide() {
   _hintObstacle->Hide();

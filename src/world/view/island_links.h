@@ -50,8 +50,8 @@ struct IslandLinks {
   std::function<Ref<Character::WorkTarget>(Cell cell)> WorkAt = [](Cell) { return Ref<Character::WorkTarget>(); };
   // Whether the tutorial lets this tap through: on a building's action (`buildingId`, and whether the action moves
   // the tutorial on) or on an obstacle.
-  std::function<bool(int buildingId, const Obstacles::Obstacle* obstacle, bool isBuildingAction)> IsTutorialPick =
-      [](int, const Obstacles::Obstacle*, bool) { return true; };
+  std::function<bool(int buildingId, const Character::WorkTarget* obstacle, bool isBuildingAction)> IsTutorialPick =
+      [](int, const Character::WorkTarget*, bool) { return true; };
 
   static IslandLinks& Get() { return Singleton::Of<IslandLinks>(); }
 };

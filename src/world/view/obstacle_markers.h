@@ -7,10 +7,17 @@
 
 #include "foundation/prelude.h"
 
+namespace Hearth::Engine {
+class Component;
+}
+
 namespace Game::Scripts::Obstacles {
-class Obstacle;
 struct ObstacleStateUpdate;
-}  // namespace Game::Scripts::Obstacles
+}
+
+namespace Game::Scripts::Character {
+class WorkTarget;
+}
 
 namespace Game::Scripts::Manager {
 
@@ -21,10 +28,15 @@ class IObstacleMarkers {
   // Follows an obstacle's selection; `isTapped` for the player's own tap, which puts up its price.
   virtual void OnObstacleState(const Obstacles::ObstacleStateUpdate& update, bool isTapped) = 0;
   // Outlines these, from the island's pool.
-  virtual void ShowBlast(const std::vector<Ref<Obstacles::Obstacle>>& obstacles) = 0;
+  virtual void ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) = 0;
   // Returns the outlines to the pool, and on `release` lets the pool's instances go.
   virtual void ClearBlast(bool release) = 0;
   virtual void Hide() = 0;
+
+  // A tap on the price bubble (`hint`, whose kind is SelectAbleObjectType::HintObstacle): the obstacle that it is
+  // over, and its answer.
+  virtual const Character::WorkTarget* HintTargetOf(Component& hint) const = 0;
+  virtual void SelectHint(Component& hint) = 0;
 };
 
 }  // namespace Game::Scripts::Manager

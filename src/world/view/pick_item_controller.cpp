@@ -15,13 +15,13 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
-#include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/obstacle.h"
+#include "ui/obstacle_signals.h"
 #include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
+#include "world/view/characters/work_target.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/hint_quest.h"
 #include "world/view/island_links.h"
@@ -32,7 +32,7 @@ namespace {
 
 using Buildings::Building;
 using Kind = SelectAbleObjectType;
-using Obstacles::Obstacle;
+using Character::WorkTarget;
 
 // Shares of a long press: from the first its arrow grows, and at the second the building is lifted.
 constexpr float CANCEL_SELECT_THRESHOLD = 0.5f;
@@ -146,7 +146,7 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (ShellLinks::Get().IsTutorialShowing()) return;
 
   const auto held = HeldObstacle();
-  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
+  if (held && held->IsSelected()) held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 
@@ -199,8 +199,8 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
     case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<Buildings::BuildingAction&>(object));
-    case Kind::HintObstacle: return CheckHintObstacle(dynamic_cast<Obstacles::HintObstacle&>(object));
-    case Kind::Obstacle: return CheckObstacle(dynamic_cast<Obstacle&>(object));
+    case Kind::HintObstacle: return CheckHintObstacle(object);
+    case Kind::Obstacle: return CheckObstacle(dynamic_cast<WorkTarget&>(object));
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
     case Kind::Character:
@@ -216,20 +216,22 @@ bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) 
   return true;
 }
 
-bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
-  if (!IslandLinks::Get().IsTutorialPick(0, hint.Obstacle.Get(), false)) return false;
+bool PickItemController::CheckHintObstacle(Component& hint) {
+  if (!_obstacleMarkers || !IslandLinks::Get().IsTutorialPick(0, _obstacleMarkers->HintTargetOf(hint), false)) {
+    return false;
+  }
   _isSelectingByTap = true;
-  hint.OnSelect();
+  _obstacleMarkers->SelectHint(hint);
   _isSelectingByTap = false;
   return true;
 }
 
-bool PickItemController::CheckObstacle(Obstacle& obstacle) {
+bool PickItemController::CheckObstacle(WorkTarget& obstacle) {
   if (!IslandLinks::Get().IsTutorialPick(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
     obstacle.OnSelected(true, nullptr);
-  } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.Id)) {
+  } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.WorkKind())) {
     PickDynamite(obstacle).Forget();
   } else {
     PickObstacle(obstacle, true).Forget();
@@ -261,30 +263,30 @@ Task<> PickItemController::PickBuilding(Ref<Building> building) {
   if (co_await CheckReach(building)) building->Select().Forget();
 }
 
-Ref<Obstacle> PickItemController::HeldObstacle() const {
-  return _obstacle && _obstacle->Generation() == _obstacleGeneration ? _obstacle : nullptr;
+Ref<WorkTarget> PickItemController::HeldObstacle() const {
+  return _obstacle && _obstacle->GetLife()->Generation == _obstacleGeneration ? _obstacle : nullptr;
 }
 
-void PickItemController::ReleaseHeldObstacle(const Ref<Obstacle>& next) {
+void PickItemController::ReleaseHeldObstacle(const Ref<WorkTarget>& next) {
   if (const auto held = HeldObstacle(); held && held != next && !held->IsExploiting()) held->CancelExploit();
 }
 
-void PickItemController::HoldObstacle(Obstacle& obstacle) {
+void PickItemController::HoldObstacle(WorkTarget& obstacle) {
   // Another may have been selected during the reach test.
   ReleaseHeldObstacle(obstacle);
   _obstacle = obstacle;
-  _obstacleGeneration = obstacle.Generation();
+  _obstacleGeneration = obstacle.GetLife()->Generation;
 }
 
-Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle, bool isTapped) {
-  if (!obstacle || !obstacle->IsActiveAndEnabled()) co_return;
+Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped) {
+  if (!obstacle || !obstacle->IsOnIsland()) co_return;
   ReleaseHeldObstacle(obstacle);
 
   Character::CheckReachAbilityData answer{.reachable = true};
   // Baskets and dynamite need nobody to walk to them.
-  if (obstacle->Id <= TileType::BASKET) {
+  if (obstacle->WorkKind() <= TileType::BASKET) {
     answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);
-    if (!obstacle->IsActiveAndEnabled()) co_return;
+    if (!obstacle->IsOnIsland()) co_return;
   }
   if (answer.reachable) HoldObstacle(*obstacle);
   _isSelectingByTap = isTapped;
@@ -292,8 +294,8 @@ Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle, bool isTapped) {
   _isSelectingByTap = false;
 }
 
-Task<> PickItemController::PickDynamite(Ref<Obstacle> dynamite) {
-  const std::vector<Ref<Obstacle>> blast = ObstaclesInBlast(dynamite->Id, dynamite->tileMapPos);
+Task<> PickItemController::PickDynamite(Ref<WorkTarget> dynamite) {
+  const std::vector<Ref<WorkTarget>> blast = ObstaclesInBlast(dynamite->WorkKind(), dynamite->WorkCell());
   if (blast.empty()) co_return;
   for (const auto& obstacle : blast) {
     const auto answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);

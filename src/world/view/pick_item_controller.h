@@ -14,12 +14,11 @@ class BuildingAction;
 
 namespace Game::Scripts::Character {
 class CharacterHint;
-}
+class WorkTarget;
+}  // namespace Game::Scripts::Character
 
 namespace Game::Scripts::Obstacles {
-class HintObstacle;
 class HintQuest;
-class Obstacle;
 struct ObstacleStateUpdate;
 }  // namespace Game::Scripts::Obstacles
 
@@ -33,7 +32,7 @@ class PickItemController : public Component {
  public:
   // Selects an obstacle as a tap would, reach test included; an empty reference does nothing. Its price counts as put
   // up by the player only for the player's own tap.
-  Task<> PickObstacle(Ref<Obstacles::Obstacle> obstacle, bool isTapped = false);
+  Task<> PickObstacle(Ref<Character::WorkTarget> obstacle, bool isTapped = false);
   void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
@@ -78,26 +77,26 @@ class PickItemController : public Component {
   // Each returns whether it took the tap.
   bool OnFoundPickAbleObject(Component& object);
   bool CheckActionBuilding(Buildings::BuildingAction& action);
-  bool CheckHintObstacle(Obstacles::HintObstacle& hint);
-  bool CheckObstacle(Obstacles::Obstacle& obstacle);
+  bool CheckHintObstacle(Component& hint);
+  bool CheckObstacle(Character::WorkTarget& obstacle);
   bool CheckBuilding(const Component& building);
 
   // The obstacles that have a view, from the centre of the blast outwards.
-  std::vector<Ref<Obstacles::Obstacle>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
-  Task<> PickDynamite(Ref<Obstacles::Obstacle> dynamite);
+  std::vector<Ref<Character::WorkTarget>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
+  Task<> PickDynamite(Ref<Character::WorkTarget> dynamite);
   Task<bool> CheckReach(Ref<Buildings::Building> building);
   Task<> PickBuilding(Ref<Buildings::Building> building);
   Task<> LiftBuilding(Ref<Buildings::Building> building);
   void MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint);
-  void ReleaseHeldObstacle(const Ref<Obstacles::Obstacle>& next);
-  void HoldObstacle(Obstacles::Obstacle& obstacle);
-  Ref<Obstacles::Obstacle> HeldObstacle() const;
+  void ReleaseHeldObstacle(const Ref<Character::WorkTarget>& next);
+  void HoldObstacle(Character::WorkTarget& obstacle);
+  Ref<Character::WorkTarget> HeldObstacle() const;
 
   Ref<MapManager> _map;
   // The one under the finger that is down, or the one being dragged.
   Ref<Buildings::Building> _building;
   // The one selected last, and which use of that pooled object it was.
-  Ref<Obstacles::Obstacle> _obstacle;
+  Ref<Character::WorkTarget> _obstacle;
   uint32_t _obstacleGeneration = 0;
   // While the player's tap selects an obstacle, which puts up its price.
   bool _isSelectingByTap = false;

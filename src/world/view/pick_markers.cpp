@@ -11,7 +11,7 @@
 
 namespace Game::Scripts::Manager {
 
-using Obstacles::Obstacle;
+using Character::WorkTarget;
 
 Character::CharacterHint& PickItemController::GetCharacterHint() const { return *_characterHint; }
 
@@ -27,15 +27,15 @@ void PickItemController::OnObstacleStateChangeHandler(const Obstacles::ObstacleS
   if (_obstacleMarkers) _obstacleMarkers->OnObstacleState(update, _isSelectingByTap);
 }
 
-std::vector<Ref<Obstacle>> PickItemController::ObstaclesInBlast(int dynamiteId, Cell startCell) const {
+std::vector<Ref<WorkTarget>> PickItemController::ObstaclesInBlast(int dynamiteId, Cell startCell) const {
   const auto* row = VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamiteId);
   if (!row) return {};
   const auto blast =
       Singleton::Of<Item::DynamiteService>().CalculateExplodeTile(Map::CurrentIsland::Id(), startCell, row->energy);
 
-  std::vector<Ref<Obstacle>> obstacles;
+  std::vector<Ref<WorkTarget>> obstacles;
   for (const Cell cell : blast.Obstacles.Keys()) {
-    if (const auto view = _map->ObstaclesInMap.GetObject(cell)) obstacles.push_back(view);
+    if (const auto view = IslandLinks::Get().WorkAt(cell)) obstacles.push_back(view);
   }
   return obstacles;
 }
