@@ -1,10 +1,5 @@
 #include "world/view/pick_item_controller.h"
 
-#include "buildings/view/building.h"
-#include "buildings/view/building_visual.h"
-#include "buildings/view/placement/building_confirm_action.h"
-#include "buildings/view/placement/building_drag_controller.h"
-#include "buildings/view/placement/building_ui_controller.h"
 #include "engine/camera/collider.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/camera/touch_input.h"
@@ -30,7 +25,6 @@
 namespace Game::Scripts::Manager {
 namespace {
 
-using Buildings::Building;
 using Kind = SelectAbleObjectType;
 using Character::WorkTarget;
 
@@ -43,12 +37,6 @@ constexpr float CentralBand = 0.9f;
 constexpr float EdgeScrollSpeed = 7;
 // A direction's component counts as 0 up to the first of these, and as 1 from the second.
 constexpr Vec2 MoveCamOffset{0.3f, 0.3f};
-
-bool AdvancesTutorial(const Buildings::BuildingAction& action) {
-  using Event = Buildings::BuildingActionEvent;
-  if (const auto* confirm = dynamic_cast<const Buildings::BuildingConfirmAction*>(&action)) return confirm->IsEnable;
-  return action.actionEvent == Event::ClaimCraftingReward || action.actionEvent == Event::SpeedupUpgrade;
-}
 
 }  // namespace
 
@@ -82,19 +70,17 @@ Vec2 PickItemController::ScreenToWorldPoint(Vec2 screenPosition) {
   return ViewCamera::Main().ScreenToWorld(screenPosition);
 }
 
-void PickItemController::SelectBuildingFromStore(Building& building) { _building = building; }
+void PickItemController::SelectBuildingFromStore(IMapBuilding& building) { _building = building; }
 
-Task<> PickItemController::SelectBuildingRecommend(Ref<Building> building, int craftingId) {
+Task<> PickItemController::SelectBuildingRecommend(Ref<IMapBuilding> building, int craftingId) {
   if (_building && co_await _building->SelectCraftingRecommend(craftingId)) _building = building;
 }
 
-bool PickItemController::IsDraggingBuilding() const {
-  return _building && _building->State == Buildings::BuildingState::DRAGGING;
-}
+bool PickItemController::IsDraggingBuilding() const { return _building && _building->IsDragging(); }
 
 bool PickItemController::CancelDrag() {
   if (!IsDraggingBuilding()) return false;
-  _building->uiController->CancelAction();
+  _building->CancelDrag();
   return true;
 }
 
@@ -123,14 +109,14 @@ Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
 void PickItemController::OnFingerDown(Vec2 screenPosition) {
   if (_map->focusCameraOnItem->isTransitionStarted || UiManager::Instance().Modals().IsInTransition()) return;
   if (IsDraggingBuilding()) {
-    if (_building->pickable) _map->touchPicking->Select(*_building->pickable);
+    if (Pickable* pickable = _building->DragPickable()) _map->touchPicking->Select(*pickable);
     return;
   }
 
   // The one in front, which is also the one that a tap would choose.
   _building = nullptr;
   for (const Collider* hit : Collider::At(ScreenToWorldPoint(screenPosition))) {
-    auto* building = hit->GetNode().Get<Building>();
+    auto* building = hit->GetNode().Get<IMapBuilding>();
     if (building && (!_building || building->MapDepth() < _building->MapDepth())) _building = building;
   }
 }
@@ -151,7 +137,9 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
 }
 
 void PickItemController::MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint) {
-  if (IsDraggingBuilding() && tapped != _building.Get()) _building->dragController->MoveToNewPosition(worldPoint);
+  if (IsDraggingBuilding() && dynamic_cast<const IMapBuilding*>(tapped) != _building.Get()) {
+    _building->MoveDragTo(worldPoint);
+  }
 }
 
 void PickItemController::OnLongTapProgress(float progress) {
@@ -164,16 +152,16 @@ void PickItemController::OnLongTapProgress(float progress) {
   }
 }
 
-Task<> PickItemController::LiftBuilding(Ref<Building> building) {
+Task<> PickItemController::LiftBuilding(Ref<IMapBuilding> building) {
   const bool isReachable = co_await CheckReach(building);
   if (!building) co_return;
   building->OnLongTap(isReachable ? DRAG_THRESHOLD : -1);
   // The finger may have been lifted during the search.
-  if (building && building->State == Buildings::BuildingState::DRAGGING) _building = building;
+  if (building && building->IsDragging()) _building = building;
 }
 
 void PickItemController::OnFingerUp() {
-  if (IsDraggingBuilding()) return _building->dragController->UpdateDragPosition(true);
+  if (IsDraggingBuilding()) return _building->DropDrag();
   if (const auto building = std::exchange(_building, nullptr)) building->OnFingerUp();
 }
 
@@ -198,7 +186,7 @@ void PickItemController::OnFinishMoveBuilding() {
 bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
-    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<Buildings::BuildingAction&>(object));
+    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<IMapBuildingAction&>(object));
     case Kind::HintObstacle: return CheckHintObstacle(object);
     case Kind::Obstacle: return CheckObstacle(dynamic_cast<WorkTarget&>(object));
     case Kind::Building: return CheckBuilding(object);
@@ -210,9 +198,9 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
   }
 }
 
-bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
-  if (!IslandLinks::Get().IsTutorialPick(action.Id(), nullptr, AdvancesTutorial(action))) return false;
-  if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
+bool PickItemController::CheckActionBuilding(IMapBuildingAction& action) {
+  if (!IslandLinks::Get().IsTutorialPick(action.Id(), nullptr, action.AdvancesTutorial())) return false;
+  if (!IsDraggingBuilding() || action.Owner() == _building.Get()) action.OnClick().Forget();
   return true;
 }
 
@@ -243,23 +231,20 @@ bool PickItemController::CheckBuilding(const Component& building) {
   // While a building is lifted the windows take no touch, so a tap on another building moves the lifted one there,
   // one on the lifted building does nothing, and neither opens a window that could not be touched.
   if (!_building || IsDraggingBuilding()) return false;
-  if (&building == _building.Get() && IslandLinks::Get().IsTutorialPick(_building->Id, nullptr, false)) {
+  if (dynamic_cast<const IMapBuilding*>(&building) == _building.Get() &&
+      IslandLinks::Get().IsTutorialPick(_building->BuildingId(), nullptr, false)) {
     PickBuilding(_building).Forget();
   }
   return true;
 }
 
-Task<bool> PickItemController::CheckReach(Ref<Building> building) {
-  const auto answer = co_await _map->characterMgr->CheckReachAbility(building->Id, building->TileMapPos);
-  if (building && !answer.reachable) {
-    building->ShowScaleEffect(true);
-    UiExtension::ShowCharacterCantReach(answer.character, &building->GetNode(),
-                                        building->buildingVisual->PivotPosition());
-  }
+Task<bool> PickItemController::CheckReach(Ref<IMapBuilding> building) {
+  const auto answer = co_await _map->characterMgr->CheckReachAbility(building->BuildingId(), building->BuildingCell());
+  if (building && !answer.reachable) building->ShowCantReach(answer.character);
   co_return answer.reachable&& building;
 }
 
-Task<> PickItemController::PickBuilding(Ref<Building> building) {
+Task<> PickItemController::PickBuilding(Ref<IMapBuilding> building) {
   if (co_await CheckReach(building)) building->Select().Forget();
 }
 

@@ -4,13 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "world/view/map_building.h"
 #include "world/view/obstacle_markers.h"
 #include "world/view/selectable_object.h"
-
-namespace Game::Scripts::Buildings {
-class Building;
-class BuildingAction;
-}  // namespace Game::Scripts::Buildings
 
 namespace Game::Scripts::Character {
 class CharacterHint;
@@ -36,9 +32,9 @@ class PickItemController : public Component {
   void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
-  void SelectBuildingFromStore(Buildings::Building& building);
+  void SelectBuildingFromStore(IMapBuilding& building);
   // Opens the held building's crafting modal at the recipe and, if it has one, holds `building` in its place.
-  Task<> SelectBuildingRecommend(Ref<Buildings::Building> building, int craftingId);
+  Task<> SelectBuildingRecommend(Ref<IMapBuilding> building, int craftingId);
   bool IsDraggingBuilding() const;
   // Whether a building was being dragged.
   bool CancelDrag();
@@ -76,7 +72,7 @@ class PickItemController : public Component {
 
   // Each returns whether it took the tap.
   bool OnFoundPickAbleObject(Component& object);
-  bool CheckActionBuilding(Buildings::BuildingAction& action);
+  bool CheckActionBuilding(IMapBuildingAction& action);
   bool CheckHintObstacle(Component& hint);
   bool CheckObstacle(Character::WorkTarget& obstacle);
   bool CheckBuilding(const Component& building);
@@ -84,9 +80,9 @@ class PickItemController : public Component {
   // The obstacles that have a view, from the centre of the blast outwards.
   std::vector<Ref<Character::WorkTarget>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
   Task<> PickDynamite(Ref<Character::WorkTarget> dynamite);
-  Task<bool> CheckReach(Ref<Buildings::Building> building);
-  Task<> PickBuilding(Ref<Buildings::Building> building);
-  Task<> LiftBuilding(Ref<Buildings::Building> building);
+  Task<bool> CheckReach(Ref<IMapBuilding> building);
+  Task<> PickBuilding(Ref<IMapBuilding> building);
+  Task<> LiftBuilding(Ref<IMapBuilding> building);
   void MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint);
   void ReleaseHeldObstacle(const Ref<Character::WorkTarget>& next);
   void HoldObstacle(Character::WorkTarget& obstacle);
@@ -94,7 +90,7 @@ class PickItemController : public Component {
 
   Ref<MapManager> _map;
   // The one under the finger that is down, or the one being dragged.
-  Ref<Buildings::Building> _building;
+  Ref<IMapBuilding> _building;
   // The one selected last, and which use of that pooled object it was.
   Ref<Character::WorkTarget> _obstacle;
   uint32_t _obstacleGeneration = 0;
