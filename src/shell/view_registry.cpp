@@ -49,9 +49,10 @@ void LinkShell() {
   };
   links.SpawnTutorial = [](Node& root) { TutorialManager::Spawn(root); };
   links.IsTutorialShowing = [] { return TutorialManager::IsShowing(); };
-  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Obstacles::Obstacle* obstacle,
+  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Character::WorkTarget* obstacle,
                                                   bool isBuildingAction) {
-    return TutorialManager::CheckPickCorrectItem(buildingId, obstacle, isBuildingAction);
+    return TutorialManager::CheckPickCorrectItem(buildingId, dynamic_cast<const Obstacles::Obstacle*>(obstacle),
+                                                 isBuildingAction);
   };
   links.OpenFirstScreen = [] { ScreenUtils::LoadScreenSplashArt(); };
   links.FindTarget = [](const Resource& resource) { FindUtils::FindTargetByResource(resource); };

@@ -6,6 +6,10 @@
 #include "foundation/signals.h"
 #include "obstacles/domain/messages.h"
 
+namespace Game::Scripts::Character {
+class WorkTarget;
+}
+
 namespace Game::Scripts::Obstacles {
 
 class Obstacle;
@@ -44,7 +48,7 @@ namespace Com::Orvan::Vode::Signals {
 inline constexpr Channel<Game::Scripts::Obstacles::ObstacleStateUpdate> ObstacleStateUpdate{
     MessageType::ObstacleStateUpdate};
 // The player has ordered it cleared.
-inline constexpr Channel<Ref<Game::Scripts::Obstacles::Obstacle>> ExploitObstacle{MessageType::ExploitObstacle};
+inline constexpr Channel<Ref<Game::Scripts::Character::WorkTarget>> ExploitObstacle{MessageType::ExploitObstacle};
 inline constexpr Channel<Game::Scripts::Obstacles::ExploitObstacleSuccess> ExploitObstacleSuccess{
     MessageType::ExploitObstacleSuccess};
 // The same signal for an opened basket and for a blast: a channel's name is bound to its payload, so each has one.

@@ -7,6 +7,7 @@
 #include "buildings/domain/messages.h"
 #include "buildings/view/base_building.h"
 #include "world/domain/placement_finders.h"
+#include "world/view/map_building.h"
 
 namespace Game::Scripts::Buildings {
 
@@ -14,7 +15,7 @@ class CraftingIcons;
 class WorldUpgradeIcon;
 
 // Every building hears every result, so each handler first tests the code and the cell.
-class Building : public BaseBuilding {
+class Building : public BaseBuilding, public IMapBuilding {
  public:
   using Source = Vode::Building::ConstructionSource;
 
@@ -25,6 +26,18 @@ class Building : public BaseBuilding {
 
   virtual void Initialize(int id, Cell cell, bool isOwned, Source constructionSource);
   void SetFreeState() override;
+
+  // What the island's touch asks of it.
+  std::shared_ptr<const Life> GetLife() const override { return Component::GetLife(); }
+  float MapDepth() const override { return BaseBuilding::MapDepth(); }
+  int BuildingId() const override { return Id; }
+  Cell BuildingCell() const override { return TileMapPos; }
+  void ShowCantReach(const Ref<Character::Character>& character) override;
+  bool IsDragging() const override { return State == BuildingState::DRAGGING; }
+  Pickable* DragPickable() const override { return pickable.Get(); }
+  void MoveDragTo(Vec2 worldPoint) override;
+  void DropDrag() override;
+  void CancelDrag() override;
   // Follows the record. A change of type replaces this object by a new one.
   void UpdateBuilding();
   // Does nothing while the island is being torn down.
@@ -42,18 +55,18 @@ class Building : public BaseBuilding {
   void OpenUpgradingModal() override;
   Task<> OpenCraftingModal(int itemId);
   // False for a building that does not craft.
-  Task<bool> SelectCraftingRecommend(int craftingId);
+  Task<bool> SelectCraftingRecommend(int craftingId) override;
   virtual void ShowMaxLevelNotification();
 
   // The long tap. Its progress rises to 1, and a negative one calls it off.
   virtual bool IsCanLongTap() const;
-  virtual void OnLongTap(float progress);
-  virtual void OnFingerUp();
+  void OnLongTap(float progress) override;
+  void OnFingerUp() override;
 
   // Placing and moving.
   virtual void StartDragOwnBuilding();
   // After the finger has moved it.
-  void UpdateDragPosition(bool checkValidity);
+  void UpdateDragPosition(bool checkValidity) override;
   // Kept within the camera's boundary.
   void SetWorldPosition(Vec2 position);
   // Gives a preview up.

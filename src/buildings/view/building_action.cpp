@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "buildings/view/building.h"
+#include "buildings/view/placement/building_confirm_action.h"
 
 namespace Game::Scripts::Buildings {
 
 int BuildingAction::Id() const { return building->Id; }
+
+const IMapBuilding* BuildingAction::Owner() const { return building.Get(); }
+
+bool BuildingAction::AdvancesTutorial() const {
+  if (const auto* confirm = dynamic_cast<const BuildingConfirmAction*>(this)) return confirm->IsEnable;
+  return actionEvent == BuildingActionEvent::ClaimCraftingReward || actionEvent == BuildingActionEvent::SpeedupUpgrade;
+}
 
 void BuildingAction::Initialize(Building& owner) { building = owner; }
 

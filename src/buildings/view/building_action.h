@@ -2,6 +2,7 @@
 // node is tapped.
 #pragma once
 
+#include "world/view/map_building.h"
 #include "world/view/selectable_object.h"
 
 namespace Game::Scripts::Buildings {
@@ -18,7 +19,7 @@ enum class BuildingActionEvent {
   WatchAds = 6,
 };
 
-class BuildingAction : public Component, public ISelectAbleObject {
+class BuildingAction : public Component, public ISelectAbleObject, public IMapBuildingAction {
  public:
   explicit BuildingAction(BuildingActionEvent event) : actionEvent(event) {}
 
@@ -27,11 +28,13 @@ class BuildingAction : public Component, public ISelectAbleObject {
   SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::ActionBuilding; }
   float MapDepth() const override { return OverlayDepth; }
   // The building's.
-  virtual int Id() const;
+  int Id() const override;
   const Ref<Building>& GetBuilding() const { return building; }
+  const IMapBuilding* Owner() const override;
+  bool AdvancesTutorial() const override;
 
   virtual void Initialize(Building& owner);
-  virtual Task<> OnClick() { return {}; }
+  Task<> OnClick() override { return {}; }
   virtual void Show();
   void Hide() { SetActive(false); }
 

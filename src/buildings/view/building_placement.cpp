@@ -1,11 +1,13 @@
 // Dragging a preview into place, and moving a building that the player owns.
 #include "buildings/view/building.h"
+#include "buildings/view/building_visual.h"
 #include "buildings/view/crafting_icons.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/ui/event_system.h"
 #include "foundation/signals.h"
+#include "world/view/characters/character_hint.h"
 #include "world/view/map_manager.h"
 
 namespace Game::Scripts::Buildings {
@@ -39,6 +41,17 @@ void Building::StartDragging() {
 void Building::UpdateDragPosition(bool checkValidity) {
   dragController->FollowFinger();
   dragController->UpdateDragPosition(checkValidity);
+}
+
+void Building::MoveDragTo(Vec2 worldPoint) { dragController->MoveToNewPosition(worldPoint); }
+
+void Building::DropDrag() { dragController->UpdateDragPosition(true); }
+
+void Building::CancelDrag() { uiController->CancelAction(); }
+
+void Building::ShowCantReach(const Ref<Character::Character>& character) {
+  ShowScaleEffect(true);
+  UiExtension::ShowCharacterCantReach(character, &GetNode(), buildingVisual->PivotPosition());
 }
 
 void Building::SetWorldPosition(Vec2 position) {

@@ -40,6 +40,12 @@ float Obstacle::MapDepth() const {
 
 Resource Obstacle::Cost() const { return BoostUpUtils::GetCost(OriginCost(), CostSource()); }
 
+bool Obstacle::IsOpenToWork() const {
+  return ObstacleData && PlayerRequirementUtils::IsLevelEnough(ObstacleData->levelRequirement.levelNumber);
+}
+
+void Obstacle::SelectForWork() { MapManager::Instance()->pickItemController->PickObstacle(*this).Forget(); }
+
 bool Obstacle::IsEnoughCost() const {
   return Singleton::Of<CostService>().ValidateCost(Cost(), CostSource()) == LogicCode::SUCCESS;
 }
@@ -135,7 +141,7 @@ void Obstacle::StartCharacterExploit() {
   CancelDelayedCalls();
   objectVisual->ChangeAlpha(ExploitingAlpha);
   SetState(State::Exploiting);
-  VodeMessenger::Publish(Signals::ExploitObstacle, this);
+  VodeMessenger::Publish(Signals::ExploitObstacle, Ref<Character::WorkTarget>(this));
 }
 
 void Obstacle::CancelExploit() {

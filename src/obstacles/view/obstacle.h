@@ -7,6 +7,7 @@
 #include "gamedata/tables/map_tables.h"
 #include "kernel/domain/resources/sources.h"
 #include "ui/obstacle_signals.h"
+#include "world/view/characters/work_target.h"
 #include "world/view/object_visual.h"
 #include "world/view/selectable_object.h"
 
@@ -17,7 +18,7 @@ class Character;
 namespace Game::Scripts::Obstacles {
 
 // Pooled: Initialize starts each use. Attributes: fx-exploit.
-class Obstacle : public Component, public ISelectAbleObject {
+class Obstacle : public Component, public ISelectAbleObject, public Character::WorkTarget {
  public:
   // How long a selection lasts, outside the tutorial.
   static constexpr double SelectionSeconds = 10;
@@ -38,9 +39,9 @@ class Obstacle : public Component, public ISelectAbleObject {
   // The same place, unmoved by the bounce of a tap.
   Vec2 HintPosition() const { return GetNode().Position() + _hint->LocalPosition(); }
   // The strength that a character needs; below 1 for any.
-  int Weight() const { return ObstacleData ? ObstacleData->weight : 0; }
-  bool IsExploiting() const { return ObstacleState == Obstacles::ObstacleState::Exploiting; }
-  bool CanSelectToExploit() const { return ObstacleState == Obstacles::ObstacleState::Free; }
+  int Weight() const override { return ObstacleData ? ObstacleData->weight : 0; }
+  bool IsExploiting() const override { return ObstacleState == Obstacles::ObstacleState::Exploiting; }
+  bool CanSelectToExploit() const override { return ObstacleState == Obstacles::ObstacleState::Free; }
   bool IsLockByQuest() const;
 
   // Only for the kinds that can be selected.
@@ -48,7 +49,7 @@ class Obstacle : public Component, public ISelectAbleObject {
   const Resource& OriginCost() const { return ObstaclePriceData().GetOriginCost(); }
   // After the day's discount.
   Resource Cost() const;
-  virtual bool IsEnoughCost() const;
+  bool IsEnoughCost() const override;
   // Whether an advert could give what it costs.
   bool IsAdsAvailable() const;
 
@@ -57,15 +58,28 @@ class Obstacle : public Component, public ISelectAbleObject {
   void RemoveInMap();
 
   // A tap; `character` is the one who can reach it, or who cannot.
-  virtual void OnSelected(bool canReach, const Ref<Character::Character>& character);
-  void OnDeselected() { SetState(Obstacles::ObstacleState::Deselect); }
-  void CancelExploit();
+  void OnSelected(bool canReach, const Ref<Character::Character>& character) override;
+  void OnDeselected() override { SetState(Obstacles::ObstacleState::Deselect); }
+  void CancelExploit() override;
 
   // The working character calls these as its animation begins and ends.
-  void TriggerCollectObstacleMaterials() { CallLogicExploit(); }
-  Task<> OnFinishJobState();
+  void TriggerCollectObstacleMaterials() override { CallLogicExploit(); }
+  Task<> OnFinishJobState() override;
 
-  void ShowScaleEffect() { Pop(GetNode()).Forget(); }
+  // What the family's work asks of it.
+  std::shared_ptr<const Life> GetLife() const override { return Component::GetLife(); }
+  int WorkKind() const override { return Id; }
+  Cell WorkCell() const override { return tileMapPos; }
+  Vec2 WorkPosition() const override { return GetNode().Position(); }
+  Cell StandCell() const override { return PositionToTouch; }
+  void SetStandCell(Cell cell) override { PositionToTouch = cell; }
+  bool IsOpenToWork() const override;
+  bool LeavesSuccessor() const override { return ObstacleData && ObstacleData->typeAfterExploit > 0; }
+  void SelectForWork() override;
+  bool IsOnIsland() const override { return IsActiveAndEnabled(); }
+  bool IsSelected() const override { return ObstacleState == Obstacles::ObstacleState::Selected; }
+
+  void ShowScaleEffect() override { Pop(GetNode()).Forget(); }
   void ShowHintQuest() const;
   void Focus(float duration);
 

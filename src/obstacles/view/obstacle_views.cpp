@@ -12,8 +12,10 @@
 #include "obstacles/view/modal_chest_hint.h"
 #include "obstacles/view/obstacle_block_interactable.h"
 #include "obstacles/view/obstacle_highlight.h"
+#include "obstacles/view/obstacle_markers.h"
 #include "obstacles/view/obstacle_non_interactable.h"
 #include "world/view/island_links.h"
+#include "world/view/map_manager.h"
 
 namespace Game::Scripts {
 
@@ -27,6 +29,13 @@ void RegisterObstacleViews() {
     const Ref<Obstacle> obstacle = node.Get<Obstacle>();
     obstacle->Initialize(type, cell, worldPosition);
     return obstacle;
+  };
+  Manager::IslandLinks::Get().MakeObstacleMarkers = [](Binder& bind, Node& controller) {
+    return std::unique_ptr<Manager::IObstacleMarkers>(std::make_unique<ObstacleMarkers>(bind, controller));
+  };
+  Manager::IslandLinks::Get().WorkAt = [](Cell cell) -> Ref<Character::WorkTarget> {
+    const auto map = Manager::MapManager::Instance();
+    return map ? Ref<Character::WorkTarget>(map->ObstaclesInMap.GetObject(cell)) : nullptr;
   };
 }
 

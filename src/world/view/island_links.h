@@ -6,10 +6,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/scene/node.h"
 #include "foundation/prelude.h"
 #include "world/domain/placement_finders.h"
+#include "world/view/obstacle_markers.h"
+
+namespace Hearth::Engine {
+class Binder;
+}
 
 namespace Game::Scripts::Buildings {
 class Building;
@@ -17,6 +23,10 @@ class Building;
 
 namespace Game::Scripts::Obstacles {
 class Obstacle;
+}
+
+namespace Game::Scripts::Character {
+class WorkTarget;
 }
 
 namespace Game::Scripts::Manager {
@@ -33,10 +43,15 @@ struct IslandLinks {
   // Readies the obstacle or basket at the root of a node rented from the island's pool, or throws when it has none.
   std::function<Ref<Obstacles::Obstacle>(Node& node, int type, Cell cell, Vec2 worldPosition)> MakeObstacle =
       [](Node&, int, Cell, Vec2) { return Ref<Obstacles::Obstacle>(); };
+  // Binds the obstacles' markers under the node of the island's touch controller, or throws when they are missing.
+  std::function<std::unique_ptr<IObstacleMarkers>(Binder& bind, Node& controller)> MakeObstacleMarkers =
+      [](Binder&, Node&) { return std::unique_ptr<IObstacleMarkers>(); };
+  // The obstacle or basket on a cell, as the family's work sees it; empty where there is none.
+  std::function<Ref<Character::WorkTarget>(Cell cell)> WorkAt = [](Cell) { return Ref<Character::WorkTarget>(); };
   // Whether the tutorial lets this tap through: on a building's action (`buildingId`, and whether the action moves
   // the tutorial on) or on an obstacle.
-  std::function<bool(int buildingId, const Obstacles::Obstacle* obstacle, bool isBuildingAction)> IsTutorialPick =
-      [](int, const Obstacles::Obstacle*, bool) { return true; };
+  std::function<bool(int buildingId, const Character::WorkTarget* obstacle, bool isBuildingAction)> IsTutorialPick =
+      [](int, const Character::WorkTarget*, bool) { return true; };
 
   static IslandLinks& Get() { return Singleton::Of<IslandLinks>(); }
 };

@@ -125,8 +125,9 @@ Ref<Buildings::Building> MapGenerator::ReplaceBuildingInMap(int buildingType, Ce
 
 Ref<Buildings::Building> MapGenerator::GenBuildingFromStore(int buildingType, Cell tileMapPos,
                                                             ConstructionSource source) {
-  const auto building = CreateBuilding(buildingType, tileMapPos, false, source);
-  if (building) _mapManager->pickItemController->SelectBuildingFromStore(*building);
+  Ref<IMapBuilding> touchable;
+  const auto building = CreateBuilding(buildingType, tileMapPos, false, source, &touchable);
+  if (building && touchable) _mapManager->pickItemController->SelectBuildingFromStore(*touchable);
   return building;
 }
 
@@ -140,11 +141,13 @@ void MapGenerator::OnSelectBuildingItem(const SelectBuildingItemUi& selection) {
 }
 
 Ref<Buildings::Building> MapGenerator::CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned,
-                                                      ConstructionSource source) {
+                                                      ConstructionSource source, Ref<IMapBuilding>* touchable) {
   return OrLog(buildingType, tileMapPos, [&] {
     Node& node = Templates::Instantiate(AddressOfMapObject(PlacedTypeOf(buildingType)), GetNode());
     node.SetPosition(CellToWorldPosition(tileMapPos));
-    return IslandLinks::Get().MakeBuilding(node, buildingType, tileMapPos, isOwned, source);
+    auto building = IslandLinks::Get().MakeBuilding(node, buildingType, tileMapPos, isOwned, source);
+    if (touchable) *touchable = node.Get<IMapBuilding>();
+    return building;
   });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "foundation/signals.h"
 #include "world/domain/placement_finders.h"
+#include "world/view/map_building.h"
 #include "world/view/map_manager.h"
 
 namespace Com::Orvan::Vode::Adapter::Publisher {
@@ -49,7 +50,9 @@ class MapGenerator : public Component {
   void GenerateObjectInMap();
   void GenFogInMap(int fogType, Cell tileMapPos, bool isTop);
   void OnSelectBuildingItem(const SelectBuildingItemUi& selection);
-  Ref<Buildings::Building> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source);
+  // `touchable`, when given, receives the same building as the island's touch sees it.
+  Ref<Buildings::Building> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source,
+                                          Ref<IMapBuilding>* touchable = nullptr);
 
   Ref<MapManager> _mapManager;
   SubscriptionBag _subscriptions;

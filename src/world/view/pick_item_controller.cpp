@@ -1,10 +1,5 @@
 #include "world/view/pick_item_controller.h"
 
-#include "buildings/view/building.h"
-#include "buildings/view/building_visual.h"
-#include "buildings/view/placement/building_confirm_action.h"
-#include "buildings/view/placement/building_drag_controller.h"
-#include "buildings/view/placement/building_ui_controller.h"
 #include "engine/camera/collider.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/camera/touch_input.h"
@@ -15,14 +10,13 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
-#include "obstacles/view/hint_obstacle.h"
-#include "obstacles/view/obstacle.h"
-#include "obstacles/view/obstacle_highlight.h"
+#include "ui/obstacle_signals.h"
 #include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
+#include "world/view/characters/work_target.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/hint_quest.h"
 #include "world/view/island_links.h"
@@ -31,9 +25,8 @@
 namespace Game::Scripts::Manager {
 namespace {
 
-using Buildings::Building;
 using Kind = SelectAbleObjectType;
-using Obstacles::Obstacle;
+using Character::WorkTarget;
 
 // Shares of a long press: from the first its arrow grows, and at the second the building is lifted.
 constexpr float CANCEL_SELECT_THRESHOLD = 0.5f;
@@ -45,20 +38,13 @@ constexpr float EdgeScrollSpeed = 7;
 // A direction's component counts as 0 up to the first of these, and as 1 from the second.
 constexpr Vec2 MoveCamOffset{0.3f, 0.3f};
 
-bool AdvancesTutorial(const Buildings::BuildingAction& action) {
-  using Event = Buildings::BuildingActionEvent;
-  if (const auto* confirm = dynamic_cast<const Buildings::BuildingConfirmAction*>(&action)) return confirm->IsEnable;
-  return action.actionEvent == Event::ClaimCraftingReward || action.actionEvent == Event::SpeedupUpgrade;
-}
-
 }  // namespace
 
 void PickItemController::Bind(Binder& bind) {
   bind.Above(_map);
   bind(_characterHint, "character_hint");
-  bind(_hintObstacle, "obstacle_hint");
   bind(_hintQuest, "quest_hint");
-  bind(_obstacleHighlight, "obstacle_highlight");
+  _obstacleMarkers = IslandLinks::Get().MakeObstacleMarkers(bind, GetNode());
 }
 
 void PickItemController::OnCreate() {
@@ -84,19 +70,17 @@ Vec2 PickItemController::ScreenToWorldPoint(Vec2 screenPosition) {
   return ViewCamera::Main().ScreenToWorld(screenPosition);
 }
 
-void PickItemController::SelectBuildingFromStore(Building& building) { _building = building; }
+void PickItemController::SelectBuildingFromStore(IMapBuilding& building) { _building = building; }
 
-Task<> PickItemController::SelectBuildingRecommend(Ref<Building> building, int craftingId) {
+Task<> PickItemController::SelectBuildingRecommend(Ref<IMapBuilding> building, int craftingId) {
   if (_building && co_await _building->SelectCraftingRecommend(craftingId)) _building = building;
 }
 
-bool PickItemController::IsDraggingBuilding() const {
-  return _building && _building->State == Buildings::BuildingState::DRAGGING;
-}
+bool PickItemController::IsDraggingBuilding() const { return _building && _building->IsDragging(); }
 
 bool PickItemController::CancelDrag() {
   if (!IsDraggingBuilding()) return false;
-  _building->uiController->CancelAction();
+  _building->CancelDrag();
   return true;
 }
 
@@ -125,14 +109,14 @@ Component* PickItemController::FindSelectAbleObject(Vec2 worldPoint) const {
 void PickItemController::OnFingerDown(Vec2 screenPosition) {
   if (_map->focusCameraOnItem->isTransitionStarted || UiManager::Instance().Modals().IsInTransition()) return;
   if (IsDraggingBuilding()) {
-    if (_building->pickable) _map->touchPicking->Select(*_building->pickable);
+    if (Pickable* pickable = _building->DragPickable()) _map->touchPicking->Select(*pickable);
     return;
   }
 
   // The one in front, which is also the one that a tap would choose.
   _building = nullptr;
   for (const Collider* hit : Collider::At(ScreenToWorldPoint(screenPosition))) {
-    auto* building = hit->GetNode().Get<Building>();
+    auto* building = hit->GetNode().Get<IMapBuilding>();
     if (building && (!_building || building->MapDepth() < _building->MapDepth())) _building = building;
   }
 }
@@ -148,12 +132,14 @@ void PickItemController::OnInputClick(Vec2 screenPosition) {
   if (ShellLinks::Get().IsTutorialShowing()) return;
 
   const auto held = HeldObstacle();
-  if (held && held->ObstacleState == Obstacles::ObstacleState::Selected) held->OnDeselected();
+  if (held && held->IsSelected()) held->OnDeselected();
   VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(point, 0)});
 }
 
 void PickItemController::MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint) {
-  if (IsDraggingBuilding() && tapped != _building.Get()) _building->dragController->MoveToNewPosition(worldPoint);
+  if (IsDraggingBuilding() && dynamic_cast<const IMapBuilding*>(tapped) != _building.Get()) {
+    _building->MoveDragTo(worldPoint);
+  }
 }
 
 void PickItemController::OnLongTapProgress(float progress) {
@@ -166,16 +152,16 @@ void PickItemController::OnLongTapProgress(float progress) {
   }
 }
 
-Task<> PickItemController::LiftBuilding(Ref<Building> building) {
+Task<> PickItemController::LiftBuilding(Ref<IMapBuilding> building) {
   const bool isReachable = co_await CheckReach(building);
   if (!building) co_return;
   building->OnLongTap(isReachable ? DRAG_THRESHOLD : -1);
   // The finger may have been lifted during the search.
-  if (building && building->State == Buildings::BuildingState::DRAGGING) _building = building;
+  if (building && building->IsDragging()) _building = building;
 }
 
 void PickItemController::OnFingerUp() {
-  if (IsDraggingBuilding()) return _building->dragController->UpdateDragPosition(true);
+  if (IsDraggingBuilding()) return _building->DropDrag();
   if (const auto building = std::exchange(_building, nullptr)) building->OnFingerUp();
 }
 
@@ -200,9 +186,9 @@ void PickItemController::OnFinishMoveBuilding() {
 bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
-    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<Buildings::BuildingAction&>(object));
-    case Kind::HintObstacle: return CheckHintObstacle(dynamic_cast<Obstacles::HintObstacle&>(object));
-    case Kind::Obstacle: return CheckObstacle(dynamic_cast<Obstacle&>(object));
+    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<IMapBuildingAction&>(object));
+    case Kind::HintObstacle: return CheckHintObstacle(object);
+    case Kind::Obstacle: return CheckObstacle(dynamic_cast<WorkTarget&>(object));
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
     case Kind::Character:
@@ -212,26 +198,28 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
   }
 }
 
-bool PickItemController::CheckActionBuilding(Buildings::BuildingAction& action) {
-  if (!IslandLinks::Get().IsTutorialPick(action.Id(), nullptr, AdvancesTutorial(action))) return false;
-  if (!IsDraggingBuilding() || action.GetBuilding() == _building) action.OnClick().Forget();
+bool PickItemController::CheckActionBuilding(IMapBuildingAction& action) {
+  if (!IslandLinks::Get().IsTutorialPick(action.Id(), nullptr, action.AdvancesTutorial())) return false;
+  if (!IsDraggingBuilding() || action.Owner() == _building.Get()) action.OnClick().Forget();
   return true;
 }
 
-bool PickItemController::CheckHintObstacle(Obstacles::HintObstacle& hint) {
-  if (!IslandLinks::Get().IsTutorialPick(0, hint.Obstacle.Get(), false)) return false;
+bool PickItemController::CheckHintObstacle(Component& hint) {
+  if (!_obstacleMarkers || !IslandLinks::Get().IsTutorialPick(0, _obstacleMarkers->HintTargetOf(hint), false)) {
+    return false;
+  }
   _isSelectingByTap = true;
-  hint.OnSelect();
+  _obstacleMarkers->SelectHint(hint);
   _isSelectingByTap = false;
   return true;
 }
 
-bool PickItemController::CheckObstacle(Obstacle& obstacle) {
+bool PickItemController::CheckObstacle(WorkTarget& obstacle) {
   if (!IslandLinks::Get().IsTutorialPick(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
     obstacle.OnSelected(true, nullptr);
-  } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.Id)) {
+  } else if (ObstacleUtils::IsDynamiteOnMap(obstacle.WorkKind())) {
     PickDynamite(obstacle).Forget();
   } else {
     PickObstacle(obstacle, true).Forget();
@@ -243,50 +231,47 @@ bool PickItemController::CheckBuilding(const Component& building) {
   // While a building is lifted the windows take no touch, so a tap on another building moves the lifted one there,
   // one on the lifted building does nothing, and neither opens a window that could not be touched.
   if (!_building || IsDraggingBuilding()) return false;
-  if (&building == _building.Get() && IslandLinks::Get().IsTutorialPick(_building->Id, nullptr, false)) {
+  if (dynamic_cast<const IMapBuilding*>(&building) == _building.Get() &&
+      IslandLinks::Get().IsTutorialPick(_building->BuildingId(), nullptr, false)) {
     PickBuilding(_building).Forget();
   }
   return true;
 }
 
-Task<bool> PickItemController::CheckReach(Ref<Building> building) {
-  const auto answer = co_await _map->characterMgr->CheckReachAbility(building->Id, building->TileMapPos);
-  if (building && !answer.reachable) {
-    building->ShowScaleEffect(true);
-    UiExtension::ShowCharacterCantReach(answer.character, &building->GetNode(),
-                                        building->buildingVisual->PivotPosition());
-  }
+Task<bool> PickItemController::CheckReach(Ref<IMapBuilding> building) {
+  const auto answer = co_await _map->characterMgr->CheckReachAbility(building->BuildingId(), building->BuildingCell());
+  if (building && !answer.reachable) building->ShowCantReach(answer.character);
   co_return answer.reachable&& building;
 }
 
-Task<> PickItemController::PickBuilding(Ref<Building> building) {
+Task<> PickItemController::PickBuilding(Ref<IMapBuilding> building) {
   if (co_await CheckReach(building)) building->Select().Forget();
 }
 
-Ref<Obstacle> PickItemController::HeldObstacle() const {
-  return _obstacle && _obstacle->Generation() == _obstacleGeneration ? _obstacle : nullptr;
+Ref<WorkTarget> PickItemController::HeldObstacle() const {
+  return _obstacle && _obstacle->GetLife()->Generation == _obstacleGeneration ? _obstacle : nullptr;
 }
 
-void PickItemController::ReleaseHeldObstacle(const Ref<Obstacle>& next) {
+void PickItemController::ReleaseHeldObstacle(const Ref<WorkTarget>& next) {
   if (const auto held = HeldObstacle(); held && held != next && !held->IsExploiting()) held->CancelExploit();
 }
 
-void PickItemController::HoldObstacle(Obstacle& obstacle) {
+void PickItemController::HoldObstacle(WorkTarget& obstacle) {
   // Another may have been selected during the reach test.
   ReleaseHeldObstacle(obstacle);
   _obstacle = obstacle;
-  _obstacleGeneration = obstacle.Generation();
+  _obstacleGeneration = obstacle.GetLife()->Generation;
 }
 
-Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle, bool isTapped) {
-  if (!obstacle || !obstacle->IsActiveAndEnabled()) co_return;
+Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped) {
+  if (!obstacle || !obstacle->IsOnIsland()) co_return;
   ReleaseHeldObstacle(obstacle);
 
   Character::CheckReachAbilityData answer{.reachable = true};
   // Baskets and dynamite need nobody to walk to them.
-  if (obstacle->Id <= TileType::BASKET) {
+  if (obstacle->WorkKind() <= TileType::BASKET) {
     answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);
-    if (!obstacle->IsActiveAndEnabled()) co_return;
+    if (!obstacle->IsOnIsland()) co_return;
   }
   if (answer.reachable) HoldObstacle(*obstacle);
   _isSelectingByTap = isTapped;
@@ -294,8 +279,8 @@ Task<> PickItemController::PickObstacle(Ref<Obstacle> obstacle, bool isTapped) {
   _isSelectingByTap = false;
 }
 
-Task<> PickItemController::PickDynamite(Ref<Obstacle> dynamite) {
-  const std::vector<Ref<Obstacle>> blast = ObstaclesInBlast(dynamite->Id, dynamite->tileMapPos);
+Task<> PickItemController::PickDynamite(Ref<WorkTarget> dynamite) {
+  const std::vector<Ref<WorkTarget>> blast = ObstaclesInBlast(dynamite->WorkKind(), dynamite->WorkCell());
   if (blast.empty()) co_return;
   for (const auto& obstacle : blast) {
     const auto answer = co_await _map->characterMgr->CheckReachObstacleAbility(obstacle, true);

@@ -1,24 +1,20 @@
 // Turns touches on the island into what they mean: selecting, clearing, poking, moving a building, or walking there.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "world/view/map_building.h"
+#include "world/view/obstacle_markers.h"
 #include "world/view/selectable_object.h"
-
-namespace Game::Scripts::Buildings {
-class Building;
-class BuildingAction;
-}  // namespace Game::Scripts::Buildings
 
 namespace Game::Scripts::Character {
 class CharacterHint;
-}
+class WorkTarget;
+}  // namespace Game::Scripts::Character
 
 namespace Game::Scripts::Obstacles {
-class HintObstacle;
 class HintQuest;
-class Obstacle;
-class ObstacleHighlight;
 struct ObstacleStateUpdate;
 }  // namespace Game::Scripts::Obstacles
 
@@ -26,18 +22,19 @@ namespace Game::Scripts::Manager {
 
 class MapManager;
 
-// The markers that the whole island shares are its children; their code is in pick_markers.cpp.
+// The markers that the whole island shares are its children; their code is in pick_markers.cpp, and the obstacles'
+// own are IObstacleMarkers.
 class PickItemController : public Component {
  public:
   // Selects an obstacle as a tap would, reach test included; an empty reference does nothing. Its price counts as put
   // up by the player only for the player's own tap.
-  Task<> PickObstacle(Ref<Obstacles::Obstacle> obstacle, bool isTapped = false);
+  Task<> PickObstacle(Ref<Character::WorkTarget> obstacle, bool isTapped = false);
   void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
-  void SelectBuildingFromStore(Buildings::Building& building);
+  void SelectBuildingFromStore(IMapBuilding& building);
   // Opens the held building's crafting modal at the recipe and, if it has one, holds `building` in its place.
-  Task<> SelectBuildingRecommend(Ref<Buildings::Building> building, int craftingId);
+  Task<> SelectBuildingRecommend(Ref<IMapBuilding> building, int craftingId);
   bool IsDraggingBuilding() const;
   // Whether a building was being dragged.
   bool CancelDrag();
@@ -75,36 +72,34 @@ class PickItemController : public Component {
 
   // Each returns whether it took the tap.
   bool OnFoundPickAbleObject(Component& object);
-  bool CheckActionBuilding(Buildings::BuildingAction& action);
-  bool CheckHintObstacle(Obstacles::HintObstacle& hint);
-  bool CheckObstacle(Obstacles::Obstacle& obstacle);
+  bool CheckActionBuilding(IMapBuildingAction& action);
+  bool CheckHintObstacle(Component& hint);
+  bool CheckObstacle(Character::WorkTarget& obstacle);
   bool CheckBuilding(const Component& building);
 
   // The obstacles that have a view, from the centre of the blast outwards.
-  std::vector<Ref<Obstacles::Obstacle>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
-  Task<> PickDynamite(Ref<Obstacles::Obstacle> dynamite);
-  Task<bool> CheckReach(Ref<Buildings::Building> building);
-  Task<> PickBuilding(Ref<Buildings::Building> building);
-  Task<> LiftBuilding(Ref<Buildings::Building> building);
+  std::vector<Ref<Character::WorkTarget>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
+  Task<> PickDynamite(Ref<Character::WorkTarget> dynamite);
+  Task<bool> CheckReach(Ref<IMapBuilding> building);
+  Task<> PickBuilding(Ref<IMapBuilding> building);
+  Task<> LiftBuilding(Ref<IMapBuilding> building);
   void MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint);
-  void ReleaseHeldObstacle(const Ref<Obstacles::Obstacle>& next);
-  void HoldObstacle(Obstacles::Obstacle& obstacle);
-  Ref<Obstacles::Obstacle> HeldObstacle() const;
+  void ReleaseHeldObstacle(const Ref<Character::WorkTarget>& next);
+  void HoldObstacle(Character::WorkTarget& obstacle);
+  Ref<Character::WorkTarget> HeldObstacle() const;
 
   Ref<MapManager> _map;
   // The one under the finger that is down, or the one being dragged.
-  Ref<Buildings::Building> _building;
+  Ref<IMapBuilding> _building;
   // The one selected last, and which use of that pooled object it was.
-  Ref<Obstacles::Obstacle> _obstacle;
+  Ref<Character::WorkTarget> _obstacle;
   uint32_t _obstacleGeneration = 0;
   // While the player's tap selects an obstacle, which puts up its price.
   bool _isSelectingByTap = false;
   Ref<Character::CharacterHint> _characterHint;
-  Ref<Obstacles::HintObstacle> _hintObstacle;
   Ref<Obstacles::HintQuest> _hintQuest;
-  Ref<Obstacles::ObstacleHighlight> _obstacleHighlight;
-  // Of the blast that is shown, from the island's pool.
-  std::vector<Ref<Obstacles::ObstacleHighlight>> _obstacleHighlights;
+  // Empty while the obstacles' views are not registered.
+  std::unique_ptr<IObstacleMarkers> _obstacleMarkers;
   SubscriptionBag _subscriptions;
 };
 

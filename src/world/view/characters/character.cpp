@@ -4,12 +4,12 @@
 #include "engine/scene/attributes.h"
 #include "engine/scene/binder.h"
 #include "foundation/signals.h"
-#include "obstacles/view/obstacle.h"
 #include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/character_hint.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/characters/state_machine.h"
+#include "world/view/characters/work_target.h"
 #include "world/view/focus_camera_on_item.h"
 #include "world/view/map_manager.h"
 
@@ -101,7 +101,7 @@ void Character::TeleportToWorldPosition(Vec2 worldPosition) {
   UpdateLayer();
 }
 
-void Character::ExploitObstacle(Obstacles::Obstacle& obstacle, Vec2 posDest) {
+void Character::ExploitObstacle(WorkTarget& obstacle, Vec2 posDest) {
   TargetObstacle = obstacle;
   OnClickMap(posDest, true);
 }

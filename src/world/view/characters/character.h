@@ -8,8 +8,8 @@ namespace Game::Scripts::AI {
 class AITycoon;
 }
 
-namespace Game::Scripts::Obstacles {
-class Obstacle;
+namespace Game::Scripts::Character {
+class WorkTarget;
 }
 
 namespace Game::Scripts::Character {
@@ -53,7 +53,7 @@ class Character : public Component, public ISelectAbleObject {
   Ref<CharacterAnima> Anima;
   Ref<class StateMachine> StateMachine;
   Ref<AI::AITycoon> AStarAi;
-  Ref<Obstacles::Obstacle> TargetObstacle;
+  Ref<WorkTarget> TargetObstacle;
 
   SelectAbleObjectType GetSelectAbleObjectType() const override { return SelectAbleObjectType::Character; }
   float MapDepth() const override { return Position().y; }
@@ -85,7 +85,7 @@ class Character : public Component, public ISelectAbleObject {
   void TeleportNearbyDest();
   void TeleportToWorldPosition(Vec2 worldPosition);
 
-  void ExploitObstacle(Obstacles::Obstacle& obstacle, Vec2 posDest);
+  void ExploitObstacle(WorkTarget& obstacle, Vec2 posDest);
   void OnReachDestination();
   void TriggerCollectObstacleMaterials();
   void OnFinishJobState();

@@ -11,16 +11,17 @@
 #include "kernel/domain/player.h"
 #include "kernel/domain/player_requirements.h"
 #include "kernel/domain/state/player_money_inventory.h"
-#include "obstacles/view/obstacle.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/state/player_animal.h"
 #include "quests/domain/messages.h"
+#include "ui/obstacle_signals.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/position_finders.h"
 #include "world/domain/state/player_map.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/state_machine.h"
+#include "world/view/characters/work_target.h"
 
 namespace Game::Scripts::Character {
 namespace {

@@ -59,7 +59,7 @@ class CharacterMgr : public Component {
   // comes on the next frame unless no search is needed, and the task is cancelled if the island is left before that.
   Task<CheckReachAbilityData> CheckReachAbility(int type, Cell tileMapPos, Characters listCheckCharacter = {});
   // Asks those who fit the obstacle's weight, and stores where to stand as its PositionToTouch.
-  Task<CheckReachAbilityData> CheckReachObstacleAbility(Ref<Obstacles::Obstacle> obstacle, bool ignoreState);
+  Task<CheckReachAbilityData> CheckReachObstacleAbility(Ref<WorkTarget> obstacle, bool ignoreState);
 
   // Select the next thing for the player, so that clearing goes on with single taps.
   Task<> AutoSelectNearbyObstacle(Cell fromPosition, bool skipCurrentPosition);
@@ -85,17 +85,17 @@ class CharacterMgr : public Component {
   void OnUpdateCharacterPosition(int id);
 
   const Flood& FloodFrom(const Character& character);
-  void OrderExploitObstacle(const Ref<Obstacles::Obstacle>& obstacle);
-  Task<> Dispatch(Ref<Obstacles::Obstacle> obstacle);
+  void OrderExploitObstacle(const Ref<WorkTarget>& obstacle);
+  Task<> Dispatch(Ref<WorkTarget> obstacle);
   void OnCharacterFinishJob(int characterId);
-  bool IsQueued(const Ref<Obstacles::Obstacle>& obstacle) const;
+  bool IsQueued(const Ref<WorkTarget>& obstacle) const;
 
   // Characters by their id and animals by their id on the map, in the order in which they were spawned.
   OrderedMap<int, Ref<Character>> _characters;
   std::set<int> _cachedUnlockControlCharacters;
   std::set<int> _cachedUnlockOwnedCharacters;
   // Oldest first.
-  std::vector<Ref<Obstacles::Obstacle>> _queueObstacle;
+  std::vector<Ref<WorkTarget>> _queueObstacle;
   // By starting cell. One order asks about many obstacles at once, so a frame's answers share their floods.
   std::map<Cell, Flood> _floods;
   bool _isActive = false;

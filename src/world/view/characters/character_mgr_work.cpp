@@ -6,24 +6,21 @@
 #include "engine/core/random.h"
 #include "gamedata/tile_ids.h"
 #include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/state/player_money_inventory.h"
-#include "obstacles/view/obstacle.h"
 #include "ui/shell_links.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/resource_basket.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/character_mgr.h"
-#include "world/view/map_manager.h"
-#include "world/view/pick_item_controller.h"
+#include "world/view/characters/work_target.h"
+#include "world/view/island_links.h"
 
 namespace Game::Scripts::Character {
 namespace {
 
 using Map::CurrentIsland;
 using Map::MapConstant::MAP_OBJECT_NEAR_DISTANCE;
-using Obstacles::Obstacle;
 
 constexpr int AutoSelectLevel = 5;
 
@@ -34,18 +31,15 @@ std::optional<Cell> NearestByPath(const Flood& flood, std::vector<Cell> cells) {
 }
 
 // Those that the player's level allows, in the island's order.
-std::vector<Ref<Obstacle>> ClearableNear(Cell fromPosition, bool skipCurrentPosition) {
-  std::vector<Ref<Obstacle>> near;
+std::vector<Ref<WorkTarget>> ClearableNear(Cell fromPosition, bool skipCurrentPosition) {
+  std::vector<Ref<WorkTarget>> near;
   for (const auto& [cell, object] : CurrentIsland::State()->MapObjects) {
     if (!object.IsInDistance(fromPosition, MAP_OBJECT_NEAR_DISTANCE) || (skipCurrentPosition && cell == fromPosition) ||
         TileUtils::GetTileType(object.Type) != TileType::OBSTACLE_MATERIALS) {
       continue;
     }
-    const auto view = MapManager::Instance()->ObstaclesInMap.GetObject(cell);
-    if (view && view->ObstacleData &&
-        PlayerRequirementUtils::IsLevelEnough(view->ObstacleData->levelRequirement.levelNumber)) {
-      near.push_back(view);
-    }
+    const auto view = Manager::IslandLinks::Get().WorkAt(cell);
+    if (view && view->IsOpenToWork()) near.push_back(view);
   }
   return near;
 }
@@ -75,29 +69,29 @@ Task<CheckReachAbilityData> CharacterMgr::CheckReachAbility(int type, Cell tileM
   co_return CheckReachAbilityData{.character = Random::Pick(listCheckCharacter)};
 }
 
-Task<CheckReachAbilityData> CharacterMgr::CheckReachObstacleAbility(Ref<Obstacle> obstacle, bool ignoreState) {
+Task<CheckReachAbilityData> CharacterMgr::CheckReachObstacleAbility(Ref<WorkTarget> obstacle, bool ignoreState) {
   const Characters fitting = GetFitWeightCharacters(obstacle->Weight(), ignoreState);
   if (fitting.empty()) co_return CheckReachAbilityData{};
-  const CheckReachAbilityData answer = co_await CheckReachAbility(obstacle->Id, obstacle->tileMapPos, fitting);
-  if (answer.reachable) obstacle->PositionToTouch = answer.nearestPosition;
+  const CheckReachAbilityData answer = co_await CheckReachAbility(obstacle->WorkKind(), obstacle->WorkCell(), fitting);
+  if (answer.reachable) obstacle->SetStandCell(answer.nearestPosition);
   co_return answer;
 }
 
-bool CharacterMgr::IsQueued(const Ref<Obstacle>& obstacle) const {
+bool CharacterMgr::IsQueued(const Ref<WorkTarget>& obstacle) const {
   return std::ranges::find(_queueObstacle, obstacle) != _queueObstacle.end();
 }
 
-void CharacterMgr::OrderExploitObstacle(const Ref<Obstacle>& obstacle) {
+void CharacterMgr::OrderExploitObstacle(const Ref<WorkTarget>& obstacle) {
   if (!IsQueued(obstacle)) _queueObstacle.push_back(obstacle);
   Dispatch(obstacle).Forget();
 
-  const bool leavesSuccessor = obstacle->ObstacleData && obstacle->ObstacleData->typeAfterExploit > 0;
+  const bool leavesSuccessor = obstacle->LeavesSuccessor();
   if (!leavesSuccessor && Player::Money().Level >= AutoSelectLevel && !ShellLinks::Get().IsTutorialShowing()) {
-    AutoSelectNearbyObstacle(obstacle->tileMapPos, true).Forget();
+    AutoSelectNearbyObstacle(obstacle->WorkCell(), true).Forget();
   }
 }
 
-Task<> CharacterMgr::Dispatch(Ref<Obstacle> obstacle) {
+Task<> CharacterMgr::Dispatch(Ref<WorkTarget> obstacle) {
   if (!obstacle->IsEnoughCost()) {
     for (const auto& queued : std::exchange(_queueObstacle, {})) {
       if (queued) queued->CancelExploit();
@@ -109,7 +103,7 @@ Task<> CharacterMgr::Dispatch(Ref<Obstacle> obstacle) {
   // During the search the character may have been given another obstacle, or this one another character.
   if (!answer.reachable || !answer.character->CanMove() || !IsQueued(obstacle)) co_return;
   std::erase(_queueObstacle, obstacle);
-  answer.character->ExploitObstacle(*obstacle, Map::MapUtils::CellToWorldPosition(obstacle->PositionToTouch));
+  answer.character->ExploitObstacle(*obstacle, Map::MapUtils::CellToWorldPosition(obstacle->StandCell()));
 }
 
 void CharacterMgr::OnCharacterFinishJob(int characterId) {
@@ -123,41 +117,39 @@ void CharacterMgr::OnCharacterFinishJob(int characterId) {
     return queued->Weight() < 1 || queued->Weight() == GetCharacterStrength(characterId);
   });
   if (next == _queueObstacle.end()) return;
-  const Ref<Obstacle> obstacle = *next;
+  const Ref<WorkTarget> obstacle = *next;
   _queueObstacle.erase(next);
-  character->ExploitObstacle(*obstacle, Map::MapUtils::CellToWorldPosition(obstacle->PositionToTouch));
+  character->ExploitObstacle(*obstacle, Map::MapUtils::CellToWorldPosition(obstacle->StandCell()));
 }
 
 Task<> CharacterMgr::AutoSelectNearbyObstacle(Cell fromPosition, bool skipCurrentPosition) {
   std::vector<Task<CheckReachAbilityData>> checks;
   for (const auto& obstacle : ClearableNear(fromPosition, skipCurrentPosition)) {
-    checks.push_back(
-        CheckReachAbility(obstacle->Id, obstacle->tileMapPos, GetFitWeightCharacters(obstacle->Weight(), true)));
+    checks.push_back(CheckReachAbility(obstacle->WorkKind(), obstacle->WorkCell(),
+                                       GetFitWeightCharacters(obstacle->Weight(), true)));
   }
 
-  std::vector<Ref<Obstacle>> available;
+  std::vector<Ref<WorkTarget>> available;
   for (const auto& check : checks) {
     const CheckReachAbilityData answer = co_await check;
     if (!answer.reachable) continue;
-    const auto obstacle = MapManager::Instance()->ObstaclesInMap.GetObject(answer.objectPosition);
+    const auto obstacle = Manager::IslandLinks::Get().WorkAt(answer.objectPosition);
     if (!obstacle) continue;
-    obstacle->PositionToTouch = answer.nearestPosition;
+    obstacle->SetStandCell(answer.nearestPosition);
     if (obstacle->CanSelectToExploit() && !IsQueued(obstacle)) available.push_back(obstacle);
   }
   if (available.empty()) co_return;
 
-  const auto distance = [fromPosition](const auto& one) {
-    return ManhattanDistance(one->PositionToTouch, fromPosition);
-  };
-  MapManager::Instance()->pickItemController->PickObstacle(std::ranges::min(available, {}, distance)).Forget();
+  const auto distance = [fromPosition](const auto& one) { return ManhattanDistance(one->StandCell(), fromPosition); };
+  std::ranges::min(available, {}, distance)->SelectForWork();
 }
 
 void CharacterMgr::AutoSelectNearbyBasket(Cell fromPosition, bool skipCurrentPosition) {
   for (const Cell cell : CurrentIsland::State()->Baskets.Keys()) {
     if (ManhattanDistance(cell, fromPosition) > MAP_OBJECT_NEAR_DISTANCE) continue;
     if (skipCurrentPosition && cell == fromPosition) continue;
-    const auto map = MapManager::Instance();
-    return map->pickItemController->PickObstacle(map->ObstaclesInMap.GetObject(cell)).Forget();
+    if (const auto basket = Manager::IslandLinks::Get().WorkAt(cell)) basket->SelectForWork();
+    return;
   }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/scene/attributes.h"
 #include "engine/scene/binder.h"
 #include "foundation/signals.h"
-#include "obstacles/view/obstacle.h"
 #include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/character_hint.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "obstacles/view/obstacle.h"
 #include "world/view/characters/ai_tycoon.h"
 #include "world/view/characters/character.h"
 #include "world/view/characters/character_anima.h"
 #include "world/view/characters/state_machine.h"
+#include "world/view/characters/work_target.h"
 
 namespace Game::Scripts::Character {
 namespace {
@@ -121,7 +121,7 @@ void TeleportState::Execute(float deltaTime) {
 void JobState::Enter() {
   character.Anima->PlayAnimation(Anim::JOB, false, [this] { character.OnFinishJobState(); });
   character.OnClickMap(character.Position(), true);
-  character.Anima->Flip(character.TargetObstacle->GetNode().Position().x <= character.Position().x);
+  character.Anima->Flip(character.TargetObstacle->WorkPosition().x <= character.Position().x);
   character.TriggerCollectObstacleMaterials();
 }
 
