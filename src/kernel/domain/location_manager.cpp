@@ -8,7 +8,7 @@
 #include "gamedata/backend_config.h"
 #include "kernel/base/time/time_extension.h"
 #include "kernel/base/time/time_sync_service.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 
 namespace Com::Orvan::Vode {

@@ -6,7 +6,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "kernel/domain/cloud/version_service.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 

@@ -4,7 +4,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

@@ -12,9 +12,7 @@ struct PlayerAnimal {
   void Describe(Fields& field);
 
   bool IsCanFeed() const;
-  // The price of the cooldown that is left, after the day's discount.
-  Resource GetSpeedUpCost() const;
-  bool IsCanShowAds() const;
+  // Its price and whether an advert may shorten it are AnimalUtils' (animal_service.h).
   void WatchAds();
 
   int Id = 0;

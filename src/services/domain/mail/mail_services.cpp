@@ -2,11 +2,11 @@
 
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/save_load_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "platform/service_error.h"
 #include "services/domain/state/player_tracking.h"
 

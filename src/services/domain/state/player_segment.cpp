@@ -4,7 +4,7 @@
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "services/domain/analytics/milestones.h"

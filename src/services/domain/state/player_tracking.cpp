@@ -2,7 +2,7 @@
 
 #include "foundation/json/fields.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "platform/analytics.h"

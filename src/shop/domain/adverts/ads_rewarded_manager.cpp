@@ -1,7 +1,7 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 
 #include "engine/time/clocks.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/tracking/tracking_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"

@@ -3,7 +3,7 @@
 #include "foundation/json/fields.h"
 #include "foundation/toolkit/uuid.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "platform/analytics.h"

@@ -1,6 +1,6 @@
 #include "startup/view/cheats/cheat_daily_task.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_segment.h"
 #include "ui/view.h"
 
