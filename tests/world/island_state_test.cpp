@@ -9,6 +9,7 @@
 #include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {

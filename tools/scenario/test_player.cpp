@@ -19,6 +19,7 @@
 #include "orders/domain/merchants/merchant_utils.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "world/domain/current_island.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Hearth::Scenario {
 namespace {

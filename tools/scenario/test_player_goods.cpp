@@ -22,6 +22,7 @@
 #include "production/domain/state/player_animal.h"
 #include "test_player.h"
 #include "world/domain/current_island.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Scenario {

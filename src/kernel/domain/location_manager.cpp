@@ -84,7 +84,7 @@ LocationManager::LocationManager() {
 Task<LocationInbound> LocationManager::Fetch() {
   try {
     Location = co_await Singleton::Of<LocationHostedSync>().Fetch();
-    if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo();
+    if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo(Location);
     if (Location) co_return *Location;
   } catch (const std::exception& failure) {
     Log::Exception(failure);

@@ -9,6 +9,7 @@
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/item_split_service.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Com::Orvan::Vode::Item {
 

@@ -11,6 +11,7 @@
 #include "quests/domain/gameplay_result.h"
 #include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Quest {

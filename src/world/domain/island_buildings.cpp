@@ -8,6 +8,7 @@
 #include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Com::Orvan::Vode::Building {
 
