@@ -20,8 +20,8 @@
 #include "production/domain/state/player_building_craft.h"
 #include "quests/domain/quest_service.h"
 #include "startup/domain/messages.h"
-#include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode {
 
