@@ -13,14 +13,30 @@ check_layers = importlib.util.module_from_spec(importlib.util.spec_from_loader(l
 loader.exec_module(check_layers)
 
 
+def planted_faults(path, included, check):
+    """What check finds in one planted file that includes included, with nothing recorded."""
+    with tempfile.TemporaryDirectory() as folder:
+        check_layers.SOURCE = pathlib.Path(folder) / "src"
+        check_layers.RECORDED = pathlib.Path(folder) / "backward-includes"
+        check_layers.RECORDED.write_text("# Recorded.\n")
+        file = check_layers.SOURCE / path
+        file.parent.mkdir(parents=True)
+        file.write_text(f'#include "{included}"\n')
+        return list(check(file))
+
+
+def assert_one_fault(test, found, fault):
+    """No fault where fault is None, else exactly one that says it."""
+    if fault is None:
+        test.assertEqual(found, [])
+    else:
+        test.assertEqual(len(found), 1, found)
+        test.assertIn(fault, found[0])
+
+
 class ViewTiers(unittest.TestCase):
     def faults(self, path, included):
-        with tempfile.TemporaryDirectory() as folder:
-            check_layers.SOURCE = pathlib.Path(folder)
-            file = check_layers.SOURCE / path
-            file.parent.mkdir(parents=True)
-            file.write_text(f'#include "{included}"\n')
-            return list(check_layers.view_tier_faults(file))
+        return planted_faults(path, included, check_layers.view_tier_faults)
 
     def test_an_include_fails_only_where_it_points_up_the_tiers(self):
         cases = [
@@ -114,11 +130,7 @@ class ViewOrder(Planted):
         for files, recorded, fault in cases:
             with self.subTest(files=files, recorded=recorded):
                 found, _ = self.check(files, recorded)
-                if fault is None:
-                    self.assertEqual(found, [])
-                else:
-                    self.assertEqual(len(found), 1, found)
-                    self.assertIn(fault, found[0])
+                assert_one_fault(self, found, fault)
 
     def test_a_recorded_line_counts_as_seen_so_that_a_stale_one_is_reported(self):
         backward = '#include "shop/view/modal_shop.h"\n'
@@ -155,25 +167,14 @@ class ServiceCalls(Planted):
         for line, fault in cases:
             with self.subTest(line=line):
                 found, _ = self.check({"shop/view/planted.cpp": line + "\n"})
-                if fault is None:
-                    self.assertEqual(found, [])
-                else:
-                    self.assertEqual(len(found), 1, found)
-                    self.assertIn(fault, found[0])
+                assert_one_fault(self, found, fault)
 
 
 class RecordUnits(unittest.TestCase):
     """A saved record's header and its .cpp are one unit, and both lie below every feature's rules."""
 
     def faults(self, path, included):
-        with tempfile.TemporaryDirectory() as folder:
-            check_layers.SOURCE = pathlib.Path(folder) / "src"
-            check_layers.RECORDED = pathlib.Path(folder) / "backward-includes"
-            check_layers.RECORDED.write_text("# Recorded.\n")
-            file = check_layers.SOURCE / path
-            file.parent.mkdir(parents=True)
-            file.write_text(f'#include "{included}"\n')
-            return list(check_layers.layer_faults(file))
+        return planted_faults(path, included, check_layers.layer_faults)
 
     def test_a_records_cpp_may_include_only_what_its_header_may(self):
         cases = [
@@ -192,11 +193,7 @@ class RecordUnits(unittest.TestCase):
         for path, included, fault in cases:
             with self.subTest(path=path, included=included):
                 found = self.faults(path, included)
-                if fault is None:
-                    self.assertEqual(found, [])
-                else:
-                    self.assertEqual(len(found), 1, found)
-                    self.assertIn(fault, found[0])
+                assert_one_fault(self, found, fault)
 
 
     def test_units_of_two_features_that_reach_each_other_are_a_knot_unless_a_line_of_it_is_recorded(self):
