@@ -37,8 +37,8 @@ class Purchases : public Testing::ServicesFixture, public StoreListener, public 
   void OnInitialized() override {}
   void OnInitializeFailed(StoreStartFailure failure, const std::string& reason) override {
     if (!_isRefusalExpected) ADD_FAILURE() << reason;
-    _refusals.push_back(fmt::format("{} {}", failure == StoreStartFailure::RecordUnusable ? "record" : "unavailable",
-                                    reason));
+    _refusals.push_back(
+        fmt::format("{} {}", failure == StoreStartFailure::RecordUnusable ? "record" : "unavailable", reason));
   }
   PurchaseProcessing ProcessPurchase(const StoreProduct& product) override {
     _answers.emplace_back("paid");
@@ -265,7 +265,8 @@ TEST_F(Purchases, AnOlderRecordThatCannotBeMovedOutIsMovedByTheNextStart) {
   });
   _isRefusalExpected = true;
   Start();
-  EXPECT_THAT(_refusals, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("record "))));
+  EXPECT_THAT(_refusals,
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("record "))));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("nothing can be bought")));
   EXPECT_TRUE(std::filesystem::exists(PathOf("store.db")));
   Close();

@@ -315,8 +315,7 @@ Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinitio
     RenumberSavesCopy();
   } catch (const ServiceError& failure) {
     if (!std::exchange(_isLedgerFailureLogged, true)) {
-      Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}",
-                         failure.what());
+      Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}", failure.what());
     }
     listener->OnInitializeFailed(isOpen ? StoreStartFailure::Unavailable : StoreStartFailure::RecordUnusable,
                                  failure.what());
@@ -429,8 +428,9 @@ void LocalStore::Pay(const std::string& productId, const std::string& playerId, 
           {number});
       const Database::Row row =
           Ledger()
-              .Select("SELECT product_id, paid_time, player_id, transaction_id FROM store_transactions WHERE number = ?",
-                      {number})
+              .Select(
+                  "SELECT product_id, paid_time, player_id, transaction_id FROM store_transactions WHERE number = ?",
+                  {number})
               .at(0);
       online.Execute(
           "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, is_finished, transaction_id) "
@@ -447,7 +447,8 @@ void LocalStore::Pay(const std::string& productId, const std::string& playerId, 
     }
     throw;
   }
-  // The commit holds in the record's journal, and the payment with it: a checkpoint that fails is the next one's to make.
+  // The commit holds in the record's journal, and the payment with it: a checkpoint that fails is the next one's to
+  // make.
   try {
     Ledger().Checkpoint();
   } catch (const ServiceError& failure) {
