@@ -464,15 +464,20 @@ TEST_F(WorldBubblesTest, UnderAShadingModalThoseUpByThemselvesHideAndComeBackAnd
 }
 
 // A growing field on the home island, with its panel up as a tap puts it up.
-class FieldPanelTest : public IslandFixture {};
+class FieldPanelTest : public IslandFixture {
+ protected:
+  void SetUp() override {
+    IslandFixture::SetUp();
+    using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
+    constexpr int Wheat = 31003000;
+    const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
+    field->Crafts.push_back(
+        MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
+    Show(HomeIsland);
+  }
+};
 
 TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
-  using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
-  constexpr int Wheat = 31003000;
-  const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
-  field->Crafts.push_back(
-      MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
-  Show(HomeIsland);
   Node& info = *Island().GetNode().Find("plant_info");
   info.Get<Game::Scripts::VodeField::WorldPlantInfo>()->ShowSpeedUp();
   TouchCamera& camera = *Island().touchCamera;
@@ -491,12 +496,6 @@ TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
 // The storage opens over a field's panel that the player tapped: the panel closes for good, as its own time would
 // close it, and the next tap puts it up again for its whole time.
 TEST_F(FieldPanelTest, ClosesWhenAShadingModalOpensOverIt) {
-  using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
-  constexpr int Wheat = 31003000;
-  const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
-  field->Crafts.push_back(
-      MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
-  Show(HomeIsland);
   Templates::AddSource("field_panel_test.xml", R"(<templates>
     <template address="test_shading_modal"><Modal backdrop="0.55"><Rect size="600 300"/></Modal></template>
     </templates>)");
