@@ -243,9 +243,8 @@ void WorldBubble::SetTapped(bool isTapped, std::function<void()> close) {
 }
 
 bool WorldBubble::IsShadedSinceTap(const std::vector<Ref<Panel>>& shades) const {
-  return std::ranges::any_of(shades, [this](const Ref<Panel>& shade) {
-    return std::ranges::find(_shadesAtTap, shade) == _shadesAtTap.end();
-  });
+  return std::ranges::any_of(
+      shades, [this](const Ref<Panel>& shade) { return std::ranges::find(_shadesAtTap, shade) == _shadesAtTap.end(); });
 }
 
 void WorldBubble::Close() {
