@@ -163,6 +163,8 @@ class ServiceCalls(Planted):
             ("auto& cost = Singleton::Of<CostService>();\nif (cost.ValidateCost()) cost.Remove();",
              "planted.cpp:2: a view calls CostService::Remove"),
             ("auto& reward = Singleton::Of<UiManager>();\nreward.AddReward();", None),
+            ("Later([&map = Singleton::Of<Map::MapService>()] { map.RegenMapObject(); });",
+             "planted.cpp:1: a view calls MapService::RegenMapObject"),
         ]
         for line, fault in cases:
             with self.subTest(line=line):
