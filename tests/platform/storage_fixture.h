@@ -28,6 +28,7 @@
 #include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
+#include "platform/save_copies.h"
 #include "platform/sign_in.h"
 #include "platform/start_refusal.h"
 #include "support/services_fixture.h"
@@ -42,6 +43,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 
 // A file that even its owner cannot remove, or no longer so: immutable where the system lets the test make it so, as
 // for root, or in a folder that may not be written. Whether it is so.

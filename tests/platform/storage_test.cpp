@@ -561,6 +561,44 @@ TEST_F(Storage, APageOfAnotherFileInTheSaveIsRefusedOrTakesNothing) {
   EXPECT_EQ(Saved("a59"), 59);
 }
 
+// SQLite takes a path of at most 504 bytes, far fewer than the system. A data folder at a longer one, as given or
+// where a link leads, plays, saves, backs up and puts a copy back like any other. One was refused as a folder that
+// cannot be written, leaving an empty online.db.new, and one a little shorter made no backup, which only the log said.
+TEST_F(Storage, AFolderAtALongPathPlaysAndBacksUp) {
+  Close();
+  const auto deepFolder = [&](std::size_t length) {
+    fs::path folder = Directory() / fmt::format("{}", length);
+    while (folder.string().size() < length) {
+      folder /= std::string(std::min<std::size_t>(100, length - folder.string().size() - 1), 'd');
+    }
+    return folder;
+  };
+  const fs::path linked = deepFolder(700);
+  fs::create_directories(linked);
+  fs::create_directory_symlink(linked, Directory() / "link");
+  for (const fs::path& folder : {deepFolder(480), deepFolder(650), Directory() / "link"}) {
+    SCOPED_TRACE(folder.string().size());
+    Reopen(folder);
+    Guest();
+    Save("a", 1);
+    _services->Folder.Copies.Wait();
+    Save("a", 2);
+    ASSERT_EQ(_services->Folder.Copies.List().size(), 1u) << Engine::ReadFile(folder / "game.log");
+    const fs::path copy = _services->Folder.Copies.List().front().Folder;
+    EXPECT_EQ(Database::FindDamage(copy / "online.db"), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "online.db.new"));
+    Reopen(folder);
+    EXPECT_EQ(Saved("a"), 2);
+    Close();
+    std::ofstream(folder / "online.db") << "damaged";
+    const Backups backups(folder);
+    backups.Restore(backups.Newest().value());
+    Reopen(folder);
+    EXPECT_EQ(Saved("a"), 1);
+    Close();
+  }
+}
+
 TEST_F(Storage, EachRefusalSaysWhy) {
   using Reason = StartRefusal::Reason;
   const auto why = [&] {

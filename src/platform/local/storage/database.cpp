@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -21,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/sqlite_name.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -200,19 +200,6 @@ void SetAsideLostJournals(const std::filesystem::path& path) {
   }
 }
 
-// A path as SQLite reads it in a URI, every byte but the plainest escaped.
-std::string FileUri(const std::filesystem::path& path, const char* query) {
-  std::string uri = "file:";
-  for (const unsigned char byte : path.string()) {
-    if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
-      uri += static_cast<char>(byte);
-    } else {
-      uri += fmt::format("%{:02X}", byte);
-    }
-  }
-  return uri + query;
-}
-
 // Empty, for SQLite to fill: what lay at its name is replaced, and a link is never followed.
 void CreateDraft(const std::filesystem::path& path) {
   const int handle = FileCalls::CreateAnew(path);
@@ -262,6 +249,8 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     ReportACutJournal(_path);
     // A link in its place, wherever it leads, is no missing save.
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
+      // A path too long for SQLite is refused before anything is made.
+      SqliteName{WithSuffix(_path, ".new")};
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
       SetAsideLostJournals(final);
       for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
@@ -306,8 +295,9 @@ Database::Database(std::filesystem::path path, const Schema& schema)
 Database::~Database() = default;
 
 void Database::Open(const Schema& schema) {
-  _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                   BusyMilliseconds);
+  _name = std::make_unique<SqliteName>(_path);
+  _connection = std::make_unique<SQLite::Database>(_name->Name().c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   BusyMilliseconds, _name->Vfs());
   // Closing a file in WAL mode moves its journal into it. One that is refused, with the journal that a kill left
   // beside it, is kept as it was found.
   sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -392,7 +382,8 @@ void Database::Transact(const std::function<void()>& changes) {
 // commit after it claims its space anew, and a full disk refuses the commit rather than only the checkpoint.
 class Database::Checkpointer {
  public:
-  explicit Checkpointer(std::filesystem::path path) : _path(std::move(path)), _worker([this] { Run(); }) {}
+  Checkpointer(std::filesystem::path path, SqliteName name)
+      : _path(std::move(path)), _name(std::move(name)), _worker([this] { Run(); }) {}
   ~Checkpointer() {
     {
       std::lock_guard lock(_mutex);
@@ -439,7 +430,7 @@ class Database::Checkpointer {
       std::optional<std::string> failure;
       bool isInFile = false;
       try {
-        if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
+        if (!connection) connection.emplace(_name.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, _name.Vfs());
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
         // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
         connection->setBusyTimeout(CheckpointWaitMilliseconds);
@@ -469,6 +460,7 @@ class Database::Checkpointer {
   }
 
   const std::filesystem::path _path;
+  const SqliteName _name;
   std::mutex _mutex;
   std::condition_variable _changed;
   std::uint64_t _asked = 0, _done = 0;
@@ -480,7 +472,7 @@ class Database::Checkpointer {
 
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
-  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
+  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path, *_name);
   TellHeldBack();
   const bool hasFailed = _checkpointer->Failure().has_value();
   _checkpointer->Ask();
@@ -530,8 +522,10 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
   const auto draft = WithSuffix(to, ".part");
   CreateDraft(draft);
   try {
-    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
-    SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const SqliteName sourceName(from), targetName(draft);
+    SQLite::Database source(sourceName.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, sourceName.Vfs());
+    SQLite::Database target(targetName.Name().c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
+                            targetName.Vfs());
     // A file that stays locked past the wait is copied in part, or not at all, without an exception.
     if (SQLite::Backup(target, source).executeStep() != SQLITE_DONE) {
       throw ServiceError(fmt::format("{}: the file stayed locked, and only part of it was copied", from.string()));
@@ -545,19 +539,25 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
 std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {
   try {
     if (const auto damage = FileDamage(path)) return damage;
-    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    const SqliteName name(path);
+    SQLite::Database database(name.Uri("?immutable=1").c_str(), SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                              name.Vfs());
     return PageDamage(database, path);
   } catch (const std::filesystem::filesystem_error& failure) {
     return failure.code().message();
   } catch (const SQLite::Exception& failure) {
     return failure.what();
+  } catch (const StartRefusal& failure) {
+    return failure.Detail;
   }
 }
 
 void Database::ReadUntouched(const std::filesystem::path& path, const char* sql,
                              const std::function<bool(const Row&)>& visit) {
   try {
-    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    const SqliteName name(path);
+    SQLite::Database database(name.Uri("?immutable=1").c_str(), SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                              name.Vfs());
     SQLite::Statement statement(database, sql);
     Row row;
     while (statement.executeStep()) {

@@ -20,6 +20,8 @@ class Database;
 
 namespace Hearth::Platform {
 
+class SqliteName;
+
 struct Schema {
   // What a new file is made with.
   const char* Create;
@@ -95,6 +97,8 @@ class Database {
   class Checkpointer;
 
   std::filesystem::path _path;
+  // What SQLite opens the file by, held for as long as the connection.
+  std::unique_ptr<SqliteName> _name;
   std::unique_ptr<SQLite::Database> _connection;
   // The device and inode of the file opened; none in memory.
   std::optional<std::pair<std::uint64_t, std::uint64_t>> _opened;
