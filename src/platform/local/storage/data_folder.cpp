@@ -104,8 +104,8 @@ std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   if (directory.empty()) return directory;
   if (!SqliteName::CanName(directory, DeepestFileBytes)) {
     Refuse(StartRefusal::Reason::TooLong, directory,
-           fmt::format("the path is too long for the files of the folder, {} bytes with theirs at most, and the "
-                       "system offers no shorter name for them",
+           fmt::format("the paths of its files would pass the {} bytes that SQLite takes, and the system offers no "
+                       "shorter names for them",
                        SqlitePathBytes));
   }
   std::error_code error;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,8 +50,6 @@ void RegisterVfs() {
   });
 }
 
-bool HasShortNames() { return access(std::string(Handles).c_str(), X_OK) == 0; }
-
 // The longer of the path as given and as its links lead, which SQLite reads it by.
 std::size_t BytesOf(const fs::path& path) {
   std::error_code error;
@@ -59,27 +58,49 @@ std::size_t BytesOf(const fs::path& path) {
   return std::max(given.string().size(), error ? 0 : resolved.string().size());
 }
 
+std::string ShortName(int handle) { return fmt::format("{}{}", Handles, handle); }
+
+// Whether the system's short name of the handle leads to what it holds, as where /proc is not mounted it does not.
+bool LeadsThrough(int handle) {
+  struct stat held{}, named{};
+  return fstat(handle, &held) == 0 && stat(ShortName(handle).c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+bool HasShortNames() {
+  const int handle = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return false;
+  const bool isSo = LeadsThrough(handle);
+  close(handle);
+  return isSo;
+}
+
+[[noreturn]] void RefuseTooLong(const fs::path& path) {
+  throw StartRefusal(StartRefusal::Reason::TooLong, path,
+                     fmt::format("the path is {} bytes long, more than the {} that SQLite takes, and the system "
+                                 "offers no shorter name for it",
+                                 BytesOf(path), SqlitePathBytes));
+}
+
 }  // namespace
 
 SqliteName::SqliteName(const fs::path& path) : _name(path.string()) {
   if (path.empty() || path == ":memory:" || BytesOf(path) <= SqlitePathBytes) return;
-  if (!HasShortNames()) {
-    throw StartRefusal(StartRefusal::Reason::TooLong, path,
-                       fmt::format("the path is {} bytes long, more than the {} that SQLite takes, and the system "
-                                   "offers no shorter name for it",
-                                   BytesOf(path), SqlitePathBytes));
-  }
   std::error_code error;
   const fs::path folder = fs::weakly_canonical(fs::absolute(path).parent_path(), error);
   const int handle = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   // A folder that is not there holds no file: SQLite says so by the path itself.
   if (handle < 0) return;
+  if (!LeadsThrough(handle)) {
+    close(handle);
+    RefuseTooLong(path);
+  }
   _folder = std::shared_ptr<const int>(new int(handle), [](const int* held) {
     close(*held);
     delete held;
   });
   RegisterVfs();
-  _name = fmt::format("{}{}/{}", Handles, handle, path.filename().string());
+  _name = fmt::format("{}/{}", ShortName(handle), path.filename().string());
 }
 
 const char* SqliteName::Vfs() const { return _folder ? VfsName : nullptr; }
