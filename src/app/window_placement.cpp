@@ -26,9 +26,10 @@ std::optional<Engine::WindowPlacement> ReadWindowPlacement(const fs::path& file)
   std::vector<char> bytes(MaxBytes + 1);
   stream.read(bytes.data(), std::ssize(bytes));
   if (stream.gcount() > MaxBytes) {
-    Engine::Log::Warning("{} is longer than {} bytes, far more than the window's place takes, so the window opens as it "
-                         "first did",
-                         file.string(), MaxBytes);
+    Engine::Log::Warning(
+        "{} is longer than {} bytes, far more than the window's place takes, so the window opens as it "
+        "first did",
+        file.string(), MaxBytes);
     return std::nullopt;
   }
   std::istringstream in(std::string(bytes.data(), static_cast<std::size_t>(stream.gcount())));

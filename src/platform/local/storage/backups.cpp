@@ -25,8 +25,8 @@
 #include "platform/documents/collection_name.h"
 #include "platform/documents/save_check.h"
 #include "platform/local/storage/database.h"
-#include "platform/local/storage/sqlite_name.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/sqlite_name.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 

@@ -75,8 +75,9 @@ class Backups {
   bool AfterPass(Database& online, Database& device, Engine::DateTime now);
   // Until the copy under way is made.
   void Wait();
-  // Why the last copy that was due failed, or was skipped for want of room, until one is made: the player is told, since
-  // without copies a damaged save cannot be mended. None where the save changed under the copy and it is made again.
+  // Why the last copy that was due failed, or was skipped for want of room, until one is made: the player is told,
+  // since without copies a damaged save cannot be mended. None where the save changed under the copy and it is made
+  // again.
   std::optional<std::string> Failing();
 
   // Where a restore reads the file that it replaces, with its journal, in the data folder.

@@ -430,7 +430,8 @@ class Database::Checkpointer {
       std::optional<std::string> failure;
       bool isInFile = false;
       try {
-        if (!connection) connection.emplace(_name.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, _name.Vfs());
+        if (!connection)
+          connection.emplace(_name.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, _name.Vfs());
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
         // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
         connection->setBusyTimeout(CheckpointWaitMilliseconds);

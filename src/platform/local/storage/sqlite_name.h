@@ -1,7 +1,8 @@
-// The name by which SQLite opens a file. SQLite takes a path of at most 504 bytes, links resolved, so that its journal's
-// name stays within 512, far fewer than the system takes, and refuses a longer one as a file that cannot be opened. Such a file is opened through a handle on its
-// folder, which this holds, by a short name of the system's that leads through the handle (/proc/self/fd/N/FILE),
-// which SQLite is told to take as it stands. Its journals lie beside it by the same way.
+// The name by which SQLite opens a file. SQLite takes a path of at most 504 bytes, links resolved, so that its
+// journal's name stays within 512, far fewer than the system takes, and refuses a longer one as a file that cannot be
+// opened. Such a file is opened through a handle on its folder, which this holds, by a short name of the system's that
+// leads through the handle (/proc/self/fd/N/FILE), which SQLite is told to take as it stands. Its journals lie beside
+// it by the same way.
 #pragma once
 
 #include <filesystem>
