@@ -250,7 +250,7 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     // A link in its place, wherever it leads, is no missing save.
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
       // A path too long for SQLite is refused before anything is made.
-      SqliteName{WithSuffix(_path, ".new")};
+      [[maybe_unused]] const SqliteName draft(WithSuffix(_path, ".new"));
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
       SetAsideLostJournals(final);
       for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
