@@ -348,6 +348,76 @@ TEST_F(Storage, ASaveWhoseFileLeftTheFolderUnderTheGameFails) {
   }
 }
 
+// A start that is refused once the folder is open, as by the load of a damaged save, leaves the files as it found
+// them, header and all, so that the save mended by hand or copied back opens as it was.
+TEST_F(Storage, OpeningTheFolderWritesNothingIntoItsFiles) {
+  Save("a", 1);
+  Close();
+  const auto found = Copy();
+  {
+    DataFolder folder(Directory());
+  }
+  EXPECT_TRUE(Copy() == found);
+}
+
+// `cp` writes a copy over the files in place, so the file that the game opened stays in the folder, holding the copy:
+// what the game wrote on into it, or moved into it from its journal, would mix the two saves or damage the file. A copy
+// made with the game closed holds an older file; one made while it played holds its journals too.
+TEST_F(Storage, ACopyWrittenOverTheRunningGamesFilesIsWrittenNoMore) {
+  for (const bool isTakenWhilePlaying : {false, true}) {
+    Reopen();
+    Save("a", 1);
+    _services->Folder.Online.WaitForCheckpoint();
+    _services->Folder.OnDevice.WaitForCheckpoint();
+    if (!isTakenWhilePlaying) Close();
+    const auto copy = Copy();
+    if (!isTakenWhilePlaying) Reopen();
+    for (int n = 2; n <= 4; ++n) {
+      Save(n == 4 ? "b" : "a", n);
+      _services->Folder.Online.WaitForCheckpoint();
+    }
+    WriteOver(copy);
+    EXPECT_THROW(Save("a", 5), ServiceError) << isTakenWhilePlaying;
+    _services->Folder.Online.Checkpoint();
+    EXPECT_FALSE(_services->Folder.Online.WaitForCheckpoint()) << isTakenWhilePlaying;
+    Close();
+    EXPECT_TRUE(Contents("online.db") == copy.at("online.db")) << isTakenWhilePlaying;
+    Reopen();
+    EXPECT_EQ(Saved("a"), 1) << isTakenWhilePlaying;
+    EXPECT_EQ(Saved("b"), std::nullopt) << isTakenWhilePlaying;
+  }
+}
+
+// A kill leaves the file's journal beside it. A copy of the folder made with the game closed, put back then, would
+// take that journal for its own and read the other file's pages into itself.
+TEST_F(Storage, ACopyPutBackAfterAKillOpensWholeWithoutTheKilledRunsJournal) {
+  Save("a", 1);
+  Close();
+  const auto copy = Copy();
+  std::string journal;
+  PlayAndKill(
+      [&] {
+        Save("a", 2);
+        _services->Folder.Online.WaitForCheckpoint();
+        // A reader keeps the checkpoints from moving what follows into the file, and the journal grows with the save.
+        SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+        reader.exec("BEGIN");
+        reader.execAndGet("SELECT count(*) FROM documents");
+        for (int n = 0; n < 40; ++n) Save(fmt::format("b{}", n), n);
+        _services->Folder.Online.WaitForCheckpoint();
+      },
+      [&] {
+        journal = Contents("online.db-wal");
+        WriteOver(copy);
+      });
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_EQ(Saved("b7"), std::nullopt);
+  EXPECT_EQ(Database::FindDamage(PathOf("online.db")), std::nullopt);
+  ASSERT_GT(journal.size(), 32u);
+  EXPECT_TRUE(Contents("online.db.foreign-1-wal") == journal);
+  EXPECT_THAT(Contents("game.log"), HasSubstr(PathOf("online.db.foreign-1-wal").string()));
+}
+
 TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
   const fs::path folder = Directory() / "data";
   {
