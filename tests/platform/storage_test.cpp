@@ -372,10 +372,9 @@ TEST_F(Storage, ACopyWrittenOverTheRunningGamesFilesIsWrittenNoMore) {
     if (!isTakenWhilePlaying) Close();
     const auto copy = Copy();
     if (!isTakenWhilePlaying) Reopen();
-    for (int n = 2; n <= 4; ++n) {
-      Save(n == 4 ? "b" : "a", n);
-      _services->Folder.Online.WaitForCheckpoint();
-    }
+    // The write after the copy finds the files as the copy holds them; the checkpoint after it moves on from them.
+    Save("b", 2);
+    _services->Folder.Online.WaitForCheckpoint();
     WriteOver(copy);
     EXPECT_THROW(Save("a", 5), ServiceError) << isTakenWhilePlaying;
     _services->Folder.Online.Checkpoint();

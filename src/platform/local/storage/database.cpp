@@ -329,25 +329,37 @@ struct Database::Tie {
   // The last identity that a checkpoint drew, which it moves into the file.
   std::optional<std::uint32_t> Drawn;
   std::optional<std::array<unsigned char, JournalHeaderBytes>> Journal;
+  // A journal grows under its header, and is cut back only to begin anew under another.
+  std::uintmax_t JournalSize = 0;
   // The first salt of the last journal seen, which SQLite counts up as it begins each journal anew.
   std::optional<std::uint32_t> Salt;
   bool IsWrittenOver = false;
 
   void See(const std::filesystem::path& path) {
+    std::error_code unseen;
+    JournalSize = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
     Identity = FileIdentity(path);
     Journal = JournalHeader(path);
     if (Journal) Salt = BigEndian(&(*Journal)[16]);
   }
 
   // Whether the file still holds what the game wrote, or a copy has been written over it in place, as `cp` writes
-  // one: it then holds an identity that the file never had since, or a journal older than the one seen.
+  // one: it then holds an identity that the file never had since, or a journal older than the one seen, or the same
+  // one cut back. The journal's size is read before its header: a journal begun anew in between has another header.
   bool IsOwn(const std::filesystem::path& path) {
     std::lock_guard lock(Mutex);
     if (IsWrittenOver) return false;
+    std::error_code unseen;
+    const std::uintmax_t size = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
     const auto identity = FileIdentity(path);
     const auto journal = JournalHeader(path);
-    if (identity == Identity && journal == Journal) return true;
-    if (journal && Salt && static_cast<std::int32_t>(BigEndian(&(*journal)[16]) - *Salt) < 0) {
+    if (identity == Identity && journal == Journal && size >= JournalSize) {
+      JournalSize = size;
+      return true;
+    }
+    if (journal && journal == Journal && size < JournalSize) {
+      IsWrittenOver = true;
+    } else if (journal && Salt && static_cast<std::int32_t>(BigEndian(&(*journal)[16]) - *Salt) < 0) {
       IsWrittenOver = true;
     } else if (identity != Identity && identity != Drawn) {
       // Another program's checkpoint, such as `hearth-admin`'s, moves in the identity that the journal holds.
@@ -362,6 +374,7 @@ struct Database::Tie {
     }
     Identity = identity;
     Journal = journal;
+    JournalSize = size;
     if (journal) Salt = BigEndian(&(*journal)[16]);
     return true;
   }
@@ -584,11 +597,7 @@ class Database::Checkpointer {
       std::optional<std::string> failure;
       bool isInFile = false;
       try {
-        if (_tie && !_tie->IsOwn(_path)) {
-          throw ServiceError(fmt::format(
-              "{}: the file was written over while the game ran, and no checkpoint writes the journal into it",
-              _path.string()));
-        }
+        ExpectOwnFile();
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
         if (_tie) DrawIdentity(*connection);
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
@@ -602,6 +611,8 @@ class Database::Checkpointer {
         // which changes nothing, spares the next pass that wait, and puts the file's header, with its identity, first
         // in the journal, which ties the journal to the file.
         RewriteHeader(*connection);
+        // What the pass left is what the next write must find, and a copy written over it before then is told by it.
+        ExpectOwnFile();
       } catch (const ServiceError& error) {
         failure = error.what();
       } catch (const SQLite::Exception& error) {
@@ -643,6 +654,14 @@ class Database::Checkpointer {
     }
     connection.exec(fmt::format("PRAGMA application_id = {}", static_cast<std::int32_t>(drawn)));
     transaction.commit();
+  }
+
+  void ExpectOwnFile() {
+    if (_tie && !_tie->IsOwn(_path)) {
+      throw ServiceError(fmt::format(
+          "{}: the file was written over while the game ran, and no checkpoint writes the journal into it",
+          _path.string()));
+    }
   }
 
   static void RewriteHeader(SQLite::Database& connection) {
