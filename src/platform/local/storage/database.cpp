@@ -599,7 +599,14 @@ class Database::Checkpointer {
       try {
         ExpectOwnFile();
         if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
-        if (_tie) DrawIdentity(*connection);
+        // A disk too full for the journal to grow still lets the checkpoint move the commits into the file, and the
+        // failure is told after it.
+        std::optional<std::string> drawFailure;
+        try {
+          if (_tie) DrawIdentity(*connection);
+        } catch (const SQLite::Exception& error) {
+          drawFailure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
+        }
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
         // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
         connection->setBusyTimeout(CheckpointWaitMilliseconds);
@@ -613,6 +620,7 @@ class Database::Checkpointer {
         RewriteHeader(*connection);
         // What the pass left is what the next write must find, and a copy written over it before then is told by it.
         ExpectOwnFile();
+        if (drawFailure) throw ServiceError(*drawFailure);
       } catch (const ServiceError& error) {
         failure = error.what();
       } catch (const SQLite::Exception& error) {
