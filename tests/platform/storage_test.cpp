@@ -362,28 +362,38 @@ TEST_F(Storage, OpeningTheFolderWritesNothingIntoItsFiles) {
 
 // `cp` writes a copy over the files in place, so the file that the game opened stays in the folder, holding the copy:
 // what the game wrote on into it, or moved into it from its journal, would mix the two saves or damage the file. A copy
-// made with the game closed holds an older file; one made while it played holds its journals too.
+// made with the game closed holds an older file; one made while it played holds its journals too, and where another
+// program keeps the checkpoints back, the journal that the game writes on, cut back.
 TEST_F(Storage, ACopyWrittenOverTheRunningGamesFilesIsWrittenNoMore) {
-  for (const bool isTakenWhilePlaying : {false, true}) {
+  enum class Made { Closed, Playing, HeldBack };
+  for (const Made made : {Made::Closed, Made::Playing, Made::HeldBack}) {
+    SCOPED_TRACE(static_cast<int>(made));
     Reopen();
     Save("a", 1);
     _services->Folder.Online.WaitForCheckpoint();
     _services->Folder.OnDevice.WaitForCheckpoint();
-    if (!isTakenWhilePlaying) Close();
+    std::optional<SQLite::Database> reader;
+    if (made == Made::HeldBack) {
+      reader.emplace(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+      reader->exec("BEGIN");
+      reader->execAndGet("SELECT count(*) FROM documents");
+    }
+    if (made == Made::Closed) Close();
     const auto copy = Copy();
-    if (!isTakenWhilePlaying) Reopen();
+    if (made == Made::Closed) Reopen();
     // The write after the copy finds the files as the copy holds them; the checkpoint after it moves on from them.
     Save("b", 2);
     _services->Folder.Online.WaitForCheckpoint();
     WriteOver(copy);
-    EXPECT_THROW(Save("a", 5), ServiceError) << isTakenWhilePlaying;
+    EXPECT_THROW(Save("a", 5), ServiceError);
     _services->Folder.Online.Checkpoint();
-    EXPECT_FALSE(_services->Folder.Online.WaitForCheckpoint()) << isTakenWhilePlaying;
+    EXPECT_FALSE(_services->Folder.Online.WaitForCheckpoint());
+    reader.reset();
     Close();
-    EXPECT_TRUE(Contents("online.db") == copy.at("online.db")) << isTakenWhilePlaying;
+    EXPECT_TRUE(Contents("online.db") == copy.at("online.db"));
     Reopen();
-    EXPECT_EQ(Saved("a"), 1) << isTakenWhilePlaying;
-    EXPECT_EQ(Saved("b"), std::nullopt) << isTakenWhilePlaying;
+    EXPECT_EQ(Saved("a"), 1);
+    EXPECT_EQ(Saved("b"), std::nullopt);
   }
 }
 
