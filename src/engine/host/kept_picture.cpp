@@ -155,11 +155,11 @@ bool KeptPicture::ReadBand(SDL_Surface& surface, const std::vector<SDL_Rect>& re
     for (size_t k = first; k < last; ++k) {
       const SDL_Rect& rect = *_bandParts[k];
       for (int row = std::max(rect.y, top); row < std::min(rect.y + rect.h, bottom); ++row) {
-        std::memcpy(static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(row) * surface.pitch +
-                        static_cast<ptrdiff_t>(rect.x) * bytes,
-                    &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch +
-                                 static_cast<size_t>(rect.x - span.x) * bytes],
-                    static_cast<size_t>(rect.w) * bytes);
+        std::memcpy(
+            static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(row) * surface.pitch +
+                static_cast<ptrdiff_t>(rect.x) * bytes,
+            &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch + static_cast<size_t>(rect.x - span.x) * bytes],
+            static_cast<size_t>(rect.w) * bytes);
       }
     }
     first = last;
@@ -168,7 +168,7 @@ bool KeptPicture::ReadBand(SDL_Surface& surface, const std::vector<SDL_Rect>& re
 }
 
 void KeptPicture::JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& joined,
-                               std::vector<size_t>& open) {
+                            std::vector<size_t>& open) {
   joined.assign(parts.begin(), parts.end());
   std::ranges::sort(joined, {}, [](const SDL_Rect& rect) { return std::pair(rect.y, rect.x); });
   const auto areaOf = [](const SDL_Rect& rect) { return static_cast<int64_t>(rect.w) * rect.h; };
@@ -202,9 +202,7 @@ void KeptPicture::JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_
   joined.resize(count);
 }
 
-void KeptPicture::ShowInParts(bool isInParts) {
-  _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer);
-}
+void KeptPicture::ShowInParts(bool isInParts) { _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer); }
 
 void KeptPicture::UseDriverShortcuts(bool isUsed) {
   // The pictures are made anew, laid out for the calls that are used, and find the calls to copy between them.

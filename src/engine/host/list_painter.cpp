@@ -228,8 +228,7 @@ size_t ListPainter::RunEnd(const int* indices, size_t first, size_t triangles) {
   return end;
 }
 
-bool ListPainter::IsRunWithinCells(const DrawList::Batch& batch, const Bounds* boxes, size_t first,
-                                   size_t end) const {
+bool ListPainter::IsRunWithinCells(const DrawList::Batch& batch, const Bounds* boxes, size_t first, size_t end) const {
   const int* indices = &_list.Indices()[batch.FirstIndex];
   for (size_t k = first; k < end; ++k) {
     std::array<Vec2, 3> positions;
@@ -389,7 +388,7 @@ void ListPainter::AddWhole(const DrawList::Batch& batch, const int* corners, con
 }
 
 void ListPainter::ClipInto(const std::array<ClippedVertex, 3>& corners, const SDL_Rect& area, const Bounds& box,
-                              const DrawList::Batch& batch, const int* indices, const Upload* moved) {
+                           const DrawList::Batch& batch, const int* indices, const Upload* moved) {
   // A triangle wholly inside is drawn as it is, so that its pixels are those of the whole picture.
   if (box.Min.x >= area.x && box.Max.x <= area.x + area.w && box.Min.y >= area.y && box.Max.y <= area.y + area.h) {
     AddWhole(batch, indices, moved);

@@ -213,10 +213,9 @@ void PageTextures::UploadGlyphs(Upload& upload, const DrawList::Batch& batch) {
   const int inked = std::clamp(alpha.UsedRows, 0, alpha.Height);
   if (upload.Handle && inked > upload.PartSize.y) DestroyTexture(upload);
   constexpr int RowsAtATime = 64;
-  const int rows = upload.Handle
-                       ? upload.PartSize.y
-                       : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
-                                                    RowsAtATime * RowsAtATime);
+  const int rows = upload.Handle ? upload.PartSize.y
+                                 : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
+                                                              RowsAtATime * RowsAtATime);
   upload.PageSize = {alpha.Width, alpha.Height};
   MakeTexture(upload, batch, {0, 0, alpha.Width, rows});
   alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {

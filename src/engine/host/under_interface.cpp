@@ -32,8 +32,8 @@ bool UnderInterface::Follow(const KeptPicture& kept, Use use, const std::vector<
     // the picture under the mark is next brought up to date: a picture drawn whole copies all of it.
     constexpr int Cell = ChangedParts::CellPixels;
     const double left = static_cast<double>(_staleCells.MarkedCount()) * Cell * Cell;
-    bool isLeftBehind = use != Use::Whole && changed <= MostShareLeftBehind * screen &&
-                        left <= ChangedParts::MostShareInParts * screen;
+    bool isLeftBehind =
+        use != Use::Whole && changed <= MostShareLeftBehind * screen && left <= ChangedParts::MostShareInParts * screen;
     if (isLeftBehind && use == Use::InParts) {
       double whole = 0;
       for (const PixelRect& part : parts) {

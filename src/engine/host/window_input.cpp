@@ -72,8 +72,7 @@ void WindowInput::Queue(const SDL_Event& event) {
       return QueueFinger(PointerPhase::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
     case SDL_FINGERMOTION:
       return QueueFinger(PointerPhase::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
-    case SDL_FINGERUP:
-      return QueueFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+    case SDL_FINGERUP: return QueueFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key)) Input::Queue(*key);
       break;
