@@ -114,6 +114,9 @@ class Admin : public Testing::ServicesFixture {
 
 TEST_F(Admin, AddsCodesAndSendsMailThatTheGameCanRead) {
   ASSERT_EQ(Run({"gift-code", "spring", "--reward", "money:2:50", "--reward", "item:31001001:3"}), 0) << _errors.str();
+  Testing::GivenTable<Com::Orvan::Vode::Csv::EventConfig>(
+      "eventType,moneyTypeForPoint,moneyTypeForTicket\n16,10016,20016");
+  ASSERT_EQ(Run({"gift-code", "tickets", "--reward", "money:20016:2"}), 0) << "an event's money: " << _errors.str();
   EXPECT_EQ(GiftCodes(_services->Folder.Online).Check("SPRING", "ann").RewardsJson,
             R"([{"0":0,"1":2,"2":50},{"0":1,"1":31001001,"2":3}])");
   EXPECT_NE(Run({"gift-code", "Spring", "--reward", "money:2:1"}), 0);
@@ -168,6 +171,8 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "D", "--reward", "decoration:21401010:2"},
       {"gift-code", "E", "--reward", "decoration:21202010:1"},
       {"mail", "compensation", "--reward", "money:30000:1"},
+      {"gift-code", "F", "--reward", "money:999:5"},
+      {"mail", "compensation", "--reward", "money:21212:1"},
       {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
       {"mail", "text"},

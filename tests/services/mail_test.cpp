@@ -358,7 +358,10 @@ TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
       {{.Type = 0, .Id = 2, .Number = -4}},
       // The storage takes one decoration whatever the number, and nothing that is not a decoration.
       {{.Type = 7, .Id = 21401010, .Number = 3}},
-      {{.Type = 7, .Id = 21202010, .Number = 1}}};
+      {{.Type = 7, .Id = 21202010, .Number = 1}},
+      // Within the range of money ids, but no money that the game has.
+      {{.Type = 0, .Id = 999, .Number = 5}},
+      {{.Type = 0, .Id = 3, .Number = 5}}};
   Platform::GiftCodes codes(_services->Folder.Online);
   for (size_t i = 0; i < std::size(unknown); ++i) {
     const std::string code = fmt::format("BAD{}", i);
