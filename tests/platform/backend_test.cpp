@@ -3,9 +3,13 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <poll.h>
+
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 #include "engine/time/clocks.h"
@@ -13,8 +17,10 @@
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/local/server/backend_server.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/storage/backups.h"
+#include "platform/local/storage/data_folder.h"
 #include "platform/service_error.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"
@@ -51,6 +57,15 @@ class ServerProcess {
   ~ServerProcess() {
     kill(_process, SIGKILL);
     waitpid(_process, nullptr, 0);
+  }
+
+  // The most memory that it has held at once, in KiB.
+  int64_t PeakKiB() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _process));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+    }
+    return -1;
   }
 
   int Port = 0;
@@ -94,8 +109,9 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   }
 
   // As the game's settings name it, for this run.
-  void UseServer() {
-    const BackendHost host{"127.0.0.1", _server->Port};
+  void UseServer() { UseServer(_server->Port); }
+  void UseServer(int port) {
+    const BackendHost host{"127.0.0.1", port};
     ServiceSettings& settings = _services->Folder.Settings.Services;
     settings.Location.Hosts = settings.GiftCode.Hosts = settings.Ranking.Hosts = {host};
   }
@@ -150,7 +166,7 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   }
 
   template <class T>
-  static BackendEndpoint With(BackendEndpoint endpoint, T BackendEndpoint::* member, std::type_identity_t<T> value) {
+  static BackendEndpoint With(BackendEndpoint endpoint, T BackendEndpoint::*member, std::type_identity_t<T> value) {
     endpoint.*member = value;
     return endpoint;
   }
@@ -318,10 +334,273 @@ TEST_P(ServerCalls, IdleConnectionsDoNotKeepARequestWaiting) {
   for (const int socket : idle) close(socket);
 }
 
+// The server on a thread of this process, on a folder of its own over the same files, as the program opens it.
+class ServerThread {
+ public:
+  explicit ServerThread(const fs::path& directory)
+      : _thread([this, directory](std::stop_token stop) {
+          DataFolder folder(directory);
+          ServeBackend(
+              folder, 0,
+              [this](int port) {
+                Port = port;
+                _ready.release();
+              },
+              stop);
+        }) {
+    _ready.acquire();
+  }
+
+  int Port = 0;
+
+ private:
+  std::binary_semaphore _ready{0};
+  std::jthread _thread;
+};
+
+// A client on loopback that sends what it is given, as the game's never would.
+class RawClient {
+ public:
+  explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    pollfd connected{.fd = _socket, .events = POLLOUT};
+    EXPECT_EQ(poll(&connected, 1, 2000), 1) << "connected";
+  }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  ~RawClient() { close(_socket); }
+
+  // Sends `pieces` of what `next` gives, until the server answers, the pieces run out or 10 seconds pass; returns
+  // how many bytes went.
+  size_t SendUntilAnswered(const std::function<std::string(size_t)>& next, size_t pieces) {
+    size_t sent = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    std::string piece;
+    size_t offset = 0;
+    for (size_t index = 0; std::chrono::steady_clock::now() < end;) {
+      if (offset == piece.size()) {
+        if (index == pieces) break;
+        piece = next(index++);
+        offset = 0;
+      }
+      pollfd ready{.fd = _socket, .events = POLLIN | POLLOUT};
+      if (poll(&ready, 1, 1000) <= 0) continue;
+      if (ready.revents & (POLLIN | POLLHUP | POLLERR)) break;
+      const ssize_t size = send(_socket, piece.data() + offset, piece.size() - offset, MSG_NOSIGNAL);
+      if (size <= 0) break;
+      offset += static_cast<size_t>(size);
+      sent += static_cast<size_t>(size);
+    }
+    return sent;
+  }
+  bool Send(std::string_view bytes) {
+    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+
+  // What the server sent until it closed, or until `within` passed.
+  std::string Answer(std::chrono::milliseconds within = 5000ms) {
+    std::string answer;
+    const auto end = std::chrono::steady_clock::now() + within;
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+      pollfd ready{.fd = _socket, .events = POLLIN};
+      if (poll(&ready, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count())) <= 0) {
+        break;
+      }
+      char buffer[4096];
+      const ssize_t size = recv(_socket, buffer, sizeof buffer, 0);
+      if (size <= 0) {
+        IsClosed = true;
+        break;
+      }
+      answer.append(buffer, static_cast<size_t>(size));
+    }
+    return answer;
+  }
+  // The status of the first reply, or 0.
+  static int StatusOf(std::string_view answer) {
+    int status = 0;
+    return sscanf(std::string(answer).c_str(), "HTTP/1.1 %d", &status) == 1 ? status : 0;
+  }
+
+  bool IsClosed = false;
+
+ private:
+  int _socket;
+};
+
+// Clients on this machine that do not play fair, against the program and against the server on a thread here.
+class ServerLoad : public BackendCalls {
+ protected:
+  ServerLoad() {
+    if (GetParam() == Transport::Loopback) return;
+    _thread.emplace(Directory());
+    UseServer(_thread->Port);
+  }
+  int Port() const { return _server ? _server->Port : _thread->Port; }
+
+  std::optional<ServerThread> _thread;
+};
+
+// Each sends a byte every 0.3 s: half of them dawdle over their headers, and half send their headers at once and then
+// dawdle over the body. An ordinary request meanwhile is answered at once, and each of them is let go of once its
+// time is up.
+TEST_P(ServerLoad, DawdlingClientsKeepNoRequestWaiting) {
+  constexpr int Clients = 300;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < Clients; ++i) {
+    clients.push_back(std::make_unique<RawClient>(Port()));
+    if (i % 2 == 1)
+      clients.back()->Send("POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 90\r\n\r\n");
+  }
+  std::atomic<bool> isDawdling = true;
+  std::thread dawdling([&] {
+    constexpr std::string_view Head = "GET /location/get HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: 1\r\n";
+    for (size_t round = 0; isDawdling && round < 20; ++round) {
+      for (int i = 0; i < Clients; ++i) clients[i]->Send(i % 2 == 0 ? Head.substr(round % Head.size(), 1) : "x");
+      std::this_thread::sleep_for(300ms);
+    }
+  });
+  for (int request = 0; request < 4; ++request) {
+    std::this_thread::sleep_for(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "request " << request;
+  }
+  isDawdling = false;
+  dawdling.join();
+  int timedOut = 0;
+  for (const auto& client : clients) {
+    const std::string answer = client->Answer(4000ms);
+    timedOut += RawClient::StatusOf(answer) == 408 && client->IsClosed;
+  }
+  EXPECT_EQ(timedOut, Clients);
+}
+
+// However a request is framed, no more of it is read than the limits let it be before it is refused, and the server
+// holds little memory meanwhile, also with several such clients at once.
+TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
+  constexpr std::string_view Chunked =
+      "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string kilobyte(1024, 'a');
+  struct Flood {
+    const char* Name;
+    std::string Head;
+    std::function<std::string(size_t)> Piece;
+    int Status;
+  };
+  const Flood floods[] = {
+      {"a chunked body", std::string(Chunked), [&](size_t) { return "10000\r\n" + std::string(65536, 'a') + "\r\n"; },
+       413},
+      {"chunks with extensions", std::string(Chunked),
+       [&](size_t index) { return fmt::format("400;n={};q=\"{}\"\r\n{}\r\n", index, index, kilobyte); }, 413},
+      {"many small chunks", std::string(Chunked),
+       [](size_t) {
+         std::string piece;
+         for (int i = 0; i < 1000; ++i) piece += "1\r\nb\r\n";
+         return piece;
+       },
+       413},
+      {"a chunk size beyond any number", std::string(Chunked), [](size_t) { return "FFFFFFFFFFFFFFFFFFFFFFFF\r\n"; },
+       413},
+      {"endless chunk extensions", std::string(Chunked), [&](size_t) { return "1;" + kilobyte; }, 400},
+      {"a declared length", "POST /giftcode/claim HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n",
+       [&](size_t) { return kilobyte; }, 413},
+      {"many header lines", "GET /location/get HTTP/1.1\r\n",
+       [](size_t index) { return fmt::format("X-{}: b\r\n", index); }, 431},
+      {"one huge header", "GET /location/get HTTP/1.1\r\nX-Big: ", [&](size_t) { return kilobyte; }, 431},
+  };
+  // What the issue's flood sent: 100 MB, or 400,000 lines of headers.
+  constexpr size_t Offered = 100'000'000;
+  for (const Flood& flood : floods) {
+    SCOPED_TRACE(flood.Name);
+    RawClient client(Port());
+    ASSERT_TRUE(client.Send(flood.Head));
+    const std::string sample = flood.Piece(0);
+    const size_t sent = client.SendUntilAnswered(flood.Piece, std::min<size_t>(400'000, Offered / sample.size()));
+    EXPECT_LT(sent, 16'000'000) << "of what was offered, with what the sockets hold on their way";
+    EXPECT_EQ(RawClient::StatusOf(client.Answer()), flood.Status);
+  }
+
+  // Six at once, each of the first kind.
+  std::vector<std::thread> senders;
+  std::atomic<int> refused = 0;
+  for (int i = 0; i < 6; ++i) {
+    senders.emplace_back([&] {
+      RawClient client(Port());
+      client.Send(floods[0].Head);
+      client.SendUntilAnswered(floods[0].Piece, Offered / 65536);
+      refused += RawClient::StatusOf(client.Answer()) == 413;
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_EQ(refused, 6);
+  EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+  if (_server) {
+    EXPECT_GT(_server->PeakKiB(), 0);
+    EXPECT_LT(_server->PeakKiB(), 100 * 1024) << "KiB at most";
+    RecordProperty("PeakKiB", std::to_string(_server->PeakKiB()));
+  }
+}
+
+// A connection carries one request, framed as HTTP/1.1 lets it be; what follows it on the connection is not read.
+TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
+  const BackendEndpoint to = BackendConfig::Ranking();
+  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string signedHead = fmt::format(
+      "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: {}\r\napi_public_key: {}\r\nhash: {}\r\n",
+      to.ApiVersion, to.PublicKey, HashService::Hash(body + to.SecretKey));
+  const std::string placed = Place(body).Body;
+  ASSERT_THAT(placed, testing::HasSubstr("5000000000"));
+
+  RawClient chunked(Port());
+  chunked.Send(signedHead + "Transfer-Encoding: chunked\r\n\r\n");
+  for (size_t at = 0; at < body.size(); at += 7) {
+    const std::string part = body.substr(at, 7);
+    chunked.Send(fmt::format("{:x};part={}\r\n{}\r\n", part.size(), at, part));
+  }
+  chunked.Send("0\r\nX-Trailer: 1\r\n\r\n");
+  const std::string answer = chunked.Answer();
+  EXPECT_EQ(RawClient::StatusOf(answer), 200) << answer;
+  EXPECT_TRUE(answer.ends_with("\r\n\r\n" + placed)) << answer;
+
+  RawClient waiting(Port());
+  waiting.Send(fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", signedHead, body.size()));
+  EXPECT_TRUE(waiting.Answer(500ms).starts_with("HTTP/1.1 100 Continue\r\n\r\n"));
+  waiting.Send(body);
+  EXPECT_TRUE(waiting.Answer().ends_with(placed));
+
+  RawClient pipelined(Port());
+  std::string requests;
+  for (int i = 0; i < 1000; ++i) requests += "GET /location/get HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  pipelined.Send(requests);
+  const std::string answers = pipelined.Answer();
+  EXPECT_EQ(RawClient::StatusOf(answers), 400) << "unsigned";
+  EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << answers;
+  EXPECT_TRUE(pipelined.IsClosed);
+
+  const std::pair<const char*, int> malformed[] = {
+      {"GET /location/get\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
+      {"GET /location/get HTTP/1.1\r\nX-A: b\r\n folded\r\n\r\n", 400},
+      {"DELETE /location/get HTTP/1.1\r\n\r\n", 404},
+  };
+  for (const auto& [request, status] : malformed) {
+    RawClient client(Port());
+    client.Send(request);
+    EXPECT_EQ(RawClient::StatusOf(client.Answer()), status) << request;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
 INSTANTIATE_TEST_SUITE_P(Served, ServerCalls, testing::Values(Transport::Loopback),
                          [](const auto&) { return "Loopback"; });
+INSTANTIATE_TEST_SUITE_P(Both, ServerLoad, testing::Values(Transport::InProcess, Transport::Loopback),
+                         [](const auto& test) { return test.index == 0 ? "OnAThread" : "Program"; });
 
 TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
   const std::pair<const char*, const char*> hosts[] = {
