@@ -18,6 +18,7 @@
 #include "gamedata/backend_config.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/local/server/backend_server.h"
+#include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/storage/backups.h"
 #include "platform/local/storage/data_folder.h"
@@ -102,6 +103,10 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   BackendCalls() {
     Reopen();
     Testing::UseShippedTables();
+    // The players of the folder, for whom the key speaks.
+    for (const char* player : {"ann", "bob", "cat", "player1", "player2"}) {
+      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
+    }
     IsServersClockReal = GetParam() == Transport::Loopback;
     if (GetParam() == Transport::InProcess) return;
     _server.emplace(Directory());
@@ -155,6 +160,16 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
     return CodeOf(Redeem("giftcode/claim", player, code, to, age));
   }
 
+  // A placement in an event of the schedule as the server has it now: the first one's, or the next's.
+  static std::string Placement(const std::string& player, int event = 0) {
+    const DateTime now =
+        IsServersClockReal ? std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()) : WallClock::Now();
+    const Value schedule = ScheduleAt(now);
+    const Value& scheduled = schedule.At("event_list").AsMap().at(event).Content;
+    return fmt::format(R"({{"0":{},"1":{},"2":"{}","3":1}})", scheduled.At("type").AsInteger(),
+                       scheduled.At("season").AsInteger(), player);
+  }
+
   static HttpResponse Place(const std::string& body, const BackendEndpoint& to = BackendConfig::Ranking()) {
     return Send({HttpMethod::Post,
                  BackendUrl(to.Host, to.Port, "ranking/get-id"),
@@ -206,6 +221,9 @@ TEST_P(BackendCalls, OnlyARightlySignedClaimConsumesAGiftCode) {
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::SecretKey, "guess")), 22);
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::GameId, 99)), 40);
   EXPECT_EQ(Claim("", "HAY&BALE 1"), 5);
+  // Signed with the folder's key, but for no player of the folder.
+  EXPECT_EQ(Claim("stranger", "HAY&BALE 1"), 5);
+  EXPECT_EQ(CodeOf(Redeem("giftcode/check", "stranger", "hay&bale 1")), 5);
   // Rightly signed, but long ago or far ahead: one that was overheard.
   for (const TimeSpan age : {TimeSpan(11min), TimeSpan(-11min), TimeSpan(std::chrono::years(30))}) {
     EXPECT_EQ(Claim("ann", "HAY&BALE 1", endpoint, age), 5);
@@ -240,13 +258,19 @@ TEST_P(BackendCalls, AClaimMadeAgainIsAnsweredAsTheFirstWasAndCountsOnce) {
   EXPECT_EQ(Claim("ann", "PAIR"), 0);
 }
 
+// The key speaks for the folder's players only, and a place is made only in a season of the schedule, so a signed
+// request can make no more than one for each player and event of the schedule.
 TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
-  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string body = Placement("ann");
+  const Value scheduled = JsonService::Parse(body);
   const BackendEndpoint endpoint = BackendConfig::Ranking();
   for (const HttpResponse& reply :
        {Place(body, With(endpoint, &BackendEndpoint::SecretKey, "guess")),
-        Place(body, With(endpoint, &BackendEndpoint::PublicKey, "guess")), Place("{"), Place(R"({"0":"two"})")}) {
-    EXPECT_EQ(reply.Status, 400);
+        Place(body, With(endpoint, &BackendEndpoint::PublicKey, "guess")), Place("{"), Place(R"({"0":"two"})"),
+        Place(Placement("stranger")),
+        Place(fmt::format(R"({{"0":{},"1":5000000000,"2":"ann","3":1}})", scheduled.At("0").AsInteger())),
+        Place(fmt::format(R"({{"0":2,"1":{},"2":"ann","3":1}})", scheduled.At("1").AsInteger()))}) {
+    EXPECT_EQ(reply.Status, 400) << reply.Body;
   }
   EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT COUNT(*) FROM documents"), "0");
 
@@ -255,12 +279,14 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   WriteBatch score;
   score.Update({"server_ranking", id}, {{"eventRanking.ann", 7}});
   _services->Documents.Commit(score);
-  EXPECT_NE(Place(R"({"0":2,"1":6,"2":"ann","3":1})").Body, first.Body);
+  EXPECT_NE(Place(Placement("ann", 1)).Body, first.Body);
   EXPECT_EQ(Place(body).Body, first.Body);
 
   const Value seasons = _services->Documents.Read({"player_ranking", "ann"})->At("rankingIdMap");
   EXPECT_EQ(seasons.AsMap().size(), 2);
-  EXPECT_EQ(seasons.At("2_5000000000").At("rankingId"), Value(id));
+  EXPECT_EQ(
+      seasons.At(fmt::format("{}_{}", scheduled.At("0").AsInteger(), scheduled.At("1").AsInteger())).At("rankingId"),
+      Value(id));
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
 }
 
@@ -277,7 +303,7 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
   pass.Replace({"things", "a"}, Value::Map{{"n", 1}});
   Await(Singleton::Of<DocumentStore>().Commit(pass));
   _services->Folder.Copies.Wait();
-  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string body = Placement("ann");
   EXPECT_EQ(Place(body).Status, 200);
 
   const auto restart = [&] {
@@ -547,12 +573,12 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
 // A connection carries one request, framed as HTTP/1.1 lets it be; what follows it on the connection is not read.
 TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
   const BackendEndpoint to = BackendConfig::Ranking();
-  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string body = Placement("ann");
   const std::string signedHead = fmt::format(
       "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: {}\r\napi_public_key: {}\r\nhash: {}\r\n",
       to.ApiVersion, to.PublicKey, HashService::Hash(body + to.SecretKey));
   const std::string placed = Place(body).Body;
-  ASSERT_THAT(placed, testing::HasSubstr("5000000000"));
+  ASSERT_EQ(CodeOf({200, placed}), 0) << placed;
 
   RawClient chunked(Port());
   chunked.Send(signedHead + "Transfer-Encoding: chunked\r\n\r\n");
