@@ -143,6 +143,10 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
 
   static HttpResponse Redeem(const char* route, const std::string& player, const std::string& code,
                              const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
+    return Send(RedeemRequest(route, player, code, to, age));
+  }
+  static HttpRequest RedeemRequest(const char* route, const std::string& player, const std::string& code,
+                                   const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
     HttpRequest request{.Url = BackendUrl(to.Host, to.Port, route),
                         .Headers = {{"api_version", std::to_string(to.ApiVersion)}}};
     const int64_t second = Second(-age);
@@ -153,7 +157,7 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
                      {"game_id", std::to_string(to.GameId)},
                      {"create_time", std::to_string(second)},
                      {"hash", HashService::Hash(signature + to.SecretKey)}});
-    return Send(request);
+    return request;
   }
   static int64_t Claim(const std::string& player, const std::string& code,
                        const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
@@ -568,6 +572,36 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
     EXPECT_LT(_server->PeakKiB(), 100 * 1024) << "KiB at most";
     RecordProperty("PeakKiB", std::to_string(_server->PeakKiB()));
   }
+}
+
+// Many honest clients at once are each answered, and a code is spent as often as it may be, however they crowd in.
+TEST_P(ServerLoad, ManyClaimsAtOnceSpendACodeAsOftenAsItMayBe) {
+  constexpr int Players = 800;
+  Add({.Code = "MANY", .Uses = 250});
+  _services->Folder.Online.Transact([&] {
+    for (int i = 0; i < Players; ++i) {
+      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {fmt::format("crowd{}", i)});
+    }
+  });
+  std::atomic<int> won = 0;
+  std::atomic<int> used = 0;
+  std::vector<std::thread> claims;
+  for (int i = 0; i < Players; ++i) {
+    const HttpRequest request = RedeemRequest("giftcode/claim", fmt::format("crowd{}", i), "MANY");
+    std::string text = "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [name, value] : request.Headers) text += fmt::format("{}: {}\r\n", name, value);
+    text += fmt::format("Content-Length: {}\r\n\r\n{}", request.Body.size(), request.Body);
+    claims.emplace_back([&, text] {
+      RawClient client(Port());
+      client.Send(text);
+      const std::string answer = client.Answer();
+      won += RawClient::StatusOf(answer) == 200;
+      used += answer.ends_with(R"({"code":51})");
+    });
+  }
+  for (std::thread& claim : claims) claim.join();
+  EXPECT_EQ(won, 250);
+  EXPECT_EQ(used, Players - 250);
 }
 
 // A connection carries one request, framed as HTTP/1.1 lets it be; what follows it on the connection is not read.
