@@ -37,6 +37,17 @@ using Com::Orvan::Vode::BackendEndpoint;
 using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
 using Orvan::Core::Toolkit::HashService;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEARTH_TEST_SANITIZED
+#endif
+#endif
+#ifdef HEARTH_TEST_SANITIZED
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
+
 // `hearth-admin serve` on a free port.
 class ServerProcess {
  public:
@@ -543,6 +554,9 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
   };
   // What the flood sent: 100 MB, or 400,000 lines of headers.
   constexpr size_t Offered = 100'000'000;
+  // What the program holds once it has answered, before the floods.
+  ASSERT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+  const int64_t before = _server ? _server->PeakKiB() : 0;
   for (const Flood& flood : floods) {
     SCOPED_TRACE(flood.Name);
     RawClient client(Port());
@@ -568,9 +582,13 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
   EXPECT_EQ(refused, 6);
   EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
   if (_server) {
-    EXPECT_GT(_server->PeakKiB(), 0);
-    EXPECT_LT(_server->PeakKiB(), 100 * 1024) << "KiB at most";
-    RecordProperty("PeakKiB", std::to_string(_server->PeakKiB()));
+    const int64_t peak = _server->PeakKiB();
+    EXPECT_GT(before, 0);
+    EXPECT_LT(peak - before, 32 * 1024) << "KiB more than before the floods, at most";
+    // The sanitizers' own memory comes on top of it.
+    if (!IsSanitized) EXPECT_LT(peak, 100 * 1024) << "KiB at most";
+    RecordProperty("PeakKiB", std::to_string(peak));
+    RecordProperty("PeakKiBBeforeTheFloods", std::to_string(before));
   }
 }
 
