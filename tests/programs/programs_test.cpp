@@ -277,8 +277,8 @@ TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
     std::string Program, Arguments, Told;
   };
   const Case cases[] = {
-      {"hearth-journal", "--size 200x200", "--size: 200x200 is smaller than the least window, 480x270"},
-      {"hearth-journal", "--size 480x269", "--size: 480x269 is smaller than the least window, 480x270"},
+      {"hearth-journal", "--size 720x1280", "--size: 720x1280 is smaller than the least window, 1024x576"},
+      {"hearth-journal", "--size 1024x575", "--size: 1024x575 is smaller than the least window, 1024x576"},
       {"hearth-journal", "--size 1280", "--size: expected WxH"},
       {"hearth-journal", "--size 9000x720", "--size: expected WxH, each at most 8192"},
       {"hearth-journal", "--data-dir", "--data-dir: 1 required DIR missing"},
@@ -299,7 +299,7 @@ TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
     EXPECT_THAT(_output, HasSubstr(told));
     EXPECT_THAT(_output, testing::EndsWith(fmt::format("\nTry '{} --help' for more information.\n", program)));
   }
-  Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 480x270 --data-dir data");
+  Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 1024x576 --data-dir data");
   EXPECT_THAT(_output, HasSubstr("no display")) << "the least window itself is allowed";
 }
 
@@ -397,7 +397,7 @@ TEST_F(ProgramsTest, ASaveRefusedOnceTheGameRunsIsToldOnTheTerminalToo) {
             0)
       << _output;
   Write("play.sh", R"sh(
-    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 & game=$!
+    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 1024x576 & game=$!
     for try in $(seq 240); do grep -sq 'The game cannot go on' data/game.log && break; sleep 0.5; done
     sleep 1
     kill -TERM $game; wait $game; echo "game: $?")sh");
@@ -450,9 +450,9 @@ TEST_F(ProgramsTest, AScenarioNamesThingsAsTheContentDoes) {
 TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   Write("play.sh", R"sh(
     export SDL_AUDIODRIVER=none
-    hearth-journal --data-dir data --size 640x360 & first=$!
+    hearth-journal --data-dir data --size 1024x576 & first=$!
     for try in $(seq 120); do [ -s data/game.log ] && break; sleep 0.5; done
-    hearth-journal --data-dir data --size 640x360 & second=$!
+    hearth-journal --data-dir data --size 1024x576 & second=$!
     for try in $(seq 120); do [ "$(xdotool search --name 'Hearth Journal' | wc -l)" = 2 ] && break; sleep 0.5; done
     sleep 2
     kill -0 $second || exit 3
@@ -550,7 +550,7 @@ TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
 TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain) {
   Write("play.sh", R"sh(
     play() {
-      SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
+      SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 1024x576 &
       for try in $(seq 240); do
         [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break
         xdotool search --name 'Hearth Journal' mousemove --window %1 260 298 click 1
