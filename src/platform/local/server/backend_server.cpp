@@ -121,12 +121,9 @@ class RequestReader {
         return ParseHead(rest.substr(0, end));
       }
       case Stage::Body: {
-        const std::size_t taken = std::min(_remaining, rest.size());
-        _request.Body.append(rest.substr(0, taken));
-        used += taken;
-        _remaining -= taken;
+        const bool isTaken = TakeBody(rest, used);
         if (_remaining == 0) _state = State::Whole;
-        return taken > 0;
+        return isTaken;
       }
       case Stage::ChunkSize: {
         const std::size_t end = rest.find("\r\n");
@@ -147,12 +144,9 @@ class RequestReader {
         return true;
       }
       case Stage::ChunkData: {
-        const std::size_t taken = std::min(_remaining, rest.size());
-        _request.Body.append(rest.substr(0, taken));
-        used += taken;
-        _remaining -= taken;
+        const bool isTaken = TakeBody(rest, used);
         if (_remaining == 0) _stage = Stage::ChunkEnd;
-        return taken > 0;
+        return isTaken;
       }
       case Stage::ChunkEnd:
         if (rest.size() < 2) return false;
@@ -172,6 +166,15 @@ class RequestReader {
       }
     }
     return false;
+  }
+
+  // Up to `_remaining` bytes of the body; false when there were none.
+  bool TakeBody(std::string_view rest, std::size_t& used) {
+    const std::size_t taken = std::min(_remaining, rest.size());
+    _request.Body.append(rest.substr(0, taken));
+    used += taken;
+    _remaining -= taken;
+    return taken > 0;
   }
 
   bool ParseHead(std::string_view head) {
@@ -302,14 +305,12 @@ class ServedFolder {
 struct Connection {
   enum class Stage { Reading, Writing, Lingering };
 
-  explicit Connection(int socket, Clock::time_point now)
-      : Socket(socket), Taken(now), Deadline(now + RequestDeadline) {}
+  explicit Connection(int socket, Clock::time_point now) : Socket(socket), Deadline(now + RequestDeadline) {}
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() { close(Socket); }
 
   int Socket;
-  Clock::time_point Taken;
   Clock::time_point Deadline;
   Stage Step = Stage::Reading;
   RequestReader Reader;
