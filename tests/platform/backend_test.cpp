@@ -196,7 +196,7 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   }
 
   template <class T>
-  static BackendEndpoint With(BackendEndpoint endpoint, T BackendEndpoint::*member, std::type_identity_t<T> value) {
+  static BackendEndpoint With(BackendEndpoint endpoint, T BackendEndpoint::* member, std::type_identity_t<T> value) {
     endpoint.*member = value;
     return endpoint;
   }
