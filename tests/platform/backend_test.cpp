@@ -594,27 +594,32 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
 
 // Many honest clients at once are each answered, and a code is spent as often as it may be, however they crowd in.
 TEST_P(ServerLoad, ManyClaimsAtOnceSpendACodeAsOftenAsItMayBe) {
-  constexpr int Players = 800;
+  // 200 at a time, so that both ends of each, in one process, stay within a usual limit of descriptors.
+  constexpr int Players = 800, AtOnce = 200;
   Add({.Code = "MANY", .Uses = 250});
+  std::vector<std::string> requests;
   _services->Folder.Online.Transact([&] {
     for (int i = 0; i < Players; ++i) {
-      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {fmt::format("crowd{}", i)});
+      const std::string player = fmt::format("crowd{}", i);
+      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
+      const HttpRequest request = RedeemRequest("giftcode/claim", player, "MANY");
+      std::string text = "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+      for (const auto& [name, value] : request.Headers) text += fmt::format("{}: {}\r\n", name, value);
+      requests.push_back(text + fmt::format("Content-Length: {}\r\n\r\n{}", request.Body.size(), request.Body));
     }
   });
   std::atomic<int> won = 0;
   std::atomic<int> used = 0;
   std::vector<std::thread> claims;
-  for (int i = 0; i < Players; ++i) {
-    const HttpRequest request = RedeemRequest("giftcode/claim", fmt::format("crowd{}", i), "MANY");
-    std::string text = "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    for (const auto& [name, value] : request.Headers) text += fmt::format("{}: {}\r\n", name, value);
-    text += fmt::format("Content-Length: {}\r\n\r\n{}", request.Body.size(), request.Body);
-    claims.emplace_back([&, text] {
-      RawClient client(Port());
-      client.Send(text);
-      const std::string answer = client.Answer();
-      won += RawClient::StatusOf(answer) == 200;
-      used += answer.ends_with(R"({"code":51})");
+  for (int first = 0; first < AtOnce; ++first) {
+    claims.emplace_back([&, first] {
+      for (int i = first; i < Players; i += AtOnce) {
+        RawClient client(Port());
+        client.Send(requests[i]);
+        const std::string answer = client.Answer();
+        won += RawClient::StatusOf(answer) == 200;
+        used += answer.ends_with(R"({"code":51})");
+      }
     });
   }
   for (std::thread& claim : claims) claim.join();
