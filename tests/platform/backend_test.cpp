@@ -637,16 +637,23 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
   const std::string placed = Place(body).Body;
   ASSERT_EQ(CodeOf({200, placed}), 0) << placed;
 
-  RawClient chunked(Port());
-  chunked.Send(signedHead + "Transfer-Encoding: chunked\r\n\r\n");
+  std::string chunkedRequest = signedHead + "Transfer-Encoding: chunked\r\n\r\n";
   for (size_t at = 0; at < body.size(); at += 7) {
     const std::string part = body.substr(at, 7);
-    chunked.Send(fmt::format("{:x};part={}\r\n{}\r\n", part.size(), at, part));
+    chunkedRequest += fmt::format("{:x};part={}\r\n{}\r\n", part.size(), at, part);
   }
-  chunked.Send("0\r\nX-Trailer: 1\r\n\r\n");
-  const std::string answer = chunked.Answer();
-  EXPECT_EQ(RawClient::StatusOf(answer), 200) << answer;
-  EXPECT_TRUE(answer.ends_with("\r\n\r\n" + placed)) << answer;
+  chunkedRequest += "0\r\nX-Trailer: 1\r\n\r\n";
+  // Whole, and then a byte at a time, so that each line and the end of the headers come apart.
+  for (const size_t piece : {chunkedRequest.size(), size_t{1}}) {
+    RawClient chunked(Port());
+    for (size_t at = 0; at < chunkedRequest.size(); at += piece) {
+      chunked.Send(std::string_view(chunkedRequest).substr(at, piece));
+      if (piece == 1) std::this_thread::sleep_for(1ms);
+    }
+    const std::string answer = chunked.Answer();
+    EXPECT_EQ(RawClient::StatusOf(answer), 200) << answer;
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + placed)) << answer;
+  }
 
   RawClient waiting(Port());
   waiting.Send(fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", signedHead, body.size()));
