@@ -17,6 +17,7 @@
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/local/admin.h"
 #include "platform/local/server/backend_server.h"
 #include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
@@ -115,7 +116,7 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
     Reopen();
     Testing::UseShippedTables();
     // The players of the folder, for whom the key speaks.
-    for (const char* player : {"ann", "bob", "cat", "player1", "player2"}) {
+    for (const char* player : {"ann", "bob", "cat", "player1", "player2", "player3"}) {
       _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
     }
     IsServersClockReal = GetParam() == Transport::Loopback;
@@ -333,6 +334,17 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
          backups.Restore(backups.Newest().value());
          restart();
        }},
+      // The copy is older than the code added since the first restore, which the tool keeps, with its claim.
+      {"by hearth-admin restore",
+       [&] {
+         Close();
+         std::ostringstream output;
+         const std::string copy = Backups(Directory()).List().at(0).Folder.string();
+         EXPECT_EQ(RunAdmin({"--data-dir", Directory().string(), "restore", copy}, output, output, nullptr), 0)
+             << output.str();
+         restart();
+         EXPECT_EQ(Claim("bob", "NEW1"), 51);
+       }},
       {"by hand, with a claim while no save is in place", [&] {
          const fs::path copy = Backups(Directory()).List().at(0).Folder;
          for (const char* file : {"online.db", "online.db-wal", "online.db-shm"}) {
@@ -343,6 +355,8 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
          Close();
          fs::copy_file(copy / "online.db", PathOf("online.db"));
          restart();
+         // What the docs say that a copy put back by hand loses: the codes added since it was made.
+         EXPECT_EQ(Claim("bob", "NEW2"), 50);
        }}};
   int player = 0;
   for (const auto& [how, restore] : restores) {
