@@ -483,35 +483,35 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
     }
     stop() { kill -TERM $! && wait $! && echo "saved $1" && cat data/window.txt; }
     start 1
-    xdotool windowmove $window 100 50 windowsize $window 1000 600
-    await 1000x600
+    xdotool windowmove $window 100 50 windowsize $window 1100 620
+    await 1100x620
     xdotool key --window $window F11
     await 1920x1080
     stop fullscreen || exit
     start 2
     xdotool key --window $window alt+Return
-    await 1000x600
+    await 1100x620
     stop "started fullscreen and left it" || exit
     start 3
     xdotool key --window $window F11
     await 1920x1080
     echo fullscreen; xdotool getwindowgeometry $window
     xdotool key --window $window F11
-    await 1000x600
+    await 1100x620
     stop "after going fullscreen and back" || exit
     start 4
     xdotool getwindowgeometry $window
     stop again)sh");
   ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x1080x24' sh play.sh"), 0) << _output;
-  const std::string windowed = "position 100 50\nsize 1000 600\nfullscreen no\n";
-  EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1000 600\nfullscreen yes\n"));
+  const std::string windowed = "position 100 50\nsize 1100 620\nfullscreen no\n";
+  EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1100 620\nfullscreen yes\n"));
   EXPECT_THAT(_output, HasSubstr("saved started fullscreen and left it\n" + windowed));
   EXPECT_THAT(_output, testing::ContainsRegex("fullscreen\nWindow [0-9]+\n  Position: 0,0 \\(screen: 0\\)\n"
                                               "  Geometry: 1920x1080\n"))
       << "the window covers the screen";
   EXPECT_THAT(_output, HasSubstr("saved after going fullscreen and back\n" + windowed));
   EXPECT_THAT(_output,
-              testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\nsaved again\n" + windowed));
+              testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1100x620\nsaved again\n" + windowed));
 }
 
 // A window.txt that asks for more than the screen holds opens the window on the screen and at most its size, and the
@@ -520,7 +520,7 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
 TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
   Write("play.sh", R"sh(
     for asked in "size 100000 100000" "size 2147483647 2147483647" "size 20000 20000" \
-                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 800 600"; do
+                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 1040 640"; do
       printf "$asked\nfullscreen no\n" >data/window.txt
       SDL_AUDIODRIVER=none hearth-journal --data-dir data &
       for try in $(seq 240); do
@@ -542,8 +542,8 @@ TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
        {"size 100000 100000", "size 2147483647 2147483647", "size 20000 20000", "position 0 -500\nsize 3000 2000"}) {
     EXPECT_THAT(_output, HasSubstr(fmt::format("asked {}\n{}", asked, whole))) << asked;
   }
-  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 800 600\n  Position: 300,200 (screen: 0)\n"
-                                 "  Geometry: 800x600\nposition 300 200\nsize 800 600\n"));
+  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 1040 640\n  Position: 300,200 (screen: 0)\n"
+                                 "  Geometry: 1040x640\nposition 300 200\nsize 1040 640\n"));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.
@@ -553,7 +553,7 @@ TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain)
       SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 1024x576 &
       for try in $(seq 240); do
         [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break
-        xdotool search --name 'Hearth Journal' mousemove --window %1 260 298 click 1
+        xdotool search --name 'Hearth Journal' mousemove --window %1 416 477 click 1
         sleep 0.5
       done
       kill -TERM $! && wait $! && [ $try -lt 240 ]
