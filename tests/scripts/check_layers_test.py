@@ -182,7 +182,7 @@ class RecordUnits(unittest.TestCase):
         cases = [
             ("buildings/domain/state/player_building_in_map.cpp", "production/domain/speed_up_cost.h",
              "what it asks of the rules of production moves to them"),
-            ("kernel/domain/state/player_daily_reward.cpp", "kernel/domain/player_requirements.h",
+            ("kernel/domain/state/player_daily_reward.cpp", "kernel/domain/resources/reward_service.h",
              "what it asks of the rules of kernel moves to them"),
             ("services/domain/state/player_tracking.h", "world/domain/current_island.h", "not world/domain/current_island.h; what it asks"),
             ("events/domain/state/player_daily_task.cpp", "shop/view/modal_shop.h", "other saved records, not shop/view/modal_shop.h"),

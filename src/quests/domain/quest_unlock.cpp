@@ -1,7 +1,7 @@
 #include "quests/domain/quest_unlock.h"
 
 #include "gamedata/tables/quest_tables.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::Quest {
 

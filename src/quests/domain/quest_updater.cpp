@@ -4,10 +4,10 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/player_resource_utils.h"
 #include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "quests/domain/gameplay_result.h"
 #include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"

@@ -3,9 +3,9 @@
 #include "engine/core/random.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 

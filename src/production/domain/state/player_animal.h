@@ -12,7 +12,8 @@ struct PlayerAnimal {
   void Describe(Fields& field);
 
   bool IsCanFeed() const;
-  // Its price and whether an advert may shorten it are AnimalUtils' (animal_service.h).
+  // The price of the cooldown that is left is SpeedUpCost's, and whether an advert may shorten it is
+  // AnimalUtils::IsCanShowAds.
   void WatchAds();
 
   int Id = 0;

@@ -1,11 +1,12 @@
 #include "shop/domain/purchases/pack_lookups.h"
 
+#include "engine/core/random.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/device_pacing.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "offers/domain/limited_offer_service.h"
 #include "shop/domain/purchases/purchase_services.h"
 #include "shop/domain/purchases/purchase_utils.h"

@@ -7,8 +7,8 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "services/domain/state/player_segment.h"
 
 namespace Com::Orvan::Vode::Ads {
