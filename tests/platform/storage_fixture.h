@@ -116,7 +116,8 @@ class Storage : public Testing::ServicesFixture {
     std::map<std::string, std::string> copy;
     for (const char* file : {"online.db", "device.db"}) {
       for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(PathOf(std::string(file) + suffix))) copy[std::string(file) + suffix] = Contents(file + std::string(suffix));
+        if (fs::exists(PathOf(std::string(file) + suffix)))
+          copy[std::string(file) + suffix] = Contents(file + std::string(suffix));
       }
     }
     return copy;
