@@ -44,9 +44,9 @@ int VersionService::CompareWithAppVersion(std::string_view version) {
 }
 
 // A requirement that is not a version is met by none, rather than failing the rule that asks.
-bool VersionService::IsVersionHigher(const std::string& version) {
+bool PlayerRequirementUtils::IsVersionHigher(const std::string& version) {
   try {
-    return version.empty() || CompareWithAppVersion(version) >= 0;
+    return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
   } catch (const std::invalid_argument& failure) {
     Log::Error("A required version is unreadable: {}", failure.what());
     return false;

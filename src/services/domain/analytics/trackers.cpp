@@ -13,7 +13,6 @@
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/state/player_tracking.h"
-#include "world/domain/current_island.h"
 
 namespace Game::Scripts::Manager {
 
@@ -142,7 +141,7 @@ void NimbrelTracking::SetUserProperties() {
   set("remaining_energy", money.GetMoney(MoneyType::ENERGY));
   set("achieve_ruby", tracking.GetEarnedMoney(MoneyType::GEM));
   set("remaining_ruby", money.GetMoney(MoneyType::GEM));
-  set("location", Vode::Map::CurrentIsland::Id());
+  set("location", tracking.MapTracking.GetCurrentMapId());
   set("quest_home_island", tracking.MapTracking.QuestHomeIsland);
   set("quest_story_island", tracking.MapTracking.QuestStoryIsland);
   set("quest_event_island", tracking.MapTracking.QuestEventIsland);

@@ -43,7 +43,7 @@ int CheckRequirements(const Mail& mail) {
   using namespace PlayerRequirementUtils;
   if (!IsQuestDone(mail.QuestRequirement.questId)) return LogicCode::QUEST_REQUIREMENT_NOT_FULFILL;
   if (!IsLevelEnough(mail.LevelRequirement.levelNumber)) return LogicCode::PLAYER_LEVEL_NOT_ENOUGH;
-  if (!VersionService::IsVersionHigher(mail.VersionRequirement.version)) return LogicCode::INVALID_GAME_VERSION;
+  if (!PlayerRequirementUtils::IsVersionHigher(mail.VersionRequirement.version)) return LogicCode::INVALID_GAME_VERSION;
   return LogicCode::SUCCESS;
 }
 

@@ -33,6 +33,21 @@ void PlayerMapTracking::SetTrackingMap(int mapId, int questId) {
   }
 }
 
+namespace {
+
+std::function<int()>& ShownIsland() {
+  static std::function<int()> shownIsland;
+  return shownIsland;
+}
+
+}  // namespace
+
+int PlayerMapTracking::GetCurrentMapId() const {
+  return ShownIsland() ? ShownIsland()() : Map::MapConstant::HOME_MAP_ID;
+}
+
+void PlayerMapTracking::ShownIslandFrom(std::function<int()> shownIsland) { ShownIsland() = std::move(shownIsland); }
+
 void IAPTransactionCompactLog::Describe(Fields& field) {
   field(ProductId, "_id", "0");
   field(CreatedTime, "log_created_time", "1");
