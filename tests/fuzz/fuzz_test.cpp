@@ -66,6 +66,8 @@ TEST(FuzzTest, Mails) { Fuzz("mails", 12); }
 TEST(FuzzTest, EventSchedules) { Fuzz("schedules", 12); }
 TEST(FuzzTest, RankingBoards) { Fuzz("boards", 12); }
 TEST(FuzzTest, BackendRequests) { Fuzz("requests", 50); }
+// Read whole and in pieces alike, within the limits.
+TEST(FuzzTest, RequestFraming) { Fuzz("framing", 300); }
 // A damaged offline write is set aside, and the game still starts.
 TEST(FuzzTest, OfflineWrites) { EXPECT_EQ(Refusals("batches", 12), 0); }
 TEST(FuzzTest, Settings) { Fuzz("settings", 12); }

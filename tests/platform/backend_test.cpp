@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <poll.h>
@@ -33,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 namespace BackendConfig = Com::Orvan::Vode::BackendConfig;
 using Com::Orvan::Vode::BackendEndpoint;
 using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
@@ -560,6 +562,8 @@ TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
       {"a chunk size beyond any number", std::string(Chunked), [](size_t) { return "FFFFFFFFFFFFFFFFFFFFFFFF\r\n"; },
        413},
       {"endless chunk extensions", std::string(Chunked), [&](size_t) { return "1;" + kilobyte; }, 400},
+      {"extensions on every byte", std::string(Chunked),
+       [&](size_t) { return "1;" + kilobyte.substr(0, 1000) + "\r\nb\r\n"; }, 413},
       {"a declared length", "POST /giftcode/claim HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n",
        [&](size_t) { return kilobyte; }, 413},
       {"many header lines", "GET /location/get HTTP/1.1\r\n",
@@ -684,8 +688,14 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
   EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << answers;
   EXPECT_TRUE(pipelined.IsClosed);
 
-  const std::pair<const char*, int> malformed[] = {
+  // A route that no one serves is answered 404 if its request was read, so that a refusal of its framing shows.
+  const std::pair<std::string_view, int> malformed[] = {
       {"GET /location/get\r\n\r\n", 400},
+      {"GET /nowhere HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
+      {"GET /nowhere HTTP/1.1\r\nX-A: b\nContent-Length: 5\r\n\r\n", 400},
+      {"GET /nowhere HTTP/1.1\r\nX-A: b\rContent-Length: 5\r\n\r\n", 400},
+      {"GET /nowhere HTTP/1.1\r\nX-A: b\0c\r\n\r\n"sv, 400},
+      {"GET /nowhere\0 HTTP/1.1\r\n\r\n"sv, 400},
       {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
       {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
       {"POST /giftcode/claim HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
@@ -697,6 +707,42 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
     client.Send(request);
     EXPECT_EQ(RawClient::StatusOf(client.Answer()), status) << request;
   }
+}
+
+// With no descriptor left to take a connection with, the server neither spins nor stops: the connection that waits is
+// taken and answered once a descriptor is free.
+TEST_P(ServerLoad, AServerOutOfDescriptorsWaitsForOne) {
+  if (!_thread) GTEST_SKIP() << "only the descriptors of this process can be used up here";
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024), .rlim_max = limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  std::vector<int> taken;
+  for (int copy; taken.size() < 4096 && (copy = dup(socket)) >= 0;) taken.push_back(copy);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  constexpr std::string_view Request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  EXPECT_EQ(send(socket, Request.data(), Request.size(), MSG_NOSIGNAL), std::ssize(Request));
+  const auto cpu = [] {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  const auto before = cpu();
+  std::this_thread::sleep_for(1s);
+  const auto spent = cpu() - before;
+  for (const int copy : taken) close(copy);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_LT(spent, 300ms) << "of the processor's time in a second spent waiting";
+  std::string answer(64, '\0');
+  pollfd ready{.fd = socket, .events = POLLIN};
+  EXPECT_EQ(poll(&ready, 1, 2000), 1);
+  answer.resize(std::max<ssize_t>(0, recv(socket, answer.data(), answer.size(), 0)));
+  EXPECT_EQ(RawClient::StatusOf(answer), 404) << answer;
+  close(socket);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/content.h"
 #include "engine/tilemap/tiled_map.h"
@@ -29,6 +30,7 @@
 #include "platform/local/server/backend.h"
 #include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
+#include "platform/local/server/request_reader.h"
 #include "platform/local/server/system_mail.h"
 #include "platform/local/storage/settings_file.h"
 #include "platform/local/storage/stored_json.h"
@@ -596,6 +598,39 @@ bool FeedRequest(const std::string& input) {
   return isAnswered;
 }
 
+// Requests as a client on this machine frames them for the served backend: a plain GET, a POST with a length, and a
+// chunked POST with an extension and a trailer.
+std::vector<std::string> FramingSamples() {
+  return {"GET /location/get?x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: 1\r\n\r\n",
+          "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 11\r\n\r\ncode=SPRING",
+          "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+          "4;part=0\r\n{\"0\"\r\n3\r\n:1}\r\n0\r\nX-Trailer: 1\r\n\r\n"};
+}
+
+// The bytes read whole and in pieces whose sizes they choose themselves: both readings must agree, within the limits.
+bool FeedFraming(const std::string& input) {
+  using Platform::RequestReader;
+  RequestReader whole;
+  whole.Take(input);
+  RequestReader pieces;
+  for (size_t at = 0, piece = 0; at < input.size(); at += piece) {
+    piece = 1 + static_cast<unsigned char>(input[at]) % 61;
+    pieces.Take(std::string_view(input).substr(at, piece));
+  }
+  const auto sameRequest = [](Platform::ParsedRequest& a, Platform::ParsedRequest& b) {
+    return a.Method == b.Method && a.Target == b.Target && a.Headers == b.Headers && a.Body == b.Body;
+  };
+  if (whole.Current() != pieces.Current() || whole.RefusalStatus() != pieces.RefusalStatus() ||
+      (whole.Current() == RequestReader::State::Whole && !sameRequest(whole.Request(), pieces.Request()))) {
+    throw std::logic_error("A request was read otherwise in pieces than whole");
+  }
+  if (whole.Request().Body.size() > RequestReader::MaxBodyBytes ||
+      whole.Request().Headers.size() > RequestReader::MaxHeaderLines) {
+    throw std::logic_error("A request was read past the limits");
+  }
+  return whole.Current() == RequestReader::State::Whole;
+}
+
 }  // namespace
 
 const std::map<std::string, FuzzTarget>& FuzzTargets() {
@@ -610,7 +645,8 @@ const std::map<std::string, FuzzTarget>& FuzzTargets() {
                                                          {"settings", {SettingsSamples, FeedSettings}},
                                                          {"placements", {PlacementSamples, FeedPlacements}},
                                                          {"payments", {PaymentSamples, FeedPayment}},
-                                                         {"accounts", {AccountSamples, FeedAccounts, true}}};
+                                                         {"accounts", {AccountSamples, FeedAccounts, true}},
+                                                         {"framing", {FramingSamples, FeedFraming}}};
   return Targets;
 }
 

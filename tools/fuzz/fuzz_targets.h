@@ -17,7 +17,7 @@ struct FuzzTarget {
 };
 
 // "saves", "islands", "replies", "mails", "schedules", "boards", "requests", "batches", "settings", "placements",
-// "payments" and "accounts".
+// "payments", "accounts" and "framing".
 const std::map<std::string, FuzzTarget>& FuzzTargets();
 
 }  // namespace Hearth::Testing
