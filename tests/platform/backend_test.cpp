@@ -519,12 +519,15 @@ TEST_P(ServerLoad, DawdlingClientsKeepNoRequestWaiting) {
       std::this_thread::sleep_for(300ms);
     }
   });
+  auto slowest = std::chrono::steady_clock::duration::zero();
   for (int request = 0; request < 4; ++request) {
     std::this_thread::sleep_for(500ms);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "request " << request;
   }
+  RecordProperty("SlowestRequestMs", std::to_string(std::chrono::ceil<std::chrono::milliseconds>(slowest).count()));
   isDawdling = false;
   dawdling.join();
   int timedOut = 0;
