@@ -6,9 +6,9 @@
 
 #include "gamedata/tables/map_tables.h"
 #include "kernel/domain/resources/sources.h"
-#include "ui/obstacle_signals.h"
 #include "world/view/characters/work_target.h"
 #include "world/view/object_visual.h"
+#include "world/view/obstacle_signals.h"
 #include "world/view/selectable_object.h"
 
 namespace Game::Scripts::Character {

@@ -27,8 +27,8 @@ class IObstacleMarkers {
 
   // Follows an obstacle's selection; `isTapped` for the player's own tap, which puts up its price.
   virtual void OnObstacleState(const Obstacles::ObstacleStateUpdate& update, bool isTapped) = 0;
-  // Outlines these, from the island's pool.
-  virtual void ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) = 0;
+  // Outlines the obstacles on these cells, from the island's pool.
+  virtual void ShowBlast(const std::vector<Cell>& cells) = 0;
   // Returns the outlines to the pool, and on `release` lets the pool's instances go.
   virtual void ClearBlast(bool release) = 0;
   virtual void Hide() = 0;

@@ -10,7 +10,6 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
-#include "ui/obstacle_signals.h"
 #include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
@@ -21,6 +20,7 @@
 #include "world/view/hint_quest.h"
 #include "world/view/island_links.h"
 #include "world/view/map_manager.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -186,9 +186,9 @@ void PickItemController::OnFinishMoveBuilding() {
 bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
-    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<IMapBuildingAction&>(object));
+    case Kind::ActionBuilding: return CheckActionBuilding(*object.GetNode().Get<IMapBuildingAction>());
     case Kind::HintObstacle: return CheckHintObstacle(object);
-    case Kind::Obstacle: return CheckObstacle(dynamic_cast<WorkTarget&>(object));
+    case Kind::Obstacle: return CheckObstacle(*object.GetNode().Get<WorkTarget>());
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
     case Kind::Character:

@@ -77,7 +77,8 @@ class PickItemController : public Component {
   bool CheckObstacle(Character::WorkTarget& obstacle);
   bool CheckBuilding(const Component& building);
 
-  // The obstacles that have a view, from the centre of the blast outwards.
+  // The cells of the obstacles that the blast clears, from its centre outwards; and those of them that have a view.
+  static std::vector<Cell> BlastCells(int dynamiteId, Cell startCell);
   std::vector<Ref<Character::WorkTarget>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
   Task<> PickDynamite(Ref<Character::WorkTarget> dynamite);
   Task<bool> CheckReach(Ref<IMapBuilding> building);
