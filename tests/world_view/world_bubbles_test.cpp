@@ -6,6 +6,7 @@
 #include "gamedata/building_ids.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_on_island.h"
 #include "production/domain/state/player_building_craft.h"
 #include "production/view/fields/world_plant_info.h"
 #include "ui/ui_manager.h"
@@ -352,7 +353,7 @@ TEST_F(WorldBubblesTest, OfThoseThePlayerTappedTheLatestStandsOverItsObject) {
 
 TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKeepsTheObstacleSelected) {
   Show(SketchIsland({".#", ".."}));
-  auto& obstacle = *Island().ObstaclesInMap.GetObject({1, 0});
+  auto& obstacle = *Game::Scripts::ObstaclesOnIsland::Of(Island()).GetObject({1, 0});
   auto& picking = *Island().pickItemController;
   WorldBubble& price =
       *picking.GetNode().GetInChildren<Game::Scripts::Obstacles::HintObstacle>()->GetNode().Get<WorldBubble>();

@@ -1,6 +1,7 @@
 #include "buildings/view/building.h"
 
 #include "buildings/view/building_visual.h"
+#include "buildings/view/buildings_on_island.h"
 #include "buildings/view/crafting_icons.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
@@ -113,10 +114,16 @@ Node& Building::GetTransformSpeedUpButton() const {
   return _worldUpgradeIcon ? _worldUpgradeIcon->GetSpeedUpButton() : buildingVisual->GetNode();
 }
 
-void Building::Register() { MapManager::Instance()->BuildingsInMap.AddObject(TileMapPos, this); }
+BuildingsOnIsland& BuildingsOnIsland::Of(const MapManager& map) {
+  auto* list = map.GetNode().Get<BuildingsOnIsland>();
+  if (!list) throw MissingReference();
+  return *list;
+}
+
+void Building::Register() { BuildingsOnIsland::Of(*MapManager::Instance()).AddObject(TileMapPos, this); }
 
 void Building::Unregister() {
-  auto& registry = MapManager::Instance()->BuildingsInMap;
+  auto& registry = BuildingsOnIsland::Of(*MapManager::Instance());
   if (registry.GetObject(TileMapPos).Get() == this) registry.RemoveObject(TileMapPos);
 }
 

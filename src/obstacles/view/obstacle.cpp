@@ -3,6 +3,7 @@
 #include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
+#include "obstacles/view/obstacles_on_island.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
@@ -26,6 +27,12 @@ using State = ObstacleState;
 constexpr float ExploitingAlpha = 0.6f;
 
 }  // namespace
+
+ObstaclesOnIsland& ObstaclesOnIsland::Of(const MapManager& map) {
+  auto* list = map.GetNode().Get<ObstaclesOnIsland>();
+  if (!list) throw MissingReference();
+  return *list;
+}
 
 void Obstacle::Read(const Attributes& read) { read(fxExploit, "fx-exploit"); }
 
@@ -64,7 +71,7 @@ void Obstacle::Initialize(int id, Cell cell, Vec2 worldPosition) {
   objectVisual->UpdateLayer();
   InitData();
   SetFreeState(false);
-  MapManager::Instance()->ObstaclesInMap.AddObject(cell, this);
+  ObstaclesOnIsland::Of(*MapManager::Instance()).AddObject(cell, this);
   SetActive(true);
 }
 
@@ -81,7 +88,8 @@ void Obstacle::RemoveInMap() {
   Singleton::Of<Manager::MapFogManager>().StartFogOpen(tileMapPos).Forget();
   exploitChestWithKey.Clear();
   CancelDelayedCalls();
-  if (map->ObstaclesInMap.GetObject(tileMapPos).Get() == this) map->ObstaclesInMap.RemoveObject(tileMapPos);
+  if (ObstaclesOnIsland::Of(*map).GetObject(tileMapPos).Get() == this)
+    ObstaclesOnIsland::Of(*map).RemoveObject(tileMapPos);
   // A selected one must not take its bubble into the pool.
   SetFreeState(ObstacleState == State::Selected || ObstacleState == State::Deselect);
   map->mapGenerator->Return(Id, GetNode());

@@ -11,18 +11,11 @@
 #include "engine/scene/node.h"
 #include "foundation/prelude.h"
 #include "world/domain/placement_finders.h"
+#include "world/view/map_building.h"
 #include "world/view/obstacle_markers.h"
 
 namespace Hearth::Engine {
 class Binder;
-}
-
-namespace Game::Scripts::Buildings {
-class Building;
-}
-
-namespace Game::Scripts::Obstacles {
-class Obstacle;
 }
 
 namespace Game::Scripts::Character {
@@ -36,13 +29,13 @@ struct IslandLinks {
   using ConstructionSource = Vode::Building::ConstructionSource;
 
   // Readies the building at the root of a node made from its template, or throws when the root has none.
-  std::function<Ref<Buildings::Building>(Node& node, int type, Cell cell, bool isOwned, ConstructionSource source)>
-      MakeBuilding = [](Node&, int, Cell, bool, ConstructionSource) { return Ref<Buildings::Building>(); };
-  // Takes a building off the island, as an upgrade replaces it.
-  std::function<void(Buildings::Building& building)> RemoveBuilding = [](Buildings::Building&) {};
+  std::function<Ref<IMapBuilding>(Node& node, int type, Cell cell, bool isOwned, ConstructionSource source)>
+      MakeBuilding = [](Node&, int, Cell, bool, ConstructionSource) { return Ref<IMapBuilding>(); };
+  // Takes the building on that cell off the island, as an upgrade replaces it, or throws when there is none.
+  std::function<void(Cell cell)> RemoveBuildingAt = [](Cell) {};
   // Readies the obstacle or basket at the root of a node rented from the island's pool, or throws when it has none.
-  std::function<Ref<Obstacles::Obstacle>(Node& node, int type, Cell cell, Vec2 worldPosition)> MakeObstacle =
-      [](Node&, int, Cell, Vec2) { return Ref<Obstacles::Obstacle>(); };
+  std::function<Ref<Character::WorkTarget>(Node& node, int type, Cell cell, Vec2 worldPosition)> MakeObstacle =
+      [](Node&, int, Cell, Vec2) { return Ref<Character::WorkTarget>(); };
   // Binds the obstacles' markers under the node of the island's touch controller, or throws when they are missing.
   std::function<std::unique_ptr<IObstacleMarkers>(Binder& bind, Node& controller)> MakeObstacleMarkers =
       [](Binder&, Node&) { return std::unique_ptr<IObstacleMarkers>(); };

@@ -22,6 +22,10 @@ inline constexpr Channel<Adapter::Publisher::SelectBuildingItemUi> SelectBuildin
     MessageType::SelectBuildingItemUi};
 }
 
+namespace Game::Scripts::Character {
+class WorkTarget;
+}
+
 namespace Game::Scripts::Manager {
 
 // An object that cannot be made is logged and gives an empty reference, so one broken template spares the rest.
@@ -32,12 +36,12 @@ class MapGenerator : public Component {
   // Shows the whole of the loaded island.
   void GenMap();
 
-  Ref<Obstacles::Obstacle> GenObstacleInMap(int obstacleType, Cell gridPos);
-  Ref<Buildings::Building> GenBuildingInMap(int buildingType, Cell tileMapPos);
+  Ref<Character::WorkTarget> GenObstacleInMap(int obstacleType, Cell gridPos);
+  Ref<IMapBuilding> GenBuildingInMap(int buildingType, Cell tileMapPos);
   // For a building whose type has changed.
-  Ref<Buildings::Building> ReplaceBuildingInMap(int buildingType, Cell tileMapPos);
+  Ref<IMapBuilding> ReplaceBuildingInMap(int buildingType, Cell tileMapPos);
   // A building or a shop basket that the player does not own yet, and now drags into place.
-  Ref<Buildings::Building> GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source);
+  Ref<IMapBuilding> GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source);
   // Takes back the view of an obstacle or a piece of fog.
   void Return(int type, Node& view);
 
@@ -50,9 +54,7 @@ class MapGenerator : public Component {
   void GenerateObjectInMap();
   void GenFogInMap(int fogType, Cell tileMapPos, bool isTop);
   void OnSelectBuildingItem(const SelectBuildingItemUi& selection);
-  // `touchable`, when given, receives the same building as the island's touch sees it.
-  Ref<Buildings::Building> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source,
-                                          Ref<IMapBuilding>* touchable = nullptr);
+  Ref<IMapBuilding> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source);
 
   Ref<MapManager> _mapManager;
   SubscriptionBag _subscriptions;

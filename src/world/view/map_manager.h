@@ -18,18 +18,13 @@ namespace Game::Scripts {
 class MapScenePoolManager;
 }
 
-namespace Game::Scripts::Buildings {
-class Building;
-}
-
 namespace Game::Scripts::Character {
 class CharacterMgr;
 }
 
 namespace Game::Scripts::Obstacles {
 class Fog;
-class Obstacle;
-}  // namespace Game::Scripts::Obstacles
+}
 
 namespace Game::Scripts::Manager {
 
@@ -39,7 +34,8 @@ class MapEnvironment;
 class MapGenerator;
 class PickItemController;
 
-// The views of one kind, each under its anchor cell only.
+// The views of one kind, each under its anchor cell only. The island keeps its fog in these; the buildings and the
+// obstacles, which stand on it, keep theirs on its root (BuildingsOnIsland, ObstaclesOnIsland).
 template <class T>
 class ObjectOnMapManager {
  public:
@@ -81,9 +77,6 @@ class MapManager : public Component {
   Ref<MapScenePoolManager> mapScenePoolManager;
   Ref<PickItemController> pickItemController;
 
-  ObjectOnMapManager<Buildings::Building> BuildingsInMap;
-  // Baskets too.
-  ObjectOnMapManager<Obstacles::Obstacle> ObstaclesInMap;
   ObjectOnMapManager<Obstacles::Fog> FogsOnTop;
   ObjectOnMapManager<Obstacles::Fog> FogsInBetween;
   // What the shown clouds of the upper layer hide of all that is drawn before them.

@@ -1,5 +1,6 @@
 #include "production/view/fields/world_plant_info.h"
 
+#include "buildings/view/buildings_on_island.h"
 #include "engine/render/sprite_renderer.h"
 #include "gamedata/tables/production_tables.h"
 #include "kernel/base/time/time_manager.h"
@@ -95,7 +96,7 @@ void WorldPlantInfo::HidePanel() {
 }
 
 void WorldPlantInfo::RecommendNextField() const {
-  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+  for (const auto& building : BuildingsOnIsland::Of(*MapManager::Instance()).GetAllObjects().Values()) {
     auto* field = dynamic_cast<Field*>(building.Get());
     if (field && IsGrowing(field->RefreshCrop())) return field->Select().Forget();
   }
