@@ -82,9 +82,9 @@ void RegisterBuildingViews() {
                   BuildingWatchAdsAction>();
   RegisterWidgets<WorldUpgradeIcon, WorldBuildingResourceIcon, WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
-  SetBuildingPatterns(GetBuildingPattern);
   ConnectTutorial();
   auto& links = Manager::IslandLinks::Get();
+  links.BuildingPattern = GetBuildingPattern;
   links.MakeBuilding = [](Node& node, int type, Cell cell, bool isOwned,
                           Manager::IslandLinks::ConstructionSource source) {
     Building* building = node.Get<Building>();

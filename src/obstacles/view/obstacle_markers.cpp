@@ -27,7 +27,7 @@ ObstacleMarkers::ObstacleMarkers(Binder& bind, Node& controller) : _controller(c
 void ObstacleMarkers::OnObstacleState(const ObstacleStateUpdate& update, bool isTapped) {
   const bool isSelected = update.State == ObstacleState::Selected;
   // An earlier order that fails must not take the markers from the obstacle selected since.
-  if (!isSelected && update.Target != Ref<Character::WorkTarget>(_hintObstacle->Obstacle)) return;
+  if (!isSelected && update.Target != Ref<IMapObstacle>(_hintObstacle->Obstacle)) return;
 
   _obstacleHighlight->Hide();
   if (isSelected) {
@@ -59,7 +59,7 @@ void ObstacleMarkers::ClearBlast(bool release) {
   if (release) pool.ReleaseInstances(ObstacleHighlight::Address);
 }
 
-const Character::WorkTarget* ObstacleMarkers::HintTargetOf(Component& hint) const {
+const IMapObstacle* ObstacleMarkers::HintTargetOf(Component& hint) const {
   return hint.GetNode().Get<HintObstacle>()->Obstacle.Get();
 }
 

@@ -22,7 +22,7 @@ class ObstacleMarkers final : public Manager::IObstacleMarkers {
   void ShowBlast(const std::vector<Cell>& cells) override;
   void ClearBlast(bool release) override;
   void Hide() override;
-  const Character::WorkTarget* HintTargetOf(Component& hint) const override;
+  const IMapObstacle* HintTargetOf(Component& hint) const override;
   void SelectHint(Component& hint) override;
 
  private:

@@ -156,7 +156,7 @@ void FlyingRewards::DoShowFlyingItemToBasket(Vec2 start, const std::vector<Share
 }
 
 Task<> FlyingRewards::OnShowOffFlyingRewardsFromWorldToWorld(std::vector<Resource> rewards, Vec2 start,
-                                                             Ref<Character::WorkTarget> basket) {
+                                                             Ref<IMapObstacle> basket) {
   if (!basket) co_return;
   const Vec2 end = basket->WorkPosition();
   for (const Resource& reward : rewards) {

@@ -95,7 +95,7 @@ void MapGenerator::GenerateObjectInMap() {
   }
 }
 
-Ref<Character::WorkTarget> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
+Ref<IMapObstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
   return OrLog(obstacleType, gridPos, [&] {
     Node& node = _mapManager->mapScenePoolManager->Rent(AddressOfMapObject(obstacleType));
     return IslandLinks::Get().MakeObstacle(node, obstacleType, gridPos, CellToWorldPosition(gridPos));

@@ -6,6 +6,7 @@
 #include "world/domain/placement_finders.h"
 #include "world/view/map_building.h"
 #include "world/view/map_manager.h"
+#include "world/view/map_obstacle.h"
 
 namespace Com::Orvan::Vode::Adapter::Publisher {
 
@@ -22,10 +23,6 @@ inline constexpr Channel<Adapter::Publisher::SelectBuildingItemUi> SelectBuildin
     MessageType::SelectBuildingItemUi};
 }
 
-namespace Game::Scripts::Character {
-class WorkTarget;
-}
-
 namespace Game::Scripts::Manager {
 
 // An object that cannot be made is logged and gives an empty reference, so one broken template spares the rest.
@@ -36,7 +33,7 @@ class MapGenerator : public Component {
   // Shows the whole of the loaded island.
   void GenMap();
 
-  Ref<Character::WorkTarget> GenObstacleInMap(int obstacleType, Cell gridPos);
+  Ref<IMapObstacle> GenObstacleInMap(int obstacleType, Cell gridPos);
   Ref<IMapBuilding> GenBuildingInMap(int buildingType, Cell tileMapPos);
   // For a building whose type has changed.
   Ref<IMapBuilding> ReplaceBuildingInMap(int buildingType, Cell tileMapPos);

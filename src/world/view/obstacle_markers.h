@@ -15,8 +15,8 @@ namespace Game::Scripts::Obstacles {
 struct ObstacleStateUpdate;
 }
 
-namespace Game::Scripts::Character {
-class WorkTarget;
+namespace Game::Scripts {
+class IMapObstacle;
 }
 
 namespace Game::Scripts::Manager {
@@ -35,7 +35,7 @@ class IObstacleMarkers {
 
   // A tap on the price bubble (`hint`, whose kind is SelectAbleObjectType::HintObstacle): the obstacle that it is
   // over, and its answer.
-  virtual const Character::WorkTarget* HintTargetOf(Component& hint) const = 0;
+  virtual const IMapObstacle* HintTargetOf(Component& hint) const = 0;
   virtual void SelectHint(Component& hint) = 0;
 };
 

@@ -188,7 +188,7 @@ bool PickItemController::OnFoundPickAbleObject(Component& object) {
   switch (kind) {
     case Kind::ActionBuilding: return CheckActionBuilding(*object.GetNode().Get<IMapBuildingAction>());
     case Kind::HintObstacle: return CheckHintObstacle(object);
-    case Kind::Obstacle: return CheckObstacle(*object.GetNode().Get<WorkTarget>());
+    case Kind::Obstacle: return CheckObstacle(*object.GetNode().Get<IMapObstacle>());
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
     case Kind::Character:
@@ -214,7 +214,7 @@ bool PickItemController::CheckHintObstacle(Component& hint) {
   return true;
 }
 
-bool PickItemController::CheckObstacle(WorkTarget& obstacle) {
+bool PickItemController::CheckObstacle(IMapObstacle& obstacle) {
   if (!IslandLinks::Get().IsTutorialPick(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
@@ -248,22 +248,22 @@ Task<> PickItemController::PickBuilding(Ref<IMapBuilding> building) {
   if (co_await CheckReach(building)) building->Select().Forget();
 }
 
-Ref<WorkTarget> PickItemController::HeldObstacle() const {
+Ref<IMapObstacle> PickItemController::HeldObstacle() const {
   return _obstacle && _obstacle->GetLife()->Generation == _obstacleGeneration ? _obstacle : nullptr;
 }
 
-void PickItemController::ReleaseHeldObstacle(const Ref<WorkTarget>& next) {
+void PickItemController::ReleaseHeldObstacle(const Ref<IMapObstacle>& next) {
   if (const auto held = HeldObstacle(); held && held != next && !held->IsExploiting()) held->CancelExploit();
 }
 
-void PickItemController::HoldObstacle(WorkTarget& obstacle) {
+void PickItemController::HoldObstacle(IMapObstacle& obstacle) {
   // Another may have been selected during the reach test.
   ReleaseHeldObstacle(obstacle);
   _obstacle = obstacle;
   _obstacleGeneration = obstacle.GetLife()->Generation;
 }
 
-Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped) {
+Task<> PickItemController::PickObstacle(Ref<IMapObstacle> obstacle, bool isTapped) {
   if (!obstacle || !obstacle->IsOnIsland()) co_return;
   ReleaseHeldObstacle(obstacle);
 
@@ -279,7 +279,7 @@ Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped)
   _isSelectingByTap = false;
 }
 
-Task<> PickItemController::PickDynamite(Ref<WorkTarget> dynamite) {
+Task<> PickItemController::PickDynamite(Ref<IMapObstacle> dynamite) {
   const std::vector<Ref<WorkTarget>> blast = ObstaclesInBlast(dynamite->WorkKind(), dynamite->WorkCell());
   if (blast.empty()) co_return;
   for (const auto& obstacle : blast) {

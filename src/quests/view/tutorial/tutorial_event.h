@@ -6,7 +6,7 @@
 
 #include "foundation/signals.h"
 #include "ui/view_fwd.h"
-#include "world/view/characters/work_target.h"
+#include "world/view/map_obstacle.h"
 
 namespace Game::Scripts::Tutorial {
 
@@ -45,7 +45,7 @@ enum class TutorialState { DidOpenUpgradeBuilding = 1001, DidOpenCrafting = 1002
 struct FoundObstacle {
   // What the hand points at.
   Ref<Node> Target;
-  Ref<Character::WorkTarget> Obstacle;
+  Ref<IMapObstacle> Obstacle;
 };
 
 struct ShopSelection {

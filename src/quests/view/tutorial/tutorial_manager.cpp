@@ -135,8 +135,7 @@ void TutorialManager::DefineButton(const std::string& key, Rect& button) {
   if (const TutorialManager* self = Find()) self->_overlay->DefineButton(key, button);
 }
 
-bool TutorialManager::CheckPickCorrectItem(int buildingID, const Character::WorkTarget* obstacle,
-                                           bool isBuildingAction) {
+bool TutorialManager::CheckPickCorrectItem(int buildingID, const IMapObstacle* obstacle, bool isBuildingAction) {
   if (!IsShowing()) return true;
   const TutorialManager& self = *Find();
   if (obstacle && self._obstacle) return obstacle == self._obstacle.Get();
