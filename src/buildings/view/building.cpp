@@ -114,12 +114,6 @@ Node& Building::GetTransformSpeedUpButton() const {
   return _worldUpgradeIcon ? _worldUpgradeIcon->GetSpeedUpButton() : buildingVisual->GetNode();
 }
 
-BuildingsOnIsland& BuildingsOnIsland::Of(const MapManager& map) {
-  auto* list = map.GetNode().Get<BuildingsOnIsland>();
-  if (!list) throw MissingReference();
-  return *list;
-}
-
 void Building::Register() { BuildingsOnIsland::Of(*MapManager::Instance()).AddObject(TileMapPos, this); }
 
 void Building::Unregister() {

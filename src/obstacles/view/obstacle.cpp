@@ -28,12 +28,6 @@ constexpr float ExploitingAlpha = 0.6f;
 
 }  // namespace
 
-ObstaclesOnIsland& ObstaclesOnIsland::Of(const MapManager& map) {
-  auto* list = map.GetNode().Get<ObstaclesOnIsland>();
-  if (!list) throw MissingReference();
-  return *list;
-}
-
 void Obstacle::Read(const Attributes& read) { read(fxExploit, "fx-exploit"); }
 
 void Obstacle::Bind(Binder& bind) {

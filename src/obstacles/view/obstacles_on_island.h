@@ -1,5 +1,4 @@
-// The views of the obstacles and baskets on the loaded island, each under its anchor cell. They are the obstacles' own;
-// the island's template puts this list on its root, so that it goes with the island.
+// The views of the obstacles and baskets on the loaded island, each under its anchor cell.
 #pragma once
 
 #include "world/view/map_manager.h"
@@ -8,11 +7,7 @@ namespace Game::Scripts::Obstacles {
 
 class Obstacle;
 
-class ObstaclesOnIsland final : public Component, public Manager::ObjectOnMapManager<Obstacle> {
- public:
-  // That of the island; throws when its template has none.
-  static ObstaclesOnIsland& Of(const MapManager& map);
-};
+class ObstaclesOnIsland final : public Manager::OnIsland<Obstacle, ObstaclesOnIsland> {};
 
 }  // namespace Game::Scripts::Obstacles
 

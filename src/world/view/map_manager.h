@@ -34,8 +34,8 @@ class MapEnvironment;
 class MapGenerator;
 class PickItemController;
 
-// The views of one kind, each under its anchor cell only. The island keeps its fog in these; the buildings and the
-// obstacles, which stand on it, keep theirs on its root (BuildingsOnIsland, ObstaclesOnIsland).
+// The views of one kind, each under its anchor cell only. The island keeps its fog in these; the features that stand on
+// it keep theirs on its root (OnIsland, below).
 template <class T>
 class ObjectOnMapManager {
  public:
@@ -97,6 +97,19 @@ class MapManager : public Component {
 
   Ref<IslandGround> _ground;
   Ref<MapEnvironment> _environment;
+};
+
+// A feature's list of its views on the island. The island's template puts it on its root, so that it goes with the
+// island: `class BuildingsOnIsland final : public OnIsland<Building, BuildingsOnIsland> {};`.
+template <class T, class List>
+class OnIsland : public Component, public ObjectOnMapManager<T> {
+ public:
+  // That of the island; throws when its template has none.
+  static List& Of(const MapManager& map) {
+    List* list = map.GetNode().Get<List>();
+    if (!list) throw MissingReference();
+    return *list;
+  }
 };
 
 }  // namespace Game::Scripts::Manager
