@@ -2,7 +2,7 @@
 #include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
-#include "buildings/view/buildings_on_island.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/placement/building_confirm_action.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
@@ -12,7 +12,7 @@
 #include "engine/render/view.h"
 #include "kernel/domain/player.h"
 #include "obstacles/view/obstacle.h"
-#include "obstacles/view/obstacles_on_island.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/map_utils.h"
@@ -70,7 +70,7 @@ Check ReadCameraCheck(Words& words) {
 Check ReadSelectedCheck(Words& words) {
   const bool byType = words.Accept("type");
   return [type = byType ? words.Id(Named::Obstacle) : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
-    for (const auto& [cell, obstacle] : ObstaclesOnIsland::Of(Island()).GetAllObjects()) {
+    for (const auto& [cell, obstacle] : ObstaclesInMap::Of(Island()).GetAllObjects()) {
       if (obstacle->ObstacleState != Obstacles::ObstacleState::Selected) continue;
       return Unless(type ? obstacle->Id == type : cell == wanted, fmt::format("{} at {} is", obstacle->Id, cell));
     }
@@ -80,7 +80,7 @@ Check ReadSelectedCheck(Words& words) {
 
 Check ReadBuildingCheck(Words& words) {
   return [cell = ReadCell(words), id = words.Id(Named::Building)]() -> Reason {
-    const auto building = BuildingsOnIsland::Of(Island()).GetObject(cell);
+    const auto building = BuildingsInMap::Of(Island()).GetObject(cell);
     if (!building) return "there is none";
     return Unless(building->Id == id, fmt::format("it is {}", building->Id));
   };
@@ -122,7 +122,7 @@ void AddConditions(Runner& runner) {
   };
   runner.Conditions["obstacle"] = [](Words& words) -> Check {
     return [cell = ReadCell(words)] {
-      return Unless(bool(ObstaclesOnIsland::Of(Island()).GetObject(cell)), "there is none");
+      return Unless(bool(ObstaclesInMap::Of(Island()).GetObject(cell)), "there is none");
     };
   };
   runner.Conditions["selected"] = ReadSelectedCheck;

@@ -2,7 +2,7 @@
 
 #include "buildings/view/building_sprite_visual.h"
 #include "buildings/view/building_visual.h"
-#include "buildings/view/buildings_on_island.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/kinds/building_passable.h"
 #include "buildings/view/kinds/building_pokable.h"
 #include "buildings/view/kinds/building_resource.h"
@@ -39,7 +39,7 @@ using Tutorial::TutorialBuildings;
 
 Ref<Building> FirstOfKind(int buildingId) {
   const int origin = BuildingUtils::GetBuildingOriginId(buildingId);
-  for (const auto& [cell, building] : BuildingsOnIsland::Of(*MapManager::Instance()).GetAllObjects()) {
+  for (const auto& [cell, building] : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects()) {
     if (building && BuildingUtils::GetBuildingOriginId(building->Id) == origin) return building;
   }
   return nullptr;
@@ -73,7 +73,7 @@ void ConnectTutorial() {
 }  // namespace
 
 void RegisterBuildingViews() {
-  ComponentRegistry::Add<BuildingsOnIsland>();
+  ComponentRegistry::Add<BuildingsInMap>();
   ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
                          BuildingSpriteVisual, BuildingSkeletalVisual>();
   ComponentRegistry::Add<BuildingDragController, BuildingPickable, BuildingUIController, HintBuildingArea,
@@ -96,7 +96,7 @@ void RegisterBuildingViews() {
     return Ref<IMapBuilding>(building);
   };
   links.RemoveBuildingAt = [](Cell cell) {
-    BuildingsOnIsland::Of(*Manager::MapManager::Instance()).GetObject(cell)->RemoveInMap();
+    BuildingsInMap::Of(*Manager::MapManager::Instance()).GetObject(cell)->RemoveInMap();
   };
 }
 

@@ -4,7 +4,7 @@
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
-#include "obstacles/view/obstacles_on_island.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "world/view/map_manager.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The obstacle's view on that cell, if one stands there.
 Ref<Obstacle> ObstacleAt(Cell cell) {
   const auto map = MapManager::Instance();
-  return map ? ObstaclesOnIsland::Of(*map).GetObject(cell) : nullptr;
+  return map ? ObstaclesInMap::Of(*map).GetObject(cell) : nullptr;
 }
 
 }  // namespace

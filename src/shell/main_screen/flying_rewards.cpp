@@ -9,7 +9,7 @@
 #include "kernel/domain/items/item_limits.h"
 #include "kernel/domain/player_requirements.h"
 #include "obstacles/view/obstacle.h"
-#include "obstacles/view/obstacles_on_island.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "shell/main_screen/flying_item.h"
 #include "shell/main_screen/flying_item_on_world.h"
 #include "shell/main_screen/scroll_event_view.h"
@@ -150,8 +150,7 @@ void FlyingRewards::DoShowFlyingItemToBasket(Vec2 start, const std::vector<Share
     OnShowOffFlyingRewardsFromWorldToWorld(basket->Rewards, start, view).Forget();
   }
   for (const auto& [basket, added] : oldBaskets) {
-    OnShowOffFlyingRewardsFromWorldToWorld(added, start, ObstaclesOnIsland::Of(*map).GetObject(basket->Position))
-        .Forget();
+    OnShowOffFlyingRewardsFromWorldToWorld(added, start, ObstaclesInMap::Of(*map).GetObject(basket->Position)).Forget();
   }
 }
 

@@ -100,7 +100,7 @@ class MapManager : public Component {
 };
 
 // A feature's list of its views on the island. The island's template puts it on its root, so that it goes with the
-// island: `class BuildingsOnIsland final : public OnIsland<Building, BuildingsOnIsland> {};`.
+// island: `class BuildingsInMap final : public OnIsland<Building, BuildingsInMap> {};`.
 template <class T, class List>
 class OnIsland : public Component, public ObjectOnMapManager<T> {
  public:

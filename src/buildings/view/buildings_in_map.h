@@ -7,10 +7,10 @@ namespace Game::Scripts::Buildings {
 
 class Building;
 
-class BuildingsOnIsland final : public Manager::OnIsland<Building, BuildingsOnIsland> {};
+class BuildingsInMap final : public Manager::OnIsland<Building, BuildingsInMap> {};
 
 }  // namespace Game::Scripts::Buildings
 
 namespace Game::Scripts {
-using Buildings::BuildingsOnIsland;
+using Buildings::BuildingsInMap;
 }

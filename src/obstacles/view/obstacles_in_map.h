@@ -7,10 +7,10 @@ namespace Game::Scripts::Obstacles {
 
 class Obstacle;
 
-class ObstaclesOnIsland final : public Manager::OnIsland<Obstacle, ObstaclesOnIsland> {};
+class ObstaclesInMap final : public Manager::OnIsland<Obstacle, ObstaclesInMap> {};
 
 }  // namespace Game::Scripts::Obstacles
 
 namespace Game::Scripts {
-using Obstacles::ObstaclesOnIsland;
+using Obstacles::ObstaclesInMap;
 }
