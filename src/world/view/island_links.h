@@ -2,8 +2,8 @@
 // saved island, and the tutorial, which says whether a tap is the one that it waits for. Those views read after the
 // island, so they connect these as they register (buildings/view/building_views.cpp, obstacles/view/obstacle_views.cpp,
 // shell/view_registry.cpp); until then every building is made from "building", the island makes nothing of the other
-// kinds and every tap is the one awaited. They
-// belong to the process, as the templates' components do, so a restart of the game keeps them.
+// kinds and every tap is the one awaited. They belong to the process, as the templates' components do, so a restart of
+// the game keeps them.
 #pragma once
 
 #include <functional>
