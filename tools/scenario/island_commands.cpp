@@ -10,7 +10,7 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacles_in_map.h"
 #include "world/domain/current_island.h"

@@ -1,7 +1,7 @@
 #include "obstacles/view/obstacle.h"
 
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "obstacles/view/obstacles_in_map.h"
 #include "production/domain/boost_up/boost_up_utils.h"

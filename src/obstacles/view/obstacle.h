@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "gamedata/sources.h"
 #include "gamedata/tables/map_tables.h"
-#include "kernel/domain/resources/sources.h"
 #include "world/view/map_obstacle.h"
 #include "world/view/object_visual.h"
 #include "world/view/obstacle_signals.h"

@@ -7,7 +7,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacles_in_map.h"
 #include "shell/main_screen/flying_item.h"
