@@ -118,6 +118,9 @@ void Window::HandleWindowEvent(int kind) {
   }
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
     int width = 0, height = 0;
+    // A window made taller than its width allows, or narrower under its height, is made lower.
+    SDL_GetWindowSize(_window, &width, &height);
+    if (!IsFullscreen() && height > TallestHeight(width)) SDL_SetWindowSize(_window, width, TallestHeight(width));
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     Screen::SetPixelSize(width, height);
     FollowPlacement();
