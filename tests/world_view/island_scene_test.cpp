@@ -12,7 +12,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "obstacles/domain/messages.h"
 #include "obstacles/view/dynamite_in_shop.h"

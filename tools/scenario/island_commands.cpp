@@ -9,7 +9,7 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "obstacles/view/obstacle.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"

@@ -4,7 +4,7 @@
 #include "buildings/view/building.h"
 #include "commands.h"
 #include "engine/ui/event_system.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "obstacles/domain/messages.h"
 #include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/obstacle.h"

@@ -1,8 +1,7 @@
-// The system window: where it stands on the desktop, fullscreen, its icon, and the system's events turned into the
-// engine's input (window_events.cpp). What it shows is drawn by DrawingInParts (drawing_in_parts.h).
+// The system window: where it stands on the desktop, fullscreen, its icon, and the system's events, which WindowInput
+// (window_input.h) turns into the engine's input. What it shows is drawn by DrawingInParts (drawing_in_parts.h).
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +21,7 @@ union SDL_Event;
 namespace Hearth::Engine {
 
 class DrawingInParts;
+class WindowInput;
 
 // Where the window stands when it is not fullscreen, in the desktop's units, and whether it is fullscreen. The position
 // is that of the top left corner of the window manager's frame.
@@ -128,20 +128,14 @@ class Window {
   void HandleWindowEvent(int kind);
   void Place(const WindowPlacement& placement);
   void FollowPlacement();
-  void FollowTextArea();
-  void HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction);
-  Vec2 MouseToScreen(int x, int y) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<DrawingInParts> _drawing;
-  // The system's finger for each pointer id in use.
-  std::map<int, int64_t> _fingers;
+  std::unique_ptr<WindowInput> _input;
   bool _isAskedToQuit = false;
   bool _isMinimised = false;
   bool _hasFocus = true;
-  // The text field's, as the input method was last told.
-  std::optional<Bounds> _textArea;
   // The last size and position that were neither fullscreen nor maximised.
   WindowPlacement _placement;
 };

@@ -28,11 +28,15 @@
 #include "shop/domain/adverts/ads_handler.h"
 #include "shop/domain/purchases/purchase_handler.h"
 #include "startup/domain/resource_cheat_handler.h"
+#include "world/domain/map_utils.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode {
 
 // The order matters: it is the order in which the handlers hear of each other's results.
 VodeLogic::VodeLogic() {
+  // The islands' cloud document leaves out those that count as deleted, which the world's rules tell.
+  Map::MapSerializer::LeaveOutWith(Map::MapUtils::IsMapDeleted);
   Singleton::Of<Ads::AdsHandler>();
   Singleton::Of<Animal::AnimalHandler>();
   Singleton::Of<Building::BuildingHandler>();

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "gamedata/sources.h"
 #include "gamedata/tables/map_tables.h"
-#include "kernel/domain/resources/sources.h"
 #include "ui/obstacle_signals.h"
 #include "world/view/characters/work_target.h"
 #include "world/view/object_visual.h"

@@ -7,7 +7,7 @@
 #include "gamedata/item_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "shell/finders/map_finder.h"
 #include "shell/finders/source_finders.h"

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "obstacles/view/obstacle.h"
 #include "shell/finders/map_finder.h"

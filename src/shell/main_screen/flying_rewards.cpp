@@ -7,7 +7,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/view/obstacle.h"
 #include "shell/main_screen/flying_item.h"
 #include "shell/main_screen/flying_item_on_world.h"

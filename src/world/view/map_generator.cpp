@@ -8,7 +8,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tile_ids.h"
 #include "kernel/domain/cloud/nimbrel_crashlytics.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"

@@ -11,6 +11,8 @@ class VersionService {
   // -1 when the app is older, otherwise 1; only the parts that both have are compared. A part that is not a number
   // is a std::invalid_argument.
   static int CompareWithAppVersion(std::string_view version);
+  // The app is at least that version, or none is asked for. One that is not a version is met by no app.
+  static bool IsVersionHigher(const std::string& version);
   // True also when the remote value cannot be had or read.
   static bool IsHigherThanVersion(const std::string& key);
 

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/item_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "player/view/storage/money_exchange_item_view.h"
 #include "ui/assets/sprite_utils.h"

@@ -1,8 +1,9 @@
 #include "quests/view/tutorial/tutorial_manager.h"
 
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/messages.h"
+#include "quests/domain/quest_unlock.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_hand.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
@@ -76,7 +77,7 @@ bool TutorialManager::IsShowUITop() { return !IsShowing() || Find()->CurrentTuto
 bool TutorialManager::IsShowUIBottom() { return !IsShowing() || Find()->CurrentTutorialId > QuestBeforeGamePlay; }
 
 bool TutorialManager::CheckQuestAvailable(int questID) {
-  return Player::Quest().IsQuestUnlock(questID) && !Player::Quest().IsQuestDone(questID);
+  return Vode::Quest::IsQuestUnlock(Player::Quest(), questID) && !Player::Quest().IsQuestDone(questID);
 }
 
 void TutorialManager::SetStep(int stepIndex) {

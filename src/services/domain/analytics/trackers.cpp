@@ -6,13 +6,14 @@
 #include "gamedata/tables/advert_tables.h"
 #include "kernel/base/time/device_pacing.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "kernel/domain/tracking/tracking_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
 #include "services/domain/state/player_tracking.h"
+#include "world/domain/current_island.h"
 
 namespace Game::Scripts::Manager {
 
@@ -141,7 +142,7 @@ void NimbrelTracking::SetUserProperties() {
   set("remaining_energy", money.GetMoney(MoneyType::ENERGY));
   set("achieve_ruby", tracking.GetEarnedMoney(MoneyType::GEM));
   set("remaining_ruby", money.GetMoney(MoneyType::GEM));
-  set("location", tracking.MapTracking.GetCurrentMapId());
+  set("location", Vode::Map::CurrentIsland::Id());
   set("quest_home_island", tracking.MapTracking.QuestHomeIsland);
   set("quest_story_island", tracking.MapTracking.QuestStoryIsland);
   set("quest_event_island", tracking.MapTracking.QuestEventIsland);

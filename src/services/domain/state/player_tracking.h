@@ -19,7 +19,7 @@ struct PlayerMapTracking {
   void Describe(Fields& field);
 
   void SetTrackingMap(int mapId, int questId);
-  int GetCurrentMapId() const;
+  // The island now shown, which the statistics report beside these, is Map::CurrentIsland::Id().
 
   // Nothing writes these five; they are saved as they were loaded.
   int MapEvent = 0;
