@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The tiers of the view layer, the reading order of the features' views and the list of the views that call a service,
-in scripts/check-layers, on planted trees of sources."""
+"""The tiers of the view layer, the reading order of the features' views, the classes of higher views that a view
+declares and the list of the views that call a service, in scripts/check-layers, on planted trees of sources."""
 import importlib.machinery
 import importlib.util
 import pathlib
@@ -137,6 +137,57 @@ class ViewOrder(Planted):
         _, seen = self.check({"buildings/view/building.cpp": backward},
                              "src/buildings/view/building.cpp -> shop/view/modal_shop.h\n")
         self.assertEqual(seen, {"src/buildings/view/building.cpp -> shop/view/modal_shop.h"})
+
+
+class ForwardDeclarations(Planted):
+    BUILDING = "namespace Game::Scripts::Buildings {\n\nclass Building : public Component {\n  int Id = 0;\n};\n\n}\n"
+    DECLARED = "namespace Game::Scripts::Buildings {\nclass Building;\n}\n"
+
+    def faults(self, files):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            check_layers.SOURCE = root / "src"
+            check_layers.ARCHITECTURE = root / "architecture.md"
+            check_layers.ARCHITECTURE.write_text(ARCHITECTURE)
+            for name, text in {"buildings/view/building.h": self.BUILDING, **files}.items():
+                path = check_layers.SOURCE / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+            return list(check_layers.forward_declaration_faults())
+
+    def test_a_view_may_not_declare_a_class_of_a_view_above_it(self):
+        declared = self.DECLARED
+        cases = [
+            ("world/view/map_manager.h", declared,
+             "src/world/view/map_manager.h:2: Game::Scripts::Buildings::Building is a class of "
+             "src/buildings/view/building.h"),
+            ("ui/widgets/planted.cpp", "#include <memory>\n\n" + declared, "src/ui/widgets/planted.cpp:4"),
+            ("shop/view/modal_shop.h", declared, None),
+            ("shell/main_screen/planted.h", declared, None),
+            ("buildings/view/kinds/farm.h", declared, None),
+            # Another class of the same name, in the rules' namespace.
+            ("world/view/map_manager.h", "namespace Com::Orvan::Vode::Building {\nclass Building;\n}\n", None),
+            # A class that a file defines is its own.
+            ("world/view/map_manager.h", "namespace Game::Scripts::Buildings {\nclass Building : public Base {};\n}\n",
+             None),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(path=path, text=text):
+                found = self.faults({path: text})
+                if fault is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertEqual(len(found), 1, found)
+                    self.assertIn(fault, found[0])
+
+    def test_a_refusal_of_a_view_that_reaches_up_names_the_recipe(self):
+        recipe = 'see "A view must reach a view above it" in docs/how-to.md'
+        declared = self.faults({"world/view/map_manager.h": self.DECLARED})
+        included, _ = self.check({"world/view/map_manager.cpp": '#include "buildings/view/building.h"\n'})
+        for found in (declared, included):
+            with self.subTest(found=found):
+                self.assertEqual(len(found), 1, found)
+                self.assertIn(recipe, found[0])
 
 
 class ServiceCalls(Planted):

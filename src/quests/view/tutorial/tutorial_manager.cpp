@@ -9,8 +9,8 @@
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "quests/view/tutorial/tutorial_steps.h"
 #include "services/domain/state/player_tracking.h"
-#include "ui/obstacle_signals.h"
 #include "ui/view.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Manager {
 
@@ -136,7 +136,7 @@ void TutorialManager::DefineButton(const std::string& key, Rect& button) {
   if (const TutorialManager* self = Find()) self->_overlay->DefineButton(key, button);
 }
 
-bool TutorialManager::CheckPickCorrectItem(int buildingID, const Obstacles::Obstacle* obstacle, bool isBuildingAction) {
+bool TutorialManager::CheckPickCorrectItem(int buildingID, const IMapObstacle* obstacle, bool isBuildingAction) {
   if (!IsShowing()) return true;
   const TutorialManager& self = *Find();
   if (obstacle && self._obstacle) return obstacle == self._obstacle.Get();

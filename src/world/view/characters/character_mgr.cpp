@@ -14,7 +14,6 @@
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/state/player_animal.h"
 #include "quests/domain/messages.h"
-#include "ui/obstacle_signals.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/position_finders.h"
@@ -22,6 +21,7 @@
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/state_machine.h"
 #include "world/view/characters/work_target.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Character {
 namespace {
