@@ -599,30 +599,30 @@ bool FeedRequest(const std::string& input) {
 }
 
 // Requests as a client on this machine frames them for the served backend: a plain GET, a POST with a length, and a
-// chunked POST with an extension and a trailer.
+// chunked POST with a trailer, whose first chunk's line is as long as it may be.
 std::vector<std::string> FramingSamples() {
+  const std::string chunk = "4;part=0";
+  const std::string padded = chunk + std::string(Platform::RequestReader::MaxChunkLineBytes - chunk.size(), 'p');
   return {"GET /location/get?x=1 HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: 1\r\n\r\n",
           "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 11\r\n\r\ncode=SPRING",
-          "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
-          "4;part=0\r\n{\"0\"\r\n3\r\n:1}\r\n0\r\nX-Trailer: 1\r\n\r\n"};
+          "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + padded +
+              "\r\n{\"0\"\r\n3\r\n:1}\r\n0\r\nX-Trailer: 1\r\n\r\n"};
 }
 
-// The bytes read whole and in pieces whose sizes they choose themselves: both readings must agree, within the limits.
+// The bytes read whole and one at a time, so that each limit is met both before and after the bytes past it come: both
+// readings must agree, within the limits.
 bool FeedFraming(const std::string& input) {
   using Platform::RequestReader;
   RequestReader whole;
   whole.Take(input);
-  RequestReader pieces;
-  for (size_t at = 0, piece = 0; at < input.size(); at += piece) {
-    piece = 1 + static_cast<unsigned char>(input[at]) % 61;
-    pieces.Take(std::string_view(input).substr(at, piece));
-  }
+  RequestReader bytes;
+  for (const char& byte : input) bytes.Take({&byte, 1});
   const auto sameRequest = [](Platform::ParsedRequest& a, Platform::ParsedRequest& b) {
     return a.Method == b.Method && a.Target == b.Target && a.Headers == b.Headers && a.Body == b.Body;
   };
-  if (whole.Current() != pieces.Current() || whole.RefusalStatus() != pieces.RefusalStatus() ||
-      (whole.Current() == RequestReader::State::Whole && !sameRequest(whole.Request(), pieces.Request()))) {
-    throw std::logic_error("A request was read otherwise in pieces than whole");
+  if (whole.Current() != bytes.Current() || whole.RefusalStatus() != bytes.RefusalStatus() ||
+      (whole.Current() == RequestReader::State::Whole && !sameRequest(whole.Request(), bytes.Request()))) {
+    throw std::logic_error("A request was read otherwise a byte at a time than whole");
   }
   if (whole.Request().Body.size() > RequestReader::MaxBodyBytes ||
       whole.Request().Headers.size() > RequestReader::MaxHeaderLines) {
