@@ -11,6 +11,8 @@
 #include <fstream>
 #include <optional>
 #include <semaphore>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/time/clocks.h"
@@ -81,6 +83,34 @@ class ServerProcess {
       if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
     }
     return -1;
+  }
+
+  // The lowest descriptor that it does not hold: a soft limit there leaves it none to take.
+  rlim_t FirstFreeDescriptor() const {
+    std::set<rlim_t> held;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", _process))) {
+      held.insert(std::stoull(entry.path().filename().string()));
+    }
+    rlim_t free = 0;
+    while (held.contains(free)) ++free;
+    return free;
+  }
+  // Its soft limit of descriptors, which it may raise again itself; the old one is returned.
+  rlim_t LimitDescriptors(rlim_t count) const {
+    rlimit old{};
+    EXPECT_EQ(prlimit(_process, RLIMIT_NOFILE, nullptr, &old), 0);
+    const rlimit lowered{.rlim_cur = count, .rlim_max = old.rlim_max};
+    EXPECT_EQ(prlimit(_process, RLIMIT_NOFILE, &lowered, nullptr), 0);
+    return old.rlim_cur;
+  }
+  // The processor's time that it has spent, in its own and in the system's code.
+  std::chrono::milliseconds ProcessorTime() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", _process));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field(std::istream_iterator<std::string>(fields), {});
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return std::chrono::milliseconds((std::stoll(field.at(11)) + std::stoll(field.at(12))) * 1000 / ticks);
   }
 
   int Port = 0;
@@ -715,7 +745,29 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
 // With no descriptor left to take a connection with, the server neither spins nor stops: the connection that waits is
 // taken and answered once a descriptor is free.
 TEST_P(ServerLoad, AServerOutOfDescriptorsWaitsForOne) {
-  if (!_thread) GTEST_SKIP() << "only the descriptors of this process can be used up here";
+  // Under the sanitizers, a check of a virtual call opens descriptors of its own, and fails without them.
+  if (IsSanitized) GTEST_SKIP() << "the sanitizers' checks need descriptors of the process that they check";
+  if (_server) {
+    const rlim_t limit = _server->LimitDescriptors(_server->FirstFreeDescriptor());
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    constexpr std::string_view Request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    EXPECT_EQ(send(socket, Request.data(), Request.size(), MSG_NOSIGNAL), std::ssize(Request));
+    const auto before = _server->ProcessorTime();
+    std::this_thread::sleep_for(1s);
+    const auto spent = _server->ProcessorTime() - before;
+    _server->LimitDescriptors(limit);
+    EXPECT_LT(spent, 300ms) << "of the processor's time in a second spent waiting";
+    std::string answer(64, '\0');
+    pollfd ready{.fd = socket, .events = POLLIN};
+    EXPECT_EQ(poll(&ready, 1, 2000), 1);
+    answer.resize(std::max<ssize_t>(0, recv(socket, answer.data(), answer.size(), 0)));
+    EXPECT_EQ(RawClient::StatusOf(answer), 404) << answer;
+    close(socket);
+    return;
+  }
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(socket, 0);
   rlimit limit{};
