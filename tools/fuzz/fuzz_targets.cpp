@@ -37,7 +37,7 @@
 #include "services/domain/mail/mail_services.h"
 #include "shop/domain/purchases/purchase_manager.h"
 #include "support/game_fixture.h"
-#include "world/domain/map_serializer.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -118,6 +118,7 @@ WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenAr
   const glm::ivec2 outside = glm::clamp(frame.TopLeft, glm::ivec2(0), glm::ivec2(Far)) +
                              glm::clamp(frame.BottomRight, glm::ivec2(0), glm::ivec2(Far));
   glm::ivec2 size = glm::clamp(placement.Size, glm::ivec2(Window::LeastWidth, Window::LeastHeight), glm::ivec2(Far));
+  size.y = std::min(size.y, Window::TallestHeight(size.x));
   if (screens.empty()) {
     placement.Size = size;
     return placement;
@@ -139,6 +140,7 @@ WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenAr
   }
   // A screen smaller than the least window gets the least window, from its corner.
   size = glm::max(glm::min(size, screen->Size - outside), glm::ivec2(Window::LeastWidth, Window::LeastHeight));
+  size.y = std::min(size.y, Window::TallestHeight(size.x));
   const glm::ivec2 first = screen->Position, last = screen->Position + screen->Size - size - outside;
   const glm::ivec2 wanted = placement.Position.value_or(screen->Position + (screen->Size - size - outside) / 2);
   placement.Position = glm::max(glm::min(wanted, last), first);
@@ -193,6 +195,9 @@ void Window::HandleWindowEvent(int kind) {
   }
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
     int width = 0, height = 0;
+    // A window made taller than its width allows, or narrower under its height, is made lower.
+    SDL_GetWindowSize(_window, &width, &height);
+    if (!IsFullscreen() && height > TallestHeight(width)) SDL_SetWindowSize(_window, width, TallestHeight(width));
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     Screen::SetPixelSize(width, height);
     FollowPlacement();

@@ -55,6 +55,8 @@ class Window {
   // In pixels: the player cannot make it smaller. The layout asks of a window half a pixel a screen unit at least,
   // which these give at every shape, as at 1024 by 768.
   static constexpr int LeastWidth = 1024, LeastHeight = 576;
+  // The layout serves shapes from 4:3 to the widest: a window is never taller than 4:3, whatever its width.
+  static constexpr int TallestHeight(int width) { return width / 4 * 3; }
 
   // Its size is Screen::PixelSize, or the placement's on a display. Throws when there is no display to open it on.
   Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement = std::nullopt);
