@@ -397,6 +397,20 @@ TEST_F(Storage, ACopyWrittenOverTheRunningGamesFilesIsWrittenNoMore) {
   }
 }
 
+// Another program that writes the save, as hearth-admin does beside the game, begins an empty journal with salts of
+// chance, as SQLite does on a connection that has not yet begun one itself: such a journal is no older than the last,
+// and the game saves on. Taken for a copy written over by its first salt, half of them stopped every save.
+TEST_F(Storage, AJournalThatAnotherProgramBeginsIsNoCopysWrittenOver) {
+  Save("a", 1);
+  for (std::int64_t number = 2; number < 18; ++number) {
+    _services->Folder.Online.WaitForCheckpoint();
+    SQLite::Database(PathOf("online.db").string(), SQLite::OPEN_READWRITE).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    SQLite::Database(PathOf("online.db").string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 1");
+    ASSERT_NO_THROW(Save("a", number)) << "after " << number - 2 << " journals begun by another program";
+  }
+  EXPECT_EQ(Saved("a"), 17);
+}
+
 // A kill leaves the file's journal beside it. A copy of the folder made with the game closed, put back then, would
 // take that journal for its own and read the other file's pages into itself.
 TEST_F(Storage, ACopyPutBackAfterAKillOpensWholeWithoutTheKilledRunsJournal) {

@@ -544,6 +544,30 @@ std::string WithServerRecords(const fs::path& copy, const fs::path& replaced) {
   }
 }
 
+// A copy holds no more than the files with their journals.
+std::uintmax_t SaveBytes(const fs::path& online, const fs::path& device) {
+  std::uintmax_t saveBytes = 0;
+  for (const fs::path& file : {online, device}) {
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code error;
+      const std::uintmax_t bytes = fs::file_size(file.string() + suffix, error);
+      if (!error) saveBytes += bytes;
+    }
+  }
+  return saveBytes;
+}
+
+// The number of the next copy, after the player's own copies, which it numbers anew. Nor is a copy that the player may
+// not read one of them, but the next number passes its own, so that, once it is the player's again, it keeps its place
+// among them.
+long long NextNumber(const fs::path& directory, std::vector<BackupCopy>& own, std::vector<std::string>& notes) {
+  long long number = own.empty() ? 1 : Renumbered(own) + 1;
+  for (const BackupCopy& kept : CopiesIn(directory, notes)) {
+    if (kept.Number < Backups::MaxNumber && WhyUnreadable(kept.Folder)) number = std::max(number, kept.Number + 1);
+  }
+  return number;
+}
+
 }  // namespace
 
 std::vector<BackupCopy> Backups::Found() const {
@@ -656,15 +680,7 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
   // One that a kill cut short would hold some of the room.
   std::error_code ignored;
   fs::remove_all(draft, ignored);
-  // A copy holds no more than the files with their journals.
-  std::uintmax_t saveBytes = 0;
-  for (const fs::path& file : {online, device}) {
-    for (const char* suffix : {"", "-wal"}) {
-      std::error_code error;
-      const std::uintmax_t bytes = fs::file_size(file.string() + suffix, error);
-      if (!error) saveBytes += bytes;
-    }
-  }
+  const std::uintmax_t saveBytes = SaveBytes(online, device);
   if (const std::uintmax_t room = _roomLeft(_directory); room < 2 * saveBytes + SpareBytes) {
     std::lock_guard lock(_mutex);
     _failure =
@@ -700,12 +716,7 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     const Players players = PlayersIn(draft).value_or(Players());
     LetGoOfPartCopies(folder, players, notes);
     before = OwnCopies(CopiesIn(_directory, notes), players, notes);
-    long long number = before.empty() ? 1 : Renumbered(before) + 1;
-    // Nor is a copy that the player may not read, but the next number passes its own, so that, once it is the player's
-    // again, it keeps its place among them.
-    for (const BackupCopy& kept : CopiesIn(_directory, notes)) {
-      if (kept.Number < MaxNumber && WhyUnreadable(kept.Folder)) number = std::max(number, kept.Number + 1);
-    }
+    const long long number = NextNumber(_directory, before, notes);
     copy = folder / fmt::format("{}-{}", number, now.time_since_epoch().count());
     WriteNumber(draft / NumberFile, number);
     FileCalls::SyncFolderOrThrow(draft);

@@ -145,6 +145,11 @@ std::optional<std::array<unsigned char, JournalHeaderBytes>> JournalHeader(const
   return header;
 }
 
+// Whether a journal's first salt counts on from the journal before it. A connection that has not yet begun a journal
+// itself, as another program's, or the game's own once opened anew, begins an empty one with salts of chance and a
+// checkpoint count of 0, which tells nothing of its age.
+bool IsCountedOn(const std::array<unsigned char, JournalHeaderBytes>& journal) { return BigEndian(&journal[12]) != 0; }
+
 // The identities that the pages of the file's header in its journal hold, each page read as SQLite reads it, in their
 // order.
 std::vector<std::uint32_t> JournalIdentities(const std::filesystem::path& path) {
@@ -347,7 +352,8 @@ struct Database::Tie {
     }
     if (journal && journal == Journal && size < JournalSize) {
       IsWrittenOver = true;
-    } else if (journal && Salt && static_cast<std::int32_t>(BigEndian(&(*journal)[16]) - *Salt) < 0) {
+    } else if (journal && Salt && IsCountedOn(*journal) &&
+               static_cast<std::int32_t>(BigEndian(&(*journal)[16]) - *Salt) < 0) {
       IsWrittenOver = true;
     } else if (identity != Identity && identity != Drawn) {
       // Another program's checkpoint, such as `hearth-admin`'s, moves in the identity that the journal holds.
