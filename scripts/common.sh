@@ -45,12 +45,15 @@ prepare() {
   mapfile -t missing < <(missing_packages)
   if ((${#missing[@]})); then
     if ((${#missing[@]} <= 6)); then
-      say "Installing the Debian packages ${missing[*]}"
+      say "The Debian packages ${missing[*]} are missing"
     else
-      say "Installing the ${#missing[@]} Debian packages of scripts/packages.txt that are missing"
+      say "${#missing[@]} Debian packages of scripts/packages.txt are missing"
     fi
-    if ! is_root; then
+    if is_root; then
+      say "Installing them"
+    else
       # sudo asks for the password here, once; a user that it refuses, as one outside the sudo group, gets the line too.
+      command -v sudo >/dev/null && say "Asking sudo to install them; it may want this user's password"
       if ! command -v sudo >/dev/null || ! sudo true; then
         printf 'This user cannot install packages. As root, run this, then run %s again:\n  apt-get update && %s %s\n' \
           "$0" "${apt_install[*]}" "${missing[*]}" >&2

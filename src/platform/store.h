@@ -45,12 +45,21 @@ std::string_view NameOf(PurchaseFailureReason reason);
 
 enum class PurchaseProcessing { Complete, Pending };
 
+// Why the store did not start.
+enum class StoreStartFailure {
+  // It cannot be reached now; a later start may.
+  Unavailable,
+  // Its record of the payments cannot be opened or made, as where its folder may not be written: nothing can be bought
+  // until that is mended. The reason names the file and why.
+  RecordUnusable,
+};
+
 class StoreListener {
  public:
   virtual ~StoreListener() = default;
 
   virtual void OnInitialized() = 0;
-  virtual void OnInitializeFailed(const std::string& reason) = 0;
+  virtual void OnInitializeFailed(StoreStartFailure failure, const std::string& reason) = 0;
   // A purchase left Pending is delivered again at every start until it is finished.
   virtual PurchaseProcessing ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;

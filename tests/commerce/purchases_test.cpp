@@ -1,7 +1,12 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
 #include "commerce/store_fixture.h"
 #include "engine/core/random.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "platform/documents/collection_name.h"
+#include "platform/local/local_store.h"
 #include "platform/local/storage/file_calls.h"
 #include "services/domain/state/player_segment.h"
 #include "startup/domain/messages.h"
@@ -230,6 +235,162 @@ TEST_F(PurchasesTest, APaymentDeliveredAgainOnAFullDiskIsGrantedOnceThereIsRoom)
     Platform::FileCalls::SetFault({});
     std::filesystem::remove_all(Directory());
   }
+}
+
+// The payments that the store's record at a folder's place holds.
+int64_t PaidAt(const std::filesystem::path& folder) {
+  const std::filesystem::path record = Platform::LocalStore::RecordPath(folder);
+  if (!std::filesystem::exists(record)) return 0;
+  return SQLite::Database(record.string()).execAndGet("SELECT COUNT(*) FROM store_transactions").getInt64();
+}
+
+// Fails every write into the data folder, as a full disk does, or none.
+void FillDisk(const std::filesystem::path& folder, bool isFull) {
+  using Platform::FileCalls::Call;
+  Platform::FileCalls::SetFault([folder, isFull](Call call, const std::filesystem::path& path) {
+    return isFull && call == Call::Write && path.parent_path() == folder ? ENOSPC : 0;
+  });
+}
+
+// The disk of the data folder is too full for the save's copy of a payment, and the player quits, moves the folder to a
+// roomier disk, or clears the state folder: the record there is made anew from the save's copy. Taken in the store's
+// record alone, at the old place, the payment was paid and never granted. It is refused instead, and one made once
+// there is room is granted once, wherever the folder goes next.
+TEST_F(PurchasesTest, APaymentOnAFullDiskIsGrantedOnceWhereverTheFolderGoes) {
+  for (const bool isMoved : {true, false}) {
+    SCOPED_TRACE(isMoved);
+    _failures.clear();
+    std::filesystem::path folder = fmt::format("{}-{}", Directory().string(), isMoved);
+    const auto carryOn = [&] {
+      const std::filesystem::path before = folder;
+      if (isMoved) {
+        folder += "-moved";
+        std::filesystem::rename(before, folder);
+      } else {
+        std::filesystem::remove_all(Platform::LocalStore::RecordPath(folder).parent_path());
+      }
+      Reopen(folder);
+      Start();
+      OpenStore();
+      Run(3);
+    };
+    FillDisk(folder, false);
+    Reopen(folder);
+    Start();
+    OpenStore();
+    Run(1);
+    FillDisk(folder, true);
+    Buy("vode_10001");
+    Run(3);
+    Crash();
+    FillDisk(folder, false);
+    // What the store took as paid is granted after all.
+    const int64_t paid = PaidAt(folder);
+    carryOn();
+    EXPECT_EQ(MoneyOf(MoneyType::GEM), 160 * paid);
+    EXPECT_EQ(paid, 0);
+    EXPECT_THAT(_failures, ElementsAre("PurchasingUnavailable"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("payment for vode_10001 is refused")));
+
+    Buy("vode_10001");
+    Run(3);
+    Quit();
+    carryOn();
+    ExpectFirstPurchaseGrantedOnce();
+    Close();
+    Platform::FileCalls::SetFault({});
+    std::filesystem::remove_all(folder);
+  }
+}
+
+// Later than the payment, the disk has no room for the save of its grant: the save's copy holds the payment unfinished,
+// so moved with the folder it is granted once.
+TEST_F(PurchasesTest, AGrantThatTheDiskHadNoRoomForIsGrantedOnceAfterTheFolderMoves) {
+  const std::filesystem::path folder = Directory().string() + "-full";
+  const std::filesystem::path moved = Directory().string() + "-roomy";
+  FillDisk(folder, false);
+  Reopen(folder);
+  Start();
+  OpenStore();
+  Run(1);
+  StartBuying("vode_10001");
+  while (CountPending() == 0) Scheduler::Step();
+  FillDisk(folder, true);
+  Run(SyncConstant::SAVE_INTERVAL + 3);
+  EXPECT_EQ(CountPending(), 1);
+  Quit();
+  TakeErrors();
+  FillDisk(folder, false);
+  std::filesystem::rename(folder, moved);
+  Reopen(moved);
+  Start();
+  OpenStore();
+  Run(3);
+  ExpectFirstPurchaseGrantedOnce();
+  Close();
+  Platform::FileCalls::SetFault({});
+  std::filesystem::remove_all(moved);
+}
+
+// The connection drops after the payment and before its grant reaches the save, which waits in device.db to be sent.
+// Finished then, the payment was lost with device.db, though the cloud never had its grant. It stays pending until the
+// cloud holds the grant: lost with device.db, after a quit or a kill, the grant is made again, once; kept, it arrives
+// and the payment is only finished.
+TEST_F(PurchasesTest, AGrantThatWaitsOnTheDeviceIsGrantedOnceThoughDeviceDbIsLost) {
+  for (const bool isKilled : {false, true}) {
+    for (const bool isDeviceLost : {true, false}) {
+      SCOPED_TRACE(fmt::format("killed {}, device.db lost {}", isKilled, isDeviceLost));
+      Reopen();
+      Start();
+      OpenStore();
+      Run(SyncConstant::SAVE_INTERVAL + 1);
+      _services->Switches.SetDelay(Service::DocumentReads, 1);
+      StartBuying("vode_10001");
+      while (CountPending() == 0) Scheduler::Step();
+      _services->Switches.IsOffline = true;
+      Run(5);
+      ASSERT_EQ(MoneyOf(MoneyType::GEM), 160);
+      EXPECT_EQ(CountPending(), 1);
+      isKilled ? Crash() : Quit();
+      Close();
+      if (isDeviceLost) {
+        for (const char* file : {"device.db", "device.db-wal", "device.db-shm"}) std::filesystem::remove(PathOf(file));
+      }
+      Reopen();
+      Start();
+      OpenStore();
+      Run(5);
+      ExpectFirstPurchaseGrantedOnce();
+      CrashAndReturn();
+      Run(3);
+      ExpectFirstPurchaseGrantedOnce();
+      Close();
+      TakeErrors();
+      std::filesystem::remove_all(Directory());
+      std::filesystem::remove_all(Platform::LocalStore::RecordPath(Directory()).parent_path());
+    }
+  }
+}
+
+// The store's record cannot be made, as where its place in the state folder is taken by a file: nothing can be bought,
+// and the shop says so with the file and why, rather than a store that is not there. Mended, the store opens.
+TEST_F(PurchasesTest, AShopThatCannotOpenItsRecordSaysWhy) {
+  Close();
+  const std::filesystem::path record = Platform::LocalStore::RecordPath(Directory());
+  std::filesystem::remove_all(record.parent_path());
+  std::filesystem::create_directories(record.parent_path().parent_path());
+  std::ofstream(record.parent_path()) << "not a folder";
+  Reopen();
+  Start();
+  OpenStore();
+  Buy("vode_10001");
+  ASSERT_THAT(_failures, ElementsAre(testing::HasSubstr(record.parent_path().string())));
+  TakeErrors();
+  std::filesystem::remove(record.parent_path());
+  Run(3);
+  Buy("vode_10001");
+  ExpectFirstPurchaseGrantedOnce();
+  Close();
 }
 
 TEST_F(PurchasesTest, APaymentWaitsForTheCloudToSayThatItIsNew) {

@@ -68,6 +68,7 @@ class StoreFixture : public GameFixture, private Purchase::PurchaseFeedback {
  private:
   void ShowLoading(bool isShow) override { _isLoading = isShow; }
   void ShowFailure(const std::string& reason) override { _failures.push_back(reason); }
+  void ShowStoreClosed(const std::string& reason) override { _failures.push_back("closed: " + reason); }
 };
 
 }  // namespace Hearth::Testing

@@ -35,9 +35,10 @@ class Purchases : public Testing::ServicesFixture, public StoreListener, public 
   }
 
   void OnInitialized() override {}
-  void OnInitializeFailed(const std::string& reason) override {
+  void OnInitializeFailed(StoreStartFailure failure, const std::string& reason) override {
     if (!_isRefusalExpected) ADD_FAILURE() << reason;
-    _refusals.push_back(reason);
+    _refusals.push_back(
+        fmt::format("{} {}", failure == StoreStartFailure::RecordUnusable ? "record" : "unavailable", reason));
   }
   PurchaseProcessing ProcessPurchase(const StoreProduct& product) override {
     _answers.emplace_back("paid");
@@ -264,7 +265,8 @@ TEST_F(Purchases, AnOlderRecordThatCannotBeMovedOutIsMovedByTheNextStart) {
   });
   _isRefusalExpected = true;
   Start();
-  EXPECT_THAT(_refusals, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(_refusals,
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("record "))));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("nothing can be bought")));
   EXPECT_TRUE(std::filesystem::exists(PathOf("store.db")));
   Close();

@@ -277,8 +277,8 @@ TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
     std::string Program, Arguments, Told;
   };
   const Case cases[] = {
-      {"hearth-journal", "--size 200x200", "--size: 200x200 is smaller than the least window, 480x270"},
-      {"hearth-journal", "--size 480x269", "--size: 480x269 is smaller than the least window, 480x270"},
+      {"hearth-journal", "--size 720x1280", "--size: 720x1280 is smaller than the least window, 1024x576"},
+      {"hearth-journal", "--size 1024x575", "--size: 1024x575 is smaller than the least window, 1024x576"},
       {"hearth-journal", "--size 1280", "--size: expected WxH"},
       {"hearth-journal", "--size 9000x720", "--size: expected WxH, each at most 8192"},
       {"hearth-journal", "--data-dir", "--data-dir: 1 required DIR missing"},
@@ -299,7 +299,7 @@ TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
     EXPECT_THAT(_output, HasSubstr(told));
     EXPECT_THAT(_output, testing::EndsWith(fmt::format("\nTry '{} --help' for more information.\n", program)));
   }
-  Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 480x270 --data-dir data");
+  Shell("env -u DISPLAY -u WAYLAND_DISPLAY hearth-journal --size 1024x576 --data-dir data");
   EXPECT_THAT(_output, HasSubstr("no display")) << "the least window itself is allowed";
 }
 
@@ -397,7 +397,7 @@ TEST_F(ProgramsTest, ASaveRefusedOnceTheGameRunsIsToldOnTheTerminalToo) {
             0)
       << _output;
   Write("play.sh", R"sh(
-    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 & game=$!
+    SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 1024x576 & game=$!
     for try in $(seq 240); do grep -sq 'The game cannot go on' data/game.log && break; sleep 0.5; done
     sleep 1
     kill -TERM $game; wait $game; echo "game: $?")sh");
@@ -450,9 +450,9 @@ TEST_F(ProgramsTest, AScenarioNamesThingsAsTheContentDoes) {
 TEST_F(ProgramsTest, ASecondGameOnTheFolderSaysSoInItsOneWindowUntilClosed) {
   Write("play.sh", R"sh(
     export SDL_AUDIODRIVER=none
-    hearth-journal --data-dir data --size 640x360 & first=$!
+    hearth-journal --data-dir data --size 1024x576 & first=$!
     for try in $(seq 120); do [ -s data/game.log ] && break; sleep 0.5; done
-    hearth-journal --data-dir data --size 640x360 & second=$!
+    hearth-journal --data-dir data --size 1024x576 & second=$!
     for try in $(seq 120); do [ "$(xdotool search --name 'Hearth Journal' | wc -l)" = 2 ] && break; sleep 0.5; done
     sleep 2
     kill -0 $second || exit 3
@@ -483,35 +483,35 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
     }
     stop() { kill -TERM $! && wait $! && echo "saved $1" && cat data/window.txt; }
     start 1
-    xdotool windowmove $window 100 50 windowsize $window 1000 600
-    await 1000x600
+    xdotool windowmove $window 100 50 windowsize $window 1100 620
+    await 1100x620
     xdotool key --window $window F11
     await 1920x1080
     stop fullscreen || exit
     start 2
     xdotool key --window $window alt+Return
-    await 1000x600
+    await 1100x620
     stop "started fullscreen and left it" || exit
     start 3
     xdotool key --window $window F11
     await 1920x1080
     echo fullscreen; xdotool getwindowgeometry $window
     xdotool key --window $window F11
-    await 1000x600
+    await 1100x620
     stop "after going fullscreen and back" || exit
     start 4
     xdotool getwindowgeometry $window
     stop again)sh");
   ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x1080x24' sh play.sh"), 0) << _output;
-  const std::string windowed = "position 100 50\nsize 1000 600\nfullscreen no\n";
-  EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1000 600\nfullscreen yes\n"));
+  const std::string windowed = "position 100 50\nsize 1100 620\nfullscreen no\n";
+  EXPECT_THAT(_output, HasSubstr("saved fullscreen\nposition 100 50\nsize 1100 620\nfullscreen yes\n"));
   EXPECT_THAT(_output, HasSubstr("saved started fullscreen and left it\n" + windowed));
   EXPECT_THAT(_output, testing::ContainsRegex("fullscreen\nWindow [0-9]+\n  Position: 0,0 \\(screen: 0\\)\n"
                                               "  Geometry: 1920x1080\n"))
       << "the window covers the screen";
   EXPECT_THAT(_output, HasSubstr("saved after going fullscreen and back\n" + windowed));
   EXPECT_THAT(_output,
-              testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1000x600\nsaved again\n" + windowed));
+              testing::EndsWith("Position: 100,50 (screen: 0)\n  Geometry: 1100x620\nsaved again\n" + windowed));
 }
 
 // A window.txt that asks for more than the screen holds opens the window on the screen and at most its size, and the
@@ -520,7 +520,7 @@ TEST_F(ProgramsTest, F11AndAltEnterToggleFullscreenAndTheWindowOpensWhereItWas) 
 TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
   Write("play.sh", R"sh(
     for asked in "size 100000 100000" "size 2147483647 2147483647" "size 20000 20000" \
-                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 800 600"; do
+                 "position 0 -500\nsize 3000 2000" "position 300 200\nsize 1040 640"; do
       printf "$asked\nfullscreen no\n" >data/window.txt
       SDL_AUDIODRIVER=none hearth-journal --data-dir data &
       for try in $(seq 240); do
@@ -542,18 +542,18 @@ TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
        {"size 100000 100000", "size 2147483647 2147483647", "size 20000 20000", "position 0 -500\nsize 3000 2000"}) {
     EXPECT_THAT(_output, HasSubstr(fmt::format("asked {}\n{}", asked, whole))) << asked;
   }
-  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 800 600\n  Position: 300,200 (screen: 0)\n"
-                                 "  Geometry: 800x600\nposition 300 200\nsize 800 600\n"));
+  EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 1040 640\n  Position: 300,200 (screen: 0)\n"
+                                 "  Geometry: 1040x640\nposition 300 200\nsize 1040 640\n"));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.
 TEST_F(ProgramsTest, TheRealGameTakesClicksQuitsOnASignalAndFindsItsPlayerAgain) {
   Write("play.sh", R"sh(
     play() {
-      SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 640x360 &
+      SDL_AUDIODRIVER=none hearth-journal --data-dir data --size 1024x576 &
       for try in $(seq 240); do
         [ "$(grep -sc 'Finish Loading' data/game.log)" = $1 ] && break
-        xdotool search --name 'Hearth Journal' mousemove --window %1 260 298 click 1
+        xdotool search --name 'Hearth Journal' mousemove --window %1 416 477 click 1
         sleep 0.5
       done
       kill -TERM $! && wait $! && [ $try -lt 240 ]

@@ -71,6 +71,10 @@ class MissingPackages(unittest.TestCase):
                 done, installs = self.run_prepare(sudo)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(installs, [])
+                # It says what is missing before it finds that it may not install it, and never that it installs.
+                self.assertIn("The Debian packages pkg-a pkg-b are missing", done.stderr.splitlines()[0])
+                self.assertNotIn("Installing", done.stderr)
+                self.assertEqual("sudo" in done.stderr.splitlines()[1], sudo == "refuses")
                 line = done.stderr.splitlines()[-1].strip()
                 self.assertEqual(line, "apt-get update && apt-get install --no-install-recommends pkg-a pkg-b")
                 # The same packages, and only those, as sudo's install picks.
@@ -83,12 +87,13 @@ class MissingPackages(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(len(installs), 1)
         lines = done.stderr.splitlines()
-        self.assertEqual(len(lines), 3, done.stderr)
-        self.assertIn("Installing the Debian packages pkg-a pkg-b", lines[0])
-        self.assertRegex(lines[1], r"370 packages with what they need: 353 MB to fetch and 1\.3 GB of disk, some \d+ "
+        self.assertEqual(len(lines), 4, done.stderr)
+        self.assertIn("The Debian packages pkg-a pkg-b are missing", lines[0])
+        self.assertIn("Asking sudo to install them", lines[1])
+        self.assertRegex(lines[2], r"370 packages with what they need: 353 MB to fetch and 1\.3 GB of disk, some \d+ "
                                    r"minutes; then the first build of build/release: some \d+ minutes with 4 jobs")
-        self.assertIn("60.0 GB of disk is free", lines[1])
-        self.assertIn("Installed them in", lines[2])
+        self.assertIn("60.0 GB of disk is free", lines[2])
+        self.assertIn("Installed them in", lines[3])
 
         done, _ = self.run_prepare("runs", apt_fails=True)
         self.assertEqual(done.returncode, 1)

@@ -34,7 +34,10 @@ class WorldBubblesTest : public IslandFixture {
             </Rect>
           </Canvas>
         </ScaleByCamZoom>
-      </Node></template></templates>)");
+      </Node></template>
+      <template address="test_shading_modal"><Modal backdrop="0.55"><Rect size="600 300"/></Modal></template>
+      <template address="test_clear_modal"><Modal backdrop="0"><Rect size="600 300"/></Modal></template>
+      </templates>)");
     Zoom(Camera().CamZoomMax);
   }
 
@@ -362,8 +365,8 @@ TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKee
     // Up by itself where the price stands, before it.
     WorldBubble& before = BubbleOver(obstacle.HintPosition() - Vec2(0, 0.75f));
     Scene::Step();
+    const Vec2 point = ViewCamera::Main().WorldToScreen(obstacle.GetNode().Position());
     if (isTapped) {
-      const Vec2 point = ViewCamera::Main().WorldToScreen(obstacle.GetNode().Position());
       Island().touchInput->FingerDown.Invoke(point);
       Island().touchInput->Click.Invoke(point);
     } else {
@@ -390,6 +393,21 @@ TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKee
       EXPECT_TRUE(price.IsActiveAndEnabled());
       EXPECT_TRUE(IsHome(before));
       EXPECT_FALSE(price.IsGivingWay());
+
+      // Tapped again, it is selected with its price, until a window opens over the island: the price closes, and the
+      // obstacle is free again, as its own time would leave it.
+      Island().touchInput->FingerDown.Invoke(point);
+      Island().touchInput->Click.Invoke(point);
+      ASSERT_TRUE(
+          RunUntil([&] { return obstacle.ObstacleState == Game::Scripts::Obstacles::ObstacleState::Selected; }));
+      ModalContainer& modals = Game::Scripts::UiManager::Instance().Modals();
+      modals.Push("test_shading_modal").Forget();
+      ASSERT_TRUE(RunUntil([&] { return !price.IsActiveAndEnabled(); }));
+      EXPECT_EQ(obstacle.ObstacleState, Game::Scripts::Obstacles::ObstacleState::Free);
+      ASSERT_TRUE(RunUntil([&] { return modals.Top() && !modals.IsInTransition(); }));
+      modals.Close(*modals.Top()).Forget();
+      ASSERT_TRUE(RunUntil([&] { return !modals.Top(); }));
+      EXPECT_FALSE(price.IsActiveAndEnabled());
     }
     obstacle.CancelExploit();
     before.GetNode().Parent()->Destroy();
@@ -398,57 +416,68 @@ TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKee
 }
 
 // As the account window over the island, whose shade would leave an animal's bubble standing over its title as a tag of
-// its own, while the countdown that the player tapped stays beside the window that speeds it up; and as the hearth's
+// its own, and the storage, between whose tabs a field's panel that the player tapped would read; and as the hearth's
 // window, which opens with no shade beside the hearth whose bubble tells what is cooking.
-TEST_F(WorldBubblesTest, ThoseUpByThemselvesHideWhereTheyStandWhileAModalShadesTheIslandAndComeBackWhenItCloses) {
-  Templates::AddSource("world_bubbles_modals.xml", R"(<templates>
-    <template address="test_shading_modal"><Modal backdrop="0.55"><Rect size="600 300"/></Modal></template>
-    <template address="test_clear_modal"><Modal backdrop="0"><Rect size="600 300"/></Modal></template>
-    </templates>)");
+TEST_F(WorldBubblesTest, UnderAShadingModalThoseUpByThemselvesHideAndComeBackAndThoseTappedBeforeItClose) {
   const Vec2 middle = Camera().Position();
   WorldBubble& first = BubbleOver(middle);
-  WorldBubble& tapped = BubbleOver(middle);
-  tapped.SetTapped(true);
   Scene::Step();
-  Scene::Step();
-  const std::vector<WorldBubble*> bubbles{&first, &tapped};
-  std::vector<Bounds> places;
-  for (const WorldBubble* bubble : bubbles) places.push_back(bubble->ScreenBounds());
+  const Bounds place = first.ScreenBounds();
+  // Far enough to either side that none stands aside for another.
+  const Vec2 aside(WorldWidth(first) * 1.5f, 0);
   const auto alpha = [](const WorldBubble& bubble) { return bubble.GetNode().Find("canvas")->Get<Rect>()->Alpha(); };
   ModalContainer& modals = Game::Scripts::UiManager::Instance().Modals();
-  for (const auto& [key, isHiding] : {std::pair{"test_shading_modal", true}, std::pair{"test_clear_modal", false}}) {
+  for (const auto& [key, isShading] : {std::pair{"test_shading_modal", true}, std::pair{"test_clear_modal", false}}) {
     SCOPED_TRACE(key);
+    WorldBubble& tapped = BubbleOver(middle + aside);
+    tapped.SetTapped(true);
+    Scene::Step();
+    Scene::Step();
     modals.Push(key).Forget();
     ASSERT_TRUE(RunUntil([&] { return modals.Top() && !modals.IsInTransition(); }));
     Scene::Step();
-    for (size_t i = 0; i < bubbles.size(); ++i) {
-      const bool isHidden = isHiding && bubbles[i] == &first;
-      EXPECT_EQ(bubbles[i]->IsGivingWay(), isHidden) << i;
-      EXPECT_EQ(alpha(*bubbles[i]), isHidden ? 0 : 1) << i;
-      EXPECT_NEAR(glm::distance(bubbles[i]->ScreenBounds().Min, places[i].Min), 0, 0.5f) << i;
-    }
+    EXPECT_EQ(first.IsGivingWay(), isShading);
+    EXPECT_EQ(alpha(first), isShading ? 0 : 1);
+    EXPECT_NEAR(glm::distance(first.ScreenBounds().Min, place.Min), 0, 0.5f);
+    EXPECT_EQ(tapped.GetNode().IsActiveSelf(), !isShading);
+    // What the game puts up for the player under the modal, as the next field's panel after a speed-up, stays.
+    WorldBubble& later = BubbleOver(middle - aside);
+    later.SetTapped(true);
+    Scene::Step();
+    Scene::Step();
+    EXPECT_TRUE(later.GetNode().IsActiveSelf());
+    EXPECT_FALSE(later.IsGivingWay());
+    EXPECT_EQ(alpha(later), 1);
+
     modals.Close(*modals.Top()).Forget();
     ASSERT_TRUE(RunUntil([&] { return !modals.Top(); }));
     Scene::Step();
-    for (size_t i = 0; i < bubbles.size(); ++i) {
-      EXPECT_FALSE(bubbles[i]->IsGivingWay()) << i;
-      EXPECT_EQ(alpha(*bubbles[i]), 1) << i;
-      EXPECT_NEAR(glm::distance(bubbles[i]->ScreenBounds().Min, places[i].Min), 0, 0.5f) << i;
-    }
-    EXPECT_TRUE(AreApart(bubbles));
+    EXPECT_FALSE(first.IsGivingWay());
+    EXPECT_EQ(alpha(first), 1);
+    EXPECT_NEAR(glm::distance(first.ScreenBounds().Min, place.Min), 0, 0.5f);
+    EXPECT_EQ(tapped.GetNode().IsActiveSelf(), !isShading);
+    EXPECT_TRUE(later.GetNode().IsActiveSelf());
+    tapped.GetNode().Parent()->Destroy();
+    later.GetNode().Parent()->Destroy();
+    Scene::Step();
   }
 }
 
 // A growing field on the home island, with its panel up as a tap puts it up.
-class FieldPanelTest : public IslandFixture {};
+class FieldPanelTest : public IslandFixture {
+ protected:
+  void SetUp() override {
+    IslandFixture::SetUp();
+    using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
+    constexpr int Wheat = 31003000;
+    const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
+    field->Crafts.push_back(
+        MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
+    Show(HomeIsland);
+  }
+};
 
 TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
-  using Com::Orvan::Vode::Craft::PlayerBuildingCraft;
-  constexpr int Wheat = 31003000;
-  const auto field = OwnBuilding(Com::Orvan::Vode::Building::BuildingConstant::FIELD_ID, {2, 23});
-  field->Crafts.push_back(
-      MakeShared<PlayerBuildingCraft>(PlayerBuildingCraft{.CraftingId = Wheat, .StartTime = Now()}));
-  Show(HomeIsland);
   Node& info = *Island().GetNode().Find("plant_info");
   info.Get<Game::Scripts::VodeField::WorldPlantInfo>()->ShowSpeedUp();
   TouchCamera& camera = *Island().touchCamera;
@@ -462,6 +491,34 @@ TEST_F(FieldPanelTest, IsAsLargeOnTheScreenAtTheWidestZoomAsAtTheClosest) {
   ASSERT_GT(closest.x, 0);
   EXPECT_NEAR(sizeAt(camera.CamZoomMax).x, closest.x, closest.x * 0.02f);
   EXPECT_NEAR(sizeAt((camera.CamZoomMin + camera.CamZoomMax) / 2).x, closest.x, closest.x * 0.02f);
+}
+
+// The storage opens over a field's panel that the player tapped: the panel closes for good, as its own time would
+// close it, and the next tap puts it up again for its whole time.
+TEST_F(FieldPanelTest, ClosesWhenAShadingModalOpensOverIt) {
+  Templates::AddSource("field_panel_test.xml", R"(<templates>
+    <template address="test_shading_modal"><Modal backdrop="0.55"><Rect size="600 300"/></Modal></template>
+    </templates>)");
+  Island().touchCamera->SetPosition(At({2, 23}));
+  auto& info = *Island().GetNode().Find("plant_info")->Get<Game::Scripts::VodeField::WorldPlantInfo>();
+  Node& panel = *info.GetNode().Find("plant_panel");
+  info.ShowSpeedUp();
+  Scene::Step();
+  ASSERT_TRUE(panel.IsActiveSelf());
+  ModalContainer& modals = Game::Scripts::UiManager::Instance().Modals();
+  modals.Push("test_shading_modal").Forget();
+  ASSERT_TRUE(RunUntil([&] { return modals.Top() && !modals.IsInTransition(); }));
+  Scene::Step();
+  EXPECT_FALSE(panel.IsActiveSelf());
+  modals.Close(*modals.Top()).Forget();
+  ASSERT_TRUE(RunUntil([&] { return !modals.Top(); }));
+  EXPECT_FALSE(panel.IsActiveSelf());
+
+  // Its earlier time does not cut the next one short.
+  for (int frame = 0; frame < 60; ++frame) Scene::Step();
+  info.ShowSpeedUp();
+  for (int frame = 0; frame < 270; ++frame) Scene::Step();
+  EXPECT_TRUE(panel.IsActiveSelf());
 }
 
 }  // namespace

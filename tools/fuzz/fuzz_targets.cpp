@@ -50,6 +50,7 @@ constexpr int Parrot = 16, Bear = 17;
 class NoFeedback : public Purchase::PurchaseFeedback {
   void ShowLoading(bool) override {}
   void ShowFailure(const std::string&) override {}
+  void ShowStoreClosed(const std::string&) override {}
 };
 
 class CannedBackend : public Platform::HttpClient {

@@ -52,8 +52,9 @@ class Window {
  public:
   // An off-screen window needs no display and is only for pictures.
   enum class Mode { OnDisplay, OffScreen };
-  // In pixels: the player cannot make it smaller.
-  static constexpr int LeastWidth = 480, LeastHeight = 270;
+  // In pixels: the player cannot make it smaller. The layout asks of a window half a pixel a screen unit at least,
+  // which these give at every shape, as at 1024 by 768.
+  static constexpr int LeastWidth = 1024, LeastHeight = 576;
 
   // Its size is Screen::PixelSize, or the placement's on a display. Throws when there is no display to open it on.
   Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement = std::nullopt);

@@ -36,7 +36,12 @@ void HintObstacle::Show(Obstacles::Obstacle& obstacle, bool isTapped) {
   Obstacle = obstacle;
   GetNode().SetPosition(obstacle.HintPosition());
   SetActive(true);
-  if (auto* bubble = GetNode().Get<WorldBubble>()) bubble->SetTapped(isTapped);
+  // Closed by a window over the island, the price leaves its obstacle unselected, as the obstacle's own time does.
+  if (auto* bubble = GetNode().Get<WorldBubble>()) {
+    bubble->SetTapped(isTapped, [target = Ref<Obstacles::Obstacle>(&obstacle)] {
+      if (target) target->CancelExploit();
+    });
+  }
   SetVisual();
 }
 

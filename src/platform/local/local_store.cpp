@@ -302,20 +302,23 @@ void LocalStore::FinishTransaction(const StoreProduct& product) {
 Task<> LocalStore::Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue) {
   try {
     co_await _services.Switches.Reach(Service::Store);
-    // Opened as the folder was, unless it could not be then: a record mended meanwhile opens now.
-    try {
-      OpenLedger(_services, false);
-      AddCopyColumns(_services.Folder.Online);
-      RenumberSavesCopy();
-    } catch (const ServiceError& failure) {
-      if (!std::exchange(_isLedgerFailureLogged, true)) {
-        Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}",
-                           failure.what());
-      }
-      throw;
-    }
   } catch (const ServiceError& failure) {
-    listener->OnInitializeFailed(failure.what());
+    listener->OnInitializeFailed(StoreStartFailure::Unavailable, failure.what());
+    co_return;
+  }
+  // Opened as the folder was, unless it could not be then: a record mended meanwhile opens now.
+  bool isOpen = false;
+  try {
+    OpenLedger(_services, false);
+    isOpen = true;
+    AddCopyColumns(_services.Folder.Online);
+    RenumberSavesCopy();
+  } catch (const ServiceError& failure) {
+    if (!std::exchange(_isLedgerFailureLogged, true)) {
+      Engine::Log::Error("The store cannot open its record of payments, so nothing can be bought: {}", failure.what());
+    }
+    listener->OnInitializeFailed(isOpen ? StoreStartFailure::Unavailable : StoreStartFailure::RecordUnusable,
+                                 failure.what());
     co_return;
   }
 
@@ -393,29 +396,63 @@ Task<> LocalStore::Purchase(std::string productId, std::string playerId) {
   try {
     co_await _services.Switches.Reach(Service::Store);
     failure = listed ? co_await AskPlayer(product) : PurchaseFailureReason::ProductUnavailable;
-    if (!failure) {
-      // Named by the record's id as well as by its number, which another folder's record gives its own payments.
-      Ledger().Transact([&] {
-        const std::int64_t paidTime = Engine::WallClock::Now().time_since_epoch().count();
-        number = *Ledger().SelectOne(
-            "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
-            {productId, paidTime, playerId});
-        Ledger().Execute(
-            "UPDATE store_transactions SET transaction_id = 'test-' || paid_time || '-' || "
-            "(SELECT value FROM store_record WHERE name = 'store') || '-' || number WHERE number = ?",
-            {number});
-      });
-      Ledger().Checkpoint();
-    }
+    if (!failure) Pay(productId, playerId, number);
   } catch (const ServiceError&) {
     failure = PurchaseFailureReason::PurchasingUnavailable;
   }
-  if (!failure) CopyToSave(number);
 
   if (failure) {
     _listener->OnPurchaseFailed(product, *failure);
   } else {
     Deliver(number);
+  }
+}
+
+// A payment is taken only once the save's copy of it is in online.db, written in the record's own transaction: a record
+// that the folder does not carry is lost with it, where the folder is moved or copied to another machine, or the state
+// folder is cleared, and the record made anew there from the save's copy. So a disk too full for the copy refuses the
+// payment, and nothing is paid. Named by the record's id as well as by its number, which another folder's record gives
+// its own payments.
+void LocalStore::Pay(const std::string& productId, const std::string& playerId, std::string& number) {
+  Database& online = _services.Folder.Online;
+  bool isCopied = false;
+  try {
+    Ledger().Transact([&] {
+      const std::int64_t paidTime = Engine::WallClock::Now().time_since_epoch().count();
+      number = *Ledger().SelectOne(
+          "INSERT INTO store_transactions(product_id, paid_time, player_id) VALUES(?, ?, ?) RETURNING number",
+          {productId, paidTime, playerId});
+      Ledger().Execute(
+          "UPDATE store_transactions SET transaction_id = 'test-' || paid_time || '-' || "
+          "(SELECT value FROM store_record WHERE name = 'store') || '-' || number WHERE number = ?",
+          {number});
+      const Database::Row row =
+          Ledger()
+              .Select(
+                  "SELECT product_id, paid_time, player_id, transaction_id FROM store_transactions WHERE number = ?",
+                  {number})
+              .at(0);
+      online.Execute(
+          "REPLACE INTO store_transactions(number, product_id, paid_time, player_id, is_finished, transaction_id) "
+          "VALUES(?, ?, ?, ?, 0, ?)",
+          {number, row[0], row[1], row[2], row[3]});
+      isCopied = true;
+    });
+  } catch (const ServiceError& failure) {
+    Engine::Log::Error("The payment for {} is refused, since the store's record or the save's copy cannot hold it: {}",
+                       productId, failure.what());
+    // The copy held, but the record's commit did not: the save must not bring back a payment that was refused.
+    if (isCopied) {
+      Engine::Log::Guard([&] { online.Execute("DELETE FROM store_transactions WHERE number = ?", {number}); });
+    }
+    throw;
+  }
+  // The commit holds in the record's journal, and the payment with it: a checkpoint that fails is the next one's to
+  // make.
+  try {
+    Ledger().Checkpoint();
+  } catch (const ServiceError& failure) {
+    Engine::Log::Warning("{}", failure.what());
   }
 }
 

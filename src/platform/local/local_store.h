@@ -37,6 +37,7 @@ class LocalStore final : public Store {
   Engine::Task<> Connect(StoreListener* listener, std::vector<ProductDefinition> catalogue);
   Engine::Task<> Purchase(std::string productId, std::string playerId);
   Engine::Task<std::optional<PurchaseFailureReason>> AskPlayer(StoreProduct product);
+  void Pay(const std::string& productId, const std::string& playerId, std::string& number);
   static void OpenRecord(LocalServices& services, bool isNewSave);
   static void AddCopyColumns(Database& online);
   static void TakeInSavesCopy(LocalServices& services);

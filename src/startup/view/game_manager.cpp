@@ -55,6 +55,12 @@ class PurchaseOverlay final : public Purchase::PurchaseFeedback {
   void ShowFailure(const std::string& reason) override {
     ToastUtils::Show(LocalizationUtils::GetCommon("Purchase_failed_x", reason));
   }
+  void ShowStoreClosed(const std::string& reason) override {
+    ActivityUtils::ShowLoading(false);
+    UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Store_record_unusable_x", reason), {}, true, true,
+                                   ConfirmType::Notification)
+        .Forget();
+  }
 };
 
 LocalNotification::NotificationText TextOfNotification(int type) {

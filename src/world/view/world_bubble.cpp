@@ -203,16 +203,17 @@ void CollectOutermost(Node& node, bool isUnderRect, std::vector<Rect*>& rects, s
 // A modal shades the island behind it where its backdrop is not clear, and a bubble over the island would then read as
 // part of the modal, as a tag over its title or a tab among its tabs. Those that open over the island to work on what
 // is in sight, with no shade, leave the bubbles as they are.
-bool IsIslandShaded() {
+std::vector<Ref<Panel>> ShadingModals() {
+  std::vector<Ref<Panel>> shades;
   const auto* ui = SingleBehaviour::Find<UiManager>();
-  if (!ui) return false;
+  if (!ui) return shades;
   for (const ModalContainer* modals : {&ui->Modals(), &ui->AboveModals()}) {
     for (const Ref<Panel>& panel : modals->Panels()) {
       const auto* modal = dynamic_cast<const Modal*>(panel.Get());
-      if (modal && modal->BackdropAlpha > 0) return true;
+      if (modal && modal->BackdropAlpha > 0) shades.push_back(panel);
     }
   }
-  return false;
+  return shades;
 }
 
 }  // namespace
@@ -224,14 +225,37 @@ void WorldBubble::OnEnable() {
 
 void WorldBubble::OnDisable() {
   _isShown = false;
-  _tap = 0;
+  SetTapped(false);
   GiveWay(false);
   if (auto* onShow = Singleton::Find<WorldBubblesOnShow>()) {
     std::erase_if(onShow->Bubbles, [this](const Ref<WorldBubble>& bubble) { return !bubble || bubble.Get() == this; });
   }
 }
 
-void WorldBubble::SetTapped(bool isTapped) { _tap = isTapped ? ++Singleton::Of<WorldBubblesOnShow>().Taps : 0; }
+void WorldBubble::SetTapped(bool isTapped, std::function<void()> close) {
+  _tap = isTapped ? ++Singleton::Of<WorldBubblesOnShow>().Taps : 0;
+  _close = isTapped ? std::move(close) : nullptr;
+  if (isTapped) {
+    _shadesAtTap = ShadingModals();
+  } else {
+    _shadesAtTap.clear();
+  }
+}
+
+bool WorldBubble::IsShadedSinceTap(const std::vector<Ref<Panel>>& shades) const {
+  return std::ranges::any_of(
+      shades, [this](const Ref<Panel>& shade) { return std::ranges::find(_shadesAtTap, shade) == _shadesAtTap.end(); });
+}
+
+void WorldBubble::Close() {
+  const std::function<void()> close = std::exchange(_close, nullptr);
+  SetTapped(false);
+  if (close) {
+    close();
+  } else {
+    GetNode().SetActive(false);
+  }
+}
 
 void WorldBubble::LateUpdate() {
   const auto& bubbles = Singleton::Of<WorldBubblesOnShow>().Bubbles;
@@ -250,8 +274,21 @@ void WorldBubble::SpaceApart() {
   int tappedEnd = onShow.Placed.Count();
   const Affine screenToWorld = ViewCamera::Main().View().Inverse();
 
-  // Those that begin to show this frame come after all that showed before, and keep that place in the order.
+  // What the player tapped closes once a shading modal has opened over it: the player has turned to the window, and a
+  // panel left dimmed behind it would read between its tabs.
   std::vector<Ref<WorldBubble>>& bubbles = onShow.Bubbles;
+  const std::vector<Ref<Panel>> shades = ShadingModals();
+  if (!shades.empty()) {
+    std::vector<Ref<WorldBubble>> closing;
+    for (const Ref<WorldBubble>& bubble : bubbles) {
+      if (bubble && bubble->_tap && bubble->IsShadedSinceTap(shades)) closing.push_back(bubble);
+    }
+    for (const Ref<WorldBubble>& bubble : closing) {
+      if (bubble) bubble->Close();
+    }
+  }
+
+  // Those that begin to show this frame come after all that showed before, and keep that place in the order.
   std::erase_if(bubbles, [](const Ref<WorldBubble>& bubble) { return !bubble; });
   std::vector<std::pair<Ref<WorldBubble>, Bounds>> arriving;
   // What the player tapped comes first, the latest tap first, and then the rest in the order in which they appeared.
@@ -275,9 +312,9 @@ void WorldBubble::SpaceApart() {
   shown.insert(shown.end(), arriving.begin(), arriving.end());
   std::ranges::stable_sort(shown, std::ranges::greater{}, [](const auto& entry) { return entry.first->_tap; });
   // Under a shading modal those that came up by themselves hide where they stand, and come back there once it has
-  // gone; what the player tapped stays, as what the modal is most likely about, such as the countdown that it speeds
-  // up.
-  const bool isShaded = IsIslandShaded();
+  // gone; what the player tapped after it opened stays, as what the game put up for the player to see, such as the
+  // next field's countdown after a speed-up.
+  const bool isShaded = !shades.empty();
 
   // One that finds no room near its object stays over it and takes none, so that however many crowd in one place,
   // each is compared only with the few that fit around it; where it would cover one that the player tapped, or stand

@@ -2,6 +2,7 @@
 // field, the price of the selected obstacle, and what stands over a roof.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/scene/geometry.h"
 #include "engine/ui/rect.h"
 #include "foundation/prelude.h"
+
+namespace Hearth::Engine {
+class Panel;
+}
 
 namespace Game::Scripts {
 
@@ -24,7 +29,8 @@ namespace Game::Scripts {
 // before all that came up by themselves, whenever they appeared, and the latest tap before earlier ones: it takes the
 // place over its own object, and the rest stand aside for it; those that came up by themselves hide while it shows
 // where there is no room near their objects. While a modal shades the island, those that came up by themselves hide
-// where they stand, so that none reads as part of the modal; what the player tapped stays. A modal that opens with no
+// where they stand, so that none reads as part of the modal, and come back as it goes; what the player tapped closes
+// once a modal opens over the island with a shade, as the player has turned to the window. A modal that opens with no
 // shade, to work on what is in sight, leaves them all.
 class WorldBubble : public Component {
  public:
@@ -36,8 +42,10 @@ class WorldBubble : public Component {
   Bounds ScreenBounds() const;
   Vec2 ScreenOffset() const;
 
-  // Whether the player's tap put it up, now; it counts so until it hides or is put up again by the game itself.
-  void SetTapped(bool isTapped);
+  // Whether the player's tap put it up, now; it counts so until it hides or is put up again by the game itself. A
+  // shading modal that opens after the tap closes it by `close`, which its owner gives to close it as it would
+  // itself, or else by hiding its node.
+  void SetTapped(bool isTapped, std::function<void()> close = {});
   // Hidden, and untouchable, to make room for one that the player tapped.
   bool IsGivingWay() const { return _isGivingWay; }
 
@@ -55,6 +63,9 @@ class WorldBubble : public Component {
   void LeanTail();
   // Hides what it shows, and the shapes by which it is touched, or shows them again as they were.
   void GiveWay(bool isGivingWay);
+  // Whether a shading modal has opened since the tap that put it up.
+  bool IsShadedSinceTap(const std::vector<Ref<Panel>>& shades) const;
+  void Close();
 
   // Its place in its parent, and where it last put itself.
   std::optional<Vec2> _home;
@@ -68,6 +79,9 @@ class WorldBubble : public Component {
   bool _isArriving = false;
   // Which of the player's taps put it up, counted from the first; 0 where it came up by itself.
   uint64_t _tap = 0;
+  // What closes it, and the shading modals that were open as the player tapped.
+  std::function<void()> _close;
+  std::vector<Ref<Panel>> _shadesAtTap;
   bool _isGivingWay = false;
   // What it hid to give way: its outermost rects with their alpha, and the colliders that were on.
   std::vector<std::pair<Ref<Rect>, float>> _hiddenRects;

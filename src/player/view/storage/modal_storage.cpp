@@ -121,7 +121,7 @@ void ModalStorage::SetData() {
     requireLevel = std::min(requireLevel, BuildingUtils::GetLevelToUpgrade(store->Type, Home, store->GetPosition()));
   }
   std::string label = LocalizationUtils::GetCommon("Upgrade");
-  if (!canUpgrade) label += "\n<size=18>" + LocalizationUtils::GetCommon("Require_level_x", requireLevel) + "</size>";
+  if (!canUpgrade) label += "\n<size=24>" + LocalizationUtils::GetCommon("Require_level_x", requireLevel) + "</size>";
   _textLevelRequired->SetText(label);
   _textLevelRequired->Color = canUpgrade ? EnabledLettering : DisabledLettering;
   validUpgrade->SetActive(canUpgrade);

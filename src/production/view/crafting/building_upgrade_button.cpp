@@ -54,7 +54,7 @@ void BuildingUpgradeButton::SetBuilding(Ref<Buildings::Building> building) {
   const auto level = BuildingDataUtils::GetLevelRequirement(*nextType, CurrentIsland::Id(), building->TileMapPos);
   if (level.IsMet) return Show(GetCommon("Upgrade"), true);
   const std::string missing = GetCommon("Require_level_x", level.Value);
-  Show(_keepsCaption ? fmt::format("{}\n<size=18>{}</size>", GetCommon("Upgrade"), missing) : missing, false);
+  Show(_keepsCaption ? fmt::format("{}\n<size=24>{}</size>", GetCommon("Upgrade"), missing) : missing, false);
 }
 
 void BuildingUpgradeButton::Show(std::string text, bool isEnabled) {

@@ -84,7 +84,11 @@ void WorldPlantInfo::ShowStage(int plantId, int stage) {
 void WorldPlantInfo::ShowSpeedUp() {
   if (_anchor->IsActiveSelf()) return;
   _anchor->SetActive(true);
-  if (auto* bubble = _anchor->Get<WorldBubble>()) bubble->SetTapped(true);
+  if (auto* bubble = _anchor->Get<WorldBubble>()) {
+    bubble->SetTapped(true, [self = Ref<WorldPlantInfo>(this)] {
+      if (self) self->HidePanel();
+    });
+  }
   After(PanelSeconds, [this] { HidePanel(); });
   ReloadData();
 }

@@ -10,6 +10,8 @@ using Platform::StoreProduct;
 
 namespace {
 
+constexpr double RetrySeconds = 2;
+
 Platform::WriteBatch WriteOfLog(int logicCode, const StoreProduct& product, const std::string& reason) {
   IAPTransactionLog log;
   log.SetData(logicCode, product, reason);
@@ -41,6 +43,17 @@ Task<bool> PurchaseLogService::IsGranted(std::string transactionId) {
                                           .WhereEqualTo(IAPTransactionLog::TRANSACTION_ID_FIELD, transactionId)
                                           .WhereEqualTo(IAPTransactionLog::LOGIC_CODE_FIELD, LogicCode::SUCCESS));
   co_return !grants.empty();
+}
+
+Task<bool> PurchaseLogService::AskUntilKnownIfGranted(std::string transactionId) {
+  while (true) {
+    try {
+      co_return co_await IsGranted(transactionId);
+    } catch (const Platform::ServiceError& failure) {
+      Log::Warning("A paid purchase waits for the cloud: {}", failure.what());
+    }
+    co_await Delay(RetrySeconds);
+  }
 }
 
 }  // namespace Com::Orvan::Vode::Purchase

@@ -11,10 +11,13 @@ class PurchaseLogService {
  public:
   // For a purchase that granted nothing. A write that fails is not repeated.
   Task<> LogTransaction(int logicCode, Platform::StoreProduct product, std::string reason);
-  // Saves the player and the document in one batch, and ends when the cloud has taken it.
+  // Saves the player and the document in one batch, and ends when the cloud has taken it: offline, that is when the
+  // device holds it, to send on later.
   Task<> LogGrant(const Platform::StoreProduct& product);
-  // Fails with a ServiceError when the cloud cannot say.
+  // Whether the cloud itself holds the grant. Fails with a ServiceError when the cloud cannot say.
   Task<bool> IsGranted(std::string transactionId);
+  // The same, asked again every 2 seconds until the cloud can say.
+  Task<bool> AskUntilKnownIfGranted(std::string transactionId);
 };
 
 }  // namespace Com::Orvan::Vode::Purchase

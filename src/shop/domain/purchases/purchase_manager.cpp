@@ -43,7 +43,7 @@ PurchaseProcessor::PurchaseProcessor() {
 
 Task<> PurchaseProcessor::OnPurchaseSuccess(StoreProduct product) {
   if (!_deliveredTransactions.insert(product.TransactionId).second) co_return;
-  const bool isGranted = co_await AskUntilKnownIfGranted(product.TransactionId);
+  const bool isGranted = co_await Singleton::Of<PurchaseLogService>().AskUntilKnownIfGranted(product.TransactionId);
   // Until now the overlay has kept the player from buying the same offer again.
   if (IsPurchaseAtLeastOnce) ShowLoading(false);
   if (isGranted) {
@@ -69,17 +69,6 @@ Task<> PurchaseProcessor::OnPurchaseSuccess(StoreProduct product) {
   if (!IsPurchaseAtLeastOnce) VodeMessenger::Publish(Signals::ForceUpdateTextResource, false);
 }
 
-Task<bool> PurchaseProcessor::AskUntilKnownIfGranted(std::string transactionId) {
-  while (true) {
-    try {
-      co_return co_await Singleton::Of<PurchaseLogService>().IsGranted(transactionId);
-    } catch (const Platform::ServiceError& failure) {
-      Log::Warning("A paid purchase waits for the cloud: {}", failure.what());
-    }
-    co_await Delay(RetrySeconds);
-  }
-}
-
 void PurchaseProcessor::OnPurchaseFailed(const PurchaseFailedMessage& message) {
   ShowFailure(message.Reason);
   Singleton::Of<PurchaseLogService>()
@@ -89,7 +78,11 @@ void PurchaseProcessor::OnPurchaseFailed(const PurchaseFailedMessage& message) {
 
 void PurchaseListener::OnInitialized() { Singleton::Of<PurchaseManager>().SetModule(Singleton::Of<Platform::Store>()); }
 
-void PurchaseListener::OnInitializeFailed(const std::string&) { Singleton::Of<PurchaseManager>().RetryInit().Forget(); }
+void PurchaseListener::OnInitializeFailed(Platform::StoreStartFailure failure, const std::string& reason) {
+  auto& manager = Singleton::Of<PurchaseManager>();
+  manager.SetStartFailure(failure, reason);
+  manager.RetryInit().Forget();
+}
 
 Platform::PurchaseProcessing PurchaseListener::ProcessPurchase(const StoreProduct& product) {
   VodeMessenger::Publish(Signals::PurchaseSuccess, product);
@@ -113,7 +106,16 @@ Task<> PurchaseManager::RetryInit() {
   Init();
 }
 
+void PurchaseManager::SetStartFailure(Platform::StoreStartFailure failure, const std::string& reason) {
+  _closedBecause.reset();
+  if (failure == Platform::StoreStartFailure::RecordUnusable) _closedBecause = reason;
+}
+
 void PurchaseManager::Purchase(const Csv::IAPProduct::Entry& product) {
+  if (!_controller && _closedBecause) {
+    if (auto* feedback = Singleton::Find<PurchaseFeedback>()) feedback->ShowStoreClosed(*_closedBecause);
+    return;
+  }
   if (!_controller) return ShowFailure(NameOf(PurchaseFailureReason::PurchasingUnavailable));
   if (!Singleton::Of<PurchaseRewardService>().GetReward(PurchaseUtils::GetBaseProductId(product.vodeProductId))) {
     return ShowFailure(NameOf(PurchaseFailureReason::ProductUnavailable));

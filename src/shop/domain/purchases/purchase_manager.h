@@ -1,9 +1,10 @@
 // The game's front to the store. A view starts a purchase here and hears of its grant as an IAPPurchaseOutbound.
 //
 // A paid transaction is granted exactly once: it is finished only after its grant and its log document have been saved
-// together, and one that is delivered again while that document exists is only finished.
+// together and the cloud holds them, and one that is delivered again while that document exists is only finished.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "shop/domain/purchases/messages.h"
@@ -17,6 +18,8 @@ class PurchaseFeedback {
 
   virtual void ShowLoading(bool isShow) = 0;
   virtual void ShowFailure(const std::string& reason) = 0;
+  // The store cannot open its record of payments, so nothing can be bought: `reason` names the file and why.
+  virtual void ShowStoreClosed(const std::string& reason) = 0;
 };
 
 // Follows up the store's answers.
@@ -29,7 +32,6 @@ class PurchaseProcessor {
 
  private:
   Task<> OnPurchaseSuccess(Platform::StoreProduct product);
-  Task<bool> AskUntilKnownIfGranted(std::string transactionId);
   void OnPurchaseFailed(const PurchaseFailedMessage& message);
 
   std::set<std::string> _deliveredTransactions;
@@ -38,7 +40,7 @@ class PurchaseProcessor {
 class PurchaseListener final : public Platform::StoreListener {
  private:
   void OnInitialized() override;
-  void OnInitializeFailed(const std::string& reason) override;
+  void OnInitializeFailed(Platform::StoreStartFailure failure, const std::string& reason) override;
   Platform::PurchaseProcessing ProcessPurchase(const Platform::StoreProduct& product) override;
   void OnPurchaseFailed(const Platform::StoreProduct& product, Platform::PurchaseFailureReason reason) override;
 };
@@ -48,7 +50,12 @@ class PurchaseManager {
   // After login. A store that fails to start is started again until it does.
   void Init();
   Task<> RetryInit();
-  void SetModule(Platform::Store& controller) { _controller = &controller; }
+  void SetModule(Platform::Store& controller) {
+    _controller = &controller;
+    _closedBecause.reset();
+  }
+  // Why the store cannot start for now, kept to tell a player who would buy meanwhile, where the player can mend it.
+  void SetStartFailure(Platform::StoreStartFailure failure, const std::string& reason);
 
   void Purchase(const Csv::IAPProduct::Entry& product);
 
@@ -59,6 +66,7 @@ class PurchaseManager {
  private:
   PurchaseProcessor& _processor = Singleton::Of<PurchaseProcessor>();
   Platform::Store* _controller = nullptr;
+  std::optional<std::string> _closedBecause;
 };
 
 namespace PurchaseExtension {

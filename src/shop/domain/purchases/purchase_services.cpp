@@ -107,8 +107,18 @@ void PurchaseService::OnAfterPurchase(const Csv::IAPProduct::Entry& entry) {
   }
 }
 
+// A payment is delivered once the cloud holds its grant. Saved offline, the grant waits on the device, and a device.db
+// lost meanwhile takes it along: finished then, the payment would never be delivered again. So the store finishes it
+// only once the cloud says that it holds the grant; until then it stays pending, and is delivered again at the next
+// start, to be granted where the cloud still lacks it.
 Task<> PurchaseService::SaveThenFinish(Platform::StoreProduct product) {
-  co_await Singleton::Of<PurchaseLogService>().LogGrant(product);
+  auto& log = Singleton::Of<PurchaseLogService>();
+  co_await log.LogGrant(product);
+  if (!co_await log.AskUntilKnownIfGranted(product.TransactionId)) {
+    Log::Warning("The grant of the purchase {} was saved, but the cloud does not hold it: it stays unfinished",
+                 product.TransactionId);
+    co_return;
+  }
   Singleton::Of<Platform::Store>().FinishTransaction(product);
 }
 
