@@ -25,6 +25,10 @@ inline void SetWindowSize(const std::string& text) {
     throw CLI::ValidationError("--size", fmt::format("{}x{} is smaller than the least window, {}x{}", width, height,
                                                      Window::LeastWidth, Window::LeastHeight));
   }
+  if (height > Window::TallestHeight(width)) {
+    throw CLI::ValidationError("--size", fmt::format("{}x{} is taller than the tallest window, 4:3 ({}x{})", width,
+                                                     height, width, Window::TallestHeight(width)));
+  }
   Engine::Screen::SetPixelSize(width, height);
 }
 

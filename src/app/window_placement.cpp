@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
@@ -12,12 +13,26 @@ namespace Hearth {
 
 namespace fs = std::filesystem;
 
+// The file holds three short lines. One far longer was damaged or written by something else, and reading it whole
+// would keep the window waiting and take the memory that it fills.
+constexpr std::streamsize MaxBytes = 4096;
+
 // Three lines: "position X Y", "size WIDTH HEIGHT" and "fullscreen yes" or "fullscreen no".
 std::optional<Engine::WindowPlacement> ReadWindowPlacement(const fs::path& file) {
   // A pipe would keep the window waiting for a writer, and a device such as /dev/zero would be read without end.
   if (std::error_code error; !fs::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file);
-  if (!in) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::vector<char> bytes(MaxBytes + 1);
+  stream.read(bytes.data(), std::ssize(bytes));
+  if (stream.gcount() > MaxBytes) {
+    Engine::Log::Warning(
+        "{} is longer than {} bytes, far more than the window's place takes, so the window opens as it "
+        "first did",
+        file.string(), MaxBytes);
+    return std::nullopt;
+  }
+  std::istringstream in(std::string(bytes.data(), static_cast<std::size_t>(stream.gcount())));
   Engine::WindowPlacement placement;
   bool hasSize = false;
   for (std::string line; std::getline(in, line);) {

@@ -37,6 +37,7 @@ constexpr int GetItemType(int id) {
 
 // Crops open the food range, yet only an item with a FoodData row is a food.
 constexpr bool IsPlantItem(int id) { return id >= ItemIds::FirstFood && id <= ItemIds::LastPlant; }
+bool IsFood(int type);
 
 }  // namespace ItemUtils
 

@@ -5,6 +5,7 @@
 #include "foundation/json/fields.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
+#include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/vode_loader.h"
 
@@ -88,11 +89,38 @@ std::optional<std::vector<Resource>> ConvertFirestoreResourceToResource(
   return ConvertFirestoreResourceToResource(*stored);
 }
 
+namespace {
+
+// One of MoneyType's, or an event's points or tickets. The range of MoneyType holds many ids that are no money, which
+// a reward would put into the save as a balance that nothing shows or spends.
+bool IsMoneyKind(int moneyType) {
+  using namespace MoneyType;
+  static constexpr int Named[] = {PLAYER_EXP,
+                                  ENERGY,
+                                  GEM,
+                                  VIDEO,
+                                  MINI_GAME_TICKET,
+                                  ORDER_BOARD_POINT,
+                                  DAILY_TASK_POINT,
+                                  PUZZLE_UNOPENED_PIECE,
+                                  STORAGE_POINT,
+                                  MAX_ENERGY_POINT,
+                                  EVENT_PARROT,
+                                  EVENT_BEAR,
+                                  EVENT_ATLANTIS};
+  if (std::ranges::find(Named, moneyType) != std::end(Named)) return true;
+  return std::ranges::any_of(VodeLoader::GetCsv<Csv::EventConfig>().configs, [moneyType](const auto& entry) {
+    const Csv::EventConfig::Entry& event = entry.second;
+    return event.moneyTypeForPoint == moneyType || event.moneyTypeForTicket == moneyType;
+  });
+}
+
+}  // namespace
+
 bool IsGrantableFromOutside(const Resource& reward) {
   if (reward.resourceNumber <= 0 || reward.resourceNumber > Counts::LARGEST_REWARD) return false;
   switch (reward.resourceType) {
-    case ResourceType::MONEY:
-      return reward.resourceId >= MoneyType::MIN_MONEY_TYPE && reward.resourceId <= MoneyType::MAX_MONEY_TYPE;
+    case ResourceType::MONEY: return IsMoneyKind(reward.resourceId);
     case ResourceType::ITEM: return VodeLoader::GetCsv<Csv::ItemData>().data.contains(reward.resourceId);
     case ResourceType::AVATAR:
     case ResourceType::FRAME: return true;

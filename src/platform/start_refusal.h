@@ -27,6 +27,10 @@ class StartRefusal : public ServiceError {
     DamagedSave,
     // A file stands where the data folder, or a folder above it, should be.
     NotAFolder,
+    // The data folder, or a folder above it, is a link to a folder that is missing, as on a disk that is not there.
+    LinkToNothing,
+    // The data folder's path is longer than the database can take, and the system offers no shorter name for it.
+    TooLong,
   };
 
   // The message is "path: detail", as every storage failure names its file.

@@ -1,7 +1,9 @@
 #include "shell/map_object_organizer.h"
 
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/view/fog.h"
 
 namespace Game::Scripts::Manager {
@@ -14,8 +16,8 @@ void MapObjectOrganizer::RearrangeObject(const MapManager& mapManager, Node& gro
       view->GetNode().Name = fmt::format("{} ({}, {})", view->Id, cell.x, cell.y);
     }
   };
-  gather(mapManager.ObstaclesInMap, "obstacle");
-  gather(mapManager.BuildingsInMap, "building");
+  gather(ObstaclesInMap::Of(mapManager), "obstacle");
+  gather(BuildingsInMap::Of(mapManager), "building");
   gather(mapManager.FogsOnTop, "fog_on_top");
   gather(mapManager.FogsInBetween, "fog_in_between");
 }

@@ -49,11 +49,7 @@ void LinkShell() {
   };
   links.SpawnTutorial = [](Node& root) { TutorialManager::Spawn(root); };
   links.IsTutorialShowing = [] { return TutorialManager::IsShowing(); };
-  Manager::IslandLinks::Get().IsTutorialPick = [](int buildingId, const Character::WorkTarget* obstacle,
-                                                  bool isBuildingAction) {
-    return TutorialManager::CheckPickCorrectItem(buildingId, dynamic_cast<const Obstacles::Obstacle*>(obstacle),
-                                                 isBuildingAction);
-  };
+  Manager::IslandLinks::Get().IsTutorialPick = TutorialManager::CheckPickCorrectItem;
   links.OpenFirstScreen = [] { ScreenUtils::LoadScreenSplashArt(); };
   links.FindTarget = [](const Resource& resource) { FindUtils::FindTargetByResource(resource); };
   links.OfferPackWith = [](const Resource& item, bool disableBlurOnClose, bool disablePlayerInfo) {

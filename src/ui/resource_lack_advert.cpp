@@ -1,7 +1,7 @@
 // The advert that UiExtension::TriggerModalWatchAds offers for a missing resource while the day's allowance lasts.
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "quests/domain/tutorial_service.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "platform/device.h"
 #include "ui/assets/localization_utils.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ui_extension.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/modals/modal_confirm.h"
 #include "ui/modals/modal_speed_up.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/assets/scene_pool_manager.h"
 #include "ui/view.h"
 #include "world/domain/map_utils.h"

@@ -5,6 +5,7 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "login/domain/player_service.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Hearth::Testing {
 namespace {

@@ -3,6 +3,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "kernel/base/time/time_sync_service.h"
 #include "kernel/domain/state/player_auth.h"
+#include "platform/local/local_sign_in.h"
 #include "production/domain/boost_up/messages.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/domain/state/player_tracking.h"
@@ -190,11 +191,13 @@ TEST_F(RankingTest, OverlappingRequestsPayALateJoinersRewardOnce) {
 TEST_F(RankingTest, AnotherPlayerInheritsNoGroupBoardOrUpload) {
   EarnPlace();
   Board(Parrot, 1);
-  Player::Auth().PlayerId = "another";
+  // Another player of the folder, for whom its key speaks as well.
+  Player::Auth().PlayerId = Platform::LocalSignIn::OtherPlayerId;
   Run(1);
   EXPECT_EQ(Uploaded("16_1"), 30);
   EXPECT_THAT(Board(Parrot, 1).RankingEntries,
-              testing::ElementsAre(testing::Field(&Ranking::ServerRankingEntry::PlayerId, "another")));
+              testing::ElementsAre(
+                  testing::Field(&Ranking::ServerRankingEntry::PlayerId, Platform::LocalSignIn::OtherPlayerId)));
 }
 
 TEST_F(RankingTest, AnUnreadableBoardIsNotFoundAndPaysNothing) {

@@ -6,6 +6,7 @@
 #include "quests/quest_fixture.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {

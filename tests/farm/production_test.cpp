@@ -3,6 +3,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "production/domain/ads_speed_up_config.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/crafting/craft_service.h"
 #include "quests/quest_fixture.h"
@@ -159,16 +160,17 @@ TEST_F(ProductionTest, AnAdvertIsForASeasonedPlayerWhoHasNotPaidAndComesBackAfte
     tracking.AgeInGame = player.Age;
     tracking.IAPCount = player.Purchases;
     SetLevel(player.Level);
-    EXPECT_EQ(sawmill->IsCanShowCraftingAds(), player.IsOffered) << player.Age << " " << player.Purchases;
+    EXPECT_EQ(Building::AdsSpeedUpConfig::IsCanShowCraftingAds(*sawmill), player.IsOffered)
+        << player.Age << " " << player.Purchases;
   }
 
   SetItem(Timber, 2);
   const Job job = StartPlank().Craft;
   Send<CraftingWatchAdsOutbound>(CraftingWatchAdsInbound{.Craft = job, .Position = Yard});
   Skip(300s);
-  EXPECT_FALSE(sawmill->IsCanShowCraftingAds());
+  EXPECT_FALSE(Building::AdsSpeedUpConfig::IsCanShowCraftingAds(*sawmill));
   Skip(1s);
-  EXPECT_TRUE(sawmill->IsCanShowCraftingAds());
+  EXPECT_TRUE(Building::AdsSpeedUpConfig::IsCanShowCraftingAds(*sawmill));
 }
 
 TEST_F(ProductionTest, AJobWhoseRecipeIsGoneStillGetsAnAnswer) {

@@ -3,9 +3,13 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <poll.h>
+
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 #include "engine/time/clocks.h"
@@ -13,8 +17,12 @@
 #include "foundation/toolkit/hash_service.h"
 #include "gamedata/backend_config.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/local/admin.h"
+#include "platform/local/server/backend_server.h"
+#include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/storage/backups.h"
+#include "platform/local/storage/data_folder.h"
 #include "platform/service_error.h"
 #include "support/services_fixture.h"
 #include "support/tables.h"
@@ -29,6 +37,17 @@ namespace BackendConfig = Com::Orvan::Vode::BackendConfig;
 using Com::Orvan::Vode::BackendEndpoint;
 using Com::Orvan::Vode::Adapter::JsonConverter::JsonService;
 using Orvan::Core::Toolkit::HashService;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEARTH_TEST_SANITIZED
+#endif
+#endif
+#ifdef HEARTH_TEST_SANITIZED
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
 
 // `hearth-admin serve` on a free port.
 class ServerProcess {
@@ -51,6 +70,15 @@ class ServerProcess {
   ~ServerProcess() {
     kill(_process, SIGKILL);
     waitpid(_process, nullptr, 0);
+  }
+
+  // The most memory that it has held at once, in KiB.
+  int64_t PeakKiB() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _process));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+    }
+    return -1;
   }
 
   int Port = 0;
@@ -87,6 +115,10 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   BackendCalls() {
     Reopen();
     Testing::UseShippedTables();
+    // The players of the folder, for whom the key speaks.
+    for (const char* player : {"ann", "bob", "cat", "player1", "player2", "player3"}) {
+      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
+    }
     IsServersClockReal = GetParam() == Transport::Loopback;
     if (GetParam() == Transport::InProcess) return;
     _server.emplace(Directory());
@@ -94,8 +126,9 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
   }
 
   // As the game's settings name it, for this run.
-  void UseServer() {
-    const BackendHost host{"127.0.0.1", _server->Port};
+  void UseServer() { UseServer(_server->Port); }
+  void UseServer(int port) {
+    const BackendHost host{"127.0.0.1", port};
     ServiceSettings& settings = _services->Folder.Settings.Services;
     settings.Location.Hosts = settings.GiftCode.Hosts = settings.Ranking.Hosts = {host};
   }
@@ -122,6 +155,10 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
 
   static HttpResponse Redeem(const char* route, const std::string& player, const std::string& code,
                              const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
+    return Send(RedeemRequest(route, player, code, to, age));
+  }
+  static HttpRequest RedeemRequest(const char* route, const std::string& player, const std::string& code,
+                                   const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
     HttpRequest request{.Url = BackendUrl(to.Host, to.Port, route),
                         .Headers = {{"api_version", std::to_string(to.ApiVersion)}}};
     const int64_t second = Second(-age);
@@ -132,11 +169,21 @@ class BackendCalls : public Testing::ServicesFixture, public testing::WithParamI
                      {"game_id", std::to_string(to.GameId)},
                      {"create_time", std::to_string(second)},
                      {"hash", HashService::Hash(signature + to.SecretKey)}});
-    return Send(request);
+    return request;
   }
   static int64_t Claim(const std::string& player, const std::string& code,
                        const BackendEndpoint& to = BackendConfig::GiftCode(), TimeSpan age = {}) {
     return CodeOf(Redeem("giftcode/claim", player, code, to, age));
+  }
+
+  // A placement in an event of the schedule as the server has it now: the first one's, or the next's.
+  static std::string Placement(const std::string& player, int event = 0) {
+    const DateTime now =
+        IsServersClockReal ? std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()) : WallClock::Now();
+    const Value schedule = ScheduleAt(now);
+    const Value& scheduled = schedule.At("event_list").AsMap().at(event).Content;
+    return fmt::format(R"({{"0":{},"1":{},"2":"{}","3":1}})", scheduled.At("type").AsInteger(),
+                       scheduled.At("season").AsInteger(), player);
   }
 
   static HttpResponse Place(const std::string& body, const BackendEndpoint& to = BackendConfig::Ranking()) {
@@ -190,6 +237,9 @@ TEST_P(BackendCalls, OnlyARightlySignedClaimConsumesAGiftCode) {
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::SecretKey, "guess")), 22);
   EXPECT_EQ(Claim("ann", "HAY&BALE 1", With(endpoint, &BackendEndpoint::GameId, 99)), 40);
   EXPECT_EQ(Claim("", "HAY&BALE 1"), 5);
+  // Signed with the folder's key, but for no player of the folder.
+  EXPECT_EQ(Claim("stranger", "HAY&BALE 1"), 5);
+  EXPECT_EQ(CodeOf(Redeem("giftcode/check", "stranger", "hay&bale 1")), 5);
   // Rightly signed, but long ago or far ahead: one that was overheard.
   for (const TimeSpan age : {TimeSpan(11min), TimeSpan(-11min), TimeSpan(std::chrono::years(30))}) {
     EXPECT_EQ(Claim("ann", "HAY&BALE 1", endpoint, age), 5);
@@ -224,13 +274,19 @@ TEST_P(BackendCalls, AClaimMadeAgainIsAnsweredAsTheFirstWasAndCountsOnce) {
   EXPECT_EQ(Claim("ann", "PAIR"), 0);
 }
 
+// The key speaks for the folder's players only, and a place is made only in a season of the schedule, so a signed
+// request can make no more than one for each player and event of the schedule.
 TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
-  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string body = Placement("ann");
+  const Value scheduled = JsonService::Parse(body);
   const BackendEndpoint endpoint = BackendConfig::Ranking();
   for (const HttpResponse& reply :
        {Place(body, With(endpoint, &BackendEndpoint::SecretKey, "guess")),
-        Place(body, With(endpoint, &BackendEndpoint::PublicKey, "guess")), Place("{"), Place(R"({"0":"two"})")}) {
-    EXPECT_EQ(reply.Status, 400);
+        Place(body, With(endpoint, &BackendEndpoint::PublicKey, "guess")), Place("{"), Place(R"({"0":"two"})"),
+        Place(Placement("stranger")),
+        Place(fmt::format(R"({{"0":{},"1":5000000000,"2":"ann","3":1}})", scheduled.At("0").AsInteger())),
+        Place(fmt::format(R"({{"0":2,"1":{},"2":"ann","3":1}})", scheduled.At("1").AsInteger()))}) {
+    EXPECT_EQ(reply.Status, 400) << reply.Body;
   }
   EXPECT_EQ(_services->Folder.Online.SelectOne("SELECT COUNT(*) FROM documents"), "0");
 
@@ -239,12 +295,14 @@ TEST_P(BackendCalls, RankingPlacesAPlayerOnceASeasonAndKeepsEarlierOnes) {
   WriteBatch score;
   score.Update({"server_ranking", id}, {{"eventRanking.ann", 7}});
   _services->Documents.Commit(score);
-  EXPECT_NE(Place(R"({"0":2,"1":6,"2":"ann","3":1})").Body, first.Body);
+  EXPECT_NE(Place(Placement("ann", 1)).Body, first.Body);
   EXPECT_EQ(Place(body).Body, first.Body);
 
   const Value seasons = _services->Documents.Read({"player_ranking", "ann"})->At("rankingIdMap");
   EXPECT_EQ(seasons.AsMap().size(), 2);
-  EXPECT_EQ(seasons.At("2_5000000000").At("rankingId"), Value(id));
+  EXPECT_EQ(
+      seasons.At(fmt::format("{}_{}", scheduled.At("0").AsInteger(), scheduled.At("1").AsInteger())).At("rankingId"),
+      Value(id));
   EXPECT_EQ(_services->Documents.Read({"server_ranking", id})->At("eventRanking").At("ann"), Value(7));
 }
 
@@ -261,7 +319,7 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
   pass.Replace({"things", "a"}, Value::Map{{"n", 1}});
   Await(Singleton::Of<DocumentStore>().Commit(pass));
   _services->Folder.Copies.Wait();
-  const std::string body = R"({"0":2,"1":5000000000,"2":"ann","3":1})";
+  const std::string body = Placement("ann");
   EXPECT_EQ(Place(body).Status, 200);
 
   const auto restart = [&] {
@@ -276,6 +334,17 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
          backups.Restore(backups.Newest().value());
          restart();
        }},
+      // The copy is older than the code added since the first restore, which the tool keeps, with its claim.
+      {"by hearth-admin restore",
+       [&] {
+         Close();
+         std::ostringstream output;
+         const std::string copy = Backups(Directory()).List().at(0).Folder.string();
+         EXPECT_EQ(RunAdmin({"--data-dir", Directory().string(), "restore", copy}, output, output, nullptr), 0)
+             << output.str();
+         restart();
+         EXPECT_EQ(Claim("bob", "NEW1"), 51);
+       }},
       {"by hand, with a claim while no save is in place", [&] {
          const fs::path copy = Backups(Directory()).List().at(0).Folder;
          for (const char* file : {"online.db", "online.db-wal", "online.db-shm"}) {
@@ -286,6 +355,8 @@ TEST_P(ServerCalls, ARunningServerAnswersFromTheFilesThatARestorePutInPlace) {
          Close();
          fs::copy_file(copy / "online.db", PathOf("online.db"));
          restart();
+         // What the docs say that a copy put back by hand loses: the codes added since it was made.
+         EXPECT_EQ(Claim("bob", "NEW2"), 50);
        }}};
   int player = 0;
   for (const auto& [how, restore] : restores) {
@@ -318,10 +389,322 @@ TEST_P(ServerCalls, IdleConnectionsDoNotKeepARequestWaiting) {
   for (const int socket : idle) close(socket);
 }
 
+// The server on a thread of this process, on a folder of its own over the same files, as the program opens it.
+class ServerThread {
+ public:
+  explicit ServerThread(const fs::path& directory)
+      : _thread([this, directory](std::stop_token stop) {
+          DataFolder folder(directory);
+          ServeBackend(
+              folder, 0,
+              [this](int port) {
+                Port = port;
+                _ready.release();
+              },
+              stop);
+        }) {
+    _ready.acquire();
+  }
+
+  int Port = 0;
+
+ private:
+  std::binary_semaphore _ready{0};
+  std::jthread _thread;
+};
+
+// A client on loopback that sends what it is given, as the game's never would.
+class RawClient {
+ public:
+  explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    pollfd connected{.fd = _socket, .events = POLLOUT};
+    EXPECT_EQ(poll(&connected, 1, 2000), 1) << "connected";
+  }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  ~RawClient() { close(_socket); }
+
+  // Sends `pieces` of what `next` gives, until the server answers, the pieces run out or 10 seconds pass; returns
+  // how many bytes went.
+  size_t SendUntilAnswered(const std::function<std::string(size_t)>& next, size_t pieces) {
+    size_t sent = 0;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    std::string piece;
+    size_t offset = 0;
+    for (size_t index = 0; std::chrono::steady_clock::now() < end;) {
+      if (offset == piece.size()) {
+        if (index == pieces) break;
+        piece = next(index++);
+        offset = 0;
+      }
+      pollfd ready{.fd = _socket, .events = POLLIN | POLLOUT};
+      if (poll(&ready, 1, 1000) <= 0) continue;
+      if (ready.revents & (POLLIN | POLLHUP | POLLERR)) break;
+      const ssize_t size = send(_socket, piece.data() + offset, piece.size() - offset, MSG_NOSIGNAL);
+      if (size <= 0) break;
+      offset += static_cast<size_t>(size);
+      sent += static_cast<size_t>(size);
+    }
+    return sent;
+  }
+  bool Send(std::string_view bytes) {
+    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+
+  // What the server sent until it closed, or until `within` passed.
+  std::string Answer(std::chrono::milliseconds within = 5000ms) {
+    std::string answer;
+    const auto end = std::chrono::steady_clock::now() + within;
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+      pollfd ready{.fd = _socket, .events = POLLIN};
+      if (poll(&ready, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count())) <= 0) {
+        break;
+      }
+      char buffer[4096];
+      const ssize_t size = recv(_socket, buffer, sizeof buffer, 0);
+      if (size <= 0) {
+        IsClosed = true;
+        break;
+      }
+      answer.append(buffer, static_cast<size_t>(size));
+    }
+    return answer;
+  }
+  // The status of the first reply, or 0.
+  static int StatusOf(std::string_view answer) {
+    int status = 0;
+    return sscanf(std::string(answer).c_str(), "HTTP/1.1 %d", &status) == 1 ? status : 0;
+  }
+
+  bool IsClosed = false;
+
+ private:
+  int _socket;
+};
+
+// Clients on this machine that do not play fair, against the program and against the server on a thread here.
+class ServerLoad : public BackendCalls {
+ protected:
+  ServerLoad() {
+    if (GetParam() == Transport::Loopback) return;
+    _thread.emplace(Directory());
+    UseServer(_thread->Port);
+  }
+  int Port() const { return _server ? _server->Port : _thread->Port; }
+
+  std::optional<ServerThread> _thread;
+};
+
+// Each sends a byte every 0.3 s: half of them dawdle over their headers, and half send their headers at once and then
+// dawdle over the body. An ordinary request meanwhile is answered at once, and each of them is let go of once its
+// time is up.
+TEST_P(ServerLoad, DawdlingClientsKeepNoRequestWaiting) {
+  constexpr int Clients = 300;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < Clients; ++i) {
+    clients.push_back(std::make_unique<RawClient>(Port()));
+    if (i % 2 == 1)
+      clients.back()->Send("POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 90\r\n\r\n");
+  }
+  std::atomic<bool> isDawdling = true;
+  std::thread dawdling([&] {
+    constexpr std::string_view Head = "GET /location/get HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: 1\r\n";
+    for (size_t round = 0; isDawdling && round < 20; ++round) {
+      for (int i = 0; i < Clients; ++i) clients[i]->Send(i % 2 == 0 ? Head.substr(round % Head.size(), 1) : "x");
+      std::this_thread::sleep_for(300ms);
+    }
+  });
+  for (int request = 0; request < 4; ++request) {
+    std::this_thread::sleep_for(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "request " << request;
+  }
+  isDawdling = false;
+  dawdling.join();
+  int timedOut = 0;
+  for (const auto& client : clients) {
+    const std::string answer = client->Answer(4000ms);
+    timedOut += RawClient::StatusOf(answer) == 408 && client->IsClosed;
+  }
+  EXPECT_EQ(timedOut, Clients);
+}
+
+// However a request is framed, no more of it is read than the limits let it be before it is refused, and the server
+// holds little memory meanwhile, also with several such clients at once.
+TEST_P(ServerLoad, ARequestPastTheLimitsIsRefusedWhateverItsFraming) {
+  constexpr std::string_view Chunked =
+      "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string kilobyte(1024, 'a');
+  struct Flood {
+    const char* Name;
+    std::string Head;
+    std::function<std::string(size_t)> Piece;
+    int Status;
+  };
+  const Flood floods[] = {
+      {"a chunked body", std::string(Chunked), [&](size_t) { return "10000\r\n" + std::string(65536, 'a') + "\r\n"; },
+       413},
+      {"chunks with extensions", std::string(Chunked),
+       [&](size_t index) { return fmt::format("400;n={};q=\"{}\"\r\n{}\r\n", index, index, kilobyte); }, 413},
+      {"many small chunks", std::string(Chunked),
+       [](size_t) {
+         std::string piece;
+         for (int i = 0; i < 1000; ++i) piece += "1\r\nb\r\n";
+         return piece;
+       },
+       413},
+      {"a chunk size beyond any number", std::string(Chunked), [](size_t) { return "FFFFFFFFFFFFFFFFFFFFFFFF\r\n"; },
+       413},
+      {"endless chunk extensions", std::string(Chunked), [&](size_t) { return "1;" + kilobyte; }, 400},
+      {"a declared length", "POST /giftcode/claim HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n",
+       [&](size_t) { return kilobyte; }, 413},
+      {"many header lines", "GET /location/get HTTP/1.1\r\n",
+       [](size_t index) { return fmt::format("X-{}: b\r\n", index); }, 431},
+      {"one huge header", "GET /location/get HTTP/1.1\r\nX-Big: ", [&](size_t) { return kilobyte; }, 431},
+  };
+  // What the issue's flood sent: 100 MB, or 400,000 lines of headers.
+  constexpr size_t Offered = 100'000'000;
+  // What the program holds once it has answered, before the floods.
+  ASSERT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+  const int64_t before = _server ? _server->PeakKiB() : 0;
+  for (const Flood& flood : floods) {
+    SCOPED_TRACE(flood.Name);
+    RawClient client(Port());
+    ASSERT_TRUE(client.Send(flood.Head));
+    const std::string sample = flood.Piece(0);
+    const size_t sent = client.SendUntilAnswered(flood.Piece, std::min<size_t>(400'000, Offered / sample.size()));
+    EXPECT_LT(sent, 16'000'000) << "of what was offered, with what the sockets hold on their way";
+    EXPECT_EQ(RawClient::StatusOf(client.Answer()), flood.Status);
+  }
+
+  // Six at once, each of the first kind.
+  std::vector<std::thread> senders;
+  std::atomic<int> refused = 0;
+  for (int i = 0; i < 6; ++i) {
+    senders.emplace_back([&] {
+      RawClient client(Port());
+      client.Send(floods[0].Head);
+      client.SendUntilAnswered(floods[0].Piece, Offered / 65536);
+      refused += RawClient::StatusOf(client.Answer()) == 413;
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_EQ(refused, 6);
+  EXPECT_TRUE(Locate(BackendConfig::Location().at(0)).IsSuccess());
+  if (_server) {
+    const int64_t peak = _server->PeakKiB();
+    EXPECT_GT(before, 0);
+    EXPECT_LT(peak - before, 32 * 1024) << "KiB more than before the floods, at most";
+    // The sanitizers' own memory comes on top of it.
+    if (!IsSanitized) EXPECT_LT(peak, 100 * 1024) << "KiB at most";
+    RecordProperty("PeakKiB", std::to_string(peak));
+    RecordProperty("PeakKiBBeforeTheFloods", std::to_string(before));
+  }
+}
+
+// Many honest clients at once are each answered, and a code is spent as often as it may be, however they crowd in.
+TEST_P(ServerLoad, ManyClaimsAtOnceSpendACodeAsOftenAsItMayBe) {
+  // 200 at a time, so that both ends of each, in one process, stay within a usual limit of descriptors.
+  constexpr int Players = 800, AtOnce = 200;
+  Add({.Code = "MANY", .Uses = 250});
+  std::vector<std::string> requests;
+  _services->Folder.Online.Transact([&] {
+    for (int i = 0; i < Players; ++i) {
+      const std::string player = fmt::format("crowd{}", i);
+      _services->Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
+      const HttpRequest request = RedeemRequest("giftcode/claim", player, "MANY");
+      std::string text = "POST /giftcode/claim HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+      for (const auto& [name, value] : request.Headers) text += fmt::format("{}: {}\r\n", name, value);
+      requests.push_back(text + fmt::format("Content-Length: {}\r\n\r\n{}", request.Body.size(), request.Body));
+    }
+  });
+  std::atomic<int> won = 0;
+  std::atomic<int> used = 0;
+  std::vector<std::thread> claims;
+  for (int first = 0; first < AtOnce; ++first) {
+    claims.emplace_back([&, first] {
+      for (int i = first; i < Players; i += AtOnce) {
+        RawClient client(Port());
+        client.Send(requests[i]);
+        const std::string answer = client.Answer();
+        won += RawClient::StatusOf(answer) == 200;
+        used += answer.ends_with(R"({"code":51})");
+      }
+    });
+  }
+  for (std::thread& claim : claims) claim.join();
+  EXPECT_EQ(won, 250);
+  EXPECT_EQ(used, Players - 250);
+}
+
+// A connection carries one request, framed as HTTP/1.1 lets it be; what follows it on the connection is not read.
+TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
+  const BackendEndpoint to = BackendConfig::Ranking();
+  const std::string body = Placement("ann");
+  const std::string signedHead = fmt::format(
+      "POST /ranking/get-id HTTP/1.1\r\nHost: 127.0.0.1\r\napi_version: {}\r\napi_public_key: {}\r\nhash: {}\r\n",
+      to.ApiVersion, to.PublicKey, HashService::Hash(body + to.SecretKey));
+  const std::string placed = Place(body).Body;
+  ASSERT_EQ(CodeOf({200, placed}), 0) << placed;
+
+  std::string chunkedRequest = signedHead + "Transfer-Encoding: chunked\r\n\r\n";
+  for (size_t at = 0; at < body.size(); at += 7) {
+    const std::string part = body.substr(at, 7);
+    chunkedRequest += fmt::format("{:x};part={}\r\n{}\r\n", part.size(), at, part);
+  }
+  chunkedRequest += "0\r\nX-Trailer: 1\r\n\r\n";
+  // Whole, and then a byte at a time, so that each line and the end of the headers come apart.
+  for (const size_t piece : {chunkedRequest.size(), size_t{1}}) {
+    RawClient chunked(Port());
+    for (size_t at = 0; at < chunkedRequest.size(); at += piece) {
+      chunked.Send(std::string_view(chunkedRequest).substr(at, piece));
+      if (piece == 1) std::this_thread::sleep_for(1ms);
+    }
+    const std::string answer = chunked.Answer();
+    EXPECT_EQ(RawClient::StatusOf(answer), 200) << answer;
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + placed)) << answer;
+  }
+
+  RawClient waiting(Port());
+  waiting.Send(fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", signedHead, body.size()));
+  EXPECT_TRUE(waiting.Answer(500ms).starts_with("HTTP/1.1 100 Continue\r\n\r\n"));
+  waiting.Send(body);
+  EXPECT_TRUE(waiting.Answer().ends_with(placed));
+
+  RawClient pipelined(Port());
+  std::string requests;
+  for (int i = 0; i < 1000; ++i) requests += "GET /location/get HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  pipelined.Send(requests);
+  const std::string answers = pipelined.Answer();
+  EXPECT_EQ(RawClient::StatusOf(answers), 400) << "unsigned";
+  EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << answers;
+  EXPECT_TRUE(pipelined.IsClosed);
+
+  const std::pair<const char*, int> malformed[] = {
+      {"GET /location/get\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
+      {"POST /giftcode/claim HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
+      {"GET /location/get HTTP/1.1\r\nX-A: b\r\n folded\r\n\r\n", 400},
+      {"DELETE /location/get HTTP/1.1\r\n\r\n", 404},
+  };
+  for (const auto& [request, status] : malformed) {
+    RawClient client(Port());
+    client.Send(request);
+    EXPECT_EQ(RawClient::StatusOf(client.Answer()), status) << request;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, BackendCalls, testing::Values(Transport::InProcess, Transport::Loopback),
                          [](const auto& test) { return test.index == 0 ? "InProcess" : "Loopback"; });
 INSTANTIATE_TEST_SUITE_P(Served, ServerCalls, testing::Values(Transport::Loopback),
                          [](const auto&) { return "Loopback"; });
+INSTANTIATE_TEST_SUITE_P(Both, ServerLoad, testing::Values(Transport::InProcess, Transport::Loopback),
+                         [](const auto& test) { return test.index == 0 ? "OnAThread" : "Program"; });
 
 TEST(BackendAddress, OnlyAServerOnThisMachineIsSpokenToInTheClear) {
   const std::pair<const char*, const char*> hosts[] = {

@@ -926,6 +926,76 @@ TEST_F(Storage, ABackupsFolderThatCannotBeWrittenRefusesTheStart) {
   fs::remove_all(elsewhere);
 }
 
+// backups/ that turns unwritable, or is replaced by a file, under a running game fails its copies: that was only
+// logged, and the player played on without them. The game is told, as the status icon tells the player, and the copy
+// is tried again a minute on, not ten, so that the copies go on once the folder is mended.
+void SetReadOnly(const fs::path& folder, bool isSo) {
+  if (const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+    int flags = 0;
+    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = isSo ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(handle, FS_IOC_SETFLAGS, &flags);
+    }
+    close(handle);
+  }
+  chmod(folder.c_str(), isSo ? S_IRUSR | S_IXUSR : S_IRWXU);
+}
+
+TEST_F(Storage, BackupsThatFailUnderTheGameAreToldAndGoOnOnceMended) {
+  DataFolder& folder = SavedWithoutCopies();
+  Backups& backups = folder.Copies;
+  SaveCopies& told = Singleton::Of<SaveCopies>();
+  const fs::path kept = PathOf("backups");
+  DateTime time = StartTime;
+  const auto pass = [&](std::chrono::seconds after) {
+    time += after;
+    const bool isDue = backups.AfterPass(folder.Online, folder.OnDevice, time);
+    backups.Wait();
+    return isDue;
+  };
+  ASSERT_TRUE(pass(0s));
+  EXPECT_EQ(told.Failure(), std::nullopt);
+  const struct {
+    const char* name;
+    std::function<void()> change, mend;
+  } cases[] = {
+      {"replaced by a file",
+       [&] {
+         fs::rename(kept, PathOf("moved"));
+         Write("backups", "");
+       },
+       [&] {
+         fs::remove(kept);
+         fs::rename(PathOf("moved"), kept);
+       }},
+      // Immutable too where the system lets the test make it so, since root writes whatever the mode says.
+      {"made read-only", [&] { SetReadOnly(kept, true); }, [&] { SetReadOnly(kept, false); }},
+  };
+  std::size_t made = 1;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.change();
+    if (const fs::path probe = kept / "probe"; fs::is_directory(kept) && std::ofstream(probe)) {
+      fs::remove(probe);
+      test.mend();
+      continue;
+    }
+    ASSERT_TRUE(pass(Backups::Interval));
+    EXPECT_THAT(told.Failure(), Optional(HasSubstr("backups"))) << Contents("game.log");
+    // Tried again a minute on, and failing still.
+    EXPECT_FALSE(pass(30s));
+    EXPECT_TRUE(pass(30s));
+    EXPECT_TRUE(told.Failure());
+    test.mend();
+    EXPECT_TRUE(pass(Backups::RetryInterval));
+    EXPECT_EQ(told.Failure(), std::nullopt);
+    EXPECT_EQ(backups.List().size(), ++made);
+    // Ten minutes between copies again.
+    EXPECT_FALSE(pass(Backups::RetryInterval));
+  }
+  EXPECT_THAT(Contents("game.log"), HasSubstr("No backup was made"));
+}
+
 // A copy damaged after it was made would be put back only to be refused again, for as long as it is the newest.
 TEST_F(Storage, ABackupThatCannotBeOpenedWholeIsPassedOverAndKept) {
   DataFolder& folder = _services->Folder;

@@ -114,6 +114,9 @@ class Admin : public Testing::ServicesFixture {
 
 TEST_F(Admin, AddsCodesAndSendsMailThatTheGameCanRead) {
   ASSERT_EQ(Run({"gift-code", "spring", "--reward", "money:2:50", "--reward", "item:31001001:3"}), 0) << _errors.str();
+  Testing::GivenTable<Com::Orvan::Vode::Csv::EventConfig>(
+      "eventType,moneyTypeForPoint,moneyTypeForTicket\n16,10016,20016");
+  ASSERT_EQ(Run({"gift-code", "tickets", "--reward", "money:20016:2"}), 0) << "an event's money: " << _errors.str();
   EXPECT_EQ(GiftCodes(_services->Folder.Online).Check("SPRING", "ann").RewardsJson,
             R"([{"0":0,"1":2,"2":50},{"0":1,"1":31001001,"2":3}])");
   EXPECT_NE(Run({"gift-code", "Spring", "--reward", "money:2:1"}), 0);
@@ -155,6 +158,39 @@ TEST_F(Admin, ListsTheLatestNotificationOfEachIdSoonestFirst) {
   EXPECT_EQ(_output.str(), "2026-03-02T11:00:00Z\t2\tT\tB\n2026-03-02T12:00:00Z\t1\tT\tB\n");
 }
 
+// Put back by copying its files, a copy brings back the server's records of its time: a code added since is gone, and
+// one used up since can be claimed again. Put back by the tool, as by the game, it keeps them.
+TEST_F(Admin, ARestoreByTheToolKeepsTheServersRecords) {
+  Reopen();
+  GiftCodes(_services->Folder.Online).Add({.Code = "ONCE", .Rewards = {{0, 2, 5}}});
+  WriteBatch pass;
+  pass.Replace({"things", "a"}, Value::Map{{"n", 1}});
+  Await(Singleton::Of<DocumentStore>().Commit(pass));
+  _services->Folder.Copies.Wait();
+  GiftCodes(_services->Folder.Online).Add({.Code = "LATER", .Rewards = {{0, 2, 5}}});
+  EXPECT_EQ(GiftCodes(_services->Folder.Online).Claim("ONCE", "ann").Code, BackendCode::Success);
+
+  const std::string directory = Directory().string();
+  const auto restore = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--data-dir", directory, "restore"});
+    _errors.str({});
+    return RunAdmin(arguments, _output, _errors, nullptr);
+  };
+  EXPECT_NE(restore({}), 0) << "while the game runs on the folder";
+  EXPECT_THAT(_errors.str(), HasSubstr("another game is already running"));
+  Close();
+  EXPECT_NE(restore({"99-1"}), 0);
+  EXPECT_EQ(std::ranges::count(_errors.str(), '\n'), 1) << _errors.str();
+  ASSERT_EQ(restore({}), 0) << _errors.str();
+  EXPECT_THAT(_output.str(), HasSubstr("Put back"));
+
+  Reopen();
+  EXPECT_TRUE(std::filesystem::exists(PathOf("online.db.replaced-1")));
+  GiftCodes codes(_services->Folder.Online);
+  EXPECT_EQ(codes.Check("ONCE", "bob").Code, BackendCode::GiftCodeUsed);
+  EXPECT_EQ(codes.Check("LATER", "bob").Code, BackendCode::Success);
+}
+
 TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -168,6 +204,8 @@ TEST_F(Admin, BadArgumentsGetOneLineAndChangeNothing) {
       {"gift-code", "D", "--reward", "decoration:21401010:2"},
       {"gift-code", "E", "--reward", "decoration:21202010:1"},
       {"mail", "compensation", "--reward", "money:30000:1"},
+      {"gift-code", "F", "--reward", "money:999:5"},
+      {"mail", "compensation", "--reward", "money:21212:1"},
       {"gift-code", "A", "--reward", "money:2:5", "--uses", "0"},
       {"gift-code", "A", "--reward", "money:2:5", "--expires", "soon"},
       {"mail", "text"},

@@ -28,6 +28,7 @@
 #include "platform/local/storage/data_folder.h"
 #include "platform/local/storage/file_calls.h"
 #include "platform/local/storage/stored_json.h"
+#include "platform/save_copies.h"
 #include "platform/sign_in.h"
 #include "platform/start_refusal.h"
 #include "support/services_fixture.h"
@@ -42,6 +43,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 
 // A file that even its owner cannot remove, or no longer so: immutable where the system lets the test make it so, as
 // for root, or in a folder that may not be written. Whether it is so.
@@ -85,8 +87,9 @@ class Storage : public Testing::ServicesFixture {
     return document.Data.At("n").AsInteger();
   }
 
-  // Plays on the folder in a process of its own, which is killed once `play` has returned, and opens the folder anew.
-  void PlayAndKill(const std::function<void()>& play) {
+  // Plays on the folder in a process of its own, which is killed once `play` has returned, and opens the folder anew
+  // once `then` has.
+  void PlayAndKill(const std::function<void()>& play, const std::function<void()>& then = [] {}) {
     Close();
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -104,7 +107,24 @@ class Storage : public Testing::ServicesFixture {
     close(ready[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    then();
     Reopen();
+  }
+
+  // The files of the folder that are there, as `cp -a` copies them.
+  std::map<std::string, std::string> Copy() {
+    std::map<std::string, std::string> copy;
+    for (const char* file : {"online.db", "device.db"}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(PathOf(std::string(file) + suffix)))
+          copy[std::string(file) + suffix] = Contents(file + std::string(suffix));
+      }
+    }
+    return copy;
+  }
+  // Written over the folder's files in place, as `cp` writes a copy.
+  void WriteOver(const std::map<std::string, std::string>& copy) {
+    for (const auto& [file, contents] : copy) Write(file, contents);
   }
 
   // The local server's own records, some in the newest copy and some only made, or changed, after it.

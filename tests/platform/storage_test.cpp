@@ -348,6 +348,85 @@ TEST_F(Storage, ASaveWhoseFileLeftTheFolderUnderTheGameFails) {
   }
 }
 
+// A start that is refused once the folder is open, as by the load of a damaged save, leaves the files as it found
+// them, header and all, so that the save mended by hand or copied back opens as it was.
+TEST_F(Storage, OpeningTheFolderWritesNothingIntoItsFiles) {
+  Save("a", 1);
+  Close();
+  const auto found = Copy();
+  {
+    DataFolder folder(Directory());
+  }
+  EXPECT_TRUE(Copy() == found);
+}
+
+// `cp` writes a copy over the files in place, so the file that the game opened stays in the folder, holding the copy:
+// what the game wrote on into it, or moved into it from its journal, would mix the two saves or damage the file. A copy
+// made with the game closed holds an older file; one made while it played holds its journals too, and where another
+// program keeps the checkpoints back, the journal that the game writes on, cut back.
+TEST_F(Storage, ACopyWrittenOverTheRunningGamesFilesIsWrittenNoMore) {
+  enum class Made { Closed, Playing, HeldBack };
+  for (const Made made : {Made::Closed, Made::Playing, Made::HeldBack}) {
+    SCOPED_TRACE(static_cast<int>(made));
+    Reopen();
+    Save("a", 1);
+    _services->Folder.Online.WaitForCheckpoint();
+    _services->Folder.OnDevice.WaitForCheckpoint();
+    std::optional<SQLite::Database> reader;
+    if (made == Made::HeldBack) {
+      reader.emplace(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+      reader->exec("BEGIN");
+      reader->execAndGet("SELECT count(*) FROM documents");
+    }
+    if (made == Made::Closed) Close();
+    const auto copy = Copy();
+    if (made == Made::Closed) Reopen();
+    // The write after the copy finds the files as the copy holds them; the checkpoint after it moves on from them.
+    Save("b", 2);
+    _services->Folder.Online.WaitForCheckpoint();
+    WriteOver(copy);
+    EXPECT_THROW(Save("a", 5), ServiceError);
+    _services->Folder.Online.Checkpoint();
+    EXPECT_FALSE(_services->Folder.Online.WaitForCheckpoint());
+    reader.reset();
+    Close();
+    EXPECT_TRUE(Contents("online.db") == copy.at("online.db"));
+    Reopen();
+    EXPECT_EQ(Saved("a"), 1);
+    EXPECT_EQ(Saved("b"), std::nullopt);
+  }
+}
+
+// A kill leaves the file's journal beside it. A copy of the folder made with the game closed, put back then, would
+// take that journal for its own and read the other file's pages into itself.
+TEST_F(Storage, ACopyPutBackAfterAKillOpensWholeWithoutTheKilledRunsJournal) {
+  Save("a", 1);
+  Close();
+  const auto copy = Copy();
+  std::string journal;
+  PlayAndKill(
+      [&] {
+        Save("a", 2);
+        _services->Folder.Online.WaitForCheckpoint();
+        // A reader keeps the checkpoints from moving what follows into the file, and the journal grows with the save.
+        SQLite::Database reader(PathOf("online.db").string(), SQLite::OPEN_READONLY);
+        reader.exec("BEGIN");
+        reader.execAndGet("SELECT count(*) FROM documents");
+        for (int n = 0; n < 40; ++n) Save(fmt::format("b{}", n), n);
+        _services->Folder.Online.WaitForCheckpoint();
+      },
+      [&] {
+        journal = Contents("online.db-wal");
+        WriteOver(copy);
+      });
+  EXPECT_EQ(Saved("a"), 1);
+  EXPECT_EQ(Saved("b7"), std::nullopt);
+  EXPECT_EQ(Database::FindDamage(PathOf("online.db")), std::nullopt);
+  ASSERT_GT(journal.size(), 32u);
+  EXPECT_TRUE(Contents("online.db.foreign-1-wal") == journal);
+  EXPECT_THAT(Contents("game.log"), HasSubstr(PathOf("online.db.foreign-1-wal").string()));
+}
+
 TEST_F(Storage, TheFolderAndItsFilesAreTheOwnersAlone) {
   const fs::path folder = Directory() / "data";
   {
@@ -559,6 +638,44 @@ TEST_F(Storage, APageOfAnotherFileInTheSaveIsRefusedOrTakesNothing) {
   Write("online.db", online);
   Reopen();
   EXPECT_EQ(Saved("a59"), 59);
+}
+
+// SQLite takes a path of at most 504 bytes, far fewer than the system. A data folder at a longer one, as given or
+// where a link leads, plays, saves, backs up and puts a copy back like any other. One was refused as a folder that
+// cannot be written, leaving an empty online.db.new, and one a little shorter made no backup, which only the log said.
+TEST_F(Storage, AFolderAtALongPathPlaysAndBacksUp) {
+  Close();
+  const auto deepFolder = [&](std::size_t length) {
+    fs::path folder = Directory() / fmt::format("{}", length);
+    while (folder.string().size() < length) {
+      folder /= std::string(std::min<std::size_t>(100, length - folder.string().size() - 1), 'd');
+    }
+    return folder;
+  };
+  const fs::path linked = deepFolder(700);
+  fs::create_directories(linked);
+  fs::create_directory_symlink(linked, Directory() / "link");
+  for (const fs::path& folder : {deepFolder(480), deepFolder(650), Directory() / "link"}) {
+    SCOPED_TRACE(folder.string().size());
+    Reopen(folder);
+    Guest();
+    Save("a", 1);
+    _services->Folder.Copies.Wait();
+    Save("a", 2);
+    ASSERT_EQ(_services->Folder.Copies.List().size(), 1u) << Engine::ReadFile(folder / "game.log");
+    const fs::path copy = _services->Folder.Copies.List().front().Folder;
+    EXPECT_EQ(Database::FindDamage(copy / "online.db"), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "online.db.new"));
+    Reopen(folder);
+    EXPECT_EQ(Saved("a"), 2);
+    Close();
+    std::ofstream(folder / "online.db") << "damaged";
+    const Backups backups(folder);
+    backups.Restore(backups.Newest().value());
+    Reopen(folder);
+    EXPECT_EQ(Saved("a"), 1);
+    Close();
+  }
 }
 
 TEST_F(Storage, EachRefusalSaysWhy) {

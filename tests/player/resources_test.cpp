@@ -4,10 +4,10 @@
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/player_resource_utils.h"
 #include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "services/domain/state/player_tracking.h"
 #include "support/game_fixture.h"
 

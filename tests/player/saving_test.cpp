@@ -10,6 +10,7 @@
 #include "platform/local/storage/backups.h"
 #include "platform/local/storage/stored_json.h"
 #include "support/game_fixture.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {

@@ -279,6 +279,7 @@ TEST_F(ProgramsTest, EachProgramTellsItsUsageErrorsAndEndsWithTwo) {
   const Case cases[] = {
       {"hearth-journal", "--size 720x1280", "--size: 720x1280 is smaller than the least window, 1024x576"},
       {"hearth-journal", "--size 1024x575", "--size: 1024x575 is smaller than the least window, 1024x576"},
+      {"hearth-journal", "--size 1024x1800", "--size: 1024x1800 is taller than the tallest window, 4:3 (1024x768)"},
       {"hearth-journal", "--size 1280", "--size: expected WxH"},
       {"hearth-journal", "--size 9000x720", "--size: expected WxH, each at most 8192"},
       {"hearth-journal", "--data-dir", "--data-dir: 1 required DIR missing"},
@@ -544,6 +545,36 @@ TEST_F(ProgramsTest, AWindowTooLargeForTheScreenOpensFittedToIt) {
   }
   EXPECT_THAT(_output, HasSubstr("asked position 300 200\nsize 1040 640\n  Position: 300,200 (screen: 0)\n"
                                  "  Geometry: 1040x640\nposition 300 200\nsize 1040 640\n"));
+}
+
+// The layout serves no shape taller than 4:3, so a window made taller, or narrower under its height, is made lower, as
+// one asked for by window.txt opens; Xvfb runs no window manager to hold it to that, so the game does.
+TEST_F(ProgramsTest, AWindowIsNeverTallerThanFourByThree) {
+  Write("play.sh", R"sh(
+    printf "position 100 50\nsize 1100 1000\nfullscreen no\n" >data/window.txt
+    SDL_AUDIODRIVER=none hearth-journal --data-dir data &
+    for try in $(seq 240); do [ -s data/game.log ] && window=$(xdotool search --name 'Hearth Journal' | head -1); \
+      [ -n "$window" ] && break; sleep 0.5; done
+    await() {
+      for try in $(seq 120); do
+        xdotool getwindowgeometry $window | grep -q "Geometry: $1" && sleep 0.5 && break
+        sleep 0.5
+      done
+      xdotool getwindowgeometry $window | tail -1
+    }
+    await 1100x825
+    xdotool windowsize $window 1024 1800
+    await 1024x768
+    xdotool windowsize $window 1600 900
+    await 1600x900
+    xdotool windowsize $window 1200 900
+    await 1200x900
+    kill -TERM $! && wait $! || exit
+    cat data/window.txt)sh");
+  fs::create_directories(_folder / "data");
+  ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1920x2000x24' sh play.sh"), 0) << _output;
+  EXPECT_THAT(_output, testing::EndsWith("  Geometry: 1100x825\n  Geometry: 1024x768\n  Geometry: 1600x900\n"
+                                         "  Geometry: 1200x900\nposition 100 50\nsize 1200 900\nfullscreen no\n"));
 }
 
 // The second run is offered an update, so it reaches the island only if the clicks on "Later" arrive.

@@ -9,6 +9,7 @@
 #include "kernel/domain/saving/snapshot_service.h"
 #include "platform/documents/collection_name.h"
 #include "platform/local/admin.h"
+#include "platform/local/local_sign_in.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/server/system_mail.h"
 #include "platform/local/storage/file_calls.h"
@@ -358,7 +359,10 @@ TEST_F(GiftCodeTest, ACodeWhoseRewardTheGameCannotGrantIsRefusedUnspent) {
       {{.Type = 0, .Id = 2, .Number = -4}},
       // The storage takes one decoration whatever the number, and nothing that is not a decoration.
       {{.Type = 7, .Id = 21401010, .Number = 3}},
-      {{.Type = 7, .Id = 21202010, .Number = 1}}};
+      {{.Type = 7, .Id = 21202010, .Number = 1}},
+      // Within the range of money ids, but no money that the game has.
+      {{.Type = 0, .Id = 999, .Number = 5}},
+      {{.Type = 0, .Id = 3, .Number = 5}}};
   Platform::GiftCodes codes(_services->Folder.Online);
   for (size_t i = 0; i < std::size(unknown); ++i) {
     const std::string code = fmt::format("BAD{}", i);
@@ -400,10 +404,14 @@ TEST_F(GiftCodeTest, ACheckAnswersForACodeWithoutSpendingIt) {
   EXPECT_EQ(check("WINTER"), OrvanGiftCode::LogicCode::GIFT_CODE_NOT_FOUND);
   EXPECT_EQ(check(""), OrvanGiftCode::LogicCode::INVALID_INPUT_DATA);
   EXPECT_EQ(Redeem("SPRING"), LogicCode::SUCCESS);
-  // For the player who claimed it, a check answers as the claim did; for another, it is used.
+  // For the player who claimed it, a check answers as the claim did; for another of the folder, it is used; for one
+  // whom the folder does not know, the request is refused.
   EXPECT_EQ(check("SPRING"), OrvanGiftCode::LogicCode::SUCCESS);
-  EXPECT_EQ(Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, "another", "SPRING"})).Code,
-            OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
+  const auto checkFor = [&client](const std::string& player) {
+    return Await(client.CheckGiftCode({OrvanGiftCode::AuthProvider::GOOGLE, player, "SPRING"})).Code;
+  };
+  EXPECT_EQ(checkFor(Platform::LocalSignIn::OtherPlayerId), OrvanGiftCode::LogicCode::GIFT_CODE_IS_ALREADY_USED);
+  EXPECT_EQ(checkFor("another"), OrvanGiftCode::LogicCode::INVALID_INPUT_DATA);
   EXPECT_EQ(MoneyOf(MoneyType::GEM), 50);
 }
 

@@ -2,6 +2,7 @@
 #include "kernel/domain/cloud/nimbrel_firestore.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/tracking/tracking_service.h"
+#include "services/domain/segments/player_segment_service.h"
 #include "services/domain/segments/segment_service.h"
 #include "services/domain/state/player_segment.h"
 #include "services/domain/state/player_tracking.h"

@@ -94,6 +94,36 @@ TEST_F(StartRefusalTest, AFileInPlaceOfTheDataFolderIsToldAsSuch) {
   fs::remove(file);
 }
 
+// A data folder, or a folder above it, that is a link to a folder that is missing, as on a disk that is not there, or a
+// link back to itself, is told as such, and nothing is made where the link leads.
+TEST_F(StartRefusalTest, ALinkToAMissingFolderIsToldAsSuch) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / fmt::format("hearth-link-{}", getpid());
+  fs::create_directories(base);
+  fs::create_directory_symlink(base / "unplugged", base / "link");
+  fs::create_directory_symlink(base / "loop", base / "loop");
+  const std::pair<fs::path, std::string> cases[] = {
+      {base / "link", ": it is a link to " + (base / "unplugged").string() + ", which is missing"},
+      {base / "link" / "game", ": it is a link to " + (base / "unplugged").string() + ", which is missing"},
+      {base / "loop", ": it is a link that leads back to itself"},
+  };
+  for (const auto& [directory, detail] : cases) {
+    SCOPED_TRACE(directory.string());
+    Application game({.DataDirectory = directory, .Language = "en"});
+    game.Start();
+    Scene::Run(1);
+    ASSERT_TRUE(game.Refusal());
+    EXPECT_THAT(ShownTexts(),
+                AllOf(Contains("The game's data folder is a link to a folder that is missing."),
+                      Contains("Connect the disk that holds the folder, or make the folder that the link names, then "
+                               "start again."),
+                      Contains(HasSubstr(detail))));
+    game.Quit();
+  }
+  EXPECT_FALSE(fs::exists(base / "unplugged"));
+  fs::remove_all(base);
+}
+
 // As on a full disk: the refusal stays, and tells both why the save was refused and why the copy chosen was not put
 // back. game.log, which the closed folder leaves without a log, says how each restore went.
 TEST_F(StartRefusalTest, ABackupPutBackOrNotIsToldInTheWindowAndInTheLog) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
 
 #include "app/window_placement.h"
@@ -39,6 +40,28 @@ TEST(WindowPlacementTest, APlaceThatIsNoFileOpensTheWindowAsAtFirst) {
       if (writer >= 0) close(writer);
     }
     EXPECT_EQ(read.get(), std::nullopt) << name;
+  }
+  fs::remove_all(folder);
+}
+
+// The file holds three short lines. One that grew to a gigabyte, as of a disk's damage, is refused at once as not
+// understood, rather than read whole into memory while the window waits.
+TEST(WindowPlacementTest, AHugeFileIsRefusedAtOnce) {
+  std::string folder = fs::temp_directory_path() / "hearth-window-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  const fs::path file = fs::path(folder) / "window.txt";
+  // Past the bound by spaces alone, which a reader of words passes over, and by a gigabyte.
+  for (const std::uintmax_t size : {std::uintmax_t(0), std::uintmax_t(1) << 30}) {
+    WriteWindowPlacement(file, {.Position = glm::ivec2(10, 20), .Size = {800, 600}});
+    ASSERT_TRUE(ReadWindowPlacement(file));
+    {
+      std::ofstream grow(file, std::ios::app);
+      grow << std::string(4096, ' ');
+    }
+    if (size > 0) fs::resize_file(file, size);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadWindowPlacement(file), std::nullopt) << size;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << size;
   }
   fs::remove_all(folder);
 }

@@ -9,6 +9,7 @@
 #include "world/domain/map_utils.h"
 #include "world/domain/messages.h"
 #include "world/domain/placement_finders.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/position_finders.h"
 #include "world/domain/state/resource_basket.h"
 #include "world/domain/tile_rules.h"

@@ -6,9 +6,10 @@
 #include "support/game_fixture.h"
 #include "support/island_sketch.h"
 #include "world/domain/island_list.h"
-#include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
+#include "world/domain/state/map_serializer.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Testing {

@@ -1,4 +1,5 @@
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/ai_tycoon.h"
@@ -21,8 +22,8 @@ class CharactersTest : public IslandFixture {
   static Character& Mom() { return *Family().FindCharacter(2); }
   static StateId StateOf(const Character& character) { return character.StateMachine->CurrentStateId(); }
   static Cell CellOf(const Character& character) { return Map::MapUtils::WorldToCell(character.Position()); }
-  static Ref<Obstacle> ObstacleAt(Cell cell) { return Island().ObstaclesInMap.GetObject(cell); }
-  static bool IsCleared() { return Island().ObstaclesInMap.GetAllObjects().empty(); }
+  static Ref<Obstacle> ObstacleAt(Cell cell) { return Game::Scripts::ObstaclesInMap::Of(Island()).GetObject(cell); }
+  static bool IsCleared() { return Game::Scripts::ObstaclesInMap::Of(Island()).GetAllObjects().empty(); }
 
   // Two taps on each, the second ones all within one frame.
   static void Order(const std::vector<Cell>& cells) {

@@ -3,6 +3,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/kinds/building_resource.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/locale/locale.h"
@@ -12,13 +13,14 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "obstacles/domain/messages.h"
 #include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "quests/domain/messages.h"
 #include "shell/map_object_organizer.h"
 #include "startup/view/scene_loading.h"
@@ -61,7 +63,7 @@ TEST_F(IslandSceneTest, EverythingThatTheTablesNameCanBeMade) {
 TEST_F(IslandSceneTest, ADeselectedPriceDimsButNotItsAdvertAndEnergyRegenerationLightsItAgain) {
   Show(SketchIsland({".#", ".."}));
   auto& hint = *Island().pickItemController->GetNode().GetInChildren<Obstacles::HintObstacle>();
-  hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}), true);
+  hint.Show(*ObstaclesInMap::Of(Island()).GetObject({1, 0}), true);
   const auto alpha = [&](std::string_view part) { return hint.GetNode().Find(part)->Get<Rect>()->Alpha(); };
   const auto regenerate = [](int moneyType, int resultCode) {
     Vode::Money::MoneyRegenOutbound result;
@@ -88,7 +90,7 @@ TEST_F(IslandSceneTest, ThePriceOfAnAdvertShowsItsGiftOnlyWhenItsNumberIsNothing
         fmt::format("type,width,depth,weight,cost,reward_1\n30005001,1,1,1,{},energy 25", cost));
     Show(SketchIsland({".#", ".."}));
     auto& hint = *Island().pickItemController->GetNode().GetInChildren<Obstacles::HintObstacle>();
-    hint.Show(*Island().ObstaclesInMap.GetObject({1, 0}), true);
+    hint.Show(*ObstaclesInMap::Of(Island()).GetObject({1, 0}), true);
     EXPECT_EQ(hint.GetNode().Find("video")->IsActiveSelf(), isGiftShown);
     EXPECT_EQ(hint.GetNode().Find("cost")->IsActiveSelf(), !isGiftShown);
     EXPECT_TRUE(hint.GetNode().Find("blue")->IsActiveSelf());
@@ -102,11 +104,11 @@ TEST_F(IslandSceneTest, AnObstacleClearedByAnAdvertWearsItsBadgeUprightOverItsPi
   Map::ScriptableMapData layout = SketchIsland({".#", ".."});
   layout.mapObjects.push_back({30005002, {0, 1}});
   Show(layout);
-  ObjectVisual& advert = Island().ObstaclesInMap.GetObject({1, 0})->Visual();
+  ObjectVisual& advert = ObstaclesInMap::Of(Island()).GetObject({1, 0})->Visual();
   const Node* found = advert.GetNode().Find("badge");
   ASSERT_TRUE(found && found->IsActive());
   const Node& badge = *found;
-  EXPECT_FALSE(Island().ObstaclesInMap.GetObject({0, 1})->Visual().GetNode().Find("badge")->IsActive());
+  EXPECT_FALSE(ObstaclesInMap::Of(Island()).GetObject({0, 1})->Visual().GetNode().Find("badge")->IsActive());
   EXPECT_GT(badge.Get<SpriteRenderer>()->SortingOrder(), advert.MainSprite().SortingOrder() + 1);
   std::set<bool> mirrored;
   for (int flip = 0; flip < 32; ++flip) {
@@ -151,13 +153,15 @@ TEST_F(IslandSceneTest, APaidPackLeavesSightAtOnceAndTheIslandHalfASecondLater) 
   constexpr int Logs = 31001003;
   constexpr Cell At{1, 1};
   Show(SketchIsland({"...", "..."}));
-  const Ref<Buildings::Building> pack =
-      Island().mapGenerator->GenBuildingFromStore(Logs, At, Vode::Building::ConstructionSource::BuildingInShop);
+  ASSERT_TRUE(
+      Island().mapGenerator->GenBuildingFromStore(Logs, At, Vode::Building::ConstructionSource::BuildingInShop));
+  // The only building on the island.
+  const Ref<Buildings::Building> pack = Island().mapGenerator->GetNode().GetInChildren<Buildings::Building>();
   ASSERT_TRUE(pack);
   Vode::Item::ItemPackBuyOutbound paid;
   paid.Basket = MakeShared<ResourceBasket>(ResourceBasket{.Position = At, .Rewards = {Resource::Item(Logs, 20)}});
   VodeMessenger::PublishOutbound(paid);
-  EXPECT_TRUE(Island().ObstaclesInMap.GetObject(At));
+  EXPECT_TRUE(ObstaclesInMap::Of(Island()).GetObject(At));
   EXPECT_FALSE(pack->GetNode().IsActiveSelf());
   Scene::Run(0.4);
   EXPECT_TRUE(pack);
@@ -173,12 +177,12 @@ TEST_F(IslandSceneTest, ADynamiteOnTheMapSignalsItsBlastBeforeItLeavesAndShakesA
   Show(std::move(island));
   SetMoney(MoneyType::GEM, 100);
   std::vector<std::pair<std::string, bool>> heard;
-  const auto onMap = [&] { return static_cast<bool>(Island().ObstaclesInMap.GetObject(At)); };
+  const auto onMap = [&] { return static_cast<bool>(ObstaclesInMap::Of(Island()).GetObject(At)); };
   SubscriptionBag listen;
   listen.On(Signals::ExploitDynamiteSuccess, [&] { heard.emplace_back("blast", onMap()); });
   listen.On(Signals::ShakeByDynamite, [&] { heard.emplace_back("shake", onMap()); });
 
-  Island().ObstaclesInMap.GetObject(At)->TriggerCollectObstacleMaterials();
+  ObstaclesInMap::Of(Island()).GetObject(At)->TriggerCollectObstacleMaterials();
   EXPECT_TRUE(RunUntil([&] { return heard.size() >= 2; }));
   EXPECT_THAT(heard, testing::ElementsAre(std::pair<std::string, bool>{"blast", true},
                                           std::pair<std::string, bool>{"shake", false}));
@@ -209,7 +213,7 @@ TEST_F(IslandSceneTest, OneObjectThatCannotBeShownSparesTheRest) {
   layout.mapObjects.insert(layout.mapObjects.begin(), {30009999, {2, 1}});
   Show(layout);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cannot show 30009999 at (2, 1)")));
-  EXPECT_TRUE(Island().ObstaclesInMap.GetObject({2, 0}));
+  EXPECT_TRUE(ObstaclesInMap::Of(Island()).GetObject({2, 0}));
 }
 
 TEST_F(IslandSceneTest, ALargeBuildingIsDrawnBehindItsFrontAndBeforeItsBack) {
@@ -217,7 +221,7 @@ TEST_F(IslandSceneTest, ALargeBuildingIsDrawnBehindItsFrontAndBeforeItsBack) {
   Map::ScriptableMapData layout = SketchIsland(std::vector(8, std::string(8, '.')));
   layout.buildings = {{House, {2, 2}}};
   Show(layout);
-  const int house = Island().BuildingsInMap.GetObject({2, 2})->buildingVisual->SortingOrder();
+  const int house = BuildingsInMap::Of(Island()).GetObject({2, 2})->buildingVisual->SortingOrder();
   for (const Cell cell : Map::MapUtils::GetAdjacentSpace(House, {2, 2})) {
     EXPECT_EQ(LayerExtension::GetSortingOrderByY(At(cell).y) > house, cell.x < 2 || cell.y < 2)
         << fmt::format("{}", cell);
@@ -364,7 +368,7 @@ TEST_F(IslandSceneTest, ABankThatEndsInAStraightRowAcrossTheScreenBulgesOutOfIt)
 TEST_F(IslandSceneTest, TheOrganizerGroupsAndNamesViewsWithoutMovingThem) {
   Show(SketchIsland({"..#f", "...f"}));
   Manager::MapObjectOrganizer::RearrangeObject(Island(), *Island().GetNode().Find("ground"));
-  const Node& rock = Island().ObstaclesInMap.GetObject({2, 0})->GetNode();
+  const Node& rock = ObstaclesInMap::Of(Island()).GetObject({2, 0})->GetNode();
   EXPECT_EQ(rock.Parent()->Name + "/" + rock.Name, "ground obstacle/30005001 (2, 0)");
   EXPECT_EQ(rock.Position(), At({2, 0}));
   EXPECT_EQ(Island().GetNode().Find("ground fog_on_top")->ChildCount(), 2);
@@ -438,7 +442,7 @@ TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
   Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(8, '.')));
   layout.buildings = {{Crate, From}};
   Show(layout);
-  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject(From);
+  const Ref<Buildings::Building> crate = BuildingsInMap::Of(Island()).GetObject(From);
   ASSERT_TRUE(crate);
 
   FinishQuest(CrateQuest);
@@ -446,15 +450,15 @@ TEST_F(QuestActionTest, AQuestMovesABuildingOnceAndItStaysWhereItWasPut) {
   Scene::Run(0.5);
   EXPECT_LT(crate->GetNode().LocalScale().x, 1);
   EXPECT_TRUE(RunUntil([&] { return crate->GetNode().LocalScale() == Vec2(1); }));
-  EXPECT_EQ(Island().BuildingsInMap.GetObject(To), crate);
-  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+  EXPECT_EQ(BuildingsInMap::Of(Island()).GetObject(To), crate);
+  EXPECT_FALSE(BuildingsInMap::Of(Island()).GetObject(From));
   EXPECT_EQ(crate->GetNode().Position(), At(To));
   EXPECT_FALSE(Map::CurrentIsland::State()->Buildings.contains(From));
 
   Show(Away);
   Scene::Run(1);
-  EXPECT_TRUE(Island().BuildingsInMap.GetObject(To));
-  EXPECT_FALSE(Island().BuildingsInMap.GetObject(From));
+  EXPECT_TRUE(BuildingsInMap::Of(Island()).GetObject(To));
+  EXPECT_FALSE(BuildingsInMap::Of(Island()).GetObject(From));
 }
 
 TEST_F(IslandSceneTest, AResourceBuildingClaimsWhatFillsTheStorageToTheBrimAndNoMore) {
@@ -464,7 +468,7 @@ TEST_F(IslandSceneTest, AResourceBuildingClaimsWhatFillsTheStorageToTheBrimAndNo
   Map::ScriptableMapData layout = SketchIsland(std::vector(5, std::string(8, '.')));
   layout.buildings = {{Net, Yard}};
   Show(layout);
-  const Ref<Buildings::Building> view = Island().BuildingsInMap.GetObject(Yard);
+  const Ref<Buildings::Building> view = BuildingsInMap::Of(Island()).GetObject(Yard);
   auto& net = dynamic_cast<Buildings::BuildingResource&>(*view);
   const auto leaveRoomFor = [](int64_t slots) { SetItem(Shell, Player::Building().GetInventoryLimit() - slots); };
 
@@ -483,8 +487,8 @@ TEST_F(IslandSceneTest, ARecommendedRecipeOpensOnlyAHeldWorkshop) {
   layout.buildings = {{Sawmill, {1, 1}}, {Crate, {7, 1}}};
   Show(layout);
   Manager::PickItemController& picking = *Island().pickItemController;
-  const Ref<Buildings::Building> sawmill = Island().BuildingsInMap.GetObject({1, 1});
-  const Ref<Buildings::Building> crate = Island().BuildingsInMap.GetObject({7, 1});
+  const Ref<Buildings::Building> sawmill = BuildingsInMap::Of(Island()).GetObject({1, 1});
+  const Ref<Buildings::Building> crate = BuildingsInMap::Of(Island()).GetObject({7, 1});
   const auto top = [] {
     const Modal* modal = UiManager::Instance().Modals().Top();
     return modal ? modal->Key : "";
@@ -512,7 +516,7 @@ TEST_F(IslandSceneTest, FiftyVoyagesInTheMiddleOfThingsLeaveNothingBehind) {
     Show(Away);
     Hold(Energy(50));
     SetItem(31001005, 0);
-    for (int tap = 0; tap < 2; ++tap) Island().ObstaclesInMap.GetObject({4, 0})->OnSelected(true, nullptr);
+    for (int tap = 0; tap < 2; ++tap) ObstaclesInMap::Of(Island()).GetObject({4, 0})->OnSelected(true, nullptr);
     VodeMessenger::Publish(Signals::ClickOnMap, {Vec3(At({3, 1}), 0)});
     Scene::Run(frames / 60.0);
     Show(HomeIsland);

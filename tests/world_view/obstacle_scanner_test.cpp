@@ -2,6 +2,7 @@
 
 #include "engine/camera/touch_camera.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world_view/island_fixture.h"
 
 namespace Hearth::Testing {
@@ -34,7 +35,7 @@ TEST_F(ObstacleScannerTest, PassesOverWhatNobodyCanReachAndReportsItOnlyWhenTher
   EXPECT_EQ(found.Obstacle->tileMapPos, (Cell{3, 0}));
 
   found.Obstacle->RemoveInMap();
-  Island().ObstaclesInMap.GetObject({1, 0})->RemoveInMap();
+  ObstaclesInMap::Of(Island()).GetObject({1, 0})->RemoveInMap();
   const auto beyond = ScanFrom({0, 0});
   EXPECT_FALSE(beyond.IsFound);
   EXPECT_EQ(beyond.Obstacle->tileMapPos, (Cell{6, 0}));

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "quests/view/tutorial/world_tutorial_hand.h"
 #include "ui/ui_manager.h"
 #include "world_view/island_fixture.h"
@@ -35,7 +36,7 @@ TEST_F(TutorialHandTest, ASmallPictureIsPointedAtFromItsEdgeAndNotHidden) {
   auto island = SketchIsland({"....", "...."});
   island.mapObjects.push_back({Driftwood, {2, 1}});
   Show(std::move(island));
-  const Ref<Obstacle> driftwood = Island().ObstaclesInMap.GetObject({2, 1});
+  const Ref<Obstacle> driftwood = Game::Scripts::ObstaclesInMap::Of(Island()).GetObject({2, 1});
   ASSERT_TRUE(driftwood);
   WorldTutorialHand& hand = Hand();
   hand.GetNode().SetActive(true);

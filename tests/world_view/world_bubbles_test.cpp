@@ -6,6 +6,7 @@
 #include "gamedata/building_ids.h"
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "production/domain/state/player_building_craft.h"
 #include "production/view/fields/world_plant_info.h"
 #include "ui/ui_manager.h"
@@ -355,7 +356,7 @@ TEST_F(WorldBubblesTest, OfThoseThePlayerTappedTheLatestStandsOverItsObject) {
 
 TEST_F(WorldBubblesTest, AnObstaclesPriceCountsAsTappedOnlyWhileThePlayersTapKeepsTheObstacleSelected) {
   Show(SketchIsland({".#", ".."}));
-  auto& obstacle = *Island().ObstaclesInMap.GetObject({1, 0});
+  auto& obstacle = *Game::Scripts::ObstaclesInMap::Of(Island()).GetObject({1, 0});
   auto& picking = *Island().pickItemController;
   WorldBubble& price =
       *picking.GetNode().GetInChildren<Game::Scripts::Obstacles::HintObstacle>()->GetNode().Get<WorldBubble>();

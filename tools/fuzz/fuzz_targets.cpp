@@ -27,6 +27,7 @@
 #include "platform/documents/collection_name.h"
 #include "platform/http/http_client.h"
 #include "platform/local/server/backend.h"
+#include "platform/local/server/event_schedule.h"
 #include "platform/local/server/gift_codes.h"
 #include "platform/local/server/system_mail.h"
 #include "platform/local/storage/settings_file.h"
@@ -36,7 +37,7 @@
 #include "services/domain/mail/mail_services.h"
 #include "shop/domain/purchases/purchase_manager.h"
 #include "support/game_fixture.h"
-#include "world/domain/map_serializer.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Hearth::Testing {
 namespace {
@@ -550,6 +551,9 @@ std::vector<std::string> RequestSamples() {
   const FuzzedGame game;
   const int64_t now = std::chrono::floor<std::chrono::seconds>(RequestTime.time_since_epoch()).count();
   const BackendEndpoint gift = BackendConfig::GiftCode(), ranking = BackendConfig::Ranking();
+  // A place is made only in an event of the schedule as the server has it then.
+  const Value schedule = Platform::ScheduleAt(RequestTime);
+  const Value& scheduled = schedule.At("event_list").AsMap().at(0).Content;
   // Without a hash, or the public key of an install, which the target adds.
   return {
       fmt::format("location/get\napi_version={}&created_time={}\n", BackendConfig::Location().at(0).ApiVersion, now),
@@ -559,7 +563,8 @@ std::vector<std::string> RequestSamples() {
       fmt::format(
           "giftcode/check\napi_version={}\nauth_provider=2&auth_token=bob&code=SPRING&game_id={}&create_time={}",
           gift.ApiVersion, gift.GameId, now),
-      fmt::format("ranking/get-id\napi_version={}\n{{\"0\":16,\"1\":1,\"2\":\"ann\",\"3\":1}}", ranking.ApiVersion)};
+      fmt::format("ranking/get-id\napi_version={}\n{{\"0\":{},\"1\":{},\"2\":\"ann\",\"3\":1}}", ranking.ApiVersion,
+                  scheduled.At("type").AsInteger(), scheduled.At("season").AsInteger())};
 }
 
 bool FeedRequest(const std::string& input) {
@@ -581,6 +586,8 @@ bool FeedRequest(const std::string& input) {
   Sign(route, request);
   Platform::GiftCodes(services.Folder.Online)
       .Add({.Code = "SPRING", .Rewards = {{.Type = 0, .Id = 2, .Number = 50}}, .Uses = 3});
+  // The server answers only for the folder's own players.
+  for (const char* player : {"ann", "bob"}) services.Folder.Online.Execute("INSERT INTO guests VALUES(?, 0)", {player});
   Platform::Backend backend(services.Folder, services.Documents);
   // Twice: a claim or a placement that is made again must be answered as well.
   const bool isAnswered = backend.Handle(route, request).IsSuccess();

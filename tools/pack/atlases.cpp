@@ -96,16 +96,11 @@ Bitmap WritePage(const Folders& folders, const Group& group, const Page& page, c
   return pixels;
 }
 
-// "x y x y ...", a polygon cut along the axes and the diagonals inside which the picture is wholly opaque, from the
-// top left, or nothing where it would be small. A sample filters the texels whose centres lie within a texel of it: on
-// the half-size page, whose texels are squares of two by two pixels on the page's even grid, the two squares nearest it
-// along each axis, which hold the pixels that it filters on the full page too. Those are opaque for every sample
-// within the polygon, so what is drawn under the picture may leave out what this covers.
-std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int height) {
-  constexpr float SmallerThan = 0.2f;
+// The pixels of the picture, `width` by `height` from its top left on the page, that are opaque with the pixels of the
+// two squares of the half-size page nearest them along a row, then along a column too: from two before a pixel at an
+// even place on the page to one after it, and from one before an odd one to two after it. Row by row.
+std::vector<char> SolidPixels(const Bitmap& page, int left, int top, int width, int height) {
   const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
-  // Opaque with the pixels of the two squares nearest it along a row, then along a column too: from two before a pixel
-  // at an even place on the page to one after it, and from one before an odd one to two after it.
   std::vector<char> alongRow(at(0, height)), solid(at(0, height));
   const auto isInside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
   for (int y = 0; y < height; ++y) {
@@ -117,21 +112,23 @@ std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int hei
       alongRow[at(x, y)] = all;
     }
   }
-  Vec2 sum(0);
-  int count = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       bool all = true;
       const int odd = (top + y) % 2;
       for (int dy = odd - 2; dy <= odd + 1 && all; ++dy) all = isInside(x, y + dy) && alongRow[at(x, y + dy)];
       solid[at(x, y)] = all;
-      if (all) sum += Vec2(x, y), ++count;
     }
   }
-  if (count == 0) return {};
-  const auto isSolid = [&](int x, int y) { return isInside(x, y) && solid[at(x, y)]; };
-  // The pixels that are not solid but touch one: a convex polygon that holds a solid pixel and any other holds one of
-  // these too.
+  return solid;
+}
+
+// The centres of the pixels that are not solid but touch one: a convex polygon that holds a solid pixel and any other
+// holds one of these too.
+std::vector<Vec2> ShoreOf(const std::vector<char>& solid, int width, int height) {
+  const auto isSolid = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && solid[static_cast<size_t>(y) * width + x];
+  };
   std::vector<Vec2> shore;
   for (int y = -1; y <= height; ++y) {
     for (int x = -1; x <= width; ++x) {
@@ -143,20 +140,20 @@ std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int hei
       if (touches) shore.emplace_back(x + 0.5f, y + 0.5f);
     }
   }
-  // The polygon is where the dot product with each direction is at most its limit. It grows as a regular octagon from
-  // the solid pixel nearest the middle while it holds no pixel of the shore, then each side moves out as far as it can.
-  const Vec2 middle = sum / static_cast<float>(count);
-  Vec2 seed(0);
-  float nearest = std::numeric_limits<float>::max();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Vec2 centre(x + 0.5f, y + 0.5f);
-      if (solid[at(x, y)] && glm::distance(centre, middle) < nearest)
-        nearest = glm::distance(centre, middle), seed = centre;
-    }
-  }
-  const std::array<Vec2, 8> directions = {Vec2(1, 0), Vec2(-1, 0),  Vec2(0, 1),  Vec2(0, -1),
-                                          Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)};
+  return shore;
+}
+
+// The directions of the core's sides: along the axes and the diagonals.
+const std::array<Vec2, 8>& CoreDirections() {
+  static const std::array<Vec2, 8> directions = {Vec2(1, 0), Vec2(-1, 0),  Vec2(0, 1),  Vec2(0, -1),
+                                                 Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)};
+  return directions;
+}
+
+// The polygon is where the dot product with each of CoreDirections is at most its limit. It grows as a regular
+// octagon from the seed while it holds no pixel of the shore, then each side moves out as far as it can.
+std::array<float, 8> CoreLimits(const std::vector<Vec2>& shore, Vec2 seed, int width, int height) {
+  const std::array<Vec2, 8>& directions = CoreDirections();
   // Half a pixel's extent along a direction.
   const auto half = [](Vec2 direction) { return (std::abs(direction.x) + std::abs(direction.y)) / 2; };
   std::array<float, 8> limits;
@@ -196,8 +193,40 @@ std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int hei
       limits[i] = std::max(limits[i], limit);
     }
   }
+  return limits;
+}
+
+// "x y x y ...", a polygon cut along the axes and the diagonals inside which the picture is wholly opaque, from the
+// top left, or nothing where it would be small. A sample filters the texels whose centres lie within a texel of it: on
+// the half-size page, whose texels are squares of two by two pixels on the page's even grid, the two squares nearest it
+// along each axis, which hold the pixels that it filters on the full page too. Those are opaque for every sample
+// within the polygon (SolidPixels), so what is drawn under the picture may leave out what this covers.
+std::string OpaqueCore(const Bitmap& page, int left, int top, int width, int height) {
+  constexpr float SmallerThan = 0.2f;
+  const std::vector<char> solid = SolidPixels(page, left, top, width, height);
+  const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+  Vec2 sum(0);
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (solid[at(x, y)]) sum += Vec2(x, y), ++count;
+    }
+  }
+  if (count == 0) return {};
+  // The octagon grows from the solid pixel nearest the middle.
+  const Vec2 middle = sum / static_cast<float>(count);
+  Vec2 seed(0);
+  float nearest = std::numeric_limits<float>::max();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 centre(x + 0.5f, y + 0.5f);
+      if (solid[at(x, y)] && glm::distance(centre, middle) < nearest)
+        nearest = glm::distance(centre, middle), seed = centre;
+    }
+  }
+  const std::array<float, 8> limits = CoreLimits(ShoreOf(solid, width, height), seed, width, height);
   Polygon core = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-  for (size_t i = 0; i < directions.size(); ++i) core = Cut(core, directions[i], limits[i]);
+  for (size_t i = 0; i < limits.size(); ++i) core = Cut(core, CoreDirections()[i], limits[i]);
   if (AreaOf(core) < SmallerThan * static_cast<float>(width * height)) return {};
   std::string text;
   for (const Vec2 corner : core) text += fmt::format("{}{:.1f} {:.1f}", text.empty() ? "" : " ", corner.x, corner.y);

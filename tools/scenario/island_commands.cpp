@@ -2,6 +2,7 @@
 #include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/placement/building_confirm_action.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
@@ -9,8 +10,9 @@
 #include "engine/camera/touch_camera.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/map_utils.h"
@@ -68,7 +70,7 @@ Check ReadCameraCheck(Words& words) {
 Check ReadSelectedCheck(Words& words) {
   const bool byType = words.Accept("type");
   return [type = byType ? words.Id(Named::Obstacle) : 0, wanted = byType ? Cell{} : ReadCell(words)]() -> Reason {
-    for (const auto& [cell, obstacle] : Island().ObstaclesInMap.GetAllObjects()) {
+    for (const auto& [cell, obstacle] : ObstaclesInMap::Of(Island()).GetAllObjects()) {
       if (obstacle->ObstacleState != Obstacles::ObstacleState::Selected) continue;
       return Unless(type ? obstacle->Id == type : cell == wanted, fmt::format("{} at {} is", obstacle->Id, cell));
     }
@@ -78,7 +80,7 @@ Check ReadSelectedCheck(Words& words) {
 
 Check ReadBuildingCheck(Words& words) {
   return [cell = ReadCell(words), id = words.Id(Named::Building)]() -> Reason {
-    const auto building = Island().BuildingsInMap.GetObject(cell);
+    const auto building = BuildingsInMap::Of(Island()).GetObject(cell);
     if (!building) return "there is none";
     return Unless(building->Id == id, fmt::format("it is {}", building->Id));
   };
@@ -119,7 +121,9 @@ void AddConditions(Runner& runner) {
         words);
   };
   runner.Conditions["obstacle"] = [](Words& words) -> Check {
-    return [cell = ReadCell(words)] { return Unless(bool(Island().ObstaclesInMap.GetObject(cell)), "there is none"); };
+    return [cell = ReadCell(words)] {
+      return Unless(bool(ObstaclesInMap::Of(Island()).GetObject(cell)), "there is none");
+    };
   };
   runner.Conditions["selected"] = ReadSelectedCheck;
   runner.Conditions["rain"] = [](Words&) -> Check {

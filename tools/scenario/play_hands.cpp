@@ -4,10 +4,11 @@
 #include "buildings/view/building.h"
 #include "commands.h"
 #include "engine/ui/event_system.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "obstacles/domain/messages.h"
 #include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/ui_manager.h"
 #include "world/domain/current_island.h"
@@ -82,7 +83,7 @@ void PlayHands::Conclude(std::optional<int> code) {
 }
 
 void PlayHands::Clear(Cell position) {
-  const auto obstacle = MapManager::Instance()->ObstaclesInMap.GetObject(position);
+  const auto obstacle = ObstaclesInMap::Of(*MapManager::Instance()).GetObject(position);
   if (!obstacle) throw Failure(fmt::format("the obstacle at {} is not shown", position));
   ExpectInSight(obstacle->Id, position);
   const auto reach = MapManager::Instance()->characterMgr->CheckReachObstacleAbility(obstacle, true);

@@ -4,7 +4,7 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "foundation/prelude.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 
 namespace Hearth::Scenario {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

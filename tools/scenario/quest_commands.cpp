@@ -2,9 +2,10 @@
 #include "commands.h"
 #include "foundation/signals.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/messages.h"
+#include "quests/domain/quest_unlock.h"
 #include "quests/domain/quest_update_service.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"
@@ -30,7 +31,8 @@ void Archive(int questId) {
 // Unlocks what follows, with its conversations heard, so that no modal interrupts the script.
 void MoveOn() {
   for (const auto& quest : Player::Quest().Quests.Values()) {
-    const bool isUnlocking = quest->State == QuestState::LOCKED && Player::Quest().IsQuestUnlock(quest->QuestId);
+    const bool isUnlocking =
+        quest->State == QuestState::LOCKED && Vode::Quest::IsQuestUnlock(Player::Quest(), quest->QuestId);
     if (isUnlocking || quest->State == QuestState::CONVERSATION_NOT_SEEN) quest->ToState(QuestState::DOING);
     if (quest->State != QuestState::DOING || quest->DisplayState == QuestDisplayState::SHOW_DOING) continue;
     quest->DisplayState = QuestDisplayState::SHOW_DOING;

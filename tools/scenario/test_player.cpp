@@ -7,16 +7,19 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
+#include "orders/domain/board/order_board_utils.h"
 #include "orders/domain/merchants/merchant_service.h"
+#include "orders/domain/merchants/merchant_utils.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "world/domain/current_island.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Hearth::Scenario {
 namespace {

@@ -10,11 +10,11 @@
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/items/item_limits.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "production/domain/animals/messages.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/dining/messages.h"
@@ -22,6 +22,7 @@
 #include "production/domain/state/player_animal.h"
 #include "test_player.h"
 #include "world/domain/current_island.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Hearth::Scenario {

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/clocks.h"
 #include "engine/ui/event_system.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/modal_keys.h"

@@ -2,8 +2,8 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/analytics/trackers.h"
 #include "world/domain/current_island.h"
 #include "world/domain/graph_extension.h"

@@ -4,7 +4,7 @@
 #include "buildings/domain/state/player_building_in_map.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::Building {
 

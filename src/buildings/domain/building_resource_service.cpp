@@ -3,6 +3,7 @@
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "production/domain/speed_up_cost.h"
 #include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Building {
@@ -42,7 +43,7 @@ BuildingResourceSpeedUpOutbound BuildingResourceService::SpeedUpResource(
   if (const int code = ValidateIdle(building)) return result.WithCode(code);
   if (building->IsBrokenBuildingResource()) return result.WithCode(LogicCode::BUILDING_RESOURCE_BROKEN);
   if (!building->BuildingResource.IsCanSpeedUp()) return result.WithCode(LogicCode::PLANT_CANNOT_SPEED_UP);
-  const Resource price = building->GetSpeedUpBuildingResourceCost();
+  const Resource price = SpeedUpCost::GetSpeedUpBuildingResourceCost(*building);
   if (const int code = Singleton::Of<CostService>().Remove(price, SpendSource::BuildingResourceSpeedUp, building->Type))
     return result.WithCode(code);
 

@@ -3,8 +3,9 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "world/domain/island_buildings.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/scriptable_map_data.h"
 #include "world/domain/state/map_constant.h"
 

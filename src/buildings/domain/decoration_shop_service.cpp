@@ -2,9 +2,9 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/island_buildings.h"

@@ -1,6 +1,7 @@
 #include "buildings/view/building.h"
 
 #include "buildings/view/building_visual.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/crafting_icons.h"
 #include "buildings/view/placement/building_drag_controller.h"
 #include "buildings/view/placement/building_ui_controller.h"
@@ -113,10 +114,10 @@ Node& Building::GetTransformSpeedUpButton() const {
   return _worldUpgradeIcon ? _worldUpgradeIcon->GetSpeedUpButton() : buildingVisual->GetNode();
 }
 
-void Building::Register() { MapManager::Instance()->BuildingsInMap.AddObject(TileMapPos, this); }
+void Building::Register() { BuildingsInMap::Of(*MapManager::Instance()).AddObject(TileMapPos, this); }
 
 void Building::Unregister() {
-  auto& registry = MapManager::Instance()->BuildingsInMap;
+  auto& registry = BuildingsInMap::Of(*MapManager::Instance());
   if (registry.GetObject(TileMapPos).Get() == this) registry.RemoveObject(TileMapPos);
 }
 

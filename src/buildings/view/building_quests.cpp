@@ -7,7 +7,7 @@
 #include "foundation/signals.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/quest_tables.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "quests/domain/messages.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"

@@ -2,6 +2,7 @@
 
 #include "buildings/view/building_sprite_visual.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/kinds/building_passable.h"
 #include "buildings/view/kinds/building_pokable.h"
 #include "buildings/view/kinds/building_resource.h"
@@ -38,7 +39,7 @@ using Tutorial::TutorialBuildings;
 
 Ref<Building> FirstOfKind(int buildingId) {
   const int origin = BuildingUtils::GetBuildingOriginId(buildingId);
-  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+  for (const auto& [cell, building] : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects()) {
     if (building && BuildingUtils::GetBuildingOriginId(building->Id) == origin) return building;
   }
   return nullptr;
@@ -72,6 +73,7 @@ void ConnectTutorial() {
 }  // namespace
 
 void RegisterBuildingViews() {
+  ComponentRegistry::Add<BuildingsInMap>();
   ComponentRegistry::Add<Building, BuildingResource, DecorationBuilding, BuildingPassable, BuildingPokable,
                          BuildingSpriteVisual, BuildingSkeletalVisual>();
   ComponentRegistry::Add<BuildingDragController, BuildingPickable, BuildingUIController, HintBuildingArea,
@@ -80,9 +82,9 @@ void RegisterBuildingViews() {
                   BuildingWatchAdsAction>();
   RegisterWidgets<WorldUpgradeIcon, WorldBuildingResourceIcon, WorldBuildingResourceRegenTimeIcon>();
   RegisterWidgets<ModalUpgradeBuilding, RequirementItemUpgradeView, UpgradeUseButton>();
-  SetBuildingPatterns(GetBuildingPattern);
   ConnectTutorial();
   auto& links = Manager::IslandLinks::Get();
+  links.BuildingPattern = GetBuildingPattern;
   links.MakeBuilding = [](Node& node, int type, Cell cell, bool isOwned,
                           Manager::IslandLinks::ConstructionSource source) {
     Building* building = node.Get<Building>();
@@ -91,9 +93,11 @@ void RegisterBuildingViews() {
       throw ContentError(fmt::format("The template of building {} has no Building at its root", type));
     }
     building->Initialize(type, cell, isOwned, source);
-    return Ref<Building>(building);
+    return Ref<IMapBuilding>(building);
   };
-  links.RemoveBuilding = [](Building& building) { building.RemoveInMap(); };
+  links.RemoveBuildingAt = [](Cell cell) {
+    BuildingsInMap::Of(*Manager::MapManager::Instance()).GetObject(cell)->RemoveInMap();
+  };
 }
 
 std::string_view GetBuildingPattern(int type) {

@@ -7,7 +7,7 @@ namespace Game::Scripts::Buildings {
 
 void RegisterBuildingViews();
 
-// The template that a building of that id is made from, which the island asks for (SetBuildingPatterns).
+// The template that a building of that id is made from, which the island asks for (IslandLinks::BuildingPattern).
 std::string_view GetBuildingPattern(int type);
 
 }  // namespace Game::Scripts::Buildings

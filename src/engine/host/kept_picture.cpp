@@ -1,137 +1,69 @@
-// The picture that the window keeps of what it shows, drawn again only in its parts that changed, and those parts
-// handed to the window's own pixels where the renderer draws on the processor: read straight into them where the
-// driver turns the rows over, or a band of rows at a time through the renderer's buffer.
-#include "engine/host/drawing_in_parts.h"
+#include "engine/host/kept_picture.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/host/driver_calls.h"
 #include "engine/host/screen_pixels.h"
+#include "engine/host/under_interface.h"
 
 namespace Hearth::Engine {
 
-bool DrawingInParts::PrepareKept() {
+KeptPicture::KeptPicture(SDL_Window* window, SDL_Renderer* renderer, bool isOnDisplay, UnderInterface& under)
+    : _window(window), _renderer(renderer), _under(under) {
+  _canKeep = isOnDisplay && SDL_RenderTargetSupported(_renderer);
+  _showsParts = _canKeep && DrawsOnTheProcessor(_renderer);
+  _readsTurned = TurnedRows::IsIn(_renderer);
+}
+
+bool KeptPicture::Prepare() {
   const glm::ivec2 size(glm::round(Screen::PixelSize()));
   glm::ivec2 output(0);
   SDL_GetRendererOutputSize(_renderer, &output.x, &output.y);
   // Until the renderer has followed a change of size, the picture is drawn straight.
   if (output != size) return false;
-  if (_kept && _keptSize == size) return true;
-  DropKept();
+  if (_kept && _size == size) return true;
+  Drop();
   _kept = MakePicture(_renderer, size);
   if (!_kept) {
     Log::Warning("Cannot keep the picture: {}", SDL_GetError());
     _canKeep = false;
     return false;
   }
-  _isKeptLaidOut = _usesShortcuts && LayOutAsTheWindow(_renderer, _kept, size);
-  _keptSize = size;
-  _isKeptStale = true;
+  _isLaidOut = _usesShortcuts && LayOutAsTheWindow(_renderer, _kept, size);
+  _size = size;
+  _isStale = true;
   return true;
 }
 
-void DrawingInParts::KeepPicture(bool isKept) {
+void KeptPicture::Keep(bool isKept) {
   _canKeep = isKept && SDL_RenderTargetSupported(_renderer);
   _showsParts = _showsParts && _canKeep;
-  if (!_canKeep) DropKept();
+  if (!_canKeep) Drop();
 }
 
-void DrawingInParts::DropKept() {
-  DropUnder();
+void KeptPicture::Drop() {
+  _under.Drop();
   if (_kept) SDL_DestroyTexture(_kept);
   _kept = nullptr;
-  _isKeptStale = true;
+  _isStale = true;
 }
 
-bool DrawingInParts::ShowParts(const std::vector<PixelRect>& parts) {
+bool KeptPicture::ShowParts(const std::vector<PixelRect>& parts) {
   SDL_Surface* surface = SDL_GetWindowSurface(_window);
   // Until the window's pixels have followed a change of size, or where they are of another kind, the kept picture is
   // copied whole.
-  if (!surface || surface->w != _keptSize.x || surface->h != _keptSize.y || surface->format->BytesPerPixel != 4) {
+  if (!surface || surface->w != _size.x || surface->h != _size.y || surface->format->BytesPerPixel != 4) {
     return false;
   }
   if (SDL_SetRenderTarget(_renderer, _kept) != 0) return false;
-  _shownRects.clear();
-  _shownParts.clear();
-  SDL_Rect rows{0, 0, 0, 0};
-  for (const PixelRect& part : parts) {
-    const SDL_Rect rect = Intersection({part.X, part.Y, part.Width, part.Height}, {0, 0, surface->w, surface->h});
-    if (SDL_RectEmpty(&rect)) continue;
-    _shownRects.push_back(rect);
-    _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
-    rows = SDL_RectEmpty(&rows) ? rect : Union(rows, rect);
-  }
-  // Each part in one reading, straight into the window's pixels, where they lie as the kept picture's texels do: four
-  // bytes of blue, green, red and alpha, which the window takes for one that it leaves out. With no buffer between, a
-  // reading costs about its pixels, and the bands' spans below take half as many again as the parts hold.
-  const Uint32 format = surface->format->format;
-  const std::optional<TurnedRows> turned =
-      _readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) ? TurnedRows::Find()
-                                                                                               : std::nullopt;
+  SDL_Rect rows = NoteParts(parts, *surface);
   // After a picture presented whole, which reaches the window past its own pixels, or in pixels made anew, the whole
   // kept picture is read into them once, so that they hold what the window shows; the display still takes the parts.
   const bool isWhole = _isSurfaceStale || surface != _surfaceRead;
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
-  if (turned && SDL_RenderFlush(_renderer) == 0) {
-    if (isWhole) {
-      _readRects.assign(1, whole);
-    } else {
-      JoinClose(_shownRects, _readRects, _openReadings);
-    }
-    if (turned->Read(_readRects, _keptSize.y, static_cast<uint8_t*>(surface->pixels), surface->pitch)) {
-      rows = {0, 0, 0, 0};
-      // The boxes read hold the parts and the kept picture's pixels between them, which the window's own pixels there
-      // show too: handed over as they were read, the display takes fewer rectangles.
-      if (!isWhole) std::swap(_shownRects, _readRects);
-    } else {
-      Log::Warning("Cannot read the picture straight into the window's pixels");
-      _readsTurned = false;
-    }
-  }
-  // A band of rows at a time, since the renderer reads into a buffer of its own first, and in each band the columns
-  // that its parts span, those a little apart read together: each reading waits for the rasteriser, and one for each
-  // part of each band cost more than drawing them. The kept picture is upside down, so each band's rows come bottom
-  // first.
-  const int bytes = surface->format->BytesPerPixel;
-  const std::vector<SDL_Rect>* reading = &_shownRects;
-  if (isWhole && !SDL_RectEmpty(&rows)) {
-    _readRects.assign(1, whole);
-    reading = &_readRects;
-    rows = whole;
-  }
-  bool isRead = true;
-  for (int top = rows.y; top < rows.y + rows.h && isRead; top += RowsReadAtATime) {
-    const int bottom = std::min(top + RowsReadAtATime, rows.y + rows.h);
-    _bandParts.clear();
-    for (const SDL_Rect& rect : *reading) {
-      if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
-    }
-    std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
-    for (size_t first = 0; first < _bandParts.size() && isRead;) {
-      int right = _bandParts[first]->x + _bandParts[first]->w;
-      size_t last = first + 1;
-      for (; last < _bandParts.size() && _bandParts[last]->x <= right + JoinedSpanGap; ++last) {
-        right = std::max(right, _bandParts[last]->x + _bandParts[last]->w);
-      }
-      const SDL_Rect span{_bandParts[first]->x, top, right - _bandParts[first]->x, bottom - top};
-      const int pitch = span.w * bytes;
-      _readPixels.resize(static_cast<size_t>(pitch) * span.h);
-      const SDL_Rect flipped{span.x, _keptSize.y - span.y - span.h, span.w, span.h};
-      isRead = SDL_RenderReadPixels(_renderer, &flipped, surface->format->format, _readPixels.data(), pitch) == 0;
-      for (size_t k = first; k < last && isRead; ++k) {
-        const SDL_Rect& rect = *_bandParts[k];
-        for (int row = std::max(rect.y, top); row < std::min(rect.y + rect.h, bottom); ++row) {
-          std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch +
-                          static_cast<ptrdiff_t>(rect.x) * bytes,
-                      &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch +
-                                   static_cast<size_t>(rect.x - span.x) * bytes],
-                      static_cast<size_t>(rect.w) * bytes);
-        }
-      }
-      first = last;
-    }
-  }
+  if (ReadStraight(*surface, isWhole)) rows = {0, 0, 0, 0};
+  const bool isRead = ReadInBands(*surface, isWhole, rows);
   SDL_SetRenderTarget(_renderer, nullptr);
   if (isRead && (_shownRects.empty() || SDL_UpdateWindowSurfaceRects(_window, _shownRects.data(),
                                                                      static_cast<int>(_shownRects.size())) == 0)) {
@@ -144,11 +76,99 @@ bool DrawingInParts::ShowParts(const std::vector<PixelRect>& parts) {
   return false;
 }
 
-// Into `joined`, boxes that hold every one of `parts`, each part's box or that of parts lying close, wherever joining
-// them adds fewer pixels than a reading costs: the drops of the rain mark hundreds of small parts a picture, many of
-// them a cell or two apart.
-void DrawingInParts::JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& joined,
-                               std::vector<size_t>& open) {
+SDL_Rect KeptPicture::NoteParts(const std::vector<PixelRect>& parts, const SDL_Surface& surface) {
+  _shownRects.clear();
+  _shownParts.clear();
+  SDL_Rect rows{0, 0, 0, 0};
+  for (const PixelRect& part : parts) {
+    const SDL_Rect rect = Intersection({part.X, part.Y, part.Width, part.Height}, {0, 0, surface.w, surface.h});
+    if (SDL_RectEmpty(&rect)) continue;
+    _shownRects.push_back(rect);
+    _shownParts.push_back({rect.x, rect.y, rect.w, rect.h});
+    rows = SDL_RectEmpty(&rows) ? rect : Union(rows, rect);
+  }
+  return rows;
+}
+
+bool KeptPicture::ReadStraight(SDL_Surface& surface, bool isWhole) {
+  // Each part in one reading, straight into the window's pixels, where they lie as the kept picture's texels do: four
+  // bytes of blue, green, red and alpha, which the window takes for one that it leaves out. With no buffer between, a
+  // reading costs about its pixels, and the bands' spans take half as many again as the parts hold.
+  const Uint32 format = surface.format->format;
+  const std::optional<TurnedRows> turned =
+      _readsTurned && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) ? TurnedRows::Find()
+                                                                                               : std::nullopt;
+  if (!turned || SDL_RenderFlush(_renderer) != 0) return false;
+  if (isWhole) {
+    _readRects.assign(1, {0, 0, surface.w, surface.h});
+  } else {
+    JoinClose(_shownRects, _readRects, _openReadings);
+  }
+  if (!turned->Read(_readRects, _size.y, static_cast<uint8_t*>(surface.pixels), surface.pitch)) {
+    Log::Warning("Cannot read the picture straight into the window's pixels");
+    _readsTurned = false;
+    return false;
+  }
+  // The boxes read hold the parts and the kept picture's pixels between them, which the window's own pixels there
+  // show too: handed over as they were read, the display takes fewer rectangles.
+  if (!isWhole) std::swap(_shownRects, _readRects);
+  return true;
+}
+
+bool KeptPicture::ReadInBands(SDL_Surface& surface, bool isWhole, SDL_Rect rows) {
+  // A band of rows at a time, since the renderer reads into a buffer of its own first, and in each band the columns
+  // that its parts span, those a little apart read together: each reading waits for the rasteriser, and one for each
+  // part of each band cost more than drawing them.
+  const std::vector<SDL_Rect>* reading = &_shownRects;
+  if (isWhole && !SDL_RectEmpty(&rows)) {
+    rows = {0, 0, surface.w, surface.h};
+    _readRects.assign(1, rows);
+    reading = &_readRects;
+  }
+  for (int top = rows.y; top < rows.y + rows.h; top += RowsReadAtATime) {
+    if (!ReadBand(surface, *reading, top, std::min(top + RowsReadAtATime, rows.y + rows.h))) return false;
+  }
+  return true;
+}
+
+bool KeptPicture::ReadBand(SDL_Surface& surface, const std::vector<SDL_Rect>& reading, int top, int bottom) {
+  const int bytes = surface.format->BytesPerPixel;
+  _bandParts.clear();
+  for (const SDL_Rect& rect : reading) {
+    if (rect.y < bottom && rect.y + rect.h > top) _bandParts.push_back(&rect);
+  }
+  std::ranges::sort(_bandParts, {}, [](const SDL_Rect* rect) { return rect->x; });
+  for (size_t first = 0; first < _bandParts.size();) {
+    int right = _bandParts[first]->x + _bandParts[first]->w;
+    size_t last = first + 1;
+    for (; last < _bandParts.size() && _bandParts[last]->x <= right + JoinedSpanGap; ++last) {
+      right = std::max(right, _bandParts[last]->x + _bandParts[last]->w);
+    }
+    const SDL_Rect span{_bandParts[first]->x, top, right - _bandParts[first]->x, bottom - top};
+    const int pitch = span.w * bytes;
+    _readPixels.resize(static_cast<size_t>(pitch) * span.h);
+    // The kept picture is upside down, so the band's rows come bottom first.
+    const SDL_Rect flipped{span.x, _size.y - span.y - span.h, span.w, span.h};
+    if (SDL_RenderReadPixels(_renderer, &flipped, surface.format->format, _readPixels.data(), pitch) != 0) {
+      return false;
+    }
+    for (size_t k = first; k < last; ++k) {
+      const SDL_Rect& rect = *_bandParts[k];
+      for (int row = std::max(rect.y, top); row < std::min(rect.y + rect.h, bottom); ++row) {
+        std::memcpy(
+            static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(row) * surface.pitch +
+                static_cast<ptrdiff_t>(rect.x) * bytes,
+            &_readPixels[static_cast<size_t>(bottom - 1 - row) * pitch + static_cast<size_t>(rect.x - span.x) * bytes],
+            static_cast<size_t>(rect.w) * bytes);
+      }
+    }
+    first = last;
+  }
+  return true;
+}
+
+void KeptPicture::JoinClose(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& joined,
+                            std::vector<size_t>& open) {
   joined.assign(parts.begin(), parts.end());
   std::ranges::sort(joined, {}, [](const SDL_Rect& rect) { return std::pair(rect.y, rect.x); });
   const auto areaOf = [](const SDL_Rect& rect) { return static_cast<int64_t>(rect.w) * rect.h; };
@@ -182,18 +202,16 @@ void DrawingInParts::JoinClose(const std::vector<SDL_Rect>& parts, std::vector<S
   joined.resize(count);
 }
 
-void DrawingInParts::ShowInParts(bool isInParts) {
-  _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer);
-}
+void KeptPicture::ShowInParts(bool isInParts) { _showsParts = isInParts && _canKeep && DrawsOnTheProcessor(_renderer); }
 
-void DrawingInParts::UseDriverShortcuts(bool isUsed) {
+void KeptPicture::UseDriverShortcuts(bool isUsed) {
   // The pictures are made anew, laid out for the calls that are used, and find the calls to copy between them.
-  if (isUsed != _usesShortcuts) DropKept();
+  if (isUsed != _usesShortcuts) Drop();
   _usesShortcuts = isUsed;
   _readsTurned = isUsed && TurnedRows::IsIn(_renderer);
 }
 
-Bitmap DrawingInParts::Shown() const {
+Bitmap KeptPicture::Shown() const {
   SDL_Surface* surface = _showsParts ? SDL_GetWindowSurface(_window) : nullptr;
   if (!surface || surface->format->BytesPerPixel != 4) return {};
   Bitmap picture(surface->w, surface->h);

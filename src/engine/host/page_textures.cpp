@@ -120,33 +120,7 @@ const PageTextures::Upload& PageTextures::For(const DrawList::Batch& batch) {
   const Texture& page = *batch.Page;
   Upload& upload = _uploads[{&page, batch.IsGrey, batch.IsHalfSize}];
   upload.LastDrawn = FrameClock::Time();
-  if (page.IsPacked() && !page.Pictures.empty() && !upload.IsWhole) {
-    // Found already for this picture: what a later batch of the page added kept the places of those held before.
-    const size_t index = static_cast<size_t>(&batch - _list.Batches().data());
-    const bool isOfList = &batch >= _list.Batches().data() && index < _isBatchHeld.size();
-    if (isOfList && _isBatchHeld[index] && upload.Handle) return upload;
-    // Its pair in the picture shown found the same pictures, which the texture still holds where nothing of the page
-    // was given up or changed since.
-    if (isOfList && _heldAlike[index] && upload.Handle && upload.Version == page.Version &&
-        upload.Moves.size() == page.Pictures.size()) {
-      const DrawList::Batch& pair = _shown.Batches()[*_heldAlike[index]];
-      const auto from = _shownVertexPictures.begin() + static_cast<std::ptrdiff_t>(pair.FirstVertex);
-      if (std::all_of(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
-                      [&](int picture) { return picture >= 0 && upload.Moves[picture]; })) {
-        std::copy(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
-                  _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
-        _isBatchHeld[index] = true;
-        return upload;
-      }
-    }
-    if (HoldPictures(upload, batch)) {
-      if (isOfList) {
-        _isBatchHeld[index] = true;
-        std::ranges::copy(_batchPictures, _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
-      }
-      return upload;
-    }
-  }
+  if (page.IsPacked() && !page.Pictures.empty() && !upload.IsWhole && HoldsApart(upload, batch)) return upload;
   // A grey copy whose pictures cannot be held apart holds only the part of its page that grey pictures have used.
   const bool isPart = page.IsPacked() && batch.IsGrey;
   const SDL_Rect held{upload.PartAt.x, upload.PartAt.y, upload.PartSize.x, upload.PartSize.y};
@@ -154,58 +128,13 @@ const PageTextures::Upload& PageTextures::For(const DrawList::Batch& batch) {
   if (isPart && upload.Handle) part = Union(part, PartUsed(_list, batch, upload.PageSize));
   if (upload.Handle && upload.Version == page.Version && SDL_RectEquals(&part, &held)) return upload;
   if (upload.Handle && !SDL_RectEquals(&part, &held)) DestroyTexture(upload);
-  const auto make = [&](const SDL_Rect& area) {
-    upload.PartAt = {area.x, area.y};
-    upload.PartSize = {area.w, area.h};
-    upload.SquaresWide = (area.w + OpaqueSquareTexels - 1) / OpaqueSquareTexels;
-    upload.OpaqueSquares.assign(
-        static_cast<size_t>(upload.SquaresWide) * ((area.h + OpaqueSquareTexels - 1) / OpaqueSquareTexels), true);
-    if (upload.Handle) return;
-    GiveBackBefore(batch);
-    upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
-    if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
-    SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
-    upload.Bytes = static_cast<size_t>(area.w) * area.h * sizeof(Pixel);
-    _textureBytes += upload.Bytes;
-  };
   if (page.IsPacked()) {
-    // Band by band, so that no more than a few rows of the page are in memory beside the texture.
-    auto path = page.Path;
-    BitmapReader reader(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
-    upload.PageSize = {reader.Width(), reader.Height()};
-    const SDL_Rect whole{0, 0, reader.Width(), reader.Height()};
-    const SDL_Rect area = !isPart ? whole : part.w > 0 ? part : PartUsed(_list, batch, upload.PageSize);
-    make(area);
-    for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) {
-      const int top = std::max(area.y, reader.Row()), bottom = std::min(area.y + area.h, reader.Row() + band->Height);
-      if (top >= bottom) continue;
-      if (batch.IsGrey) MakeGrey(*band);
-      const SDL_Rect rows{0, top - area.y, area.w, bottom - top};
-      FindClearSquares(upload, rows, &band->At(area.x, top - reader.Row()), band->Width);
-      SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
-    }
+    UploadPacked(upload, batch, isPart ? std::optional(part) : std::nullopt);
   } else if (!page.Alpha.Values.empty()) {
-    // Only the rows that its glyphs take, with room for more, so that a page of glyphs begun late holds little; made
-    // anew when they pass them.
-    const AlphaBitmap& alpha = page.Alpha;
-    const int inked = std::clamp(alpha.UsedRows, 0, alpha.Height);
-    if (upload.Handle && inked > upload.PartSize.y) DestroyTexture(upload);
-    constexpr int RowsAtATime = 64;
-    const int rows = upload.Handle
-                         ? upload.PartSize.y
-                         : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
-                                                      RowsAtATime * RowsAtATime);
-    upload.PageSize = {alpha.Width, alpha.Height};
-    make({0, 0, alpha.Width, rows});
-    alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
-      if (top >= rows) return;
-      const SDL_Rect within{0, top, band.Width, std::min(band.Height, rows - top)};
-      FindClearSquares(upload, within, band.Pixels.data(), band.Width);
-      SDL_UpdateTexture(upload.Handle, &within, band.Pixels.data(), band.Width * sizeof(Pixel));
-    });
+    UploadGlyphs(upload, batch);
   } else {
     upload.PageSize = {page.Pixels.Width, page.Pixels.Height};
-    make({0, 0, page.Pixels.Width, page.Pixels.Height});
+    MakeTexture(upload, batch, {0, 0, page.Pixels.Width, page.Pixels.Height});
     FindClearSquares(upload, {0, 0, page.Pixels.Width, page.Pixels.Height}, page.Pixels.Pixels.data(),
                      page.Pixels.Width);
     SDL_UpdateTexture(upload.Handle, nullptr, page.Pixels.Pixels.data(), page.Pixels.Width * sizeof(Pixel));
@@ -213,6 +142,88 @@ const PageTextures::Upload& PageTextures::For(const DrawList::Batch& batch) {
   upload.Version = page.Version;
   upload.IsNew = true;
   return upload;
+}
+
+bool PageTextures::HoldsApart(Upload& upload, const DrawList::Batch& batch) {
+  const Texture& page = *batch.Page;
+  // Found already for this picture: what a later batch of the page added kept the places of those held before.
+  const size_t index = static_cast<size_t>(&batch - _list.Batches().data());
+  const bool isOfList = &batch >= _list.Batches().data() && index < _isBatchHeld.size();
+  if (isOfList && _isBatchHeld[index] && upload.Handle) return true;
+  // Its pair in the picture shown found the same pictures, which the texture still holds where nothing of the page
+  // was given up or changed since.
+  if (isOfList && _heldAlike[index] && upload.Handle && upload.Version == page.Version &&
+      upload.Moves.size() == page.Pictures.size()) {
+    const DrawList::Batch& pair = _shown.Batches()[*_heldAlike[index]];
+    const auto from = _shownVertexPictures.begin() + static_cast<std::ptrdiff_t>(pair.FirstVertex);
+    if (std::all_of(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
+                    [&](int picture) { return picture >= 0 && upload.Moves[picture]; })) {
+      std::copy(from, from + static_cast<std::ptrdiff_t>(pair.VertexCount),
+                _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
+      _isBatchHeld[index] = true;
+      return true;
+    }
+  }
+  if (!HoldPictures(upload, batch)) return false;
+  if (isOfList) {
+    _isBatchHeld[index] = true;
+    std::ranges::copy(_batchPictures, _vertexPictures.begin() + static_cast<std::ptrdiff_t>(batch.FirstVertex));
+  }
+  return true;
+}
+
+void PageTextures::MakeTexture(Upload& upload, const DrawList::Batch& batch, const SDL_Rect& area) {
+  upload.PartAt = {area.x, area.y};
+  upload.PartSize = {area.w, area.h};
+  upload.SquaresWide = (area.w + OpaqueSquareTexels - 1) / OpaqueSquareTexels;
+  upload.OpaqueSquares.assign(
+      static_cast<size_t>(upload.SquaresWide) * ((area.h + OpaqueSquareTexels - 1) / OpaqueSquareTexels), true);
+  if (upload.Handle) return;
+  GiveBackBefore(batch);
+  upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+  if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
+  SDL_SetTextureBlendMode(upload.Handle, SDL_BLENDMODE_BLEND);
+  upload.Bytes = static_cast<size_t>(area.w) * area.h * sizeof(Pixel);
+  _textureBytes += upload.Bytes;
+}
+
+void PageTextures::UploadPacked(Upload& upload, const DrawList::Batch& batch, const std::optional<SDL_Rect>& part) {
+  const Texture& page = *batch.Page;
+  // Band by band, so that no more than a few rows of the page are in memory beside the texture.
+  auto path = page.Path;
+  BitmapReader reader(path += batch.IsHalfSize ? Texture::HalfSizeExtension : Texture::Extension);
+  upload.PageSize = {reader.Width(), reader.Height()};
+  const SDL_Rect whole{0, 0, reader.Width(), reader.Height()};
+  const SDL_Rect area = !part ? whole : part->w > 0 ? *part : PartUsed(_list, batch, upload.PageSize);
+  MakeTexture(upload, batch, area);
+  for (Bitmap* band = &reader.Next(); !band->Pixels.empty(); band = &reader.Next()) {
+    const int top = std::max(area.y, reader.Row()), bottom = std::min(area.y + area.h, reader.Row() + band->Height);
+    if (top >= bottom) continue;
+    if (batch.IsGrey) MakeGrey(*band);
+    const SDL_Rect rows{0, top - area.y, area.w, bottom - top};
+    FindClearSquares(upload, rows, &band->At(area.x, top - reader.Row()), band->Width);
+    SDL_UpdateTexture(upload.Handle, &rows, &band->At(area.x, top - reader.Row()), band->Width * sizeof(Pixel));
+  }
+}
+
+void PageTextures::UploadGlyphs(Upload& upload, const DrawList::Batch& batch) {
+  // Only the rows that its glyphs take, with room for more, so that a page of glyphs begun late holds little; made
+  // anew when they pass them.
+  const AlphaBitmap& alpha = batch.Page->Alpha;
+  const int inked = std::clamp(alpha.UsedRows, 0, alpha.Height);
+  if (upload.Handle && inked > upload.PartSize.y) DestroyTexture(upload);
+  constexpr int RowsAtATime = 64;
+  const int rows = upload.Handle ? upload.PartSize.y
+                                 : std::min(alpha.Height, (inked + std::max(inked / 8, RowsAtATime) + RowsAtATime - 1) /
+                                                              RowsAtATime * RowsAtATime);
+  upload.PageSize = {alpha.Width, alpha.Height};
+  MakeTexture(upload, batch, {0, 0, alpha.Width, rows});
+  alpha.ForEachWhiteBand([&](const Bitmap& band, int top) {
+    if (top >= rows) return;
+    const SDL_Rect within{0, top, band.Width, std::min(band.Height, rows - top)};
+    FindClearSquares(upload, within, band.Pixels.data(), band.Width);
+    SDL_UpdateTexture(upload.Handle, &within, band.Pixels.data(), band.Width * sizeof(Pixel));
+  });
 }
 
 // The room left in a texture of a page's pictures, as a skyline of the rows that they take along its width.
@@ -240,15 +251,31 @@ bool PageTextures::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
     upload.PageSize = {page.Width / upload.Scale, page.Height / upload.Scale};
     upload.Moves.assign(page.Pictures.size(), std::nullopt);
   }
-  const auto giveUp = [&] {
-    DestroyTexture(upload);
-    upload.Moves.clear();
-    upload.Room.reset();
-    upload.HeldSize = glm::ivec2(0);
-    upload.PartAt = upload.PartSize = glm::ivec2(0);
-    upload.IsWhole = true;
-    return false;
-  };
+  if (!FindBatchPictures(upload, batch)) return GiveUpHolding(upload);
+  // A page whose pixels changed is put in again whole.
+  const bool isStale = upload.Handle && upload.Version != page.Version;
+  if (_newPictures.empty() && upload.Handle && !isStale) return true;
+  if (!PlaceNewPictures(upload, page)) return GiveUpHolding(upload);
+  const glm::ivec2 held = upload.HeldSize;
+  if (upload.Handle && held.x <= upload.PartSize.x && held.y <= upload.PartSize.y && !isStale) {
+    UploadPictures(upload, batch, _newPictures);
+    return true;
+  }
+  return MakeHeldAnew(upload, batch) || GiveUpHolding(upload);
+}
+
+bool PageTextures::GiveUpHolding(Upload& upload) {
+  DestroyTexture(upload);
+  upload.Moves.clear();
+  upload.Room.reset();
+  upload.HeldSize = glm::ivec2(0);
+  upload.PartAt = upload.PartSize = glm::ivec2(0);
+  upload.IsWhole = true;
+  return false;
+}
+
+bool PageTextures::FindBatchPictures(const Upload& upload, const DrawList::Batch& batch) {
+  const Texture& page = *batch.Page;
   // Each triangle is drawn from the place of one picture, all of its corners in it.
   _batchPictures.clear();
   for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; ++i) {
@@ -260,16 +287,22 @@ bool PageTextures::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
     const int picture = _batchPictures[_list.Indices()[i]];
     if (picture < 0 || _batchPictures[_list.Indices()[i + 1]] != picture ||
         _batchPictures[_list.Indices()[i + 2]] != picture) {
-      return giveUp();
+      return false;
     }
     if (!upload.Moves[picture] && std::ranges::find(_newPictures, picture) == _newPictures.end()) {
       _newPictures.push_back(picture);
     }
   }
-  // A page whose pixels changed is put in again whole.
-  const bool isStale = upload.Handle && upload.Version != page.Version;
-  if (_newPictures.empty() && upload.Handle && !isStale) return true;
+  return true;
+}
 
+int PageTextures::Squared(int side) {
+  return (side + OpaqueSquareTexels - 1) / OpaqueSquareTexels * OpaqueSquareTexels;
+}
+
+int PageTextures::HeldWidth(const Upload& upload) { return std::min(Squared(upload.PageSize.x), 2048); }
+
+bool PageTextures::PlaceNewPictures(Upload& upload, const Texture& page) {
   const int scale = upload.Scale;
   const auto sizeOf = [&](int picture) {
     const Texture::Place& place = page.Pictures[picture];
@@ -277,38 +310,32 @@ bool PageTextures::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
   };
   // Beyond this share of the page, the pictures are held in the page as it is.
   constexpr double MostHeldShare = 0.5;
-  // Each picture's place begins on a square of the texels whose opacity is noted.
-  const auto squared = [](int side) {
-    return (side + OpaqueSquareTexels - 1) / OpaqueSquareTexels * OpaqueSquareTexels;
-  };
   double area = 0;
   for (size_t i = 0; i < upload.Moves.size(); ++i) {
     if (upload.Moves[i] || std::ranges::find(_newPictures, static_cast<int>(i)) != _newPictures.end()) {
       const glm::ivec2 size = sizeOf(static_cast<int>(i));
-      area += static_cast<double>(squared(size.x)) * squared(size.y);
+      area += static_cast<double>(Squared(size.x)) * Squared(size.y);
     }
   }
-  if (area > MostHeldShare * upload.PageSize.x * upload.PageSize.y) return giveUp();
-  const int width = std::min(squared(upload.PageSize.x), 2048);
-  if (!upload.Room) upload.Room = std::make_shared<PictureRoom>(width, 2 * upload.PageSize.y);
+  if (area > MostHeldShare * upload.PageSize.x * upload.PageSize.y) return false;
+  if (!upload.Room) upload.Room = std::make_shared<PictureRoom>(HeldWidth(upload), 2 * upload.PageSize.y);
   std::vector<stbrp_rect> placed;
   for (const int picture : _newPictures) {
     const glm::ivec2 size = sizeOf(picture);
-    placed.push_back({.id = picture, .w = squared(size.x), .h = squared(size.y)});
+    placed.push_back({.id = picture, .w = Squared(size.x), .h = Squared(size.y)});
   }
   if (!placed.empty() && !stbrp_pack_rects(&upload.Room->Context, placed.data(), static_cast<int>(placed.size()))) {
-    return giveUp();
+    return false;
   }
   for (const stbrp_rect& rect : placed) {
     const Texture::Place& place = page.Pictures[rect.id];
     upload.Moves[rect.id] = glm::ivec2(rect.x, rect.y) - glm::ivec2(place.X, place.Y) / scale;
     upload.HeldSize = glm::max(upload.HeldSize, glm::ivec2(rect.x + rect.w, rect.y + rect.h));
   }
-  const glm::ivec2 held = upload.HeldSize;
-  if (upload.Handle && held.x <= upload.PartSize.x && held.y <= upload.PartSize.y && !isStale) {
-    UploadPictures(upload, batch, _newPictures);
-    return true;
-  }
+  return true;
+}
+
+bool PageTextures::MakeHeldAnew(Upload& upload, const DrawList::Batch& batch) {
   // Made anew with room for more, and every picture held put in it again: no wider than the pictures reach, so that a
   // few small ones take a small texture.
   DestroyTexture(upload);
@@ -316,8 +343,9 @@ bool PageTextures::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
   const auto withRoom = [&](int side) {
     return (side + std::max(side / 8, TexelsAtATime) + TexelsAtATime - 1) / TexelsAtATime * TexelsAtATime;
   };
-  const int wide = std::min(withRoom(held.x), width), height = withRoom(held.y);
-  if (static_cast<double>(wide) * height >= static_cast<double>(upload.PageSize.x) * upload.PageSize.y) return giveUp();
+  const glm::ivec2 held = upload.HeldSize;
+  const int wide = std::min(withRoom(held.x), HeldWidth(upload)), height = withRoom(held.y);
+  if (static_cast<double>(wide) * height >= static_cast<double>(upload.PageSize.x) * upload.PageSize.y) return false;
   GiveBackBefore(batch);
   upload.Handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, wide, height);
   if (!upload.Handle) throw std::runtime_error(fmt::format("Cannot make a texture: {}", SDL_GetError()));
@@ -333,7 +361,7 @@ bool PageTextures::HoldPictures(Upload& upload, const DrawList::Batch& batch) {
     if (upload.Moves[i]) _newPictures.push_back(static_cast<int>(i));
   }
   UploadPictures(upload, batch, _newPictures);
-  upload.Version = page.Version;
+  upload.Version = batch.Page->Version;
   upload.IsNew = true;
   return true;
 }

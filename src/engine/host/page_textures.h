@@ -88,6 +88,29 @@ class PageTextures {
   // only the pictures drawn, and returns true; else gives that up for the page and returns false, for it to be held
   // as it lies. A grey copy's pictures are held grey.
   bool HoldPictures(Upload& upload, const DrawList::Batch& batch);
+  // Whether the upload holds apart the pictures that the batch draws: found already for this picture, found by its
+  // pair in the picture shown, or held now (HoldPictures).
+  bool HoldsApart(Upload& upload, const DrawList::Batch& batch);
+  // Gives up holding the page's pictures apart: it is held as it lies from now on. Returns false.
+  bool GiveUpHolding(Upload& upload);
+  // Into `_batchPictures`, the picture that each of the batch's vertices lies in, and into `_newPictures`, those that
+  // the upload does not hold yet; false where a triangle's corners lie in more than one picture, or in none.
+  bool FindBatchPictures(const Upload& upload, const DrawList::Batch& batch);
+  // Finds room in the held pictures' texture for `_newPictures`; false where they would be too many, or find none.
+  bool PlaceNewPictures(Upload& upload, const Texture& page);
+  // Makes the held pictures' texture anew with room for more, and puts every picture held in it; false where it would
+  // be no smaller than the page.
+  bool MakeHeldAnew(Upload& upload, const DrawList::Batch& batch);
+  // A side in texels, out to a whole square of OpaqueSquareTexels: each picture held begins on one.
+  static int Squared(int side);
+  // How wide the held pictures' texture may grow.
+  static int HeldWidth(const Upload& upload);
+  // Sets the upload to hold this part of the page, with a texture of its size made where it has none.
+  void MakeTexture(Upload& upload, const DrawList::Batch& batch, const SDL_Rect& area);
+  // Uploads a packed page band by band: all of it, or where `part` is given, the part that grey pictures use.
+  void UploadPacked(Upload& upload, const DrawList::Batch& batch, const std::optional<SDL_Rect>& part);
+  // Uploads a page of glyphs.
+  void UploadGlyphs(Upload& upload, const DrawList::Batch& batch);
   // Fills `_heldAlike` for the picture being composed.
   void FindHeldAlike(bool hasShown);
   // Puts these pictures of the page, by their index in Texture::Pictures, where `upload` holds them.

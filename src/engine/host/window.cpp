@@ -1,5 +1,5 @@
-// The system window: opened on a display or off the screen, placed on the screens and fitted to them, fullscreen, and
-// its icon. What it shows is drawn by DrawingInParts.
+// The system window: opened on a display or off the screen, placed on the screens and fitted to them, fullscreen, its
+// icon, and its own events followed. What it shows is drawn by DrawingInParts, and its input is WindowInput's.
 #include "engine/host/window.h"
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include "engine/host/bare_x11.h"
 #include "engine/host/drawing_in_parts.h"
 #include "engine/host/video_driver.h"
+#include "engine/host/window_input.h"
 #include "engine/render/view.h"
 
 namespace Hearth::Engine {
@@ -64,6 +65,11 @@ Bitmap PixelsOf(const Sprite& sprite) {
   return pixels;
 }
 
+bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
+  const bool isEnter = event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER;
+  return !event.repeat && (event.keysym.sym == SDLK_F11 || (isEnter && event.keysym.mod & KMOD_ALT));
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement) {
@@ -98,6 +104,7 @@ Window::Window(const std::string& title, Mode mode, const std::optional<WindowPl
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   if (mode == Mode::OnDisplay) SDL_SetWindowMinimumSize(_window, LeastWidth, LeastHeight);
   _drawing = std::make_unique<DrawingInParts>(_window, _renderer, mode == Mode::OnDisplay);
+  _input = std::make_unique<WindowInput>(_window);
   // Until a text field takes the keyboard.
   SDL_StopTextInput();
   FollowPlacement();
@@ -111,6 +118,7 @@ WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenAr
   const glm::ivec2 outside = glm::clamp(frame.TopLeft, glm::ivec2(0), glm::ivec2(Far)) +
                              glm::clamp(frame.BottomRight, glm::ivec2(0), glm::ivec2(Far));
   glm::ivec2 size = glm::clamp(placement.Size, glm::ivec2(Window::LeastWidth, Window::LeastHeight), glm::ivec2(Far));
+  size.y = std::min(size.y, Window::TallestHeight(size.x));
   if (screens.empty()) {
     placement.Size = size;
     return placement;
@@ -132,6 +140,7 @@ WindowPlacement FitToScreens(WindowPlacement placement, std::span<const ScreenAr
   }
   // A screen smaller than the least window gets the least window, from its corner.
   size = glm::max(glm::min(size, screen->Size - outside), glm::ivec2(Window::LeastWidth, Window::LeastHeight));
+  size.y = std::min(size.y, Window::TallestHeight(size.x));
   const glm::ivec2 first = screen->Position, last = screen->Position + screen->Size - size - outside;
   const glm::ivec2 wanted = placement.Position.value_or(screen->Position + (screen->Size - size - outside) / 2);
   placement.Position = glm::max(glm::min(wanted, last), first);
@@ -154,6 +163,55 @@ void Window::Place(const WindowPlacement& wanted) {
   }
   FollowPlacement();
   if (placement.IsFullscreen) SetFullscreen(true);
+}
+
+void Window::PollEvents() {
+  _input->FollowTextArea();
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: _isAskedToQuit = true; return;
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_RENDER_TARGETS_RESET:
+      // The kept picture's pixels are lost.
+      return _drawing->LoseTargets();
+    case SDL_RENDER_DEVICE_RESET:
+      // And with them every texture.
+      return _drawing->LoseTextures();
+    case SDL_KEYDOWN:
+      if (TogglesFullscreen(event.key)) return SetFullscreen(!IsFullscreen());
+      break;
+  }
+  _input->Queue(event);
+}
+
+void Window::HandleWindowEvent(int kind) {
+  // The system may have lost what the window showed, or the picture no longer fits it.
+  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+    _drawing->LoseShown();
+  }
+  if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    int width = 0, height = 0;
+    // A window made taller than its width allows, or narrower under its height, is made lower.
+    SDL_GetWindowSize(_window, &width, &height);
+    if (!IsFullscreen() && height > TallestHeight(width)) SDL_SetWindowSize(_window, width, TallestHeight(width));
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    Screen::SetPixelSize(width, height);
+    FollowPlacement();
+  } else if (kind == SDL_WINDOWEVENT_MOVED) {
+    FollowPlacement();
+  } else if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+    _isMinimised = true;
+    _input->CancelHeld();
+  } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+    _isMinimised = false;
+  } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+    _hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
+    FocusChanged.Invoke(_hasFocus);
+  }
 }
 
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -1,8 +1,7 @@
-// The system window: where it stands on the desktop, fullscreen, its icon, and the system's events turned into the
-// engine's input (window_events.cpp). What it shows is drawn by DrawingInParts (drawing_in_parts.h).
+// The system window: where it stands on the desktop, fullscreen, its icon, and the system's events, which WindowInput
+// (window_input.h) turns into the engine's input. What it shows is drawn by DrawingInParts (drawing_in_parts.h).
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +21,7 @@ union SDL_Event;
 namespace Hearth::Engine {
 
 class DrawingInParts;
+class WindowInput;
 
 // Where the window stands when it is not fullscreen, in the desktop's units, and whether it is fullscreen. The position
 // is that of the top left corner of the window manager's frame.
@@ -55,6 +55,8 @@ class Window {
   // In pixels: the player cannot make it smaller. The layout asks of a window half a pixel a screen unit at least,
   // which these give at every shape, as at 1024 by 768.
   static constexpr int LeastWidth = 1024, LeastHeight = 576;
+  // The layout serves shapes from 4:3 to the widest: a window is never taller than 4:3, whatever its width.
+  static constexpr int TallestHeight(int width) { return width / 4 * 3; }
 
   // Its size is Screen::PixelSize, or the placement's on a display. Throws when there is no display to open it on.
   Window(const std::string& title, Mode mode, const std::optional<WindowPlacement>& placement = std::nullopt);
@@ -126,20 +128,14 @@ class Window {
   void HandleWindowEvent(int kind);
   void Place(const WindowPlacement& placement);
   void FollowPlacement();
-  void FollowTextArea();
-  void HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction);
-  Vec2 MouseToScreen(int x, int y) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<DrawingInParts> _drawing;
-  // The system's finger for each pointer id in use.
-  std::map<int, int64_t> _fingers;
+  std::unique_ptr<WindowInput> _input;
   bool _isAskedToQuit = false;
   bool _isMinimised = false;
   bool _hasFocus = true;
-  // The text field's, as the input method was last told.
-  std::optional<Bounds> _textArea;
   // The last size and position that were neither fullscreen nor maximised.
   WindowPlacement _placement;
 };

@@ -538,6 +538,19 @@ Bounds DrawList::AreaOf(const Batch& batch) const {
 }
 
 void DrawList::MergeBatches() {
+  const auto [groups, firstChanged] = GroupAlike();
+  if (firstChanged == _batches.size()) {
+    // A box after the last triangle is painted by none.
+    std::erase_if(_opaqueBoxes, [this](const OpaqueBox& box) { return box.Triangle * 3 >= _indices.size(); });
+    return;
+  }
+  const size_t firstIndex = _batches[firstChanged].FirstIndex;
+  JoinGroups(firstChanged, groups);
+  MoveOpaqueBoxes(firstIndex);
+  _batches.swap(_mergedBatches);
+}
+
+std::pair<size_t, size_t> DrawList::GroupAlike() {
   const auto isAlike = [](const Batch& a, const Batch& b) {
     return a.Page == b.Page && a.IsGrey == b.IsGrey && a.IsHalfSize == b.IsHalfSize && a.Clip == b.Clip &&
            a.IsOpaque == b.IsOpaque;
@@ -570,19 +583,17 @@ void DrawList::MergeBatches() {
     }
   }
   if (_firstOver != NoMark) _firstOver = mergedOver == NoMark ? mergedCount : mergedOver;
-  if (firstChanged == _batches.size()) {
-    // A box after the last triangle is painted by none.
-    std::erase_if(_opaqueBoxes, [this](const OpaqueBox& box) { return box.Triangle * 3 >= _indices.size(); });
-    return;
-  }
+  return {mergedCount, firstChanged};
+}
 
+void DrawList::JoinGroups(size_t firstChanged, size_t groups) {
   // What comes before the first batch that gained another is already in place.
   const size_t firstVertex = _batches[firstChanged].FirstVertex, firstIndex = _batches[firstChanged].FirstIndex;
   _mergedBatches.assign(_batches.begin(), _batches.begin() + static_cast<ptrdiff_t>(firstChanged));
   _mergedVertices.clear();
   _mergedIndices.clear();
   _mergedFirstIndices.assign(_batches.size(), 0);
-  for (size_t merged = firstChanged; merged < mergedCount; ++merged) {
+  for (size_t merged = firstChanged; merged < groups; ++merged) {
     Batch& batch = _mergedBatches.emplace_back(_batches[_mergedParts[merged].front()]);
     batch.FirstVertex = firstVertex + _mergedVertices.size();
     batch.FirstIndex = firstIndex + _mergedIndices.size();
@@ -604,6 +615,9 @@ void DrawList::MergeBatches() {
   std::ranges::copy(_mergedVertices, _vertices.Grow(_mergedVertices.size()));
   _indices.CutTo(firstIndex);
   std::ranges::copy(_mergedIndices, _indices.Grow(_mergedIndices.size()));
+}
+
+void DrawList::MoveOpaqueBoxes(size_t firstIndex) {
   // An opaque box goes where the first triangle of its picture went: the batches' triangles keep their order, and the
   // boxes are in the order of their places.
   size_t from = 0;
@@ -616,7 +630,6 @@ void DrawList::MergeBatches() {
   }
   std::erase_if(_opaqueBoxes, [this](const OpaqueBox& box) { return box.Triangle * 3 >= _indices.size(); });
   std::ranges::sort(_opaqueBoxes, {}, &OpaqueBox::Triangle);
-  _batches.swap(_mergedBatches);
 }
 
 void DrawList::Append(const DrawList& other) {

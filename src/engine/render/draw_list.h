@@ -266,6 +266,13 @@ class DrawList {
 
   // The batch's area on screen, within its clip.
   Bounds AreaOf(const Batch& batch) const;
+  // Of MergeBatches: into `_mergedParts`, the batches that each merged batch draws, in their order. Returns how many
+  // merged batches there are, and the first that took another, or the number of batches where none did.
+  std::pair<size_t, size_t> GroupAlike();
+  // Into `_mergedBatches` and the list's vertices and indices, the merged batches from `firstChanged` on.
+  void JoinGroups(size_t firstChanged, size_t groups);
+  // Moves each opaque box from `firstIndex` on to where the first triangle of its picture went.
+  void MoveOpaqueBoxes(size_t firstIndex);
 
   static constexpr size_t NoMark = static_cast<size_t>(-1);
 

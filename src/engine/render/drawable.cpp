@@ -349,49 +349,8 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     _cutSizes.clear();
     _cutCornersUsed = 0;
   }
-  const Bounds visibleWorld = worldView.Inverse().Apply(Screen::Area());
-  _visible.clear();
-  _blocks.resize((_order.size() + BlockSize - 1) / BlockSize);
-  // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
-  constexpr size_t Ahead = 16;
-  for (size_t block = 0; block < _blocks.size(); ++block) {
-    Block& kept = _blocks[block];
-    if (kept.CanPass && !kept.World.Overlaps(visibleWorld)) continue;
-    Bounds around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    bool isAllBounded = true;
-    const size_t end = std::min(_order.size(), (block + 1) * BlockSize);
-    for (size_t i = block * BlockSize; i < end; ++i) {
-      if (i + Ahead < _order.size()) __builtin_prefetch(&_reaches[_order[i + Ahead].Slot]);
-      Sorted& place = _order[i];
-      const Reach& reach = _reaches[place.Slot];
-      // The kept order's key changes only with a refresh.
-      if (reach.IsStale) {
-        Refresh(place.Slot);
-        place.Rank = _members[place.Slot].Rank;
-        place.Age = _members[place.Slot].Age;
-      }
-      isAllBounded = isAllBounded && reach.IsBounded;
-      around = around.Union(reach.World);
-      if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
-      // A bounded member is in the world.
-      if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
-        // Most are looked at again with the cover as it was.
-        const bool isSeen =
-            reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
-        if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
-      }
-      _visible.push_back(place);
-    }
-    kept = {around, isAllBounded};
-  }
-  // Only a change of order among those in view can leave the kept order unsorted.
-  if (SortMostlySorted(_visible, [](size_t, size_t) {}) != Sorting::Kept) {
-    const auto moved = [this](size_t first, size_t last) {
-      for (size_t place = first; place < last; ++place) _placeOf[_order[place].Slot] = static_cast<uint32_t>(place);
-      for (size_t block = first / BlockSize; block <= (last - 1) / BlockSize; ++block) _blocks[block].CanPass = false;
-    };
-    _isScattered = SortMostlySorted(_order, moved) == Sorting::Sorted;
-  }
+  FindVisible(worldView.Inverse().Apply(Screen::Area()), cover, coverLayer);
+  KeepOrderSorted();
 
   // One choice for the whole world, or sprites of slightly different scales would split its batch.
   const bool isWorldHalfSize = worldView.X.x * Screen::PixelScale() / PixelsPerUnit < WorldHalfSizeBelow;
@@ -426,6 +385,54 @@ void DrawSet::Draw(DrawList& list, const Affine& worldView, const CoverGrid* cov
     DrawMembers(list, worldView, isWorldHalfSize, cover, coverLayer, givenOverlaid, 0, _visible.size());
   }
   list.Overlaid = givenOverlaid;
+}
+
+void DrawSet::FindVisible(const Bounds& visibleWorld, const CoverGrid* cover, int coverLayer) {
+  _visible.clear();
+  _blocks.resize((_order.size() + BlockSize - 1) / BlockSize);
+  // Members and drawables lie in no order of drawing: asking for them a few ahead hides the wait for memory.
+  constexpr size_t Ahead = 16;
+  for (size_t block = 0; block < _blocks.size(); ++block) {
+    Block& kept = _blocks[block];
+    if (kept.CanPass && !kept.World.Overlaps(visibleWorld)) continue;
+    Bounds around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    bool isAllBounded = true;
+    const size_t end = std::min(_order.size(), (block + 1) * BlockSize);
+    for (size_t i = block * BlockSize; i < end; ++i) {
+      if (i + Ahead < _order.size()) __builtin_prefetch(&_reaches[_order[i + Ahead].Slot]);
+      Sorted& place = _order[i];
+      const Reach& reach = _reaches[place.Slot];
+      // The kept order's key changes only with a refresh.
+      if (reach.IsStale) {
+        Refresh(place.Slot);
+        place.Rank = _members[place.Slot].Rank;
+        place.Age = _members[place.Slot].Age;
+      }
+      isAllBounded = isAllBounded && reach.IsBounded;
+      around = around.Union(reach.World);
+      if (reach.IsBounded && !reach.World.Overlaps(visibleWorld)) continue;
+      // A bounded member is in the world.
+      if (cover && reach.IsBounded && LayerOf(place.Rank) < coverLayer) {
+        // Most are looked at again with the cover as it was.
+        const bool isSeen =
+            reach.Covered != Under::Unknown && reach.CoverSeen == static_cast<uint32_t>(cover->Version());
+        if ((isSeen ? reach.Covered : LookUnder(place.Slot, *cover)) == Under::All) continue;
+      }
+      _visible.push_back(place);
+    }
+    kept = {around, isAllBounded};
+  }
+}
+
+void DrawSet::KeepOrderSorted() {
+  // Only a change of order among those in view can leave the kept order unsorted.
+  if (SortMostlySorted(_visible, [](size_t, size_t) {}) != Sorting::Kept) {
+    const auto moved = [this](size_t first, size_t last) {
+      for (size_t place = first; place < last; ++place) _placeOf[_order[place].Slot] = static_cast<uint32_t>(place);
+      for (size_t block = first / BlockSize; block <= (last - 1) / BlockSize; ++block) _blocks[block].CanPass = false;
+    };
+    _isScattered = SortMostlySorted(_order, moved) == Sorting::Sorted;
+  }
 }
 
 void DrawSet::DrawMembers(DrawList& list, const Affine& worldView, bool isWorldHalfSize, const CoverGrid* cover,

@@ -154,6 +154,11 @@ class DrawSet {
   // Each place from `first` on holds another member now.
   void Replaced(size_t first);
 
+  // Into `_visible`, in the kept order, the members that lie in view and that the cover does not hide, a block of
+  // them passed over where it can be.
+  void FindVisible(const Bounds& visibleWorld, const CoverGrid* cover, int coverLayer);
+  // Sorts the kept order again where those in view are out of order, and notes where its members moved.
+  void KeepOrderSorted();
   // Draws those in view from `from` up to `to`, but for those of the world wholly under `overlaid`.
   void DrawMembers(DrawList& list, const Affine& worldView, bool isWorldHalfSize, const CoverGrid* cover,
                    int coverLayer, const ScreenCover* overlaid, size_t from, size_t to);

@@ -8,7 +8,7 @@
 #include "gamedata/backend_config.h"
 #include "kernel/base/time/time_extension.h"
 #include "kernel/base/time/time_sync_service.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 
 namespace Com::Orvan::Vode {
@@ -84,7 +84,7 @@ LocationManager::LocationManager() {
 Task<LocationInbound> LocationManager::Fetch() {
   try {
     Location = co_await Singleton::Of<LocationHostedSync>().Fetch();
-    if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo();
+    if (Location && Player::IsLoaded()) Player::Auth().SetCommonInfo(Location);
     if (Location) co_return *Location;
   } catch (const std::exception& failure) {
     Log::Exception(failure);

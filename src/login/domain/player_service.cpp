@@ -9,6 +9,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/time_manager.h"
+#include "kernel/domain/location_manager.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/saved_components.h"
 #include "kernel/domain/saving/snapshot_service.h"
@@ -19,8 +20,8 @@
 #include "production/domain/state/player_building_craft.h"
 #include "quests/domain/quest_service.h"
 #include "startup/domain/messages.h"
-#include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode {
 
@@ -157,7 +158,8 @@ Task<> PlayerService::LoadPlayer(PlayerLoadResult result, bool isSelectDevice) {
 
 Task<> PlayerService::Install(PlayerComponents player, bool isNewAccount) {
   co_await WaitUntil(VodeLoader::IsInitialize);
-  isNewAccount ? player.Auth->OnRegister() : player.Auth->OnLogin();
+  const auto& location = Singleton::Of<LocationManager>().Location;
+  isNewAccount ? player.Auth->OnRegister(location) : player.Auth->OnLogin(location);
   InitMissingComponents(player);
   if (!isNewAccount) BringFutureMomentsToNow(player, TimeManager::Time());
   const std::vector<int> islandsWithLostJobs = isNewAccount ? std::vector<int>{} : DropJobsOfLostRecipes(player);

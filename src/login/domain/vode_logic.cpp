@@ -25,14 +25,22 @@
 #include "services/domain/mail/mail_handler.h"
 #include "services/domain/profile/profile_handler.h"
 #include "services/domain/review/review_handler.h"
+#include "services/domain/state/player_tracking.h"
 #include "shop/domain/adverts/ads_handler.h"
 #include "shop/domain/purchases/purchase_handler.h"
 #include "startup/domain/resource_cheat_handler.h"
+#include "world/domain/current_island.h"
+#include "world/domain/map_utils.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode {
 
 // The order matters: it is the order in which the handlers hear of each other's results.
 VodeLogic::VodeLogic() {
+  // The islands' cloud document leaves out those that count as deleted, which the world's rules tell.
+  Map::MapSerializer::LeaveOutWith(Map::MapUtils::IsMapDeleted);
+  // And the statistics report the island shown, which the world's rules hold.
+  Tracking::PlayerMapTracking::ShownIslandFrom(Map::CurrentIsland::Id);
   Singleton::Of<Ads::AdsHandler>();
   Singleton::Of<Animal::AnimalHandler>();
   Singleton::Of<Building::BuildingHandler>();

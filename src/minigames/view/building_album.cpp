@@ -1,7 +1,7 @@
 #include "minigames/view/building_album.h"
 
 #include <algorithm>
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "minigames/domain/album/puzzle_services.h"
 #include "ui/view.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "minigames/domain/album/puzzle_services.h"
 #include "ui/view.h"

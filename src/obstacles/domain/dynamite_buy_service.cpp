@@ -2,10 +2,10 @@
 
 #include "gamedata/tables/map_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/player_resource_utils.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "obstacles/domain/dynamite_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"

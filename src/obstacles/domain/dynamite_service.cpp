@@ -1,14 +1,15 @@
 #include "obstacles/domain/dynamite_service.h"
 
 #include "gamedata/tables/map_tables.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "world/domain/current_island.h"
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
 #include "world/domain/item_split_service.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Com::Orvan::Vode::Item {
 

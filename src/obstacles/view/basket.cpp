@@ -2,7 +2,7 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "offers/view/pack_suggestions.h"
 #include "ui/view.h"

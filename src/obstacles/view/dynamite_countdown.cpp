@@ -2,7 +2,7 @@
 
 #include "buildings/view/spend_money_view.h"
 #include "engine/text/text_renderer.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "obstacles/view/dynamite_in_shop.h"
 #include "obstacles/view/dynamite_on_map.h"

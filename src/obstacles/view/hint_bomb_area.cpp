@@ -2,7 +2,7 @@
 
 #include "buildings/view/spend_money_view.h"
 #include "engine/text/text_renderer.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_suggestions.h"
 #include "production/domain/boost_up/boost_up_utils.h"

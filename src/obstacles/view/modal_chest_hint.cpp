@@ -2,8 +2,8 @@
 
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "offers/view/pack_suggestions.h"
 #include "production/domain/boost_up/boost_up_utils.h"

@@ -1,8 +1,9 @@
 #include "obstacles/view/obstacle.h"
 
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
@@ -64,7 +65,7 @@ void Obstacle::Initialize(int id, Cell cell, Vec2 worldPosition) {
   objectVisual->UpdateLayer();
   InitData();
   SetFreeState(false);
-  MapManager::Instance()->ObstaclesInMap.AddObject(cell, this);
+  ObstaclesInMap::Of(*MapManager::Instance()).AddObject(cell, this);
   SetActive(true);
 }
 
@@ -81,7 +82,7 @@ void Obstacle::RemoveInMap() {
   Singleton::Of<Manager::MapFogManager>().StartFogOpen(tileMapPos).Forget();
   exploitChestWithKey.Clear();
   CancelDelayedCalls();
-  if (map->ObstaclesInMap.GetObject(tileMapPos).Get() == this) map->ObstaclesInMap.RemoveObject(tileMapPos);
+  if (ObstaclesInMap::Of(*map).GetObject(tileMapPos).Get() == this) ObstaclesInMap::Of(*map).RemoveObject(tileMapPos);
   // A selected one must not take its bubble into the pool.
   SetFreeState(ObstacleState == State::Selected || ObstacleState == State::Deselect);
   map->mapGenerator->Return(Id, GetNode());

@@ -4,11 +4,11 @@
 #include <functional>
 #include <optional>
 
+#include "gamedata/sources.h"
 #include "gamedata/tables/map_tables.h"
-#include "kernel/domain/resources/sources.h"
-#include "ui/obstacle_signals.h"
-#include "world/view/characters/work_target.h"
+#include "world/view/map_obstacle.h"
 #include "world/view/object_visual.h"
+#include "world/view/obstacle_signals.h"
 #include "world/view/selectable_object.h"
 
 namespace Game::Scripts::Character {
@@ -18,7 +18,7 @@ class Character;
 namespace Game::Scripts::Obstacles {
 
 // Pooled: Initialize starts each use. Attributes: fx-exploit.
-class Obstacle : public Component, public ISelectAbleObject, public Character::WorkTarget {
+class Obstacle : public Component, public ISelectAbleObject, public IMapObstacle {
  public:
   // How long a selection lasts, outside the tutorial.
   static constexpr double SelectionSeconds = 10;

@@ -1,7 +1,7 @@
 #include "obstacles/view/obstacle_block_interactable.h"
 
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/cost_service.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "production/domain/boost_up/boost_up_utils.h"
 #include "quests/view/tutorial/tutorial_manager.h"

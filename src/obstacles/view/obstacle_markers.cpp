@@ -4,9 +4,20 @@
 #include "obstacles/view/hint_obstacle.h"
 #include "obstacles/view/obstacle.h"
 #include "obstacles/view/obstacle_highlight.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "ui/assets/scene_pool_manager.h"
+#include "world/view/map_manager.h"
 
 namespace Game::Scripts::Obstacles {
+namespace {
+
+// The obstacle's view on that cell, if one stands there.
+Ref<Obstacle> ObstacleAt(Cell cell) {
+  const auto map = MapManager::Instance();
+  return map ? ObstaclesInMap::Of(*map).GetObject(cell) : nullptr;
+}
+
+}  // namespace
 
 ObstacleMarkers::ObstacleMarkers(Binder& bind, Node& controller) : _controller(controller) {
   bind(_hintObstacle, "obstacle_hint");
@@ -16,12 +27,15 @@ ObstacleMarkers::ObstacleMarkers(Binder& bind, Node& controller) : _controller(c
 void ObstacleMarkers::OnObstacleState(const ObstacleStateUpdate& update, bool isTapped) {
   const bool isSelected = update.State == ObstacleState::Selected;
   // An earlier order that fails must not take the markers from the obstacle selected since.
-  if (!isSelected && update.Target != _hintObstacle->Obstacle) return;
+  if (!isSelected && update.Target != Ref<IMapObstacle>(_hintObstacle->Obstacle)) return;
 
   _obstacleHighlight->Hide();
   if (isSelected) {
-    _hintObstacle->Show(*update.Target, isTapped);
-    _obstacleHighlight->SetTarget(*update.Target, true);
+    // A selected obstacle stands on the island, under its cell.
+    const Ref<Obstacle> obstacle = ObstacleAt(update.Target->WorkCell());
+    if (!obstacle) return;
+    _hintObstacle->Show(*obstacle, isTapped);
+    _obstacleHighlight->SetTarget(*obstacle, true);
   } else if (update.State == ObstacleState::Deselect) {
     _hintObstacle->Deselect();
   } else {
@@ -29,11 +43,13 @@ void ObstacleMarkers::OnObstacleState(const ObstacleStateUpdate& update, bool is
   }
 }
 
-void ObstacleMarkers::ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) {
-  for (const auto& obstacle : obstacles) {
+void ObstacleMarkers::ShowBlast(const std::vector<Cell>& cells) {
+  for (const Cell cell : cells) {
+    const Ref<Obstacle> obstacle = ObstacleAt(cell);
+    if (!obstacle) continue;
     auto& outline = GlobalScenePoolManager::Current().Rent<ObstacleHighlight>(ObstacleHighlight::Address, _controller);
     _obstacleHighlights.emplace_back(outline);
-    outline.SetTarget(dynamic_cast<Obstacle&>(*obstacle), false);
+    outline.SetTarget(*obstacle, false);
   }
 }
 
@@ -43,11 +59,11 @@ void ObstacleMarkers::ClearBlast(bool release) {
   if (release) pool.ReleaseInstances(ObstacleHighlight::Address);
 }
 
-const Character::WorkTarget* ObstacleMarkers::HintTargetOf(Component& hint) const {
-  return dynamic_cast<HintObstacle&>(hint).Obstacle.Get();
+const IMapObstacle* ObstacleMarkers::HintTargetOf(Component& hint) const {
+  return hint.GetNode().Get<HintObstacle>()->Obstacle.Get();
 }
 
-void ObstacleMarkers::SelectHint(Component& hint) { dynamic_cast<HintObstacle&>(hint).OnSelect(); }
+void ObstacleMarkers::SelectHint(Component& hint) { hint.GetNode().Get<HintObstacle>()->OnSelect(); }
 
 void ObstacleMarkers::Hide() {
   _hintObstacle->Hide();

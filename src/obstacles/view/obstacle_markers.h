@@ -19,10 +19,10 @@ class ObstacleMarkers final : public Manager::IObstacleMarkers {
   ObstacleMarkers(Binder& bind, Node& controller);
 
   void OnObstacleState(const ObstacleStateUpdate& update, bool isTapped) override;
-  void ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) override;
+  void ShowBlast(const std::vector<Cell>& cells) override;
   void ClearBlast(bool release) override;
   void Hide() override;
-  const Character::WorkTarget* HintTargetOf(Component& hint) const override;
+  const IMapObstacle* HintTargetOf(Component& hint) const override;
   void SelectHint(Component& hint) override;
 
  private:

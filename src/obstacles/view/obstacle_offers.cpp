@@ -4,7 +4,7 @@
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_suggestions.h"
 #include "quests/view/tutorial/tutorial_manager.h"

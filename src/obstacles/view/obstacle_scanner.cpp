@@ -4,6 +4,7 @@
 
 #include "engine/camera/touch_camera.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/view/characters/character_mgr.h"
 #include "world/view/map_manager.h"
 
@@ -20,7 +21,7 @@ Task<ObstacleScanner::ScanResult> ObstacleScanner::FindNearestItem(int itemId) {
   const auto distance = [center = map->touchCamera->Position()](const Ref<Obstacle>& obstacle) {
     return glm::distance(obstacle->GetNode().Position(), center);
   };
-  std::vector<Ref<Obstacle>> candidates = map->ObstaclesInMap.GetAllObjects().Values();
+  std::vector<Ref<Obstacle>> candidates = ObstaclesInMap::Of(*map).GetAllObjects().Values();
   std::erase_if(candidates, [&](const Ref<Obstacle>& obstacle) {
     return std::ranges::find(*kinds, obstacle->Id) == kinds->end() || distance(obstacle) > ScanRadius;
   });

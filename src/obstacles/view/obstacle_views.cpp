@@ -14,6 +14,7 @@
 #include "obstacles/view/obstacle_highlight.h"
 #include "obstacles/view/obstacle_markers.h"
 #include "obstacles/view/obstacle_non_interactable.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "world/view/island_links.h"
 #include "world/view/map_manager.h"
 
@@ -23,7 +24,7 @@ void RegisterObstacleViews() {
   using namespace Obstacles;
   ComponentRegistry::Add<Obstacle, ObstacleBlockInteractable, ObstacleNonInteractable, Basket, ItemPack>();
   ComponentRegistry::Add<DynamiteOnMap, DynamiteInShop, DynamiteCountdown, HintBombArea>();
-  ComponentRegistry::Add<HintObstacle, ObstacleHighlight>();
+  ComponentRegistry::Add<HintObstacle, ObstacleHighlight, ObstaclesInMap>();
   RegisterWidgets<ModalChestHint>();
   Manager::IslandLinks::Get().MakeObstacle = [](Node& node, int type, Cell cell, Vec2 worldPosition) {
     const Ref<Obstacle> obstacle = node.Get<Obstacle>();
@@ -35,7 +36,7 @@ void RegisterObstacleViews() {
   };
   Manager::IslandLinks::Get().WorkAt = [](Cell cell) -> Ref<Character::WorkTarget> {
     const auto map = Manager::MapManager::Instance();
-    return map ? Ref<Character::WorkTarget>(map->ObstaclesInMap.GetObject(cell)) : nullptr;
+    return map ? Ref<Character::WorkTarget>(ObstaclesInMap::Of(*map).GetObject(cell)) : nullptr;
   };
 }
 

@@ -1,9 +1,9 @@
 #include "offers/domain/limited_offer_service.h"
 
 #include "engine/core/random.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "services/domain/segments/segment_service.h"
 
 namespace Com::Orvan::Vode::LimitedOffer {

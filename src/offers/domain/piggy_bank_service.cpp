@@ -1,7 +1,7 @@
 #include "offers/domain/piggy_bank_service.h"
 
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::PiggyBank {

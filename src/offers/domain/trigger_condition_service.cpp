@@ -1,8 +1,8 @@
 #include "offers/domain/trigger_condition_service.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "services/domain/state/player_tracking.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/pager.h"
 #include "events/domain/schedule/event_time_service.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
 #include "services/domain/state/player_tracking.h"

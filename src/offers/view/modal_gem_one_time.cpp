@@ -1,7 +1,7 @@
 #include "offers/view/modal_gem_one_time.h"
 
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
 #include "services/domain/state/player_tracking.h"

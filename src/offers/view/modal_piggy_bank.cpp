@@ -1,6 +1,6 @@
 #include "offers/view/modal_piggy_bank.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/view.h"

@@ -1,6 +1,6 @@
 #include "offers/view/modal_selection_pack.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "offers/view/pack_item_view.h"
 #include "ui/view.h"

@@ -1,6 +1,6 @@
 #include "offers/view/pack_suggestions.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "shop/domain/purchases/purchase_utils.h"
 #include "ui/modal_keys.h"

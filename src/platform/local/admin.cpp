@@ -15,6 +15,7 @@
 #include "platform/local/local_services.h"
 #include "platform/local/server/backend_server.h"
 #include "platform/local/server/gift_codes.h"
+#include "platform/local/storage/backups.h"
 #include "platform/outreach.h"
 #include "platform/service_error.h"
 
@@ -191,6 +192,28 @@ Command Serve(CLI::App& command) {
   };
 }
 
+// Puts a copy of backups/ back as the game's own restore does, so that the server's records of the file that it
+// replaces are kept. It works on the files, and opens none of them as a database; a game that runs on the folder is
+// refused, since it would write on into the files moved aside.
+void PutBackCopy(const std::filesystem::path& directory, const std::string& named, std::ostream& output) {
+  const GameLock lock(directory);
+  const Backups backups(directory);
+  std::optional<BackupCopy> copy;
+  if (named.empty()) {
+    copy = backups.Newest();
+    if (!copy) throw ServiceError("There is no backup of this folder's save that opens whole");
+  } else {
+    const auto wanted = std::filesystem::weakly_canonical(
+        named.find('/') == std::string::npos ? directory / "backups" / named : std::filesystem::path(named));
+    for (const BackupCopy& each : backups.List()) {
+      if (std::filesystem::weakly_canonical(each.Folder) == wanted) copy = each;
+    }
+    if (!copy) throw ServiceError(fmt::format("{} is no backup of this folder's save", named));
+  }
+  backups.Restore(*copy);
+  output << "Put back " << copy->Folder.string() << '\n';
+}
+
 void RunOnFolder(const Command& command, const std::string& directory, std::ostream& output) {
   DataFolder folder(directory.empty() ? DefaultDataDirectory() : std::filesystem::path(directory));
   ServerDocuments documents(folder);
@@ -214,14 +237,22 @@ int RunAdmin(std::vector<std::string> arguments, std::ostream& output, std::ostr
   add("mail", "Send a mail to every player", SendMail);
   add("notifications", "List the scheduled notifications", ListNotifications);
   std::string directory;
+  std::string copyName;
+  CLI::App* restore = nullptr;
   if (!game) {
     add("serve", "Offer the backend over HTTP on loopback", Serve);
+    restore = app.add_subcommand("restore", "Put a backup back as the game does, keeping the server's records");
+    restore->add_option("copy", copyName, "A folder of backups/, by name or path; the newest that opens whole without");
     app.add_option("--data-dir", directory, "The game's data folder")->type_name("DIR");
   }
 
   try {
     std::ranges::reverse(arguments);  // The parser takes them from the back.
     app.parse(arguments);
+    if (restore && app.get_subcommands().front() == restore) {
+      PutBackCopy(directory.empty() ? DefaultDataDirectory() : std::filesystem::path(directory), copyName, output);
+      return 0;
+    }
     const Command& command = commands.at(app.get_subcommands().front());
     if (game) {
       Site site{game->Folder, game->Documents, output};

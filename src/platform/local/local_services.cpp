@@ -13,10 +13,20 @@
 #include "platform/local/local_reporting.h"
 #include "platform/local/local_sign_in.h"
 #include "platform/local/local_store.h"
+#include "platform/save_copies.h"
 #include "platform/start_refusal.h"
 
 namespace Hearth::Platform {
 namespace {
+
+class LocalSaveCopies final : public SaveCopies {
+ public:
+  explicit LocalSaveCopies(Backups& copies) : _copies(copies) {}
+  std::optional<std::string> Failure() override { return _copies.Failing(); }
+
+ private:
+  Backups& _copies;
+};
 
 bool IsSaveMissing(const std::filesystem::path& directory) {
   std::error_code error;
@@ -73,6 +83,7 @@ void LocalServices::Provide() {
   Singleton::Provide<SignInService>(std::make_unique<LocalSignIn>(*this));
   Singleton::Provide<Store>(std::make_unique<LocalStore>(*this));
   Singleton::Provide<Adverts>(std::make_unique<LocalAdverts>(*this));
+  Singleton::Provide<SaveCopies>(std::make_unique<LocalSaveCopies>(Folder.Copies));
   ProvideReportingServices(*this);
 }
 

@@ -1,21 +1,21 @@
-// When an advert may shorten a wait at a workshop, a resource building or an animal, and by how much.
+// When an advert may shorten a wait at a workshop, a resource building or an animal. By how much is in
+// gamedata/ads_speed_up_times.h.
 #pragma once
+
+#include "gamedata/ads_speed_up_times.h"
+
+namespace Com::Orvan::Vode::Building {
+class PlayerBuildingInMap;
+}
 
 namespace Com::Orvan::Vode::Building::AdsSpeedUpConfig {
 
-// Days played.
-inline constexpr int AGE_TO_SHOW_ADS_HOME = 3;
-
-// Seconds.
-inline constexpr int INTERVAL_CRAFTING_ADS_HOME = 300;
-inline constexpr int INTERVAL_CRAFTING_ADS_OTHER_MAP = 0;
-inline constexpr int CRAFTING_SPEED_UP_TIME = 120;
-inline constexpr int BUILDING_RESOURCE_INTERVAL_BETWEEN_ADS = 300;
-inline constexpr int BUILDING_RESOURCE_SPEED_UP_TIME = 120;
-inline constexpr int ANIMAL_INTERVAL_BETWEEN_ADS = 300;
-inline constexpr int ANIMAL_SPEED_UP_TIME = 120;
-
 bool IsCanShowAds();
 int GetIntervalCraftingAds();
+
+// The building's own advert tests: of its crafting queue, and of its resource clock (which they do not bring up to
+// date).
+bool IsCanShowCraftingAds(const PlayerBuildingInMap& building);
+bool IsCanShowBuildingResourceAds(const PlayerBuildingInMap& building);
 
 }  // namespace Com::Orvan::Vode::Building::AdsSpeedUpConfig

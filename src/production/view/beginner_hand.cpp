@@ -1,6 +1,6 @@
 #include "production/view/beginner_hand.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"
 

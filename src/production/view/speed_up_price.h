@@ -1,7 +1,7 @@
 // The gem price of skipping a wait, as the speed-up buttons of slots, fields and animals show it.
 #pragma once
 
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 #include "ui/view_fwd.h"
 
 namespace Game::Scripts {

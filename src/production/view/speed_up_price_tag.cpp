@@ -1,6 +1,6 @@
 #include "production/view/speed_up_price_tag.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "production/domain/speed_up_cost.h"
 #include "ui/view.h"

@@ -6,6 +6,7 @@
 #include "quests/domain/messages.h"
 #include "quests/domain/quest_service.h"
 #include "quests/domain/quest_update_service.h"
+#include "quests/domain/quest_updater.h"
 #include "services/domain/review/review_service.h"
 #include "world/domain/map_service.h"
 
@@ -23,6 +24,7 @@ QuestHandler::QuestHandler() {
   eventQuests.RemoveEventQuest = [] { Singleton::Of<QuestEventService>().RemoveEventQuest(); };
 
   auto& dailyTasks = Singleton::Of<DailyTask::DailyTaskUpdateService>();
+  dailyTasks.InitProgress = [](BaseQuest& task) { return InitProgress(task); };
   VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::CompleteDailyTask);
   VodeMessenger::Answer(dailyTasks, &DailyTask::DailyTaskUpdateService::ClaimMilestone);
 
@@ -34,7 +36,8 @@ QuestHandler::QuestHandler() {
 
   GameplayResult::Subscribe([&quests, &dailyTasks](const GameplayResult& result) {
     quests.UpdateQuest(result);
-    dailyTasks.UpdateQuest(result);
+    // A refusal moves no task: CalculateProgress answers NOTHING for it.
+    dailyTasks.UpdateQuest([&result](BaseQuest& task) { return CalculateProgress(task, result); });
   });
 }
 

@@ -2,8 +2,10 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
+#include "quests/domain/quest_unlock.h"
 #include "quests/domain/quest_update_service.h"
+#include "quests/domain/quest_updater.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "world/domain/map_utils.h"
 
@@ -60,9 +62,9 @@ QuestUpdateType QuestService::AddQuestIfAddedInCsv(int mapId) {
     } else {
       quest = MakeShared<BaseQuest>(row);
       inventory.Quests.emplace(id, quest);
-      if (inventory.IsQuestUnlock(id)) quest->UnlockQuest(row);
+      if (IsQuestUnlock(inventory, id)) quest->UnlockQuest(row);
     }
-    change = std::max(change, quest->InitProgress());
+    change = std::max(change, InitProgress(*quest));
   }
   return change;
 }

@@ -1,10 +1,12 @@
 #include "quests/domain/quest_update_service.h"
 
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/gameplay_result.h"
+#include "quests/domain/quest_unlock.h"
+#include "quests/domain/quest_updater.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "services/domain/analytics/trackers.h"
 #include "services/domain/state/player_tracking.h"
@@ -13,14 +15,14 @@ namespace Com::Orvan::Vode::Quest {
 
 void QuestUpdateService::UpdateQuest() {
   auto change = TryUnlockQuest() ? QuestUpdateType::QUEST_UNLOCKED : QuestUpdateType::NOTHING;
-  for (const auto& [id, quest] : Player::Quest().Quests) change = std::max(change, quest->InitProgress());
+  for (const auto& [id, quest] : Player::Quest().Quests) change = std::max(change, InitProgress(*quest));
   PublishChange(change);
 }
 
 void QuestUpdateService::UpdateQuest(const GameplayResult& result) {
   if (!result.IsSuccess()) return;
   auto change = TryUnlockQuest() ? QuestUpdateType::QUEST_UNLOCKED : QuestUpdateType::NOTHING;
-  for (const auto& [id, quest] : Player::Quest().Quests) change = std::max(change, quest->CalculateProgress(result));
+  for (const auto& [id, quest] : Player::Quest().Quests) change = std::max(change, CalculateProgress(*quest, result));
   PublishChange(change);
 }
 
@@ -38,7 +40,7 @@ bool QuestUpdateService::TryUnlockQuest() {
   for (const auto& [id, quest] : inventory.Quests) {
     if (quest->State != QuestState::LOCKED) continue;
     const auto* row = table.data.Find(id);
-    if (!row || !inventory.IsQuestUnlock(id)) continue;
+    if (!row || !IsQuestUnlock(inventory, id)) continue;
     quest->UnlockQuest(*row);
     Manager::FirebaseQuestTracker::LogQuest(id, row->questType, row->mapId, QuestConstant::SHOW);
     hasUnlocked = true;

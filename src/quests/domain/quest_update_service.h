@@ -8,6 +8,8 @@
 
 namespace Com::Orvan::Vode::Quest {
 
+struct GameplayResult;
+
 class QuestUpdateService {
  public:
   // Both unlock what can be unlocked first. This one then credits the present state; the other, the result.

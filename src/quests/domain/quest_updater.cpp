@@ -4,13 +4,14 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "quests/domain/gameplay_result.h"
 #include "world/domain/island_buildings.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Quest {
@@ -178,6 +179,15 @@ bool QuestUpdater::IsTargetMet() const {
     if (_quest.Progresses[i] < _data.targets[i].targetNumber) return false;
   }
   return true;
+}
+
+QuestUpdateType InitProgress(BaseQuest& quest) {
+  return quest.CanProgress() ? QuestUpdater(quest, *quest.Row()).InitProgress() : QuestUpdateType::NOTHING;
+}
+
+QuestUpdateType CalculateProgress(BaseQuest& quest, const GameplayResult& result) {
+  if (!quest.CanProgress() || !result.IsSuccess()) return QuestUpdateType::NOTHING;
+  return QuestUpdater(quest, *quest.Row()).UpdateProgress(result);
 }
 
 }  // namespace Com::Orvan::Vode::Quest

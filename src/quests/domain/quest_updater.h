@@ -6,6 +6,12 @@
 
 namespace Com::Orvan::Vode::Quest {
 
+struct GameplayResult;
+
+// Both move nothing of a quest that cannot progress. The first credits what the player's present state already fulfils.
+QuestUpdateType InitProgress(BaseQuest& quest);
+QuestUpdateType CalculateProgress(BaseQuest& quest, const GameplayResult& result);
+
 class QuestUpdater {
  public:
   // The quest has at least as many counters as the row has targets.

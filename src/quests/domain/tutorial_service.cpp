@@ -1,7 +1,7 @@
 #include "quests/domain/tutorial_service.h"
 
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/messages.h"
 #include "services/domain/state/player_tracking.h"
 

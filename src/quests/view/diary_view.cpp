@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/diary_cell_view.h"

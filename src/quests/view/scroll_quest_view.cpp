@@ -3,7 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/quest_update_service.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/cell_quest_view.h"

@@ -10,12 +10,12 @@
 #include "production/view/crafting/modal_crafting.h"
 #include "quests/view/scroll_quest_view.h"
 #include "shell/finders/source_finders.h"
-#include "ui/obstacle_signals.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "world/domain/current_island.h"
 #include "world/view/finders/find_utils.h"
 #include "world/view/map_manager.h"
+#include "world/view/obstacle_signals.h"
 #include "world/view/pick_item_controller.h"
 
 namespace Game::Scripts::AutoPlay {

@@ -3,11 +3,12 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/item_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "shell/finders/map_finder.h"
 #include "shell/finders/source_finders.h"
@@ -145,7 +146,7 @@ Task<int> MapFinder::FindField(int plantId, bool isToClaim) {
 }
 
 void MapFinder::UpdateBuildingCraftState(Cell buildingPosition) {
-  const auto building = _mapManager->BuildingsInMap.GetObject(buildingPosition);
+  const auto building = BuildingsInMap::Of(*_mapManager).GetObject(buildingPosition);
   // A job can end, or be claimed, while its workshop is being dragged or upgraded.
   if (building && building->State == Buildings::BuildingState::IDLE) building->SetFreeState();
 }

@@ -1,6 +1,7 @@
 // MapFinder's searches for obstacles and dynamite.
 #include "engine/camera/touch_camera.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "shell/finders/map_finder.h"
 #include "shell/finders/source_finders.h"
 #include "ui/view.h"
@@ -54,7 +55,7 @@ Task<int> MapFinder::ExploitObstacle(int obstacleId) {
 }
 
 int MapFinder::ExploitObstacleWithPosition(int obstacleId, Cell tileMapPos, bool ignoreCheckReachable) {
-  const auto obstacle = _mapManager->ObstaclesInMap.GetObject(tileMapPos);
+  const auto obstacle = ObstaclesInMap::Of(*_mapManager).GetObject(tileMapPos);
   if (!obstacle || obstacle->Id != obstacleId) return LogicCode::INVALID_INPUT_DATA;
   obstacle->Focus(FindFocusSeconds);
   SelectFoundObstacle(obstacle, ignoreCheckReachable).Forget();

@@ -5,9 +5,10 @@
 #include "engine/core/random.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/domain/obstacle_exploit_service.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "shell/finders/map_finder.h"
 #include "shell/finders/source_finders.h"
 #include "ui/assets/localization_utils.h"
@@ -120,7 +121,7 @@ Task<MapFinder::BasicSources> MapFinder::SelectNearestOfKinds(std::vector<int> k
     co_return BasicSources{LogicCode::SUCCESS};
   }
   if (!sources.Unreachable.empty()) {
-    const auto hinted = _mapManager->ObstaclesInMap.GetObject(Random::Pick(sources.Unreachable).Position);
+    const auto hinted = ObstaclesInMap::Of(*_mapManager).GetObject(Random::Pick(sources.Unreachable).Position);
     if (hinted) hinted->ShowHintQuest();
   }
   co_return sources;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "production/view/animals/animal.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
@@ -18,7 +20,7 @@ namespace Game::Scripts::Manager {
 using Buildings::Building;
 
 Ref<Building> FirstBuilding(const std::function<bool(const Building&)>& matches) {
-  for (const auto& [cell, building] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+  for (const auto& [cell, building] : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects()) {
     if (building && matches(*building)) return building;
   }
   return nullptr;
@@ -32,7 +34,7 @@ Task<> PointAtCharacter(Ref<Character::Character> character) {
 
 Ref<Building> FieldFinder::FindField(int plantId) {
   Ref<Building> first, growing;
-  for (const auto& [cell, field] : MapManager::Instance()->BuildingsInMap.GetAllObjects()) {
+  for (const auto& [cell, field] : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects()) {
     if (!field || !BuildingUtils::IsField(field->Id)) continue;
     if (!first) first = field;
     const auto crop = field->PlayerBuildingInMap->GetFirstCraft();
@@ -46,7 +48,7 @@ Ref<Building> FieldFinder::FindField(int plantId) {
 bool BasketFinder::FindBasket(int itemId) {
   const auto map = MapManager::Instance();
   for (const auto& basket : Map::CurrentIsland::State()->Baskets.Values()) {
-    const auto view = map->ObstaclesInMap.GetObject(basket->Position);
+    const auto view = ObstaclesInMap::Of(*map).GetObject(basket->Position);
     if (!view || !ResourceUtils::IsContain(basket->Rewards, ResourceType::ITEM, itemId)) continue;
     view->Focus(FindFocusSeconds);
     if (view->CanSelectToExploit()) map->pickItemController->PickObstacle(view).Forget();

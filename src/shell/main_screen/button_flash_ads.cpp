@@ -5,7 +5,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/device_pacing.h"
 #include "kernel/domain/application.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/view/tutorial/tutorial_manager.h"

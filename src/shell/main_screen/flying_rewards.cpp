@@ -7,8 +7,9 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "shell/main_screen/flying_item.h"
 #include "shell/main_screen/flying_item_on_world.h"
 #include "shell/main_screen/scroll_event_view.h"
@@ -149,19 +150,19 @@ void FlyingRewards::DoShowFlyingItemToBasket(Vec2 start, const std::vector<Share
     OnShowOffFlyingRewardsFromWorldToWorld(basket->Rewards, start, view).Forget();
   }
   for (const auto& [basket, added] : oldBaskets) {
-    OnShowOffFlyingRewardsFromWorldToWorld(added, start, map->ObstaclesInMap.GetObject(basket->Position)).Forget();
+    OnShowOffFlyingRewardsFromWorldToWorld(added, start, ObstaclesInMap::Of(*map).GetObject(basket->Position)).Forget();
   }
 }
 
 Task<> FlyingRewards::OnShowOffFlyingRewardsFromWorldToWorld(std::vector<Resource> rewards, Vec2 start,
-                                                             Ref<Obstacles::Obstacle> basket) {
+                                                             Ref<IMapObstacle> basket) {
   if (!basket) co_return;
-  const Vec2 end = basket->GetNode().Position();
+  const Vec2 end = basket->WorkPosition();
   for (const Resource& reward : rewards) {
     for (int64_t i = 0; i < reward.resourceNumber && basket && !MapManager::IsDestroy(); ++i) {
       auto& icon = RentView<FlyingItemOnWorld>(FlyingItemOnWorld::Address, MapManager::Instance()->GetNode());
       icon.Fly(reward, start, end, [basket] {
-        if (basket && basket->IsActiveAndEnabled()) basket->ShowScaleEffect();
+        if (basket && basket->IsOnIsland()) basket->ShowScaleEffect();
       });
       co_await PauseAfterOneOf(reward.resourceNumber);
     }

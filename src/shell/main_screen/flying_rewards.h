@@ -5,8 +5,8 @@
 #include "ui/signals.h"
 #include "world/domain/item_split_service.h"
 
-namespace Game::Scripts::Obstacles {
-class Obstacle;
+namespace Game::Scripts {
+class IMapObstacle;
 }
 
 namespace Game::Scripts::UI {
@@ -41,8 +41,7 @@ class FlyingRewards : public Widget {
                                             int flyingStyle);
   void DoShowFlyingRewardOnUI(const Resource& resource, Vec2 screenPoint, const Ref<TargetFlyingItem>& target,
                               int flyingStyle);
-  Task<> OnShowOffFlyingRewardsFromWorldToWorld(std::vector<Resource> rewards, Vec2 start,
-                                                Ref<Obstacles::Obstacle> basket);
+  Task<> OnShowOffFlyingRewardsFromWorldToWorld(std::vector<Resource> rewards, Vec2 start, Ref<IMapObstacle> basket);
   // Empty for what has no place on the screen, such as food.
   Ref<TargetFlyingItem> GetFlyingTargetAnchorByResource(const Resource& resource) const;
 

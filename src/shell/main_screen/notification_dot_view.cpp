@@ -2,7 +2,7 @@
 
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/quest_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/messages.h"

@@ -1,8 +1,8 @@
 #include "shell/main_screen/popup_scheduler.h"
 
 #include "events/domain/schedule/event_time_service.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "login/domain/player_service.h"

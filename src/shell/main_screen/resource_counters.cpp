@@ -5,7 +5,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "kernel/domain/state/player_money_inventory.h"

@@ -2,6 +2,7 @@
 
 #include "buildings/view/building.h"
 #include "buildings/view/building_visual.h"
+#include "buildings/view/buildings_in_map.h"
 #include "engine/camera/touch_camera.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/advert_tables.h"
@@ -9,6 +10,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "shell/main_screen/flying_rewards.h"
 #include "shell/main_screen/popup_scheduler.h"
 #include "shop/domain/state/ads_allowances.h"
@@ -107,7 +109,7 @@ void ResultReactions::ExplodeDynamiteSuccessHandler(const Obstacles::ExploitDyna
   if (!map) return;
   const auto& result = *blast.Result;
   for (const auto& [cell, object] : result.Obstacles) {
-    const auto view = map->ObstaclesInMap.GetObject(cell);
+    const auto view = ObstaclesInMap::Of(*map).GetObject(cell);
     if (!view) continue;
     view->RemoveInMap();
     const auto* row = VodeLoader::GetCsv<Csv::ObstacleMaterialData>().data.Find(object.Type);
@@ -122,7 +124,7 @@ void ResultReactions::ExplodeDynamiteSuccessHandler(const Obstacles::ExploitDyna
 
 void ResultReactions::OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound& result) {
   if (!result.IsSuccess() || MapManager::IsDestroy()) return;
-  const auto building = MapManager::Instance()->BuildingsInMap.GetObject(result.BuildingInMap->GetPosition());
+  const auto building = BuildingsInMap::Of(*MapManager::Instance()).GetObject(result.BuildingInMap->GetPosition());
   const auto* recipe = VodeLoader::GetCsv<Csv::CraftingItemData>().data.Find(result.Craft->CraftingId);
   if (!building || !recipe) return;
   std::vector<Resource> rewards = recipe->rewards;
@@ -132,7 +134,7 @@ void ResultReactions::OnCraftClaimOutbound(const Vode::Craft::CraftClaimOutbound
 
 void ResultReactions::OnFoodEatOutbound(const Vode::Item::FoodEatOutbound& result) {
   if (!result.IsSuccess() || MapManager::IsDestroy()) return;
-  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+  for (const auto& building : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects().Values()) {
     if (!building || !BuildingUtils::IsDiningTable(building->Id)) continue;
     return FlyFromWorld(result.Rewards, building->buildingVisual->Position()).Forget();
   }
@@ -177,7 +179,7 @@ Task<> ResultReactions::FocusCamOnQuestComplete(int questId) {
 
 void ResultReactions::SpawnEachFlyingItemFromBuildingOnMap(Cell cell, const std::vector<Resource>& rewards) {
   if (MapManager::IsDestroy()) return;
-  const auto building = MapManager::Instance()->BuildingsInMap.GetObject(cell);
+  const auto building = BuildingsInMap::Of(*MapManager::Instance()).GetObject(cell);
   const Vec2 start = building ? building->buildingVisual->Position() : WorldSpaceUtils::GetWorldPosition(cell);
   WorldSpaceUtils::SpawnFx("fx_upgrade_building", start);
   FlyFromWorld(rewards, start).Forget();

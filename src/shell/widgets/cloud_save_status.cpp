@@ -2,6 +2,7 @@
 
 #include "kernel/domain/saving/snapshot_service.h"
 #include "platform/device.h"
+#include "platform/save_copies.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "ui/view.h"
 
@@ -10,6 +11,12 @@ namespace Game::Scripts {
 namespace {
 
 bool IsOnline() { return Singleton::Of<Platform::Device>().IsOnline(); }
+
+// Progress is saved, but without copies a save that the disk damages could not be put back.
+bool AreCopiesFailing() {
+  auto* copies = Singleton::Find<Platform::SaveCopies>();
+  return copies && copies->Failure().has_value();
+}
 
 }  // namespace
 
@@ -29,7 +36,7 @@ void CloudSaveStatus::OnEnable() {
 
 void CloudSaveStatus::OnStartRequestSave() {
   _hasCommitFailed = false;
-  ShowMark(!IsOnline());
+  ShowMark(!IsOnline() || AreCopiesFailing());
 }
 
 void CloudSaveStatus::ShowMark(bool isUnsaved) {
@@ -37,9 +44,10 @@ void CloudSaveStatus::ShowMark(bool isUnsaved) {
 }
 
 void CloudSaveStatus::OnClick() {
-  if (IsOnline() && !_hasCommitFailed) return ShowMark(false);
-  UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon("Cannot_save_progress"), {}, true, true,
-                                 ConfirmType::Notification);
+  const bool isUnsaved = !IsOnline() || _hasCommitFailed;
+  if (!isUnsaved && !AreCopiesFailing()) return ShowMark(false);
+  UiExtension::OpenModalTryAgain(LocalizationUtils::GetCommon(isUnsaved ? "Cannot_save_progress" : "Cannot_back_up"),
+                                 {}, true, true, ConfirmType::Notification);
 }
 
 }  // namespace Game::Scripts

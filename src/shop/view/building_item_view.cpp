@@ -1,7 +1,7 @@
 #include "shop/view/building_item_view.h"
 
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "quests/view/tutorial/tutorial_manager.h"
 #include "shop/view/shop_card.h"
 #include "ui/view.h"

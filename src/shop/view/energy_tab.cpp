@@ -5,7 +5,7 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "obstacles/view/dynamite_in_shop.h"

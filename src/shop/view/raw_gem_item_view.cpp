@@ -1,7 +1,7 @@
 #include "shop/view/raw_gem_item_view.h"
 
 #include <fmt/ranges.h>
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/messages.h"
 #include "shop/domain/purchases/purchase_manager.h"

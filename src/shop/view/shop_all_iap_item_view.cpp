@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/messages.h"
 #include "shop/domain/purchases/purchase_manager.h"

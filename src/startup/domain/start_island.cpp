@@ -4,7 +4,7 @@
 #include "gamedata/tables/event_tables.h"
 #include "kernel/base/time/time_extension.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/state/player_map.h"
 

@@ -28,9 +28,9 @@
 #include "startup/view/screen_utils.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
-#include "world/domain/map_serializer.h"
 #include "world/domain/map_service.h"
 #include "world/domain/messages.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Game::Scripts::Manager {
 namespace {

@@ -17,6 +17,8 @@ std::pair<const char*, const char*> TextsOf(Reason reason, bool hasBackup) {
     case Reason::Settings: return {"Refusal_settings", "Refusal_settings_advice"};
     case Reason::InUse: return {"Refusal_in_use", "Refusal_in_use_advice"};
     case Reason::NotAFolder: return {"Refusal_not_a_folder", "Refusal_not_a_folder_advice"};
+    case Reason::LinkToNothing: return {"Refusal_link_to_nothing", "Refusal_link_to_nothing_advice"};
+    case Reason::TooLong: return {"Refusal_too_long", "Refusal_too_long_advice"};
     case Reason::Damaged:
     case Reason::DamagedSave: break;
   }

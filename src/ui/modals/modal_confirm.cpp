@@ -1,6 +1,6 @@
 #include "ui/modals/modal_confirm.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/view.h"
 #include "ui/widgets/boost_up_icon.h"
 #include "ui/widgets/resource_view.h"

@@ -4,8 +4,8 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "ui/ui_manager.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"

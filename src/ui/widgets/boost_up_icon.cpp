@@ -1,6 +1,6 @@
 #include "ui/widgets/boost_up_icon.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "ui/view.h"
 

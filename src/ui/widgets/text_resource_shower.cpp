@@ -3,8 +3,8 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 

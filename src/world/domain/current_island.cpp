@@ -2,8 +2,8 @@
 
 #include "world/domain/fog_service.h"
 #include "world/domain/graph_extension.h"
-#include "world/domain/map_serializer.h"
 #include "world/domain/scriptable_map_data.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode::Map {
 

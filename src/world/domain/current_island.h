@@ -4,6 +4,7 @@
 
 #include "engine/path/grid_graph.h"
 #include "engine/tilemap/tilemap.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/state/map_constant.h"
 #include "world/domain/state/player_map_object.h"
 

@@ -2,7 +2,7 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/map_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/messages.h"

@@ -4,10 +4,11 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 
 namespace Com::Orvan::Vode::Building {
 

@@ -3,7 +3,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/position_finders.h"

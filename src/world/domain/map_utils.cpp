@@ -6,8 +6,8 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tile_ids.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "world/domain/current_island.h"
 #include "world/domain/state/player_map.h"
 

@@ -8,8 +8,7 @@
 
 namespace Com::Orvan::Vode::Map::MapUtils {
 
-constexpr bool IsHomeMap(int mapId) { return mapId == MapConstant::HOME_MAP_ID; }
-constexpr int GetMapType(int mapId) { return mapId / 1000 % 10; }
+// IsHomeMap and GetMapType, which only read the id, are with the ids in map_constant.h.
 bool IsMapUnlocked(int mapId);
 // Marked for deletion more than a day ago, and not loaded.
 bool IsMapDeleted(int mapId);

@@ -5,7 +5,7 @@
 
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "world/domain/current_island.h"
 #include "world/domain/island_buildings.h"

@@ -6,7 +6,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 

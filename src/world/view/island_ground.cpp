@@ -235,6 +235,64 @@ std::vector<IslandGround::Mesh>& IslandGround::Patch(Cell patch, bool isCoarse) 
   return meshes;
 }
 
+bool IslandGround::CutUnderCover(Mesh& mesh, const CoverGrid& cover, const int* corners,
+                                 const std::array<Vec2, 3>& placed, glm::ivec2 low, glm::ivec2 high,
+                                 std::vector<Vec2>& piece) {
+  // The pieces that show are the triangle's, their corners mixed from its own as the rasteriser would mix them.
+  const Vec2 a = placed[0], b = placed[1], c = placed[2];
+  const size_t firstShown = mesh.Shown.size(), firstVertex = mesh.ShownVertices.size();
+  bool isCut = false;
+  const float doubled = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  for (int y = low.y; y < high.y; ++y) {
+    for (int x = low.x; x < high.x; ++x) {
+      const Bounds cell{Vec2(x, y) * CutSize, Vec2(x + 1, y + 1) * CutSize};
+      piece = ClippedTo({a, b, c}, cell);
+      if (piece.size() < 3) continue;
+      Bounds reach{piece.front(), piece.front()};
+      for (const Vec2 corner : piece) reach = reach.Union({corner, corner});
+      if (cover.Covers(reach)) {
+        isCut = true;
+        continue;
+      }
+      const int first = static_cast<int>(mesh.ShownVertices.size());
+      for (const Vec2 at : piece) {
+        const float wb = ((at.x - a.x) * (c.y - a.y) - (at.y - a.y) * (c.x - a.x)) / doubled;
+        const float wc = ((b.x - a.x) * (at.y - a.y) - (b.y - a.y) * (at.x - a.x)) / doubled;
+        mesh.ShownVertices.push_back(Mixed(mesh.Vertices, corners, {1 - wb - wc, wb, wc}));
+      }
+      for (int k = 2; k < static_cast<int>(piece.size()); ++k)
+        mesh.Shown.insert(mesh.Shown.end(), {first, first + k - 1, first + k});
+    }
+  }
+  if (!isCut) {
+    mesh.Shown.resize(firstShown);
+    mesh.ShownVertices.resize(firstVertex);
+  }
+  return isCut;
+}
+
+void IslandGround::KeepInSight(Mesh& mesh) {
+  // Only what lies under the fog keeps a copy.
+  if (mesh.IsAllShown) {
+    mesh.Shown = {};
+    mesh.ShownVertices = {};
+  } else {
+    // Of the vertices only those that the triangles in sight use are kept.
+    std::vector<int> kept(mesh.ShownVertices.size(), -1);
+    std::vector<DrawList::Vertex> used;
+    for (int& index : mesh.Shown) {
+      if (kept[index] < 0) {
+        kept[index] = static_cast<int>(used.size());
+        used.push_back(mesh.ShownVertices[index]);
+      }
+      index = kept[index];
+    }
+    used.shrink_to_fit();
+    mesh.ShownVertices = std::move(used);
+    mesh.Shown.shrink_to_fit();
+  }
+}
+
 IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world) {
   const auto shown = [&mesh] {
     return mesh.IsAllShown ? Piece{mesh.Vertices, mesh.Indices} : Piece{mesh.ShownVertices, mesh.Shown};
@@ -266,59 +324,14 @@ IslandGround::Piece IslandGround::InSight(Mesh& mesh, const CoverGrid& cover, co
       mesh.Shown.insert(mesh.Shown.end(), corners, corners + 3);
       continue;
     }
-    // Cut on the grid, and the pieces under the cover left out; the others are the triangle's, their corners mixed
-    // from its own as the rasteriser would mix them.
-    const size_t firstShown = mesh.Shown.size(), firstVertex = mesh.ShownVertices.size();
-    bool isCut = false;
-    const float doubled = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    for (int y = low.y; y < high.y; ++y) {
-      for (int x = low.x; x < high.x; ++x) {
-        const Bounds cell{Vec2(x, y) * CutSize, Vec2(x + 1, y + 1) * CutSize};
-        piece = ClippedTo({a, b, c}, cell);
-        if (piece.size() < 3) continue;
-        Bounds reach{piece.front(), piece.front()};
-        for (const Vec2 corner : piece) reach = reach.Union({corner, corner});
-        if (cover.Covers(reach)) {
-          isCut = true;
-          continue;
-        }
-        const int first = static_cast<int>(mesh.ShownVertices.size());
-        for (const Vec2 at : piece) {
-          const float wb = ((at.x - a.x) * (c.y - a.y) - (at.y - a.y) * (c.x - a.x)) / doubled;
-          const float wc = ((b.x - a.x) * (at.y - a.y) - (b.y - a.y) * (at.x - a.x)) / doubled;
-          mesh.ShownVertices.push_back(Mixed(mesh.Vertices, corners, {1 - wb - wc, wb, wc}));
-        }
-        for (int k = 2; k < static_cast<int>(piece.size()); ++k)
-          mesh.Shown.insert(mesh.Shown.end(), {first, first + k - 1, first + k});
-      }
-    }
-    if (isCut) {
+    // Cut on the grid, and the pieces under the cover left out.
+    if (CutUnderCover(mesh, cover, corners, {a, b, c}, low, high, piece)) {
       mesh.IsAllShown = false;
     } else {
-      mesh.Shown.resize(firstShown);
-      mesh.ShownVertices.resize(firstVertex);
       mesh.Shown.insert(mesh.Shown.end(), corners, corners + 3);
     }
   }
-  // Only what lies under the fog keeps a copy.
-  if (mesh.IsAllShown) {
-    mesh.Shown = {};
-    mesh.ShownVertices = {};
-  } else {
-    // Of the vertices only those that the triangles in sight use are kept.
-    std::vector<int> kept(mesh.ShownVertices.size(), -1);
-    std::vector<DrawList::Vertex> used;
-    for (int& index : mesh.Shown) {
-      if (kept[index] < 0) {
-        kept[index] = static_cast<int>(used.size());
-        used.push_back(mesh.ShownVertices[index]);
-      }
-      index = kept[index];
-    }
-    used.shrink_to_fit();
-    mesh.ShownVertices = std::move(used);
-    mesh.Shown.shrink_to_fit();
-  }
+  KeepInSight(mesh);
   return shown();
 }
 

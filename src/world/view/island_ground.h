@@ -65,6 +65,13 @@ class IslandGround : public Drawable {
   // What of the mesh is not wholly under the cover, in the world as `world` places it.
   using Piece = std::pair<std::span<const DrawList::Vertex>, std::span<const int>>;
   static Piece InSight(Mesh& mesh, const CoverGrid& cover, const Affine& world);
+  // Adds to what the mesh shows the pieces of the triangle of these corners, placed as `placed`, that the cover does
+  // not hide, cut on the grid between the cells `low` and `high`; returns whether the cover hid any, and where it hid
+  // none leaves what the mesh shows as it was. `piece` is room for the cut.
+  static bool CutUnderCover(Mesh& mesh, const CoverGrid& cover, const int* corners, const std::array<Vec2, 3>& placed,
+                            glm::ivec2 low, glm::ivec2 high, std::vector<Vec2>& piece);
+  // Keeps a copy of what the mesh shows only where the cover hides some of it, with only the vertices that it uses.
+  static void KeepInSight(Mesh& mesh);
 
   std::vector<Coat> _coats;
   // Fine, then coarse.

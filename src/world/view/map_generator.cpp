@@ -8,7 +8,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tile_ids.h"
 #include "kernel/domain/cloud/nimbrel_crashlytics.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/assets/audio_manager.h"
 #include "ui/assets/map_scene_pool_manager.h"
 #include "world/domain/current_island.h"
@@ -95,7 +95,7 @@ void MapGenerator::GenerateObjectInMap() {
   }
 }
 
-Ref<Obstacles::Obstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
+Ref<IMapObstacle> MapGenerator::GenObstacleInMap(int obstacleType, Cell gridPos) {
   return OrLog(obstacleType, gridPos, [&] {
     Node& node = _mapManager->mapScenePoolManager->Rent(AddressOfMapObject(obstacleType));
     return IslandLinks::Get().MakeObstacle(node, obstacleType, gridPos, CellToWorldPosition(gridPos));
@@ -112,22 +112,20 @@ void MapGenerator::GenFogInMap(int fogType, Cell tileMapPos, bool isTop) {
   });
 }
 
-Ref<Buildings::Building> MapGenerator::GenBuildingInMap(int buildingType, Cell tileMapPos) {
+Ref<IMapBuilding> MapGenerator::GenBuildingInMap(int buildingType, Cell tileMapPos) {
   return CreateBuilding(buildingType, tileMapPos, true, ConstructionSource::BuildingInShop);
 }
 
-Ref<Buildings::Building> MapGenerator::ReplaceBuildingInMap(int buildingType, Cell tileMapPos) {
+Ref<IMapBuilding> MapGenerator::ReplaceBuildingInMap(int buildingType, Cell tileMapPos) {
   return OrLog(buildingType, tileMapPos, [&] {
-    IslandLinks::Get().RemoveBuilding(*_mapManager->BuildingsInMap.GetObject(tileMapPos));
+    IslandLinks::Get().RemoveBuildingAt(tileMapPos);
     return CreateBuilding(buildingType, tileMapPos, true, ConstructionSource::Upgrade);
   });
 }
 
-Ref<Buildings::Building> MapGenerator::GenBuildingFromStore(int buildingType, Cell tileMapPos,
-                                                            ConstructionSource source) {
-  Ref<IMapBuilding> touchable;
-  const auto building = CreateBuilding(buildingType, tileMapPos, false, source, &touchable);
-  if (building && touchable) _mapManager->pickItemController->SelectBuildingFromStore(*touchable);
+Ref<IMapBuilding> MapGenerator::GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source) {
+  const auto building = CreateBuilding(buildingType, tileMapPos, false, source);
+  if (building) _mapManager->pickItemController->SelectBuildingFromStore(*building);
   return building;
 }
 
@@ -140,14 +138,12 @@ void MapGenerator::OnSelectBuildingItem(const SelectBuildingItemUi& selection) {
   GenBuildingFromStore(*type, cell, isBasket ? ConstructionSource::BuildingInShop : selection.constructionSource);
 }
 
-Ref<Buildings::Building> MapGenerator::CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned,
-                                                      ConstructionSource source, Ref<IMapBuilding>* touchable) {
+Ref<IMapBuilding> MapGenerator::CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned,
+                                               ConstructionSource source) {
   return OrLog(buildingType, tileMapPos, [&] {
     Node& node = Templates::Instantiate(AddressOfMapObject(PlacedTypeOf(buildingType)), GetNode());
     node.SetPosition(CellToWorldPosition(tileMapPos));
-    auto building = IslandLinks::Get().MakeBuilding(node, buildingType, tileMapPos, isOwned, source);
-    if (touchable) *touchable = node.Get<IMapBuilding>();
-    return building;
+    return IslandLinks::Get().MakeBuilding(node, buildingType, tileMapPos, isOwned, source);
   });
 }
 

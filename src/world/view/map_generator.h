@@ -6,6 +6,7 @@
 #include "world/domain/placement_finders.h"
 #include "world/view/map_building.h"
 #include "world/view/map_manager.h"
+#include "world/view/map_obstacle.h"
 
 namespace Com::Orvan::Vode::Adapter::Publisher {
 
@@ -32,12 +33,12 @@ class MapGenerator : public Component {
   // Shows the whole of the loaded island.
   void GenMap();
 
-  Ref<Obstacles::Obstacle> GenObstacleInMap(int obstacleType, Cell gridPos);
-  Ref<Buildings::Building> GenBuildingInMap(int buildingType, Cell tileMapPos);
+  Ref<IMapObstacle> GenObstacleInMap(int obstacleType, Cell gridPos);
+  Ref<IMapBuilding> GenBuildingInMap(int buildingType, Cell tileMapPos);
   // For a building whose type has changed.
-  Ref<Buildings::Building> ReplaceBuildingInMap(int buildingType, Cell tileMapPos);
+  Ref<IMapBuilding> ReplaceBuildingInMap(int buildingType, Cell tileMapPos);
   // A building or a shop basket that the player does not own yet, and now drags into place.
-  Ref<Buildings::Building> GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source);
+  Ref<IMapBuilding> GenBuildingFromStore(int buildingType, Cell tileMapPos, ConstructionSource source);
   // Takes back the view of an obstacle or a piece of fog.
   void Return(int type, Node& view);
 
@@ -50,9 +51,7 @@ class MapGenerator : public Component {
   void GenerateObjectInMap();
   void GenFogInMap(int fogType, Cell tileMapPos, bool isTop);
   void OnSelectBuildingItem(const SelectBuildingItemUi& selection);
-  // `touchable`, when given, receives the same building as the island's touch sees it.
-  Ref<Buildings::Building> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source,
-                                          Ref<IMapBuilding>* touchable = nullptr);
+  Ref<IMapBuilding> CreateBuilding(int buildingType, Cell tileMapPos, bool isOwned, ConstructionSource source);
 
   Ref<MapManager> _mapManager;
   SubscriptionBag _subscriptions;

@@ -14,6 +14,7 @@
 #include "world/domain/current_island.h"
 #include "world/domain/map_service.h"
 #include "world/domain/map_utils.h"
+#include "world/domain/player_map_utils.h"
 #include "world/domain/scriptable_map_data.h"
 #include "world/domain/state/resource_basket.h"
 #include "world/view/characters/character_mgr.h"

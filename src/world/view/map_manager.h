@@ -18,18 +18,13 @@ namespace Game::Scripts {
 class MapScenePoolManager;
 }
 
-namespace Game::Scripts::Buildings {
-class Building;
-}
-
 namespace Game::Scripts::Character {
 class CharacterMgr;
 }
 
 namespace Game::Scripts::Obstacles {
 class Fog;
-class Obstacle;
-}  // namespace Game::Scripts::Obstacles
+}
 
 namespace Game::Scripts::Manager {
 
@@ -39,7 +34,8 @@ class MapEnvironment;
 class MapGenerator;
 class PickItemController;
 
-// The views of one kind, each under its anchor cell only.
+// The views of one kind, each under its anchor cell only. The island keeps its fog in these; the features that stand on
+// it keep theirs on its root (OnIsland, below).
 template <class T>
 class ObjectOnMapManager {
  public:
@@ -81,9 +77,6 @@ class MapManager : public Component {
   Ref<MapScenePoolManager> mapScenePoolManager;
   Ref<PickItemController> pickItemController;
 
-  ObjectOnMapManager<Buildings::Building> BuildingsInMap;
-  // Baskets too.
-  ObjectOnMapManager<Obstacles::Obstacle> ObstaclesInMap;
   ObjectOnMapManager<Obstacles::Fog> FogsOnTop;
   ObjectOnMapManager<Obstacles::Fog> FogsInBetween;
   // What the shown clouds of the upper layer hide of all that is drawn before them.
@@ -104,6 +97,19 @@ class MapManager : public Component {
 
   Ref<IslandGround> _ground;
   Ref<MapEnvironment> _environment;
+};
+
+// A feature's list of its views on the island. The island's template puts it on its root, so that it goes with the
+// island: `class BuildingsInMap final : public OnIsland<Building, BuildingsInMap> {};`.
+template <class T, class List>
+class OnIsland : public Component, public ObjectOnMapManager<T> {
+ public:
+  // That of the island; throws when its template has none.
+  static List& Of(const MapManager& map) {
+    List* list = map.GetNode().Get<List>();
+    if (!list) throw MissingReference();
+    return *list;
+  }
 };
 
 }  // namespace Game::Scripts::Manager

@@ -15,8 +15,8 @@ namespace Game::Scripts::Obstacles {
 struct ObstacleStateUpdate;
 }
 
-namespace Game::Scripts::Character {
-class WorkTarget;
+namespace Game::Scripts {
+class IMapObstacle;
 }
 
 namespace Game::Scripts::Manager {
@@ -27,15 +27,15 @@ class IObstacleMarkers {
 
   // Follows an obstacle's selection; `isTapped` for the player's own tap, which puts up its price.
   virtual void OnObstacleState(const Obstacles::ObstacleStateUpdate& update, bool isTapped) = 0;
-  // Outlines these, from the island's pool.
-  virtual void ShowBlast(const std::vector<Ref<Character::WorkTarget>>& obstacles) = 0;
+  // Outlines the obstacles on these cells, from the island's pool.
+  virtual void ShowBlast(const std::vector<Cell>& cells) = 0;
   // Returns the outlines to the pool, and on `release` lets the pool's instances go.
   virtual void ClearBlast(bool release) = 0;
   virtual void Hide() = 0;
 
   // A tap on the price bubble (`hint`, whose kind is SelectAbleObjectType::HintObstacle): the obstacle that it is
   // over, and its answer.
-  virtual const Character::WorkTarget* HintTargetOf(Component& hint) const = 0;
+  virtual const IMapObstacle* HintTargetOf(Component& hint) const = 0;
   virtual void SelectHint(Component& hint) = 0;
 };
 

@@ -10,7 +10,6 @@
 #include "foundation/math_utils.h"
 #include "gamedata/obstacle_ids.h"
 #include "gamedata/tile_ids.h"
-#include "ui/obstacle_signals.h"
 #include "ui/shell_links.h"
 #include "ui/ui_extension.h"
 #include "ui/ui_manager.h"
@@ -21,6 +20,7 @@
 #include "world/view/hint_quest.h"
 #include "world/view/island_links.h"
 #include "world/view/map_manager.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Manager {
 namespace {
@@ -186,9 +186,9 @@ void PickItemController::OnFinishMoveBuilding() {
 bool PickItemController::OnFoundPickAbleObject(Component& object) {
   const Kind kind = dynamic_cast<ISelectAbleObject&>(object).GetSelectAbleObjectType();
   switch (kind) {
-    case Kind::ActionBuilding: return CheckActionBuilding(dynamic_cast<IMapBuildingAction&>(object));
+    case Kind::ActionBuilding: return CheckActionBuilding(*object.GetNode().Get<IMapBuildingAction>());
     case Kind::HintObstacle: return CheckHintObstacle(object);
-    case Kind::Obstacle: return CheckObstacle(dynamic_cast<WorkTarget&>(object));
+    case Kind::Obstacle: return CheckObstacle(*object.GetNode().Get<IMapObstacle>());
     case Kind::Building: return CheckBuilding(object);
     case Kind::Animal:
     case Kind::Character:
@@ -214,7 +214,7 @@ bool PickItemController::CheckHintObstacle(Component& hint) {
   return true;
 }
 
-bool PickItemController::CheckObstacle(WorkTarget& obstacle) {
+bool PickItemController::CheckObstacle(IMapObstacle& obstacle) {
   if (!IslandLinks::Get().IsTutorialPick(0, &obstacle, false)) {
     obstacle.ShowScaleEffect();
   } else if (obstacle.IsExploiting()) {
@@ -248,22 +248,22 @@ Task<> PickItemController::PickBuilding(Ref<IMapBuilding> building) {
   if (co_await CheckReach(building)) building->Select().Forget();
 }
 
-Ref<WorkTarget> PickItemController::HeldObstacle() const {
+Ref<IMapObstacle> PickItemController::HeldObstacle() const {
   return _obstacle && _obstacle->GetLife()->Generation == _obstacleGeneration ? _obstacle : nullptr;
 }
 
-void PickItemController::ReleaseHeldObstacle(const Ref<WorkTarget>& next) {
+void PickItemController::ReleaseHeldObstacle(const Ref<IMapObstacle>& next) {
   if (const auto held = HeldObstacle(); held && held != next && !held->IsExploiting()) held->CancelExploit();
 }
 
-void PickItemController::HoldObstacle(WorkTarget& obstacle) {
+void PickItemController::HoldObstacle(IMapObstacle& obstacle) {
   // Another may have been selected during the reach test.
   ReleaseHeldObstacle(obstacle);
   _obstacle = obstacle;
   _obstacleGeneration = obstacle.GetLife()->Generation;
 }
 
-Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped) {
+Task<> PickItemController::PickObstacle(Ref<IMapObstacle> obstacle, bool isTapped) {
   if (!obstacle || !obstacle->IsOnIsland()) co_return;
   ReleaseHeldObstacle(obstacle);
 
@@ -279,7 +279,7 @@ Task<> PickItemController::PickObstacle(Ref<WorkTarget> obstacle, bool isTapped)
   _isSelectingByTap = false;
 }
 
-Task<> PickItemController::PickDynamite(Ref<WorkTarget> dynamite) {
+Task<> PickItemController::PickDynamite(Ref<IMapObstacle> dynamite) {
   const std::vector<Ref<WorkTarget>> blast = ObstaclesInBlast(dynamite->WorkKind(), dynamite->WorkCell());
   if (blast.empty()) co_return;
   for (const auto& obstacle : blast) {

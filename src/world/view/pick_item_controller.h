@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/view/map_building.h"
+#include "world/view/map_obstacle.h"
 #include "world/view/obstacle_markers.h"
 #include "world/view/selectable_object.h"
 
@@ -28,7 +29,7 @@ class PickItemController : public Component {
  public:
   // Selects an obstacle as a tap would, reach test included; an empty reference does nothing. Its price counts as put
   // up by the player only for the player's own tap.
-  Task<> PickObstacle(Ref<Character::WorkTarget> obstacle, bool isTapped = false);
+  Task<> PickObstacle(Ref<IMapObstacle> obstacle, bool isTapped = false);
   void ExploitCurrentSelectObstacle() { PickObstacle(HeldObstacle()).Forget(); }
 
   // The next touches move and confirm this building.
@@ -74,25 +75,26 @@ class PickItemController : public Component {
   bool OnFoundPickAbleObject(Component& object);
   bool CheckActionBuilding(IMapBuildingAction& action);
   bool CheckHintObstacle(Component& hint);
-  bool CheckObstacle(Character::WorkTarget& obstacle);
+  bool CheckObstacle(IMapObstacle& obstacle);
   bool CheckBuilding(const Component& building);
 
-  // The obstacles that have a view, from the centre of the blast outwards.
+  // The cells of the obstacles that the blast clears, from its centre outwards; and those of them that have a view.
+  static std::vector<Cell> BlastCells(int dynamiteId, Cell startCell);
   std::vector<Ref<Character::WorkTarget>> ObstaclesInBlast(int dynamiteId, Cell startCell) const;
-  Task<> PickDynamite(Ref<Character::WorkTarget> dynamite);
+  Task<> PickDynamite(Ref<IMapObstacle> dynamite);
   Task<bool> CheckReach(Ref<IMapBuilding> building);
   Task<> PickBuilding(Ref<IMapBuilding> building);
   Task<> LiftBuilding(Ref<IMapBuilding> building);
   void MoveBuildingToNewPosition(const Component* tapped, Vec2 worldPoint);
-  void ReleaseHeldObstacle(const Ref<Character::WorkTarget>& next);
-  void HoldObstacle(Character::WorkTarget& obstacle);
-  Ref<Character::WorkTarget> HeldObstacle() const;
+  void ReleaseHeldObstacle(const Ref<IMapObstacle>& next);
+  void HoldObstacle(IMapObstacle& obstacle);
+  Ref<IMapObstacle> HeldObstacle() const;
 
   Ref<MapManager> _map;
   // The one under the finger that is down, or the one being dragged.
   Ref<IMapBuilding> _building;
   // The one selected last, and which use of that pooled object it was.
-  Ref<Character::WorkTarget> _obstacle;
+  Ref<IMapObstacle> _obstacle;
   uint32_t _obstacleGeneration = 0;
   // While the player's tap selects an obstacle, which puts up its price.
   bool _isSelectingByTap = false;

@@ -27,14 +27,17 @@ void PickItemController::OnObstacleStateChangeHandler(const Obstacles::ObstacleS
   if (_obstacleMarkers) _obstacleMarkers->OnObstacleState(update, _isSelectingByTap);
 }
 
-std::vector<Ref<WorkTarget>> PickItemController::ObstaclesInBlast(int dynamiteId, Cell startCell) const {
+std::vector<Cell> PickItemController::BlastCells(int dynamiteId, Cell startCell) {
   const auto* row = VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamiteId);
   if (!row) return {};
   const auto blast =
       Singleton::Of<Item::DynamiteService>().CalculateExplodeTile(Map::CurrentIsland::Id(), startCell, row->energy);
+  return blast.Obstacles.Keys();
+}
 
+std::vector<Ref<WorkTarget>> PickItemController::ObstaclesInBlast(int dynamiteId, Cell startCell) const {
   std::vector<Ref<WorkTarget>> obstacles;
-  for (const Cell cell : blast.Obstacles.Keys()) {
+  for (const Cell cell : BlastCells(dynamiteId, startCell)) {
     if (const auto view = IslandLinks::Get().WorkAt(cell)) obstacles.push_back(view);
   }
   return obstacles;
@@ -46,7 +49,7 @@ void PickItemController::DynamiteHighLightObstacles(int dynamiteId, Cell startCe
       Vode::BuildingUtils::IsDynamiteInShop(dynamiteId) || ObstacleUtils::IsDynamiteOnMap(dynamiteId);
   if (!isDynamite || MapManager::IsDestroy() || !VodeLoader::GetCsv<Csv::DynamiteData>().data.Find(dynamiteId)) return;
   ClearHighLightObstacles(false);
-  if (_obstacleMarkers) _obstacleMarkers->ShowBlast(ObstaclesInBlast(dynamiteId, startCell));
+  if (_obstacleMarkers) _obstacleMarkers->ShowBlast(BlastCells(dynamiteId, startCell));
 }
 
 void PickItemController::ClearHighLightObstacles(bool release) {

@@ -18,6 +18,7 @@
 #include "world/view/footprint_collider.h"
 #include "world/view/hint_quest.h"
 #include "world/view/island_ground.h"
+#include "world/view/island_links.h"
 #include "world/view/map_environment.h"
 #include "world/view/map_generator.h"
 #include "world/view/map_manager.h"
@@ -33,18 +34,11 @@ namespace {
 // The top of a picture is mostly its margin and the tip of a roof or a crown.
 constexpr float TouchedShareOfHeight = 0.85f;
 
-BuildingPatternOf& BuildingPatterns() {
-  static BuildingPatternOf patternOf = nullptr;
-  return patternOf;
-}
-
-std::string_view BuildingPattern(int type) { return BuildingPatterns() ? BuildingPatterns()(type) : "building"; }
-
 // Empty for an id that nothing on an island has.
 std::string_view PatternOf(int type) {
   switch (TileUtils::GetTileType(type)) {
     case TileType::FIELD:
-    case TileType::BUILDING: return BuildingPattern(type);
+    case TileType::BUILDING: return Manager::IslandLinks::Get().BuildingPattern(type);
     case TileType::BASKET: return "basket";
     case TileType::BASKET_IN_SHOP: return "item_pack";
     case TileType::DYNAMITE: return BuildingUtils::IsDynamiteInShop(type) ? "dynamite_in_shop" : "dynamite_on_map";
@@ -98,8 +92,6 @@ std::optional<Templates::Pattern> ResolveMapObject(std::string_view address) {
 std::string AddressOfMapObject(int type) {
   return std::to_string(TileUtils::GetTileType(type) == TileType::BASKET ? TileType::BASKET : type);
 }
-
-void SetBuildingPatterns(BuildingPatternOf patternOf) { BuildingPatterns() = patternOf; }
 
 void RegisterWorldViews() {
   using namespace Manager;

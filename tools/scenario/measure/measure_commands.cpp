@@ -3,6 +3,7 @@
 
 #include "../commands.h"
 #include "bare_loop.h"
+#include "buildings/view/buildings_in_map.h"
 #include "engine/camera/touch_camera.h"
 #include "engine/host/frame_loop.h"
 #include "engine/particles/particle_emitter.h"
@@ -12,6 +13,7 @@
 #include "kernel/domain/saving/snapshot_service.h"
 #include "meters.h"
 #include "obstacles/view/obstacle.h"
+#include "obstacles/view/obstacles_in_map.h"
 #include "platform/local/storage/backups.h"
 #include "startup/view/game_manager.h"
 #include "ui/ui_manager.h"
@@ -132,12 +134,15 @@ void MeasureFrames(Runner& runner, Words&) {
 Node& AddCrowd(int copies) {
   MapManager& map = *MapManager::Instance();
   const auto kinds = Map::CurrentIsland::State()->MapObjects.Values();
-  const size_t objects = map.ObstaclesInMap.GetAllObjects().size() + map.BuildingsInMap.GetAllObjects().size() +
-                         map.FogsOnTop.GetAllObjects().size() + map.FogsInBetween.GetAllObjects().size();
+  const size_t objects = ObstaclesInMap::Of(map).GetAllObjects().size() +
+                         BuildingsInMap::Of(map).GetAllObjects().size() + map.FogsOnTop.GetAllObjects().size() +
+                         map.FogsInBetween.GetAllObjects().size();
   Node& crowd = map.GetNode().AddChild("crowd");
   for (int i = 0; i < static_cast<int>(copies * objects); ++i) {
     const auto& [type, place] = kinds.at(i % kinds.size());
-    map.mapGenerator->GenObstacleInMap(type, place)->GetNode().SetParent(crowd);
+    // The copy is the one that the list holds on that cell from now on.
+    map.mapGenerator->GenObstacleInMap(type, place);
+    ObstaclesInMap::Of(map).GetObject(place)->GetNode().SetParent(crowd);
   }
   return crowd;
 }

@@ -7,7 +7,7 @@
 #include "engine/render/view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "kernel/domain/state/player_money_inventory.h"
 

@@ -1,11 +1,10 @@
 #include "buildings/domain/state/player_building_in_map.h"
 
 #include "foundation/json/fields.h"
+#include "gamedata/ads_speed_up_times.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/building_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "production/domain/ads_speed_up_config.h"
-#include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Building {
 
@@ -153,23 +152,6 @@ PlayerBuildingInMap::Job PlayerBuildingInMap::GetPreviousCraft(int queueIndex) c
   return nullptr;
 }
 
-PlayerBuildingInMap::Job PlayerBuildingInMap::GetCraftFreeClaim(const Csv::IDurationHolder& data) const {
-  for (const Job& job : Crafts) {
-    if (job->State == CraftState::CRAFTING && GetSpeedUpCraftCost(job, data).resourceNumber < 1) return job;
-  }
-  return nullptr;
-}
-
-Resource PlayerBuildingInMap::GetSpeedUpCraftCost(const Job& craft, const Csv::IDurationHolder& data) const {
-  const int interval = BuildingUtils::GetCraftingInterval(Type, craft->CraftingId, data);
-  return SpeedUpCost::GetBoostUpCost(craft->StartTime, interval, SpendSource::CraftSpeedUp);
-}
-
-bool PlayerBuildingInMap::IsCanShowCraftingAds() const {
-  return AdsSpeedUpConfig::IsCanShowAds() &&
-         LastWatchAds + Seconds(AdsSpeedUpConfig::GetIntervalCraftingAds()) < TimeManager::Time();
-}
-
 void PlayerBuildingInMap::RefreshBuildingResource() {
   if (BuildingResource.InitData(Type) && BuildingResource.IsBroken()) Type = BuildingResource.Data.typeAfterBroken;
   BuildingResource.ResetIfNewDay();
@@ -204,11 +186,6 @@ void PlayerBuildingInMap::FixBuildingResource() {
   BuildingResource.Fix(Type);
 }
 
-Resource PlayerBuildingInMap::GetSpeedUpBuildingResourceCost() {
-  RefreshBuildingResource();
-  return BuildingResource.GetSpeedUpCost();
-}
-
 bool PlayerBuildingInMap::IsCanClaimBuildingResource() {
   RefreshBuildingResource();
   return BuildingResource.IsCanClaim();
@@ -217,12 +194,6 @@ bool PlayerBuildingInMap::IsCanClaimBuildingResource() {
 bool PlayerBuildingInMap::IsBrokenBuildingResource() {
   RefreshBuildingResource();
   return BuildingResource.IsBroken();
-}
-
-bool PlayerBuildingInMap::IsCanShowBuildingResourceAds() const {
-  return AdsSpeedUpConfig::IsCanShowAds() && BuildingUtils::IsBuildingResource(Type) &&
-         !BuildingResource.IsReachedMaxRegenStack() && !BuildingResource.IsReachedStackLimit() &&
-         LastWatchAds + Seconds(AdsSpeedUpConfig::BUILDING_RESOURCE_INTERVAL_BETWEEN_ADS) < TimeManager::Time();
 }
 
 }  // namespace Com::Orvan::Vode::Building

@@ -49,12 +49,8 @@ class PlayerBuildingInMap {
   Job GetNextWaitingCraft(int queueIndex) const;
   // The nearest job before that index that is not waiting.
   Job GetPreviousCraft(int queueIndex) const;
-  // The first running job that costs nothing to finish now.
-  Job GetCraftFreeClaim(const Csv::IDurationHolder& data) const;
-  // The price of finishing a running job now, after the day's discount.
-  Resource GetSpeedUpCraftCost(const Job& craft, const Csv::IDurationHolder& data) const;
+  // Its prices are SpeedUpCost's, and whether an advert may shorten a wait is AdsSpeedUpConfig's.
   bool IsCrafting() const { return static_cast<bool>(GetCraftByState(Craft::CraftState::CRAFTING)); }
-  bool IsCanShowCraftingAds() const;
 
   // The resource clock. All but the advert test bring it up to date first.
   void RefreshBuildingResource();
@@ -63,10 +59,8 @@ class PlayerBuildingInMap {
   void WatchAdsBuildingResource();
   void ToBrokenBuildingResource();
   void FixBuildingResource();
-  Resource GetSpeedUpBuildingResourceCost();
   bool IsCanClaimBuildingResource();
   bool IsBrokenBuildingResource();
-  bool IsCanShowBuildingResourceAds() const;
 
   int Type = 0;
   BuildingState State = BuildingState::IDLE;

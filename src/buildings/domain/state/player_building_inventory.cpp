@@ -5,7 +5,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Building {

@@ -1,10 +1,9 @@
 #include "buildings/domain/state/player_building_resource.h"
 
 #include "foundation/json/fields.h"
+#include "gamedata/ads_speed_up_times.h"
 #include "gamedata/tables/building_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "production/domain/ads_speed_up_config.h"
-#include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Building {
 
@@ -65,14 +64,6 @@ void PlayerBuildingResource::WatchAds() {
 
 int PlayerBuildingResource::NormalizeNumberStackAdded(int amountAdd) const {
   return std::min({amountAdd, Data.stack - NumberStack, Data.limit - NumberStack});
-}
-
-Resource PlayerBuildingResource::GetSpeedUpCost() const {
-  return SpeedUpCost::GetBoostUpCost(LastStackRegen, Data.regenTime, SpendSource::BuildingResourceSpeedUp);
-}
-
-Resource PlayerBuildingResource::GetOriginSpeedUpCost() const {
-  return SpeedUpCost::GetOriginCost(LastStackRegen, Data.regenTime);
 }
 
 }  // namespace Com::Orvan::Vode::Building

@@ -26,9 +26,7 @@ class PlayerBuildingResource {
 
   // The part of `amountAdd` that may be added to the stacks in hand.
   int NormalizeNumberStackAdded(int amountAdd) const;
-  // The price of the time left until the next stack, with and without the day's discount.
-  Resource GetSpeedUpCost() const;
-  Resource GetOriginSpeedUpCost() const;
+  // The price of the time left until the next stack is SpeedUpCost's.
 
   bool IsBroken() const { return Data.canBroken && IsReachedStackLimit() && NumberStack < 1; }
   bool IsCanClaim() const { return NumberStack != 0; }

@@ -6,6 +6,7 @@
 #include "buildings/view/upgrade/world_upgrade_icon.h"
 #include "kernel/base/time/time_manager.h"
 #include "production/domain/ads_speed_up_config.h"
+#include "production/domain/speed_up_cost.h"
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 #include "ui/assets/localization_utils.h"
 #include "ui/view.h"
@@ -51,18 +52,19 @@ Task<> WorldBuildingResourceRegenTimeIcon::UpdateAtFixedInterval() {
 }
 
 void WorldBuildingResourceRegenTimeIcon::ShowUI() {
-  _price = _building->Stacks().GetSpeedUpCost().resourceNumber;
+  _price = Vode::SpeedUpCost::GetSpeedUpCost(_building->Stacks()).resourceNumber;
   _textPrice->SetText(GetSpeedUpPriceText(_price));
   _textTimer->SetText(TimeManager::GetTimeForDisplay(GetCountDownTime()));
-  _showAdsAction->SetActive(_building->PlayerBuildingInMap->IsCanShowBuildingResourceAds());
+  _showAdsAction->SetActive(AdsSpeedUpConfig::IsCanShowBuildingResourceAds(*_building->PlayerBuildingInMap));
 }
 
 Task<> WorldBuildingResourceRegenTimeIcon::OnClick() {
   const PlayerBuildingResource& stacks = _building->Stacks();
   if (!stacks.Data.canSpeedUp) return {};
-  return SpendGemsToSpeedUp(_price, stacks.GetOriginSpeedUpCost().resourceNumber, [cell = _building->TileMapPos] {
-    VodeMessenger::PublishInbound(BuildingResourceSpeedUpInbound{.Position = cell});
-  });
+  return SpendGemsToSpeedUp(_price, Vode::SpeedUpCost::GetOriginSpeedUpCost(stacks).resourceNumber,
+                            [cell = _building->TileMapPos] {
+                              VodeMessenger::PublishInbound(BuildingResourceSpeedUpInbound{.Position = cell});
+                            });
 }
 
 }  // namespace Game::Scripts::Buildings

@@ -4,9 +4,10 @@
 
 #include "buildings/domain/building_requirements.h"
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "buildings/view/upgrade/upgrade_texts.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "offers/view/pack_suggestions.h"
 #include "quests/view/tutorial/tutorial_manager.h"
@@ -152,7 +153,7 @@ void ModalUpgradeBuilding::OnClickPrevious() {
 // Until the camera has arrived the old building stays shown, and it is the one that the buttons act on.
 Task<> ModalUpgradeBuilding::ChangeBuilding() {
   const Record record = _buildingInMaps[_currentIndex];
-  const auto view = MapManager::Instance()->BuildingsInMap.GetObject(record->GetPosition());
+  const auto view = BuildingsInMap::Of(*MapManager::Instance()).GetObject(record->GetPosition());
   if (view && view->Id == record->Type) co_await view->Focus(BaseBuilding::FocusSeconds, false);
   if (IsDestroyed()) co_return;
   _selectedBuilding = _buildingInMaps[_currentIndex];

@@ -5,7 +5,7 @@
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/assets/localization_utils.h"
 
 namespace Game::Scripts::Buildings {

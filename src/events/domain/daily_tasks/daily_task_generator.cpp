@@ -8,8 +8,8 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::DailyTask {

@@ -4,12 +4,12 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/event_tables.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::DailyTask {
 namespace {
@@ -57,12 +57,7 @@ void DailyTaskService::GenerateDailyTask(int numberTaskToGen) {
   Save();
 }
 
-void DailyTaskUpdateService::UpdateQuest(const Quest::GameplayResult& result) {
-  // A refusal moves no task: CalculateProgress answers NOTHING for it.
-  UpdateOpenTasks([&](Quest::BaseQuest& quest) { return quest.CalculateProgress(result); });
-}
-
-void DailyTaskUpdateService::UpdateQuest() { UpdateOpenTasks(std::mem_fn(&Quest::BaseQuest::InitProgress)); }
+void DailyTaskUpdateService::UpdateQuest(const Progress& progress) { UpdateOpenTasks(progress); }
 
 DailyTaskCompleteOutbound DailyTaskUpdateService::CompleteDailyTask(const DailyTaskCompleteInbound& request) {
   DailyTaskCompleteOutbound result;

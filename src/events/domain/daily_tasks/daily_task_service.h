@@ -1,6 +1,8 @@
 // The rules of the daily tasks: their renewal, and their progress, completion and milestones.
 #pragma once
 
+#include <functional>
+
 #include "events/domain/messages.h"
 #include "events/domain/state/player_daily_task.h"
 
@@ -20,9 +22,13 @@ class DailyTaskService {
 
 class DailyTaskUpdateService {
  public:
-  void UpdateQuest(const Quest::GameplayResult& result);
-  // Credits what the player's present state fulfils.
-  void UpdateQuest();
+  // How a quest's counters move is the quests' rule, which reads after the events: QuestHandler passes it in with each
+  // result, and gives the tasks the one that credits what the player's present state fulfils, `InitProgress`.
+  using Progress = std::function<Quest::QuestUpdateType(Quest::BaseQuest&)>;
+  void UpdateQuest(const Progress& progress);
+  void UpdateQuest() { UpdateQuest(InitProgress); }
+  Progress InitProgress = [](Quest::BaseQuest&) { return Quest::QuestUpdateType::NOTHING; };
+
   // Pays the task, and replaces it while the day has room for another.
   DailyTaskCompleteOutbound CompleteDailyTask(const DailyTaskCompleteInbound& request);
   // The points are not spent.

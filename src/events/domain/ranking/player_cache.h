@@ -1,7 +1,7 @@
 // What a service remembers about the current player, dropped when the player changes.
 #pragma once
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 
 namespace Com::Orvan::Vode::Ranking {
 

@@ -9,10 +9,10 @@
 #include "kernel/base/time/device_pacing.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::Ranking {
 namespace {

@@ -7,8 +7,8 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "events/domain/state/ranking_records.h"
 #include "gamedata/resource.h"
+#include "gamedata/sources.h"
 #include "kernel/base/time/time_update_service.h"
-#include "kernel/domain/resources/sources.h"
 
 namespace Com::Orvan::Vode::Ranking {
 

@@ -27,6 +27,12 @@ EventTimeService::EventTimeService() {
   });
 }
 
+std::optional<EventTime> EventTimeService::GetOpenEvent(bool isJoinEvent) const {
+  auto open = EventTimeCollection.GetOpenEvent();
+  if (open && isJoinEvent) Singleton::Of<EventService>().JoinEvent(*open);
+  return open;
+}
+
 Task<> EventTimeService::LoadEvent() {
   const auto snapshot = co_await Singleton::Of<NimbrelFirestore>().GetDocumentSnapshot(
       CollectionName::SERVER_ADMIN, EventConstant::DOCUMENT_EVENT_PRODUCTION);

@@ -19,9 +19,8 @@ class EventTimeService {
 
   // A missing document, like a failure, leaves the schedule as it was.
   Task<> LoadEvent();
-  std::optional<EventTime> GetOpenEvent(bool isJoinEvent) const {
-    return EventTimeCollection.GetOpenEvent(isJoinEvent);
-  }
+  // With `isJoinEvent` the player joins its season. The first join resets the event data (see EventService).
+  std::optional<EventTime> GetOpenEvent(bool isJoinEvent) const;
   std::optional<EventTime> GetNextEvent() const { return EventTimeCollection.GetNextEvent(); }
 
   // Empty until a document has been read.

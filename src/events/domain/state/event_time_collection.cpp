@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "events/domain/schedule/event_service.h"
 #include "foundation/json/fields.h"
 
 namespace Com::Orvan::Vode::Event {
@@ -12,11 +11,9 @@ void EventTimeCollection::Describe(Fields& field) {
   field.Keyed(EventTimes, "event_list", Fields::None, std::mem_fn(&EventTime::Type));
 }
 
-std::optional<EventTime> EventTimeCollection::GetOpenEvent(bool isJoinEvent) const {
+std::optional<EventTime> EventTimeCollection::GetOpenEvent() const {
   for (const auto& [type, event] : EventTimes) {
-    if (!event.IsOpen()) continue;
-    if (isJoinEvent) Singleton::Of<EventService>().JoinEvent(event);
-    return event;
+    if (event.IsOpen()) return event;
   }
   return std::nullopt;
 }

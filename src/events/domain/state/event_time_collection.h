@@ -13,8 +13,8 @@ struct EventTimeCollection {
   // Reading fails on two events of one type.
   void Describe(Fields& field);
 
-  // With `isJoinEvent` the player joins its season. The first join resets the event data (see EventService).
-  std::optional<EventTime> GetOpenEvent(bool isJoinEvent) const;
+  // EventTimeService::GetOpenEvent also joins the player to its season.
+  std::optional<EventTime> GetOpenEvent() const;
   std::optional<EventTime> GetNextEvent() const;
   // By start time.
   std::vector<EventTime> GetSortedEvent() const;

@@ -1,10 +1,10 @@
 #include "events/domain/state/player_daily_task.h"
 
-#include "events/domain/schedule/event_time_service.h"
+#include "events/domain/state/event_time.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/event_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::DailyTask {

@@ -1,6 +1,6 @@
 #include "events/domain/state/ranking_records.h"
 
-#include "events/domain/schedule/event_time_service.h"
+#include "events/domain/state/event_time.h"
 #include "events/domain/state/player_event_join_state.h"
 #include "foundation/json/fields.h"
 #include "foundation/toolkit/encoding.h"

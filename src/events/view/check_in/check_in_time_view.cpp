@@ -4,7 +4,7 @@
 #include "gamedata/tables/event_tables.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/application.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "ui/signals.h"
 #include "ui/view.h"

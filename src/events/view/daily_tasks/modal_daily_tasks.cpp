@@ -2,7 +2,7 @@
 
 #include "events/view/daily_tasks/daily_task_slot.h"
 #include "gamedata/tables/event_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "quests/view/quest_util.h"
 #include "ui/signals.h"

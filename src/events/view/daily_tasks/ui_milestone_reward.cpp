@@ -2,7 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "events/view/daily_tasks/ui_milestone_reward_item.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/signals.h"

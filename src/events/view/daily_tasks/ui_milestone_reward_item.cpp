@@ -1,7 +1,7 @@
 #include "events/view/daily_tasks/ui_milestone_reward_item.h"
 
 #include "engine/ui/scroll_view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/signals.h"

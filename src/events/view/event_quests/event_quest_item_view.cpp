@@ -1,7 +1,7 @@
 #include "events/view/event_quests/event_quest_item_view.h"
 
 #include "gamedata/tables/event_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/quest_util.h"
 #include "ui/modals/game_modal.h"

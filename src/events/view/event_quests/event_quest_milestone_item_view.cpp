@@ -1,7 +1,7 @@
 #include "events/view/event_quests/event_quest_milestone_item_view.h"
 
 #include "engine/ui/scroll_view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "ui/overlays/event_milestone_reward_view.h"

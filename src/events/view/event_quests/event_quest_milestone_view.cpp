@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "ui/overlays/event_milestone_reward_view.h"

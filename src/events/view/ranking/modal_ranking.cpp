@@ -2,7 +2,7 @@
 
 #include "events/view/ranking/ranking_challenge_item_view.h"
 #include "events/view/ranking/ranking_item_view.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/view.h"
 #include "ui/widgets/pooled_views.h"

@@ -1,6 +1,6 @@
 #include "events/view/ranking/ranking_item_view.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/view/profile/cell_avatar_selection.h"
 #include "ui/signals.h"
 #include "ui/view.h"

@@ -10,7 +10,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 #include "platform/analytics.h"
 
 namespace Game::Scripts::Manager {

@@ -1,6 +1,7 @@
 #include "kernel/domain/cloud/version_service.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
 #include "platform/device.h"
@@ -40,6 +41,16 @@ int VersionService::CompareWithAppVersion(std::string_view version) {
     if (order != 0) return order > 0 ? 1 : -1;
   }
   return 1;
+}
+
+// A requirement that is not a version is met by none, rather than failing the rule that asks.
+bool PlayerRequirementUtils::IsVersionHigher(const std::string& version) {
+  try {
+    return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
+  } catch (const std::invalid_argument& failure) {
+    Log::Error("A required version is unreadable: {}", failure.what());
+    return false;
+  }
 }
 
 bool VersionService::IsHigherThanVersion(const std::string& key) {

@@ -19,4 +19,12 @@ class VersionService {
   static bool IsCanShowAllIap();
 };
 
+// The player requirements' test of the app's version, which needs the app's version and so lies with the rules.
+namespace PlayerRequirementUtils {
+
+// The app is at least that version, or none is asked for. One that is not a version is met by no app.
+bool IsVersionHigher(const std::string& version);
+
+}  // namespace PlayerRequirementUtils
+
 }  // namespace Com::Orvan::Vode

@@ -3,12 +3,10 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 
 namespace Com::Orvan::Vode {
-
-bool ItemUtils::IsFood(int type) { return VodeLoader::GetCsv<Csv::FoodData>().data.contains(type); }
 
 int64_t ItemUtils::GetNumberItem(const Resource& resource) {
   if (!resource.IsItem() || IsFood(resource.resourceId)) return 0;

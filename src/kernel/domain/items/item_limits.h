@@ -10,7 +10,6 @@ namespace Com::Orvan::Vode {
 
 namespace ItemUtils {
 
-bool IsFood(int type);
 // The storage slots needed; a food needs none.
 int64_t GetNumberItem(const Resource& resource);
 int64_t GetNumberItem(const std::vector<Resource>& resources);

@@ -4,7 +4,7 @@
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/items/item_services.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "kernel/domain/state/player_money_inventory.h"
 

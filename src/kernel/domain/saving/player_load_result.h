@@ -1,7 +1,7 @@
 // The copies of a player that a load found in the cloud and on the device.
 #pragma once
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 
 namespace Com::Orvan::Vode {
 

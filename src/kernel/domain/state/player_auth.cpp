@@ -2,7 +2,6 @@
 
 #include "foundation/json/fields.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/location_manager.h"
 #include "platform/device.h"
 
 namespace Com::Orvan::Vode {
@@ -29,8 +28,8 @@ void PlayerAuth::Describe(Fields& field) {
   field(CountryCode, "country_code", "24");
 }
 
-void PlayerAuth::OnRegister() {
-  SetCommonInfo();
+void PlayerAuth::OnRegister(const std::optional<LocationInbound>& location) {
+  SetCommonInfo(location);
   if (PlayerName.empty()) PlayerName = DeviceName;
   AvatarId = DefaultAvatarId;
   FrameId = DefaultFrameId;
@@ -38,22 +37,21 @@ void PlayerAuth::OnRegister() {
   SessionCount = 1;
 }
 
-void PlayerAuth::OnLogin() {
+void PlayerAuth::OnLogin(const std::optional<LocationInbound>& location) {
   LoginTime = TimeManager::Time();
   ++SessionCount;
   AvatarId = std::max(AvatarId, DefaultAvatarId);
   FrameId = std::max(FrameId, DefaultFrameId);
-  SetCommonInfo();
+  SetCommonInfo(location);
 }
 
-void PlayerAuth::SetCommonInfo() {
+void PlayerAuth::SetCommonInfo(const std::optional<LocationInbound>& location) {
   const Platform::DeviceInfo& device = Singleton::Of<Platform::Device>().Info();
   DeviceName = device.Name;
   DeviceId = device.Id;
   DeviceModel = device.Model;
   DeviceOS = device.OperatingSystem;
 
-  const auto& location = Singleton::Of<LocationManager>().Location;
   if (!location) return;
   SenderAddress = location->SenderAddress;
   ContinentName = location->ContinentName;

@@ -1,7 +1,10 @@
 // The account record. Its presence tells a returning player from a new one.
 #pragma once
 
+#include <optional>
+
 #include "kernel/base/base_player_component.h"
+#include "startup/domain/state/location_inbound.h"
 
 namespace Com::Orvan::Vode {
 
@@ -15,10 +18,10 @@ class PlayerAuth : public BasePlayerComponent {
   PlayerAuth();
   void Describe(Fields& field);
 
-  void OnRegister();
-  void OnLogin();
-  // Takes the device's details, and the location's if one has been fetched.
-  void SetCommonInfo();
+  // Each takes the device's details, and the location's if one has been fetched (LocationManager::Location).
+  void OnRegister(const std::optional<LocationInbound>& location);
+  void OnLogin(const std::optional<LocationInbound>& location);
+  void SetCommonInfo(const std::optional<LocationInbound>& location);
 
   std::string PlayerName;
   std::string DeviceName;

@@ -6,7 +6,7 @@
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode {
 

@@ -1,8 +1,8 @@
 #include "kernel/domain/state/player_item_inventory.h"
 
 #include "foundation/json/fields.h"
+#include "gamedata/item_ids.h"
 #include "gamedata/tables/item_tables.h"
-#include "kernel/domain/items/item_limits.h"
 
 namespace Com::Orvan::Vode {
 

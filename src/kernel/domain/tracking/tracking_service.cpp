@@ -3,7 +3,7 @@
 #include "foundation/signals.h"
 #include "gamedata/building_ids.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Tracking {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "events/domain/schedule/event_time_service.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Money {

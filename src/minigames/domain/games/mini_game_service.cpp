@@ -4,11 +4,11 @@
 
 #include "gamedata/tables/minigame_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/player_resource_utils.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "services/domain/analytics/trackers.h"
 

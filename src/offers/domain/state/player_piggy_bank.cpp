@@ -3,7 +3,7 @@
 #include "foundation/json/fields.h"
 #include "foundation/signals.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::PiggyBank {
 

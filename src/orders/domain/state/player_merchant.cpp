@@ -3,9 +3,6 @@
 #include "foundation/json/fields.h"
 #include "gamedata/tables/order_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::Merchant {
 
@@ -89,19 +86,5 @@ float PlayerMerchant::GetProgress() const {
 }
 
 bool PlayerMerchant::IsMerchantDone() const { return CountCompletedOrders() >= HighestReachable(*this); }
-
-namespace MerchantUtils {
-
-float GetEnergyValue(const PlayerMerchantOrder& order) {
-  return ItemEnergyValueUtils::GetEnergyValue(order.ItemType, order.ItemNumber);
-}
-
-Shared<PlayerMerchantOrder> GetLowestOrderByEnergyValue(int merchantType) {
-  const auto orders = Player::Money().GetMerchant(merchantType).Orders.Values();
-  if (orders.empty()) return nullptr;
-  return std::ranges::max(orders, {}, [](const auto& order) { return GetEnergyValue(*order); });
-}
-
-}  // namespace MerchantUtils
 
 }  // namespace Com::Orvan::Vode::Merchant

@@ -73,12 +73,4 @@ struct PlayerMerchant {
   DateTime CompletedTime;
 };
 
-namespace MerchantUtils {
-
-float GetEnergyValue(const PlayerMerchantOrder& order);
-// Despite its name, the order that is worth the most energy.
-Shared<PlayerMerchantOrder> GetLowestOrderByEnergyValue(int merchantType);
-
-}  // namespace MerchantUtils
-
 }  // namespace Com::Orvan::Vode::Merchant

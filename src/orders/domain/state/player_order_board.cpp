@@ -3,10 +3,7 @@
 #include "foundation/json/fields.h"
 #include "gamedata/tables/order_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/resources/player_resource_utils.h"
-#include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 
 namespace Com::Orvan::Vode::OrderBoard {
@@ -48,12 +45,6 @@ int64_t PlayerOrderBoardOrder::GetPoints() const {
   return 0;
 }
 
-bool PlayerOrderBoardOrder::IsCanSendOrder() const {
-  return State == OrderBoardOrderState::DOING && std::ranges::all_of(GetCosts(), [](const Resource& cost) {
-           return PlayerResourceUtils::GetResourceNumber(cost) >= cost.resourceNumber;
-         });
-}
-
 int PlayerOrderBoardOrder::GetDeletionInterval() const {
   return VodeLoader::GetCsv<Csv::OrderBoardConfig>().config.levels.GetOrDefault(Level).intervalInSeconds;
 }
@@ -89,23 +80,5 @@ void PlayerOrderBoard::OnNewDay() {
 void PlayerOrderBoard::KeepDayBroughtBack(DateTime saved) {
   if (saved > CreatedTime) DayBroughtBackFrom = std::max(DayBroughtBackFrom, saved);
 }
-
-namespace OrderBoardUtils {
-
-float GetEnergyValue(const PlayerOrderBoardOrder& order) {
-  float value = 0;
-  for (const auto& [id, requirement] : order.Requirements) {
-    value += ItemEnergyValueUtils::GetEnergyValue(requirement.ItemType, requirement.ItemNumber);
-  }
-  return value;
-}
-
-Shared<PlayerOrderBoardOrder> GetLowestOrderByEnergyValue() {
-  const auto orders = Player::DailyReward().PlayerOrderBoard.Orders.Values();
-  if (orders.empty()) return nullptr;
-  return std::ranges::max(orders, {}, [](const auto& order) { return GetEnergyValue(*order); });
-}
-
-}  // namespace OrderBoardUtils
 
 }  // namespace Com::Orvan::Vode::OrderBoard

@@ -35,8 +35,7 @@ struct PlayerOrderBoardOrder {
   std::vector<Resource> GetCosts() const;
   std::vector<Resource> GetRewards() const { return ResourceUtils::ConvertFirestoreResourceToResource(Rewards); }
   int64_t GetPoints() const;
-  // It is open, and the player has everything that it asks for.
-  bool IsCanSendOrder() const;
+  // Whether the player has everything that it asks for is OrderBoardUtils::IsCanSendOrder.
 
   // The wait between a deletion and the next order, in seconds, and when it ends.
   int GetDeletionInterval() const;
@@ -84,13 +83,5 @@ struct PlayerOrderBoard {
   // What CreatedTime was before a start with the clock behind it; zero when no such start has come since the day began.
   DateTime DayBroughtBackFrom = ZeroDateTime;
 };
-
-namespace OrderBoardUtils {
-
-float GetEnergyValue(const PlayerOrderBoardOrder& order);
-// Despite its name, the order that is worth the most energy.
-Shared<PlayerOrderBoardOrder> GetLowestOrderByEnergyValue();
-
-}  // namespace OrderBoardUtils
 
 }  // namespace Com::Orvan::Vode::OrderBoard

@@ -1,11 +1,12 @@
 #include "orders/view/board/building_order_board.h"
 
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "orders/domain/board/messages.h"
 #include "orders/domain/board/order_board_service.h"
+#include "orders/domain/board/order_board_utils.h"
 #include "orders/view/order_marker.h"
 #include "ui/view.h"
 
@@ -51,8 +52,9 @@ void BuildingOrderBoard::UpdateNotification() {
   const int lastPoint = VodeLoader::GetCsv<Csv::OrderBoardMilestoneData>().GetLastPoint();
   const int64_t points = Player::Money().GetMoney(MoneyType::ORDER_BOARD_POINT);
   if (points >= lastPoint) return _iconNoti->SetActive(false);
-  const bool isAvailable = std::ranges::any_of(Player::DailyReward().PlayerOrderBoard.Orders,
-                                               [](const auto& entry) { return entry.second->IsCanSendOrder(); });
+  const bool isAvailable = std::ranges::any_of(Player::DailyReward().PlayerOrderBoard.Orders, [](const auto& entry) {
+    return Vode::OrderBoard::OrderBoardUtils::IsCanSendOrder(*entry.second);
+  });
   _iconNoti->Show(static_cast<float>(points) / static_cast<float>(lastPoint), isAvailable);
 }
 

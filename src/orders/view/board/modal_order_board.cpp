@@ -1,8 +1,8 @@
 #include "orders/view/board/modal_order_board.h"
 
 #include "engine/navigation/modal_container.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "orders/domain/board/messages.h"
 #include "orders/view/board/order_board_order_item.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include "gamedata/tables/order_tables.h"
 #include "kernel/base/time/time_update_service.h"
-#include "orders/domain/state/player_order_board.h"
+#include "orders/domain/board/order_board_utils.h"
 #include "ui/widgets/pooled_views.h"
 #include "ui/widgets/resource_view.h"
 
@@ -26,7 +26,9 @@ class OrderBoardOrderItem : public Widget, public IUpdateTime {
   void Bind(Binder& bind) override;
   void OnDisable() override;
   void SetupUI();
-  void SetupIconComplete() { _iconComplete->SetActive(_playerOrder->IsCanSendOrder()); }
+  void SetupIconComplete() {
+    _iconComplete->SetActive(Vode::OrderBoard::OrderBoardUtils::IsCanSendOrder(*_playerOrder));
+  }
 
   Shared<OrderBoard::PlayerOrderBoardOrder> _playerOrder;
   Ref<Node> _highlight, _iconWaiting, _iconComplete, _rectRewards, _iconDelivered;

@@ -1,7 +1,7 @@
 #include "orders/view/merchants/merchant_milestone_item_view.h"
 
 #include "gamedata/tables/order_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "orders/domain/merchants/merchant_service.h"
 #include "orders/view/countdown.h"

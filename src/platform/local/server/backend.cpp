@@ -74,6 +74,18 @@ void RequireFresh(std::int64_t createdSecond) {
   Require(createdSecond >= now - FreshSeconds && createdSecond <= now + FreshSeconds, BackendCode::InvalidInput);
 }
 
+// The key is the folder's, so a request signed with it may speak for any player of the folder, and for no one else:
+// its guests, and the players whom an account is linked to. So what a request can make is bounded by the players
+// whom the game made.
+void RequirePlayerOfFolder(Database& online, const std::string& playerId) {
+  Require(online
+              .SelectOne("SELECT 1 FROM guests WHERE player_id = ? UNION ALL "
+                         "SELECT 1 FROM provider_links WHERE player_id = ? LIMIT 1",
+                         {playerId, playerId})
+              .has_value(),
+          BackendCode::InvalidInput);
+}
+
 int IntAt(const Value& map, std::string_view key) {
   const std::int64_t number = map.At(key).AsInteger();
   Require(std::in_range<int>(number), BackendCode::InvalidInput);
@@ -143,6 +155,7 @@ Value Backend::RedeemGiftCode(const HttpRequest& request, bool isClaim) {
   RequireHash(FindField(form, "hash"),
               fmt::format("{}{}{}{}{}{}", provider, playerId, code, gameId, createTime, endpoint.SecretKey));
   RequireFresh(createTime);
+  RequirePlayerOfFolder(_folder.Online, playerId);
 
   GiftCodes codes(_folder.Online);
   const GiftAnswer answer = isClaim ? codes.Claim(code, playerId) : codes.Check(code, playerId);
@@ -164,6 +177,7 @@ Value Backend::GetRankingId(const HttpRequest& request) {
     throw Refusal{BackendCode::InvalidInput};
   }
   Require(!placement.PlayerId.empty() && placement.PlayerId.find('.') == std::string::npos, BackendCode::InvalidInput);
+  RequirePlayerOfFolder(_folder.Online, placement.PlayerId);
 
   std::string rankingId;
   _folder.Online.Transact([&] { rankingId = Place(placement); });
@@ -178,6 +192,9 @@ std::string Backend::Place(const Placement& placement) {
   Value* seasons = player.Find("rankingIdMap");
   if (!seasons) seasons = &player.Set("rankingIdMap", Value::Map{});
   if (const Value* placed = seasons->Find(seasonKey)) return placed->At("rankingId").AsText();
+  // A new place only in a season that is running or next, so that each player has at most one for each event of the
+  // schedule, and none for a season that never was or is long gone.
+  Require(ScheduledEvent(placement).has_value(), BackendCode::InvalidInput);
 
   const std::string id = seasonKey + "_" + HashService::Hash(placement.PlayerId).substr(0, BoardIdDigits);
   seasons->Set(seasonKey, Value::Map{{"rankingId", id}, {"createdTime", WallClock::Now()}});
@@ -186,16 +203,21 @@ std::string Backend::Place(const Placement& placement) {
   return id;
 }
 
-Value Backend::NewBoard(const std::string& id, const Placement& placement) const {
-  const Engine::DateTime now = WallClock::Now();
-  // A season that is not on the schedule is over, so its rivals gain nothing.
-  RivalPlan plan{placement.Tier, now, now};
+std::optional<Value> Backend::ScheduledEvent(const Placement& placement) const {
   const std::optional<Value> schedule = _documents.Read({CollectionName::SERVER_ADMIN, ScheduleDocumentId});
   if (const Value* events = schedule ? schedule->Find("event_list") : nullptr) {
     for (const auto& [key, event] : events->AsMap()) {
-      if (event.At("type") != placement.EventType || event.At("season") != placement.Season) continue;
-      plan = {placement.Tier, event.At("start").AsTimestamp(), event.At("end").AsTimestamp()};
+      if (event.At("type") == placement.EventType && event.At("season") == placement.Season) return event;
     }
+  }
+  return std::nullopt;
+}
+
+Value Backend::NewBoard(const std::string& id, const Placement& placement) const {
+  const Engine::DateTime now = WallClock::Now();
+  RivalPlan plan{placement.Tier, now, now};
+  if (const std::optional<Value> event = ScheduledEvent(placement)) {
+    plan = {placement.Tier, event->At("start").AsTimestamp(), event->At("end").AsTimestamp()};
   }
 
   Value board = Value::Map{{"id", id},

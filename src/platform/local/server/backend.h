@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Backend {
   Value RedeemGiftCode(const HttpRequest& request, bool isClaim);
   Value GetRankingId(const HttpRequest& request);
   std::string Place(const Placement& placement);
+  // The schedule's entry of that event and season, where it is running or next.
+  std::optional<Value> ScheduledEvent(const Placement& placement) const;
   Value NewBoard(const std::string& id, const Placement& placement) const;
 
   DataFolder& _folder;

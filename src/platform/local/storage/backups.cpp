@@ -26,6 +26,7 @@
 #include "platform/documents/save_check.h"
 #include "platform/local/storage/database.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/sqlite_name.h"
 #include "platform/local/storage/stored_json.h"
 #include "platform/service_error.h"
 
@@ -464,7 +465,8 @@ std::string WithJournal(const fs::path& replaced, std::string bytes) {
     }
     std::string joined;
     {
-      SQLite::Database read(file.string(), SQLite::OPEN_READWRITE);
+      const SqliteName name(file);
+      SQLite::Database read(name.Name().c_str(), SQLite::OPEN_READWRITE, 0, name.Vfs());
       sqlite3_int64 size = 0;
       unsigned char* image = sqlite3_serialize(read.getHandle(), "main", &size, 0);
       if (!image) throw SQLite::Exception(read.getHandle(), sqlite3_errcode(read.getHandle()));
@@ -602,7 +604,8 @@ bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now
   }
   // A copy still under way tells it at a later pass.
   if (std::lock_guard lock(_mutex); std::exchange(_isCopyDueAgain, false)) _lastCopy.reset();
-  if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < Interval) return false;
+  const auto interval = Failing() ? RetryInterval : Interval;
+  if (_lastCopy && now >= *_lastCopy && now - *_lastCopy < interval) return false;
   _lastCopy = now;
   Wait();
   // A save that the load would refuse, copied, would be passed over at the refusal that it brings, and would push a
@@ -664,6 +667,11 @@ void Backups::Finish(Database& online, Database& device, Engine::DateTime now) {
   Tell();
 }
 
+std::optional<std::string> Backups::Failing() {
+  std::lock_guard lock(_mutex);
+  return _failing;
+}
+
 void Backups::Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now,
                    std::optional<std::uint64_t> checked) {
   const fs::path folder = _directory / "backups";
@@ -685,6 +693,7 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     _failure =
         fmt::format("the disk has {} KiB free, and a copy of {} KiB would leave too little for the saves to come",
                     room >> 10, saveBytes >> 10);
+    _failing = _failure;
     return;
   }
   bool isRenamed = false;
@@ -738,12 +747,15 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     }
     std::lock_guard lock(_mutex);
     _failure = failure.what();
+    // One made again with the next pass, as the save changed under it, has not failed.
+    if (!_isCopyDueAgain) _failing = _failure;
     std::ranges::move(notes, std::back_inserter(_notes));
     return;
   }
   {
     std::lock_guard lock(_mutex);
     std::ranges::move(notes, std::back_inserter(_notes));
+    _failing.reset();
   }
   std::vector<std::string> removals;
   for (const BackupCopy& old : before | std::views::drop(Kept - 1)) LetGo(old.Folder, &removals);

@@ -31,6 +31,8 @@ class Backups {
   static constexpr int Kept = 3;
   // Between two copies of one run. The first pass of a run always makes one.
   static constexpr auto Interval = std::chrono::minutes(10);
+  // After a copy that failed, until one is made, as where backups/ cannot be written or the disk lacks room.
+  static constexpr auto RetryInterval = std::chrono::minutes(1);
   // A copy is made only where the disk keeps room beside it for the save once more and this much, so that no copy
   // takes the space that the passes after it need.
   static constexpr std::uintmax_t SpareBytes = 4 << 20;
@@ -77,6 +79,10 @@ class Backups {
   // As the run ends, after its last pass: no pass comes after it to make again a copy that the save changed under, or
   // to tell how the last copy went. That copy is made again here, and whatever was skipped or failed is logged.
   void Finish(Database& online, Database& device, Engine::DateTime now);
+  // Why the last copy that was due failed, or was skipped for want of room, until one is made: the player is told,
+  // since without copies a damaged save cannot be mended. None where the save changed under the copy and it is made
+  // again.
+  std::optional<std::string> Failing();
 
   // Where a restore reads the file that it replaces, with its journal, in the data folder.
   static constexpr const char* ReadingFolder = "restore-reading";
@@ -101,6 +107,8 @@ class Backups {
   std::thread _copying;
   std::mutex _mutex;
   std::optional<std::string> _failure;
+  // As Failing() tells it.
+  std::optional<std::string> _failing;
   // The save changed between its check and its copy, which the next pass makes again, or Finish where none comes.
   bool _isCopyDueAgain = false;
   // Whether this run has let the copies put back be offered again, after its first pass that went well.

@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/sqlite_name.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -76,11 +77,42 @@ const Schema DeviceSchema{DeviceCreate.c_str(), {SetAsideTable, BatchIds}};
   throw StartRefusal(reason, path, std::string(detail));
 }
 
-// Readable by its owner only. A folder of an older version's, which was open to all, is closed too.
+// A link on the way to the folder, or the folder itself, that leads to nothing, as to a folder on a disk that is not
+// there. Making the folder it names could put a new game where the player's save is not, so it is told as it is.
+void ExpectNoLinkToNothing(const std::filesystem::path& directory) {
+  for (std::filesystem::path step = directory; step.has_relative_path(); step = step.parent_path()) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(step, error))) continue;
+    const std::filesystem::file_type type = std::filesystem::status(step, error).type();
+    if (error == std::errc::too_many_symbolic_link_levels) {
+      Refuse(StartRefusal::Reason::LinkToNothing, step, "it is a link that leads back to itself");
+    }
+    if (type == std::filesystem::file_type::not_found) {
+      Refuse(StartRefusal::Reason::LinkToNothing, step,
+             fmt::format("it is a link to {}, which is missing", std::filesystem::read_symlink(step, error).string()));
+    }
+  }
+}
+
+// The most that a file's name takes in the folder, with the folders between: a backup's draft,
+// backups/N-TIME/online.db.part, whose N has at most 16 digits and TIME 13.
+constexpr std::size_t DeepestFileBytes = 64;
+
+// Readable by its owner only. A folder of an older version's, which was open to all, is closed too. One whose files
+// SQLite could not open by any name is refused before anything is made in it.
 std::filesystem::path EnsureDirectory(const std::filesystem::path& directory) {
   if (directory.empty()) return directory;
+  if (!SqliteName::CanName(directory, DeepestFileBytes)) {
+    Refuse(StartRefusal::Reason::TooLong, directory,
+           fmt::format("the paths of its files would pass the {} bytes that SQLite takes, and the system offers no "
+                       "shorter names for them",
+                       SqlitePathBytes));
+  }
   std::error_code error;
   const bool isMade = std::filesystem::create_directories(directory, error);
+  if (error == std::errc::file_exists || error == std::errc::too_many_symbolic_link_levels) {
+    ExpectNoLinkToNothing(directory);
+  }
   if (error == std::errc::not_a_directory) Refuse(StartRefusal::Reason::NotAFolder, directory, error.message());
   if (error) Refuse(StartRefusal::Reason::ReadOnly, directory, error.message());
   if (isMade || std::filesystem::exists(std::filesystem::symlink_status(directory / "online.db", error))) {
@@ -186,12 +218,15 @@ std::optional<std::string> RememberedLanguage(const std::filesystem::path& direc
   std::error_code error;
   if (directory.empty() || !std::filesystem::is_regular_file(directory / "device.db", error)) return std::nullopt;
   try {
-    SQLite::Database device((directory / "device.db").string(), SQLite::OPEN_READONLY);
+    const SqliteName name(directory / "device.db");
+    SQLite::Database device(name.Name().c_str(), SQLite::OPEN_READONLY, 0, name.Vfs());
     SQLite::Statement query(device, "SELECT value FROM preferences WHERE key = 'language'");
     if (query.executeStep()) return query.getColumn(0).getString();
     return std::nullopt;
-  } catch (const SQLite::Exception&) {
+  } catch (const ServiceError&) {
     // The refusal says what is wrong with the file; the language falls back on the device's.
+    return std::nullopt;
+  } catch (const SQLite::Exception&) {
     return std::nullopt;
   }
 }

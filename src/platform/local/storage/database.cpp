@@ -5,12 +5,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -21,6 +21,7 @@
 
 #include "engine/core/log.h"
 #include "platform/local/storage/file_calls.h"
+#include "platform/local/storage/sqlite_name.h"
 #include "platform/service_error.h"
 #include "platform/start_refusal.h"
 
@@ -89,9 +90,11 @@ void AddToChecksum(std::array<std::uint32_t, 2>& sum, const unsigned char* bytes
 
 // Where the first page of the journal that fails its checksum begins, if any. SQLite reads the journal up to there
 // and passes over the rest. Pages of an earlier journal, which a new one may leave after its own, bear other salts.
-std::optional<std::uintmax_t> FirstDamagedFrame(std::ifstream& stream,
+// Each page read before is given to `visit`, its own header first.
+std::optional<std::uintmax_t> FirstDamagedFrame(std::istream& stream,
                                                 const std::array<unsigned char, JournalHeaderBytes>& header,
-                                                std::uintmax_t page) {
+                                                std::uintmax_t page,
+                                                const std::function<void(const unsigned char*)>& visit = {}) {
   const std::uint32_t magic = BigEndian(header.data());
   // Its own, and a page of a size that SQLite writes, which the journal is read by.
   if ((magic & ~1u) != JournalMagic || page < MinPageBytes || page > MaxPageBytes || (page & (page - 1)) != 0) return 0;
@@ -106,8 +109,66 @@ std::optional<std::uintmax_t> FirstDamagedFrame(std::ifstream& stream,
     AddToChecksum(sum, frame.data(), 8, isBigEndian);
     AddToChecksum(sum, frame.data() + FrameHeaderBytes, page, isBigEndian);
     if (sum[0] != BigEndian(&frame[16]) || sum[1] != BigEndian(&frame[20])) return at;
+    if (visit) visit(frame.data());
   }
   return std::nullopt;
+}
+
+// Where SQLite keeps the number that the application gives the file. The game keeps there a random number, its
+// identity, drawn anew before each checkpoint, so that a file written over by an older copy of itself is told apart.
+constexpr std::size_t IdentityAt = 68;
+constexpr std::size_t FileHeaderBytes = 100;
+
+// The identity in the header of the file at `path`, read as it lies on the disk; none where the file holds no header.
+std::optional<std::uint32_t> FileIdentity(const std::filesystem::path& path) {
+  const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (handle < 0) return std::nullopt;
+  std::array<unsigned char, FileHeaderBytes> header{};
+  const bool isRead = pread(handle, header.data(), header.size(), 0) == std::ssize(header);
+  close(handle);
+  if (!isRead) return std::nullopt;
+  return BigEndian(&header[IdentityAt]);
+}
+
+// The header of the journal beside `path`, where it holds a whole one whose checksum holds; none for an empty one.
+std::optional<std::array<unsigned char, JournalHeaderBytes>> JournalHeader(const std::filesystem::path& path) {
+  const int handle = open(WithSuffix(path, "-wal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (handle < 0) return std::nullopt;
+  std::array<unsigned char, JournalHeaderBytes> header{};
+  const bool isRead = pread(handle, header.data(), header.size(), 0) == std::ssize(header);
+  close(handle);
+  const std::uint32_t magic = BigEndian(header.data());
+  if (!isRead || (magic & ~1u) != JournalMagic) return std::nullopt;
+  std::array<std::uint32_t, 2> sum{};
+  AddToChecksum(sum, header.data(), 24, (magic & 1) != 0);
+  if (sum[0] != BigEndian(&header[24]) || sum[1] != BigEndian(&header[28])) return std::nullopt;
+  return header;
+}
+
+// The identities that the pages of the file's header in its journal hold, each page read as SQLite reads it, in their
+// order.
+std::vector<std::uint32_t> JournalIdentities(const std::filesystem::path& path) {
+  std::vector<std::uint32_t> identities;
+  const auto header = JournalHeader(path);
+  if (!header) return identities;
+  std::ifstream stream(WithSuffix(path, "-wal"), std::ios::binary);
+  stream.seekg(JournalHeaderBytes);
+  FirstDamagedFrame(stream, *header, BigEndian(&(*header)[8]), [&](const unsigned char* frame) {
+    if (BigEndian(frame) == 1) identities.push_back(BigEndian(&frame[FrameHeaderBytes + IdentityAt]));
+  });
+  return identities;
+}
+
+// Whether the journal beside `path` is another file's, as one that a killed run left beside a copy put back: it holds
+// the file's header, and never with the identity that the file holds. Each checkpoint leaves that header in the
+// journal that begins after it, so a journal of the file's own holds it, or a later one that a checkpoint moved in. A
+// journal cut short before the page that a checkpoint moved in is the file's, but holds older pages than the file
+// does, and read into it they would take the file back to a mix of the two.
+bool IsForeignJournal(const std::filesystem::path& path) {
+  const auto identity = FileIdentity(path);
+  if (!identity) return false;
+  const std::vector<std::uint32_t> found = JournalIdentities(path);
+  return !found.empty() && std::ranges::find(found, *identity) == found.end();
 }
 
 // The commits in a journal that a crash or a disk cut short or damaged are lost, and SQLite says nothing of it. A
@@ -200,17 +261,31 @@ void SetAsideLostJournals(const std::filesystem::path& path) {
   }
 }
 
-// A path as SQLite reads it in a URI, every byte but the plainest escaped.
-std::string FileUri(const std::filesystem::path& path, const char* query) {
-  std::string uri = "file:";
-  for (const unsigned char byte : path.string()) {
-    if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
-      uri += static_cast<char>(byte);
-    } else {
-      uri += fmt::format("%{:02X}", byte);
-    }
+// A kill leaves a file's journal beside it, and a copy put back in the file's place would take it for its own and read
+// the pages of another file into itself. It is kept apart, as what is left of the file that it was written for.
+void SetAsideForeignJournal(const std::filesystem::path& path) {
+  std::error_code unseen;
+  const auto isFile = [&](const std::filesystem::path& file) {
+    return std::filesystem::symlink_status(file, unseen).type() == std::filesystem::file_type::regular;
+  };
+  const std::filesystem::path journal = WithSuffix(path, "-wal");
+  if (!isFile(path) || !isFile(journal) || !IsForeignJournal(path)) return;
+  int free = 1;
+  while (std::filesystem::exists(
+      std::filesystem::symlink_status(fmt::format("{}.foreign-{}-wal", path.string(), free), unseen))) {
+    ++free;
   }
-  return uri + query;
+  const std::string aside = fmt::format("{}.foreign-{}-wal", path.string(), free);
+  if (FileCalls::Rename(journal, aside) != 0) {
+    throw std::filesystem::filesystem_error("cannot set the journal aside", journal, aside,
+                                            std::error_code(errno, std::generic_category()));
+  }
+  // The index is made anew from the journal in place, and would still describe the one set aside.
+  std::filesystem::remove(WithSuffix(path, "-shm"));
+  Engine::Log::Warning(
+      "{} is not the journal of {} as the file now is, as where a copy was put back after a kill; "
+      "it is kept as {} and not read into it",
+      journal.string(), path.string(), aside);
 }
 
 // Empty, for SQLite to fill: what lay at its name is replaced, and a link is never followed.
@@ -233,6 +308,66 @@ void MakePrivate(const std::filesystem::path& file) {
     close(handle);
   }
 }
+
+// What a database saw of its file and journal as they lay on the disk, at the last write or checkpoint that found the
+// file its own. Shared with the thread of the checkpoints.
+struct Database::Tie {
+  std::mutex Mutex;
+  std::optional<std::uint32_t> Identity;
+  // The last identity that a checkpoint drew, which it moves into the file.
+  std::optional<std::uint32_t> Drawn;
+  std::optional<std::array<unsigned char, JournalHeaderBytes>> Journal;
+  // A journal grows under its header, and is cut back only to begin anew under another.
+  std::uintmax_t JournalSize = 0;
+  // The first salt of the last journal seen, which SQLite counts up as it begins each journal anew.
+  std::optional<std::uint32_t> Salt;
+  bool IsWrittenOver = false;
+
+  void See(const std::filesystem::path& path) {
+    std::error_code unseen;
+    JournalSize = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
+    Identity = FileIdentity(path);
+    Journal = JournalHeader(path);
+    if (Journal) Salt = BigEndian(&(*Journal)[16]);
+  }
+
+  // Whether the file still holds what the game wrote, or a copy has been written over it in place, as `cp` writes
+  // one: it then holds an identity that the file never had since, or a journal older than the one seen, or the same
+  // one cut back. The journal's size is read before its header: a journal begun anew in between has another header.
+  bool IsOwn(const std::filesystem::path& path) {
+    std::lock_guard lock(Mutex);
+    if (IsWrittenOver) return false;
+    std::error_code unseen;
+    const std::uintmax_t size = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
+    const auto identity = FileIdentity(path);
+    const auto journal = JournalHeader(path);
+    if (identity == Identity && journal == Journal && size >= JournalSize) {
+      JournalSize = size;
+      return true;
+    }
+    if (journal && journal == Journal && size < JournalSize) {
+      IsWrittenOver = true;
+    } else if (journal && Salt && static_cast<std::int32_t>(BigEndian(&(*journal)[16]) - *Salt) < 0) {
+      IsWrittenOver = true;
+    } else if (identity != Identity && identity != Drawn) {
+      // Another program's checkpoint, such as `hearth-admin`'s, moves in the identity that the journal holds.
+      const std::vector<std::uint32_t> found = JournalIdentities(path);
+      IsWrittenOver = !identity || (!found.empty() && std::ranges::find(found, *identity) == found.end());
+    }
+    if (IsWrittenOver) {
+      Engine::Log::Warning(
+          "{} was written over while the game ran, as by a copy of the folder: nothing more is "
+          "written to it, and the next start opens what it holds",
+          path.string());
+      return false;
+    }
+    Identity = identity;
+    Journal = journal;
+    JournalSize = size;
+    if (journal) Salt = BigEndian(&(*journal)[16]);
+    return true;
+  }
+};
 
 template <class Action>
 auto Database::Checked(Action action) {
@@ -260,8 +395,11 @@ Database::Database(std::filesystem::path path, const Schema& schema)
       return;
     }
     ReportACutJournal(_path);
+    SetAsideForeignJournal(_path);
     // A link in its place, wherever it leads, is no missing save.
     if (!std::filesystem::exists(std::filesystem::symlink_status(_path))) {
+      // A path too long for SQLite is refused before anything is made.
+      [[maybe_unused]] const SqliteName draft(WithSuffix(_path, ".new"));
       const std::filesystem::path final = std::exchange(_path, WithSuffix(_path, ".new"));
       SetAsideLostJournals(final);
       for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix));
@@ -290,6 +428,8 @@ Database::Database(std::filesystem::path path, const Schema& schema)
     Open(schema);
     struct stat opened{};
     if (stat(_path.c_str(), &opened) == 0) _opened.emplace(opened.st_dev, opened.st_ino);
+    _tie = std::make_shared<Tie>();
+    _tie->See(_path);
   } catch (const SQLite::Exception& failure) {
     // What the system said of the call that failed, where the connection got as far as one.
     const int systemError = _connection ? sqlite3_system_errno(_connection->getHandle()) : 0;
@@ -303,11 +443,18 @@ Database::Database(std::filesystem::path path, const Schema& schema)
   }
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  _checkpointer.reset();
+  // Closing moves the journal into the file, which would write the game's pages into a copy written over it.
+  if (_connection && !IsInPlace()) {
+    sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+}
 
 void Database::Open(const Schema& schema) {
-  _connection = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                   BusyMilliseconds);
+  _name = std::make_unique<SqliteName>(_path);
+  _connection = std::make_unique<SQLite::Database>(_name->Name().c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   BusyMilliseconds, _name->Vfs());
   // Closing a file in WAL mode moves its journal into it. One that is refused, with the journal that a kill left
   // beside it, is kept as it was found.
   sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -332,22 +479,25 @@ void Database::Prepare(const Schema& schema) {
   } else {
     for (int version = found; version < schema.Version(); ++version) _connection->exec(schema.Upgrades[version - 1]);
   }
-  _connection->exec(fmt::format("PRAGMA user_version = {}", schema.Version()));
+  // A file that needs nothing is not written, so that one refused later, as by the load, is left as it was found.
+  if (found != schema.Version()) _connection->exec(fmt::format("PRAGMA user_version = {}", schema.Version()));
   transaction.commit();
   // A commit outlives a killed process at once, and no frame waits for the disk.
   _connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
 bool Database::IsInPlace() const {
-  if (!_opened) return true;
+  if (!_opened || !_tie) return true;
   struct stat now{};
-  return stat(_path.c_str(), &now) == 0 && std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) == *_opened;
+  return stat(_path.c_str(), &now) == 0 &&
+         std::pair<std::uint64_t, std::uint64_t>(now.st_dev, now.st_ino) == *_opened && _tie->IsOwn(_path);
 }
 
 void Database::ExpectFileInPlace() const {
   if (!IsInPlace()) {
     throw ServiceError(fmt::format(
-        "{}: the file was removed or replaced while the game ran, and nothing more is written to it", _path.string()));
+        "{}: the file was removed, replaced or written over while the game ran, and nothing more is written to it",
+        _path.string()));
   }
 }
 
@@ -392,7 +542,8 @@ void Database::Transact(const std::function<void()>& changes) {
 // commit after it claims its space anew, and a full disk refuses the commit rather than only the checkpoint.
 class Database::Checkpointer {
  public:
-  explicit Checkpointer(std::filesystem::path path) : _path(std::move(path)), _worker([this] { Run(); }) {}
+  Checkpointer(std::filesystem::path path, SqliteName name, std::shared_ptr<Tie> tie)
+      : _path(std::move(path)), _name(std::move(name)), _tie(std::move(tie)), _worker([this] { Run(); }) {}
   ~Checkpointer() {
     {
       std::lock_guard lock(_mutex);
@@ -439,7 +590,17 @@ class Database::Checkpointer {
       std::optional<std::string> failure;
       bool isInFile = false;
       try {
-        if (!connection) connection.emplace(_path.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
+        ExpectOwnFile();
+        if (!connection)
+          connection.emplace(_name.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, _name.Vfs());
+        // A disk too full for the journal to grow still lets the checkpoint move the commits into the file, and the
+        // failure is told after it.
+        std::optional<std::string> drawFailure;
+        try {
+          if (_tie) DrawIdentity(*connection);
+        } catch (const SQLite::Exception& error) {
+          drawFailure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
+        }
         // Another program that reads the file from before the last commits keeps them in the journal past the wait,
         // and the checkpoint says so only in its row: how many pages the journal holds, and how many are in the file.
         connection->setBusyTimeout(CheckpointWaitMilliseconds);
@@ -448,11 +609,14 @@ class Database::Checkpointer {
         checkpoint.reset();
         connection->setBusyTimeout(BusyMilliseconds);
         // The first commit into an empty journal writes its header and waits for the disk to hold it. One made here,
-        // which changes nothing, spares the next pass that wait.
-        SQLite::Transaction transaction(*connection, SQLite::TransactionBehavior::IMMEDIATE);
-        const int version = connection->execAndGet("PRAGMA user_version").getInt();
-        connection->exec(fmt::format("PRAGMA user_version = {}", version));
-        transaction.commit();
+        // which changes nothing, spares the next pass that wait, and puts the file's header, with its identity, first
+        // in the journal, which ties the journal to the file.
+        RewriteHeader(*connection);
+        // What the pass left is what the next write must find, and a copy written over it before then is told by it.
+        ExpectOwnFile();
+        if (drawFailure) throw ServiceError(*drawFailure);
+      } catch (const ServiceError& error) {
+        failure = error.what();
       } catch (const SQLite::Exception& error) {
         failure = fmt::format("{}: the checkpoint failed: {}", _path.string(), error.what());
         // SQLite opens a file that the disk refuses to write, as a disk turned read-only does, to be read only, and
@@ -468,7 +632,50 @@ class Database::Checkpointer {
     }
   }
 
+  // A new identity for the file, which the checkpoint after it moves into the file with the rest: a copy of the file
+  // made before holds another. It is drawn only while the journal holds the file's header with the identity that the
+  // file holds, which a commit that changes nothing puts there first, so that a kill before the checkpoint leaves a
+  // journal that is still tied to the file.
+  void DrawIdentity(SQLite::Database& connection) {
+    const auto isTied = [&] {
+      const auto identity = FileIdentity(_path);
+      const std::vector<std::uint32_t> found = JournalIdentities(_path);
+      return identity && std::ranges::find(found, *identity) != found.end();
+    };
+    if (!isTied()) RewriteHeader(connection);
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+    const auto identity = FileIdentity(_path);
+    if (!identity || !isTied()) return;
+    std::uint32_t drawn = 0;
+    while (drawn == 0 || drawn == *identity) {
+      if (getrandom(&drawn, sizeof(drawn), 0) != static_cast<ssize_t>(sizeof(drawn))) drawn = 0;
+    }
+    {
+      std::lock_guard lock(_tie->Mutex);
+      _tie->Drawn = drawn;
+    }
+    connection.exec(fmt::format("PRAGMA application_id = {}", static_cast<std::int32_t>(drawn)));
+    transaction.commit();
+  }
+
+  void ExpectOwnFile() {
+    if (_tie && !_tie->IsOwn(_path)) {
+      throw ServiceError(
+          fmt::format("{}: the file was written over while the game ran, and no checkpoint writes the journal into it",
+                      _path.string()));
+    }
+  }
+
+  static void RewriteHeader(SQLite::Database& connection) {
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+    const int version = connection.execAndGet("PRAGMA user_version").getInt();
+    connection.exec(fmt::format("PRAGMA user_version = {}", version));
+    transaction.commit();
+  }
+
   const std::filesystem::path _path;
+  const SqliteName _name;
+  const std::shared_ptr<Tie> _tie;
   std::mutex _mutex;
   std::condition_variable _changed;
   std::uint64_t _asked = 0, _done = 0;
@@ -480,7 +687,7 @@ class Database::Checkpointer {
 
 void Database::Checkpoint() {
   if (_path == ":memory:") return;
-  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path);
+  if (!_checkpointer) _checkpointer = std::make_unique<Checkpointer>(_path, *_name, _tie);
   TellHeldBack();
   const bool hasFailed = _checkpointer->Failure().has_value();
   _checkpointer->Ask();
@@ -530,8 +737,10 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
   const auto draft = WithSuffix(to, ".part");
   CreateDraft(draft);
   try {
-    SQLite::Database source(from.string(), SQLite::OPEN_READWRITE, BusyMilliseconds);
-    SQLite::Database target(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const SqliteName sourceName(from), targetName(draft);
+    SQLite::Database source(sourceName.Name().c_str(), SQLite::OPEN_READWRITE, BusyMilliseconds, sourceName.Vfs());
+    SQLite::Database target(targetName.Name().c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
+                            targetName.Vfs());
     // A file that stays locked past the wait is copied in part, or not at all, without an exception.
     if (SQLite::Backup(target, source).executeStep() != SQLITE_DONE) {
       throw ServiceError(fmt::format("{}: the file stayed locked, and only part of it was copied", from.string()));
@@ -545,19 +754,25 @@ void Database::Copy(const std::filesystem::path& from, const std::filesystem::pa
 std::optional<std::string> Database::FindDamage(const std::filesystem::path& path) {
   try {
     if (const auto damage = FileDamage(path)) return damage;
-    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    const SqliteName name(path);
+    SQLite::Database database(name.Uri("?immutable=1").c_str(), SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                              name.Vfs());
     return PageDamage(database, path);
   } catch (const std::filesystem::filesystem_error& failure) {
     return failure.code().message();
   } catch (const SQLite::Exception& failure) {
     return failure.what();
+  } catch (const StartRefusal& failure) {
+    return failure.Detail;
   }
 }
 
 void Database::ReadUntouched(const std::filesystem::path& path, const char* sql,
                              const std::function<bool(const Row&)>& visit) {
   try {
-    SQLite::Database database(FileUri(path, "?immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    const SqliteName name(path);
+    SQLite::Database database(name.Uri("?immutable=1").c_str(), SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                              name.Vfs());
     SQLite::Statement statement(database, sql);
     Row row;
     while (statement.executeStep()) {

@@ -20,6 +20,8 @@ class Database;
 
 namespace Hearth::Platform {
 
+class SqliteName;
+
 struct Schema {
   // What a new file is made with.
   const char* Create;
@@ -80,7 +82,8 @@ class Database {
                             const std::function<bool(const Row&)>& visit);
 
   const std::filesystem::path& Path() const { return _path; }
-  // Whether the file at the path is still the one opened, not removed or replaced since; always so in memory.
+  // Whether the file at the path is still the one opened, not removed, replaced or written over in place since;
+  // always so in memory.
   bool IsInPlace() const;
 
  private:
@@ -93,11 +96,16 @@ class Database {
   auto Checked(Action action);
 
   class Checkpointer;
+  struct Tie;
 
   std::filesystem::path _path;
+  // What SQLite opens the file by, held for as long as the connection.
+  std::unique_ptr<SqliteName> _name;
   std::unique_ptr<SQLite::Database> _connection;
   // The device and inode of the file opened; none in memory.
   std::optional<std::pair<std::uint64_t, std::uint64_t>> _opened;
+  // What the file and its journal held as last seen; none in memory.
+  std::shared_ptr<Tie> _tie;
   // Made on first use, and ended before the connection.
   std::unique_ptr<Checkpointer> _checkpointer;
   // The checkpoints in a row that left commits in the journal, and at how many the log is told so next.

@@ -6,9 +6,9 @@
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/item_tables.h"
 #include "kernel/domain/items/item_limits.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode {
 namespace {

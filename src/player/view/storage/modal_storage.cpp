@@ -4,10 +4,11 @@
 #include "buildings/domain/player_building_extension.h"
 #include "buildings/domain/state/player_building_inventory.h"
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "engine/core/random.h"
 #include "events/domain/schedule/event_time_service.h"
 #include "gamedata/item_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "player/view/storage/money_exchange_item_view.h"
 #include "ui/assets/sprite_utils.h"
@@ -131,7 +132,7 @@ void ModalStorage::SetData() {
 Task<> ModalStorage::OnClickUpgrade() {
   co_await Close();
   const auto store = Random::Pick(_listUpgradeAbleStorage);
-  if (const auto view = MapManager::Instance()->BuildingsInMap.GetObject(store->GetPosition())) {
+  if (const auto view = BuildingsInMap::Of(*MapManager::Instance()).GetObject(store->GetPosition())) {
     co_await view->Focus(FocusSeconds, false);
   }
   co_await UiExtension::OpenModal(ModalKeys::UpgradeBuilding, {_listUpgradeAbleStorage, store});

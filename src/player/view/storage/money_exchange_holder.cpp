@@ -3,7 +3,7 @@
 #include "buildings/domain/state/player_building_inventory.h"
 #include "engine/time/clocks.h"
 #include "kernel/domain/application.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_event.h"

@@ -6,6 +6,7 @@
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "production/domain/animals/animal_service.h"
+#include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Animal {
 
@@ -42,8 +43,8 @@ AnimalSpeedUpOutbound AnimalFeedService::SpeedUpAnimal(const AnimalSpeedUpInboun
   const auto animal = AnimalUtils::FindAnimal(request.AnimalId);
   if (const int code = Validate(animal)) return result.WithCode(code);
   if (animal->IsCanFeed()) return result.WithCode(LogicCode::ANIMAL_FEED_COOLDOWN_EXPIRE);
-  if (const int code =
-          Singleton::Of<CostService>().Remove(animal->GetSpeedUpCost(), SpendSource::AnimalSpeedUp, animal->Type)) {
+  if (const int code = Singleton::Of<CostService>().Remove(SpeedUpCost::GetSpeedUpCost(*animal),
+                                                           SpendSource::AnimalSpeedUp, animal->Type)) {
     return result.WithCode(code);
   }
 

@@ -1,8 +1,11 @@
 #include "production/domain/animals/animal_service.h"
 
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/base/time/time_manager.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "production/domain/ads_speed_up_config.h"
+#include "production/domain/speed_up_cost.h"
 #include "world/domain/state/player_map.h"
 
 namespace Com::Orvan::Vode::Animal {
@@ -18,7 +21,10 @@ bool IsCanFeed(int idOnMap) {
 
 bool IsCanShowAds(int idOnMap) {
   const auto animal = FindAnimal(idOnMap);
-  return animal && animal->IsCanShowAds();
+  return animal && Building::AdsSpeedUpConfig::IsCanShowAds() &&
+         VodeLoader::GetCsv<Csv::AnimalData>().data.Find(animal->Type) &&
+         SpeedUpCost::GetSpeedUpCost(*animal).resourceNumber > 0 &&
+         animal->LastWatchAds + Seconds(Building::AdsSpeedUpConfig::ANIMAL_INTERVAL_BETWEEN_ADS) < TimeManager::Time();
 }
 
 DateTime GetFeedTime(int idOnMap) {

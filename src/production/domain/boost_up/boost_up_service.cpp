@@ -1,14 +1,21 @@
 #include "production/domain/boost_up/boost_up_service.h"
 
 #include "engine/core/random.h"
+#include "events/domain/schedule/event_time_service.h"
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/saving/snapshot_service.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::BoostUp {
 
 namespace {
+
+// Asking about the champion kind joins the open event.
+bool IsCanOpen(const PlayerBoostUp& kind) {
+  return kind.IsCanOpen() &&
+         (kind.Type != BoostUpType::BOOST_UP_CHAMPION || Singleton::Of<Event::EventTimeService>().GetOpenEvent(true));
+}
 
 // Brings every kind's record up to date, and returns those that can start.
 std::vector<Shared<PlayerBoostUp>> RefreshKinds(PlayerDailyBoostUp& daily) {
@@ -21,7 +28,7 @@ std::vector<Shared<PlayerBoostUp>> RefreshKinds(PlayerDailyBoostUp& daily) {
       continue;
     }
     if (kind->IsFinished()) kind->Close();
-    if (kind->IsCanOpen()) candidates.push_back(kind);
+    if (IsCanOpen(*kind)) candidates.push_back(kind);
   }
   return candidates;
 }

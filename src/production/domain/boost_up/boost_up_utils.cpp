@@ -1,9 +1,9 @@
 #include "production/domain/boost_up/boost_up_utils.h"
 
 #include "gamedata/tables/building_tables.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::BoostUp::BoostUpUtils {
 

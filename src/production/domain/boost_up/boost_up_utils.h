@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gamedata/resource.h"
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 
 namespace Com::Orvan::Vode::BoostUp::BoostUpUtils {
 

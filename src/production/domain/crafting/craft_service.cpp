@@ -5,6 +5,7 @@
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "production/domain/speed_up_cost.h"
 #include "world/domain/island_buildings.h"
 
 namespace Com::Orvan::Vode::Craft {
@@ -110,7 +111,7 @@ CraftSpeedUpOutbound CraftService::SpeedUpCraft(const CraftSpeedUpInbound& reque
   if (!result.IsSuccess()) return result;
   const auto* recipe = Recipes().data.Find(result.Craft->CraftingId);
   if (!recipe) return result.WithCode(LogicCode::CRAFTING_ID_NOT_FOUND);
-  const Resource price = result.BuildingInMap->GetSpeedUpCraftCost(result.Craft, Recipes());
+  const Resource price = SpeedUpCost::GetSpeedUpCraftCost(*result.BuildingInMap, result.Craft, Recipes());
   if (const int code = Singleton::Of<CostService>().Remove(price, SpendSource::CraftSpeedUp, recipe->itemType))
     return result.WithCode(code);
 
@@ -145,7 +146,7 @@ int CraftService::TryCleanUpQueue(Shared<Building::PlayerBuildingInMap> building
     code = PublishIfSuccess(ClaimCraft({.Craft = finished, .Position = position}));
     if (code == LogicCode::SUCCESS) return code;
   }
-  const auto free = building->GetCraftFreeClaim(Recipes());
+  const auto free = SpeedUpCost::GetCraftFreeClaim(*building, Recipes());
   if (!free || PublishIfSuccess(SpeedUpCraft({.Craft = free, .Position = position})) != LogicCode::SUCCESS) return code;
   return PublishIfSuccess(ClaimCraft({.Craft = free, .Position = position}));
 }

@@ -4,10 +4,10 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_money_inventory.h"
 

@@ -1,10 +1,9 @@
 #include "production/domain/state/player_animal.h"
 
 #include "foundation/json/fields.h"
+#include "gamedata/ads_speed_up_times.h"
 #include "gamedata/tables/production_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "production/domain/ads_speed_up_config.h"
-#include "production/domain/speed_up_cost.h"
 
 namespace Com::Orvan::Vode::Animal {
 
@@ -22,17 +21,6 @@ void PlayerAnimal::Describe(Fields& field) {
 bool PlayerAnimal::IsCanFeed() const {
   const auto* row = VodeLoader::GetCsv<Csv::AnimalData>().data.Find(Type);
   return row && TimeManager::Time() - FeedTime >= Seconds(row->cooldown);
-}
-
-Resource PlayerAnimal::GetSpeedUpCost() const {
-  const auto* row = VodeLoader::GetCsv<Csv::AnimalData>().data.Find(Type);
-  return SpeedUpCost::GetBoostUpCost(FeedTime, row ? row->cooldown : 0, SpendSource::AnimalSpeedUp);
-}
-
-bool PlayerAnimal::IsCanShowAds() const {
-  return Building::AdsSpeedUpConfig::IsCanShowAds() && VodeLoader::GetCsv<Csv::AnimalData>().data.Find(Type) &&
-         GetSpeedUpCost().resourceNumber > 0 &&
-         LastWatchAds + Seconds(ANIMAL_INTERVAL_BETWEEN_ADS) < TimeManager::Time();
 }
 
 void PlayerAnimal::WatchAds() {

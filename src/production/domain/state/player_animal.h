@@ -12,9 +12,8 @@ struct PlayerAnimal {
   void Describe(Fields& field);
 
   bool IsCanFeed() const;
-  // The price of the cooldown that is left, after the day's discount.
-  Resource GetSpeedUpCost() const;
-  bool IsCanShowAds() const;
+  // The price of the cooldown that is left is SpeedUpCost's, and whether an advert may shorten it is
+  // AnimalUtils::IsCanShowAds.
   void WatchAds();
 
   int Id = 0;

@@ -1,6 +1,5 @@
 #include "production/domain/state/player_boost_up.h"
 
-#include "events/domain/schedule/event_time_service.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/building_tables.h"
 #include "kernel/base/time/time_manager.h"
@@ -26,8 +25,7 @@ void PlayerBoostUp::Describe(Fields& field) {
 
 bool PlayerBoostUp::IsCanOpen() const {
   const auto* row = VodeLoader::GetCsv<Csv::BoostUpData>().data.Find(Type);
-  if (!row || !HasPassed(CreatedTime, row->cooldownInSecond)) return false;
-  return Type != BoostUpType::BOOST_UP_CHAMPION || Singleton::Of<Event::EventTimeService>().GetOpenEvent(true);
+  return row && HasPassed(CreatedTime, row->cooldownInSecond);
 }
 
 bool PlayerBoostUp::IsFinished() const {

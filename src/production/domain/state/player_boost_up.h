@@ -18,7 +18,7 @@ struct PlayerBoostUp {
   PlayerBoostUp();
   void Describe(Fields& field);
 
-  // Asking about the champion kind joins the open event.
+  // Its cooldown has passed. The champion kind also needs an open event, which BoostUpService asks for.
   bool IsCanOpen() const;
   bool IsFinished() const;
   void Open();

@@ -1,7 +1,7 @@
 #include "production/view/animals/animal.h"
 
 #include "foundation/signals.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/domain/ads_speed_up_config.h"
 #include "production/domain/animals/animal_service.h"

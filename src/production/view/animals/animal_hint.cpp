@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/domain/animals/animal_service.h"
 #include "ui/view.h"

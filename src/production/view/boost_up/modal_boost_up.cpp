@@ -2,7 +2,7 @@
 
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "production/domain/boost_up/messages.h"
 #include "ui/view.h"

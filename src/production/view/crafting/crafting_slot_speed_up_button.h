@@ -1,6 +1,7 @@
 // Finishes a running job for gems, or shortens it by an advert.
 #pragma once
 
+#include "production/domain/ads_speed_up_config.h"
 #include "production/view/crafting/crafting_slot.h"
 
 namespace Game::Scripts::Craft {
@@ -16,7 +17,7 @@ class CraftingSlotSpeedUpButton : public Widget {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  bool IsCanWatchAds() const { return _craftData.building->IsCanShowCraftingAds(); }
+  bool IsCanWatchAds() const { return Vode::Building::AdsSpeedUpConfig::IsCanShowCraftingAds(*_craftData.building); }
 
   Ref<Button> _btnSpeedUp;
   Ref<SpeedUpPriceTag> _priceTag;

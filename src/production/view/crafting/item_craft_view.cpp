@@ -2,9 +2,9 @@
 
 #include "kernel/domain/items/item_limits.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/cost_service.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/crafting_signals.h"

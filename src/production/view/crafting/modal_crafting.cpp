@@ -1,6 +1,7 @@
 #include "production/view/crafting/modal_crafting.h"
 
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/crafting/crafting_slot_layout.h"
 #include "production/view/crafting/requirement_layout.h"
@@ -91,7 +92,7 @@ Task<> ModalCrafting::ChangeBuilding(int step) {
   if (workshops.Count() < 2) return {};
   const int index = (workshops.Current + step + workshops.Count()) % workshops.Count();
   step > 0 ? _pageDotView->MoveToNextDot(index) : _pageDotView->MoveToPrevDot(index);
-  SetupUI(MapManager::Instance()->BuildingsInMap.GetObject(workshops.Records[index]->GetPosition()));
+  SetupUI(BuildingsInMap::Of(*MapManager::Instance()).GetObject(workshops.Records[index]->GetPosition()));
   ShowQueueAndRecipes();
   return _building->Focus(Buildings::Building::FocusSeconds, false);
 }

@@ -1,7 +1,7 @@
 #include "production/view/dining/dining_food_view.h"
 
 #include "buildings/domain/state/player_building_inventory.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "production/view/crafting/crafting_signals.h"

@@ -2,7 +2,7 @@
 
 #include "buildings/view/building_visual.h"
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/domain/crafting/messages.h"
 #include "production/domain/dining/messages.h"

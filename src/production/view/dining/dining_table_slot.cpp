@@ -3,7 +3,7 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/production_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/view/crafting/crafting_signals.h"

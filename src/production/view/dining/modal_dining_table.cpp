@@ -1,6 +1,7 @@
 #include "production/view/dining/modal_dining_table.h"
 
 #include "buildings/view/building.h"
+#include "buildings/view/buildings_in_map.h"
 #include "gamedata/building_ids.h"
 #include "gamedata/tables/production_tables.h"
 #include "production/view/crafting/crafting_signals.h"
@@ -82,7 +83,7 @@ void ModalDiningTable::OnSelect(int index, ListCell* cellView) {
 
 Task<> ModalDiningTable::GoToClick() {
   co_await Close();
-  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+  for (const auto& building : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects().Values()) {
     if (building && BuildingUtils::IsKitchenBuilding(building->Id)) co_return co_await building->Select();
   }
 }

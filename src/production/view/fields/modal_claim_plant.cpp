@@ -3,7 +3,7 @@
 #include "gamedata/tables/item_tables.h"
 #include "gamedata/tables/production_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_item_inventory.h"
 #include "production/view/beginner_hand.h"
 #include "production/view/fields/claim_plant_drag_event_trigger.h"

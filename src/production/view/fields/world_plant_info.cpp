@@ -1,5 +1,6 @@
 #include "production/view/fields/world_plant_info.h"
 
+#include "buildings/view/buildings_in_map.h"
 #include "engine/render/sprite_renderer.h"
 #include "gamedata/tables/production_tables.h"
 #include "kernel/base/time/time_manager.h"
@@ -99,7 +100,7 @@ void WorldPlantInfo::HidePanel() {
 }
 
 void WorldPlantInfo::RecommendNextField() const {
-  for (const auto& building : MapManager::Instance()->BuildingsInMap.GetAllObjects().Values()) {
+  for (const auto& building : BuildingsInMap::Of(*MapManager::Instance()).GetAllObjects().Values()) {
     auto* field = dynamic_cast<Field*>(building.Get());
     if (field && IsGrowing(field->RefreshCrop())) return field->Select().Forget();
   }

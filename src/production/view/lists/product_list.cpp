@@ -1,7 +1,7 @@
 #include "production/view/lists/product_list.h"
 
 #include "engine/ui/event_system.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "ui/lists/scroll_drag_checker.h"
 #include "ui/view.h"
 

@@ -2,8 +2,6 @@
 
 #include "foundation/json/fields.h"
 #include "kernel/base/time/time_manager.h"
-#include "quests/domain/gameplay_result.h"
-#include "quests/domain/quest_updater.h"
 
 namespace Com::Orvan::Vode::Quest {
 
@@ -38,15 +36,6 @@ void BaseQuest::SyncWithCsv(const Csv::QuestData::Entry& row) {
   if (State == QuestState::CONVERSATION_NOT_SEEN && !row.conversationUnlock) State = QuestState::DOING;
   _row = &row;
   if (Progresses.size() < row.targets.size()) Progresses.resize(row.targets.size());
-}
-
-QuestUpdateType BaseQuest::InitProgress() {
-  return CanProgress() ? QuestUpdater(*this, *_row).InitProgress() : QuestUpdateType::NOTHING;
-}
-
-QuestUpdateType BaseQuest::CalculateProgress(const GameplayResult& result) {
-  if (!CanProgress() || !result.IsSuccess()) return QuestUpdateType::NOTHING;
-  return QuestUpdater(*this, *_row).UpdateProgress(result);
 }
 
 bool QuestExtension::IsHasConversation(int questId) {

@@ -8,8 +8,6 @@
 
 namespace Com::Orvan::Vode::Quest {
 
-struct GameplayResult;
-
 enum class QuestState { LOCKED = -1, CONVERSATION_NOT_SEEN = 0, DOING = 1, DONE_NOT_CLAIM = 2, DONE = 3 };
 enum class QuestDisplayState { HIDDEN = 0, SHOW_NOT_SEEN = 1, SHOW_DOING = 2 };
 // In order of strength: the outcome of a pass over many quests is the greatest of theirs.
@@ -35,9 +33,10 @@ class BaseQuest {
   // A record that has been read from a save makes no progress until this has given it its row.
   void SyncWithCsv(const Csv::QuestData::Entry& row);
 
-  // Credits what the player's present state already fulfils.
-  QuestUpdateType InitProgress();
-  QuestUpdateType CalculateProgress(const GameplayResult& result);
+  // Only a quest in progress with its row moves its counters (Quest::InitProgress and CalculateProgress).
+  bool CanProgress() const { return State == QuestState::DOING && _row; }
+  // Null until the record has been given its row.
+  const Csv::QuestData::Entry* Row() const { return _row; }
 
   int QuestId = 0;
   QuestState State = QuestState::LOCKED;
@@ -49,8 +48,6 @@ class BaseQuest {
   std::vector<int64_t> Progresses;
 
  private:
-  bool CanProgress() const { return State == QuestState::DOING && _row; }
-
   const Csv::QuestData::Entry* _row = nullptr;
 };
 

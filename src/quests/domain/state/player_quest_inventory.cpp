@@ -1,7 +1,6 @@
 #include "quests/domain/state/player_quest_inventory.h"
 
 #include "foundation/json/fields.h"
-#include "kernel/domain/player_requirements.h"
 
 namespace Com::Orvan::Vode::Quest {
 
@@ -34,13 +33,6 @@ bool PlayerQuestInventory::IsQuestDone(int questId) const {
   if (const auto quest = Quests.GetOrDefault(questId)) return quest->State == QuestState::DONE;
   if (DeletedQuests.contains(questId)) return true;
   return questId == OLD_QUEST_UNLOCK_MAP && IsQuestDone(OPT1_QUEST_UNLOCK_MAP);
-}
-
-bool PlayerQuestInventory::IsQuestUnlock(int questId) const {
-  const auto* row = VodeLoader::GetCsv<Csv::QuestUnlockData>().data.Find(questId);
-  if (!row) return true;
-  if (row->questIdUnlockRequirement >= 1 && !IsQuestDone(row->questIdUnlockRequirement)) return false;
-  return PlayerRequirementUtils::IsLevelEnough(row->levelRequirement.levelNumber);
 }
 
 }  // namespace Com::Orvan::Vode::Quest

@@ -12,7 +12,7 @@ class PlayerQuestInventory : public BasePlayerComponent {
 
   // Claimed, not merely finished.
   bool IsQuestDone(int questId) const;
-  bool IsQuestUnlock(int questId) const;
+  // Whether one may start is Quest::IsQuestUnlock (quests/domain/quest_unlock.h).
 
   OrderedMap<int, Shared<BaseQuest>> Quests;
   // Finished quests that have been archived, with the time at which each was completed.

@@ -1,8 +1,8 @@
 #include "quests/view/tutorial/obstacle_sub_steps.h"
 
 #include "quests/view/tutorial/tutorial_overlay.h"
-#include "ui/obstacle_signals.h"
 #include "world/view/finders/find_utils.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Tutorial {
 

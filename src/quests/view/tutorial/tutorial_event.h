@@ -6,10 +6,7 @@
 
 #include "foundation/signals.h"
 #include "ui/view_fwd.h"
-
-namespace Game::Scripts::Obstacles {
-class Obstacle;
-}
+#include "world/view/map_obstacle.h"
 
 namespace Game::Scripts::Tutorial {
 
@@ -48,7 +45,7 @@ enum class TutorialState { DidOpenUpgradeBuilding = 1001, DidOpenCrafting = 1002
 struct FoundObstacle {
   // What the hand points at.
   Ref<Node> Target;
-  Ref<Obstacles::Obstacle> Obstacle;
+  Ref<IMapObstacle> Obstacle;
 };
 
 struct ShopSelection {

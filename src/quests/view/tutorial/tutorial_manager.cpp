@@ -1,15 +1,16 @@
 #include "quests/view/tutorial/tutorial_manager.h"
 
 #include "gamedata/building_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/messages.h"
+#include "quests/domain/quest_unlock.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/tutorial_hand.h"
 #include "quests/view/tutorial/tutorial_overlay.h"
 #include "quests/view/tutorial/tutorial_steps.h"
 #include "services/domain/state/player_tracking.h"
-#include "ui/obstacle_signals.h"
 #include "ui/view.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Manager {
 
@@ -76,7 +77,7 @@ bool TutorialManager::IsShowUITop() { return !IsShowing() || Find()->CurrentTuto
 bool TutorialManager::IsShowUIBottom() { return !IsShowing() || Find()->CurrentTutorialId > QuestBeforeGamePlay; }
 
 bool TutorialManager::CheckQuestAvailable(int questID) {
-  return Player::Quest().IsQuestUnlock(questID) && !Player::Quest().IsQuestDone(questID);
+  return Vode::Quest::IsQuestUnlock(Player::Quest(), questID) && !Player::Quest().IsQuestDone(questID);
 }
 
 void TutorialManager::SetStep(int stepIndex) {
@@ -135,7 +136,7 @@ void TutorialManager::DefineButton(const std::string& key, Rect& button) {
   if (const TutorialManager* self = Find()) self->_overlay->DefineButton(key, button);
 }
 
-bool TutorialManager::CheckPickCorrectItem(int buildingID, const Obstacles::Obstacle* obstacle, bool isBuildingAction) {
+bool TutorialManager::CheckPickCorrectItem(int buildingID, const IMapObstacle* obstacle, bool isBuildingAction) {
   if (!IsShowing()) return true;
   const TutorialManager& self = *Find();
   if (obstacle && self._obstacle) return obstacle == self._obstacle.Get();

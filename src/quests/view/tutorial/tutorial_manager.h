@@ -34,7 +34,7 @@ class TutorialManager : public Widget {
   // Replaces an earlier button of that key.
   static void DefineButton(const std::string& key, Rect& button);
   // Whether a tapped thing on the island may react. `buildingID` is 0 and `obstacle` null where there is none.
-  static bool CheckPickCorrectItem(int buildingID, const Obstacles::Obstacle* obstacle, bool isBuildingAction);
+  static bool CheckPickCorrectItem(int buildingID, const IMapObstacle* obstacle, bool isBuildingAction);
   static void SetupBuildingID(int buildingId, bool isBuildingAction);
   static void PointToConfirmBuilding(Node& target);
   // After the tutorial: shows how food is dragged onto the table.
@@ -50,7 +50,7 @@ class TutorialManager : public Widget {
   Tutorial::TutorialOverlay& Overlay() const { return *_overlay; }
   // Unlocked, and not yet claimed.
   static bool CheckQuestAvailable(int questID);
-  void SetupObstacle(Ref<Obstacles::Obstacle> obstacle) { _obstacle = std::move(obstacle); }
+  void SetupObstacle(Ref<IMapObstacle> obstacle) { _obstacle = std::move(obstacle); }
   // A target stays until its sub-step is over, because the tap that it lets through may still be refused.
   void ForgetTargets();
   void UpdateStep();
@@ -83,7 +83,7 @@ class TutorialManager : public Widget {
 
   Ref<Tutorial::TutorialOverlay> _overlay;
   std::vector<std::shared_ptr<Tutorial::TutorialStepController>> _tutorialSteps;
-  Ref<Obstacles::Obstacle> _obstacle;
+  Ref<IMapObstacle> _obstacle;
   int _buildingID = NoBuilding;
   // The tap must be on one of the building's buttons.
   bool _isBuildingAction = false;

@@ -3,8 +3,8 @@
 #include "buildings/domain/state/player_building_in_map.h"
 #include "gamedata/tables/building_tables.h"
 #include "gamedata/tables/item_tables.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/player_resource_utils.h"
+#include "kernel/domain/state/player.h"
 #include "quests/domain/state/player_quest_inventory.h"
 #include "quests/view/tutorial/crafting_sub_steps.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/signals.h"
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 #include "platform/adverts.h"
 
 namespace Game::Scripts::Manager {

@@ -4,7 +4,7 @@
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/shop_tables.h"
 #include "kernel/domain/game_config.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/analytics/advert_signals.h"

@@ -6,7 +6,7 @@
 #include "gamedata/tables/advert_tables.h"
 #include "kernel/base/time/device_pacing.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "kernel/domain/tracking/tracking_service.h"

@@ -3,9 +3,9 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
+#include "gamedata/sources.h"
 #include "kernel/base/time/time_update_service.h"
 #include "kernel/domain/analytics/event_log.h"
-#include "kernel/domain/resources/sources.h"
 
 namespace Hearth::Platform {
 struct StoreProduct;

@@ -1,9 +1,9 @@
 #include "services/domain/community/community_service.h"
 
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/state/player_tracking.h"
 
 namespace Com::Orvan::Vode::Community {

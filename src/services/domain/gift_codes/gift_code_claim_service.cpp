@@ -5,9 +5,9 @@
 #include "gamedata/backend_config.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/gift_codes/gift_code_service.h"
 
 namespace Com::Orvan::Vode::GiftCode {

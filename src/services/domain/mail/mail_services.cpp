@@ -2,11 +2,12 @@
 
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_firestore.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/cloud/version_service.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/save_load_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "platform/service_error.h"
 #include "services/domain/state/player_tracking.h"
 
@@ -42,7 +43,7 @@ int CheckRequirements(const Mail& mail) {
   using namespace PlayerRequirementUtils;
   if (!IsQuestDone(mail.QuestRequirement.questId)) return LogicCode::QUEST_REQUIREMENT_NOT_FULFILL;
   if (!IsLevelEnough(mail.LevelRequirement.levelNumber)) return LogicCode::PLAYER_LEVEL_NOT_ENOUGH;
-  if (!IsVersionHigher(mail.VersionRequirement.version)) return LogicCode::INVALID_GAME_VERSION;
+  if (!PlayerRequirementUtils::IsVersionHigher(mail.VersionRequirement.version)) return LogicCode::INVALID_GAME_VERSION;
   return LogicCode::SUCCESS;
 }
 

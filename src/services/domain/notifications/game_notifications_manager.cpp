@@ -2,7 +2,7 @@
 
 #include "engine/time/clocks.h"
 #include "foundation/signals.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 
 namespace Game::Scripts::LocalNotification {
 

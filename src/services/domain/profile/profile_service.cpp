@@ -2,11 +2,11 @@
 
 #include "engine/core/words.h"
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 
 namespace Com::Orvan::Vode::Profile {
 

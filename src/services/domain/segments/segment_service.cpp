@@ -1,7 +1,7 @@
 #include "services/domain/segments/segment_service.h"
 
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/state/player_tracking.h"
 

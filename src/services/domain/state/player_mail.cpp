@@ -3,9 +3,9 @@
 #include "engine/time/clocks.h"
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/uuid.h"
+#include "gamedata/sources.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/resources/sources.h"
+#include "kernel/domain/state/player.h"
 
 namespace Com::Orvan::Vode::VodeMail {
 

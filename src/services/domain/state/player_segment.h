@@ -15,6 +15,9 @@ inline constexpr int Rest = 3;
 
 class PlayerSegment : public BasePlayerComponent {
  public:
+  // The field by which the segments of one country are asked for.
+  static constexpr auto CountryCodeField = "country_code";
+
   PlayerSegment();
   void Describe(Fields& field);
 
@@ -25,15 +28,6 @@ class PlayerSegment : public BasePlayerComponent {
   double AdeCPM = 0;
   DateTime LastForceeCPMTime;
   std::string CountryCode;
-};
-
-class PlayerSegmentService {
- public:
-  // Decides the group anew. When the query fails the group stays as it was.
-  Task<> DealPlayerSegment();
-  Task<int> GetGroupForPlayer();
-  // The advert values of the other players of a country.
-  Task<std::vector<double>> FetcheCPMs(std::string countryCode, std::string currentPlayerId);
 };
 
 }  // namespace Com::Orvan::Vode::Segment

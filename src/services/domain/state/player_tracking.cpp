@@ -2,12 +2,11 @@
 
 #include "foundation/json/fields.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "platform/analytics.h"
-#include "world/domain/current_island.h"
-#include "world/domain/map_utils.h"
+#include "world/domain/state/map_constant.h"
 
 namespace Com::Orvan::Vode::Tracking {
 
@@ -34,7 +33,20 @@ void PlayerMapTracking::SetTrackingMap(int mapId, int questId) {
   }
 }
 
-int PlayerMapTracking::GetCurrentMapId() const { return Map::CurrentIsland::Id(); }
+namespace {
+
+std::function<int()>& ShownIsland() {
+  static std::function<int()> shownIsland;
+  return shownIsland;
+}
+
+}  // namespace
+
+int PlayerMapTracking::GetCurrentMapId() const {
+  return ShownIsland() ? ShownIsland()() : Map::MapConstant::HOME_MAP_ID;
+}
+
+void PlayerMapTracking::ShownIslandFrom(std::function<int()> shownIsland) { ShownIsland() = std::move(shownIsland); }
 
 void IAPTransactionCompactLog::Describe(Fields& field) {
   field(ProductId, "_id", "0");

@@ -1,6 +1,7 @@
 // The statistics component: what the player has earned, spent, watched and bought, and for how long they have played.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "gamedata/resource.h"
@@ -19,7 +20,10 @@ struct PlayerMapTracking {
   void Describe(Fields& field);
 
   void SetTrackingMap(int mapId, int questId);
+  // The island now shown, as the rules that hold the loaded island tell it, or the home island before they do.
   int GetCurrentMapId() const;
+  // Called by the rules as they start, so that the record asks none of them itself.
+  static void ShownIslandFrom(std::function<int()> shownIsland);
 
   // Nothing writes these five; they are saved as they were loaded.
   int MapEvent = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text_input.h"
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/gift_codes/gift_code_claim_service.h"

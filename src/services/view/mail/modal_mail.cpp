@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/view/mail/mail_cell_view.h"

@@ -1,7 +1,7 @@
 #include "services/view/profile/modal_badges.h"
 
 #include "engine/ui/text_input.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "services/domain/profile/profile_service.h"

@@ -1,7 +1,7 @@
 #include "services/view/profile/modal_change_avatar.h"
 
 #include "gamedata/tables/player_tables.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_auth.h"
 #include "services/domain/profile/profile_service.h"
 #include "services/view/profile/cell_avatar_selection.h"

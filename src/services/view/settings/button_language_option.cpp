@@ -1,6 +1,6 @@
 #include "services/view/settings/button_language_option.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

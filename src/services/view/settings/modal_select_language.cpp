@@ -1,6 +1,6 @@
 #include "services/view/settings/modal_select_language.h"
 
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/view/settings/button_language_option.h"
 #include "ui/view.h"
 

@@ -1,7 +1,7 @@
 #include "services/view/settings/modal_setting.h"
 
 #include "engine/locale/locale.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "services/domain/analytics/button_tracker.h"
 #include "services/domain/community/community_utils.h"
 #include "services/domain/notifications/game_notifications_manager.h"

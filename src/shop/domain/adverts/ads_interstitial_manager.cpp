@@ -3,7 +3,7 @@
 #include "kernel/base/time/device_pacing.h"
 #include "kernel/base/time/time_manager.h"
 #include "kernel/domain/cloud/nimbrel_remote_config.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "quests/domain/tutorial_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/segments/segment_service.h"

@@ -1,11 +1,11 @@
 #include "shop/domain/adverts/ads_rewarded_manager.h"
 
 #include "engine/time/clocks.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/tracking/tracking_service.h"
 #include "services/domain/analytics/advert_signals.h"
 #include "services/domain/analytics/milestones.h"
-#include "services/domain/state/player_segment.h"
+#include "services/domain/segments/player_segment_service.h"
 #include "shop/domain/adverts/ads_interstitial_manager.h"
 #include "shop/domain/adverts/messages.h"
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 #include "shop/domain/adverts/ads_agent.h"
 
 namespace Game::Scripts::Manager {

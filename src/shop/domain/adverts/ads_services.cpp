@@ -2,9 +2,9 @@
 
 #include "gamedata/tables/advert_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
 #include "kernel/domain/resources/reward_service.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
 #include "obstacles/domain/dynamite_service.h"
 

@@ -6,7 +6,7 @@
 
 #include "foundation/prelude.h"
 #include "gamedata/resource.h"
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 
 namespace Com::Orvan::Vode::Ads {
 

@@ -1,7 +1,7 @@
 #include "shop/domain/purchases/purchase_manager.h"
 
-#include "kernel/domain/player.h"
 #include "kernel/domain/saving/snapshot_service.h"
+#include "kernel/domain/state/player.h"
 #include "platform/service_error.h"
 #include "services/domain/analytics/milestones.h"
 #include "shop/domain/purchases/purchase_log_service.h"

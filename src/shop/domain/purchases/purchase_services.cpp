@@ -2,10 +2,10 @@
 
 #include "events/domain/schedule/event_time_service.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
 #include "kernel/domain/resources/reward_service.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_daily_reward.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "offers/domain/piggy_bank_service.h"
 #include "services/domain/state/player_tracking.h"
 #include "shop/domain/purchases/purchase_log_service.h"

@@ -1,7 +1,7 @@
 #include "shop/domain/purchases/purchase_utils.h"
 
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "offers/domain/state/player_piggy_bank.h"
 #include "services/domain/segments/segment_service.h"
 #include "services/domain/state/player_segment.h"

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "foundation/json/fields.h"
+#include "gamedata/sources.h"
 #include "gamedata/tables/advert_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "kernel/base/time/time_manager.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
-#include "kernel/domain/resources/sources.h"
+#include "kernel/domain/state/player.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "services/domain/state/player_segment.h"
 
 namespace Com::Orvan::Vode::Ads {

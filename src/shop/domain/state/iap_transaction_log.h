@@ -1,13 +1,10 @@
 // The cloud's record of one answer of the store. That of a paid purchase is also the proof that it was granted.
+// PurchaseLogService fills it in as it writes it.
 #pragma once
 
 #include <string>
 
 #include "foundation/prelude.h"
-
-namespace Hearth::Platform {
-struct StoreProduct;
-}
 
 namespace Com::Orvan::Vode::Purchase {
 
@@ -17,7 +14,6 @@ struct IAPTransactionLog {
   static constexpr auto TRANSACTION_ID_FIELD = "transaction_id";
 
   void Describe(Fields& field);
-  void SetData(int logicCode, const Platform::StoreProduct& product, const std::string& reason);
 
   std::string Id;
   int LogicCode = 0;
@@ -39,11 +35,6 @@ struct IAPTransactionLog {
   std::string OS;
   std::string Reason;
   DateTime PurchaseDate = ZeroDateTime;
-
- private:
-  void SetUserId();
-  void SetProductData(const Platform::StoreProduct& product);
-  void SetTransactionData(const Platform::StoreProduct& product, const std::string& reason);
 };
 
 }  // namespace Com::Orvan::Vode::Purchase

@@ -1,7 +1,7 @@
 #include "startup/view/cheats/cheat_daily_task.h"
 
-#include "kernel/domain/player.h"
-#include "services/domain/state/player_segment.h"
+#include "kernel/domain/state/player.h"
+#include "services/domain/segments/player_segment_service.h"
 #include "ui/view.h"
 
 namespace Game::Scripts {

@@ -1,4 +1,4 @@
-// The fixed ids and distances of the islands. Distances are in cells.
+// The fixed ids and distances of the islands, and what an id says of its island. Distances are in cells.
 #pragma once
 
 namespace Com::Orvan::Vode::Map {
@@ -27,5 +27,12 @@ inline constexpr int ADVENTURE_MAP = 2;
 inline constexpr int EVENT_MAP = 3;
 
 }  // namespace MapType
+
+namespace MapUtils {
+
+constexpr bool IsHomeMap(int mapId) { return mapId == MapConstant::HOME_MAP_ID; }
+constexpr int GetMapType(int mapId) { return mapId / 1000 % 10; }
+
+}  // namespace MapUtils
 
 }  // namespace Com::Orvan::Vode::Map

@@ -2,7 +2,7 @@
 
 #include "foundation/json/fields.h"
 #include "production/domain/state/player_animal.h"
-#include "world/domain/map_serializer.h"
+#include "world/domain/state/map_serializer.h"
 
 namespace Com::Orvan::Vode::Map {
 namespace {

@@ -5,7 +5,6 @@
 #include "buildings/domain/state/player_building_in_map.h"
 #include "foundation/json/fields.h"
 #include "gamedata/tables/map_tables.h"
-#include "world/domain/map_service.h"
 #include "world/domain/state/resource_basket.h"
 
 namespace Com::Orvan::Vode::Map {
@@ -62,7 +61,5 @@ Cell PlayerMapObject::GetCharacterPosition(int characterId, int mapId) const {
   const auto* start = island ? island->GetCharacterById(characterId) : nullptr;
   return start ? Cell{start->characterPosX, start->characterPosY} : Cell{};
 }
-
-Shared<PlayerMapObject> PlayerMapUtils::GetOrCreate(int mapId) { return Singleton::Of<MapService>().InitMap(mapId); }
 
 }  // namespace Com::Orvan::Vode::Map

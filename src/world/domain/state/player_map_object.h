@@ -63,11 +63,4 @@ class PlayerMapObject {
   void AddCachedObject(MapObject mapObject) { CachedMapObjects[mapObject.Type].push_back(mapObject); }
 };
 
-namespace PlayerMapUtils {
-
-// The player's state of an island, made from its layout on first use. Throws when there is no such island.
-Shared<PlayerMapObject> GetOrCreate(int mapId);
-
-}  // namespace PlayerMapUtils
-
 }  // namespace Com::Orvan::Vode::Map

@@ -8,13 +8,12 @@
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/quest_tables.h"
 #include "kernel/domain/messages.h"
-#include "kernel/domain/player.h"
-#include "kernel/domain/player_requirements.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
+#include "kernel/domain/state/player_requirements.h"
 #include "production/domain/animals/animal_service.h"
 #include "production/domain/state/player_animal.h"
 #include "quests/domain/messages.h"
-#include "ui/obstacle_signals.h"
 #include "world/domain/current_island.h"
 #include "world/domain/map_utils.h"
 #include "world/domain/position_finders.h"
@@ -22,6 +21,7 @@
 #include "world/domain/tile_rules.h"
 #include "world/view/characters/state_machine.h"
 #include "world/view/characters/work_target.h"
+#include "world/view/obstacle_signals.h"
 
 namespace Game::Scripts::Character {
 namespace {

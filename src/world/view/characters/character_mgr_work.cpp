@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "gamedata/tile_ids.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "ui/shell_links.h"
 #include "world/domain/current_island.h"

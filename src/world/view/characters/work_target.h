@@ -1,6 +1,6 @@
-// What a member of the family needs of the thing that it walks to and works on, and what the island's touch does with
-// it as it selects it. The obstacles read after the island,
-// so they implement it (obstacles/view/obstacle.h) and register how to find one on a cell (IslandLinks::WorkAt).
+// What a member of the family needs of the thing that it walks to and works on. The obstacles read after the island, so
+// they implement it (obstacles/view/obstacle.h, through IMapObstacle) and register how to find one on a cell
+// (IslandLinks::WorkAt).
 #pragma once
 
 #include <memory>
@@ -8,8 +8,6 @@
 #include "foundation/prelude.h"
 
 namespace Game::Scripts::Character {
-
-class Character;
 
 class WorkTarget {
  public:
@@ -36,14 +34,6 @@ class WorkTarget {
   // Whether clearing it leaves another in its place.
   virtual bool LeavesSuccessor() const = 0;
 
-  // Whether it is on the island and may be touched.
-  virtual bool IsOnIsland() const = 0;
-  virtual bool IsSelected() const = 0;
-  // A tap; `character` is the one who can reach it, or who cannot.
-  virtual void OnSelected(bool canReach, const Ref<Character>& character) = 0;
-  virtual void OnDeselected() = 0;
-  // The bounce of a tap that the tutorial does not let through.
-  virtual void ShowScaleEffect() = 0;
   // Selects it, as a tap that is not the player's.
   virtual void SelectForWork() = 0;
   virtual void CancelExploit() = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,9 @@ class MapSerializer {
 
   // Leaves out the islands that count as deleted.
   static Texts Serialize(const Islands& maps);
+  // Which islands count as deleted is the world's rule (MapUtils::IsMapDeleted), which VodeLogic registers at start;
+  // until then none does.
+  static void LeaveOutWith(std::function<bool(int mapId)> isDeleted);
   // Throws ValueError for a damaged text.
   static Islands Deserialize(const Texts& texts);
   // The island queued last is written anew at every save, the others at the next one.
@@ -44,6 +48,7 @@ class MapSerializer {
   static std::string TextOf(const Written& written);
   static std::string MembersOf(Written& written);
 
+  std::function<bool(int mapId)> _isDeleted = [](int) { return false; };
   std::vector<int> _queueMapIds;
   std::unordered_map<int, Written> _written;
 };

@@ -1,23 +1,18 @@
 // What the obstacles on the island announce. The island and the tutorial, whose views read before the obstacles', hear
-// them too, so they lie in the kit with the other signals that point at views. The three kinds of clearing share one
-// message type.
+// them too, so they lie with the island and name an obstacle as the island knows it: as its touch does (IMapObstacle),
+// or as the family's work does (WorkTarget). The three kinds of clearing share one message type.
 #pragma once
 
 #include "foundation/signals.h"
 #include "obstacles/domain/messages.h"
-
-namespace Game::Scripts::Character {
-class WorkTarget;
-}
+#include "world/view/map_obstacle.h"
 
 namespace Game::Scripts::Obstacles {
-
-class Obstacle;
 
 enum class ObstacleState { Free = 0, Selected = 1, Exploiting = 2, Deselect = 3, CantReach = 4 };
 
 struct ObstacleStateUpdate {
-  Ref<Obstacle> Target;
+  Ref<IMapObstacle> Target;
   ObstacleState State{};
 };
 
@@ -25,8 +20,8 @@ struct ObstacleStateUpdate {
 struct ExploitObstacleSuccess {
   Map::ObstacleExploitOutbound Result;
   // Back in its pool, but still where it stood.
-  Ref<Obstacles::Obstacle> Obstacle;
-  Ref<Obstacles::Obstacle> ObstacleAfterExploit;
+  Ref<IMapObstacle> Obstacle;
+  Ref<IMapObstacle> ObstacleAfterExploit;
 };
 
 // A basket has been opened, and its view has gone.

@@ -1,12 +1,9 @@
-#include "kernel/domain/player_requirements.h"
-
-#include <stdexcept>
+#include "kernel/domain/state/player_requirements.h"
 
 #include "gamedata/tables/map_tables.h"
 #include "gamedata/tables/player_tables.h"
 #include "gamedata/tables/quest_tables.h"
-#include "kernel/domain/cloud/version_service.h"
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 #include "kernel/domain/state/player_money_inventory.h"
 #include "quests/domain/state/player_quest_inventory.h"
 
@@ -25,16 +22,6 @@ bool IsCharacterUnlocked(int characterId) {
   if (characterId < 1) return true;
   const PlayerMoneyInventory& money = Player::Money();
   return money.OwnedCharacters.GetOrDefault(characterId, money.ControllableCharacters.GetOrDefault(characterId));
-}
-
-// A requirement that is not a version is met by none, rather than failing the rule that asks.
-bool IsVersionHigher(const std::string& version) {
-  try {
-    return version.empty() || VersionService::CompareWithAppVersion(version) >= 0;
-  } catch (const std::invalid_argument& failure) {
-    Log::Error("A required version is unreadable: {}", failure.what());
-    return false;
-  }
 }
 
 }  // namespace Com::Orvan::Vode::PlayerRequirementUtils

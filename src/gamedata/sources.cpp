@@ -1,4 +1,4 @@
-#include "kernel/domain/resources/sources.h"
+#include "gamedata/sources.h"
 
 namespace Com::Orvan::Vode {
 

@@ -1,4 +1,4 @@
-#include "world/domain/map_serializer.h"
+#include "world/domain/state/map_serializer.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,6 @@
 #include "foundation/json/json_service.h"
 #include "foundation/toolkit/compress_service.h"
 #include "foundation/toolkit/encoding.h"
-#include "world/domain/map_utils.h"
 
 namespace Com::Orvan::Vode::Map {
 
@@ -88,7 +87,7 @@ MapSerializer::Texts MapSerializer::Serialize(const Islands& maps) {
   std::vector<int>& queue = serializer._queueMapIds;
   Texts texts;
   for (const auto& [mapId, island] : maps) {
-    if (MapUtils::IsMapDeleted(mapId)) continue;
+    if (serializer._isDeleted(mapId)) continue;
     if (island->CompressedData.empty() || std::ranges::count(queue, mapId) > 0) {
       // The island that the player is on is written in every pass, and is mostly as it was.
       Written& written = serializer._written[mapId];
@@ -124,6 +123,10 @@ MapSerializer::Islands MapSerializer::Deserialize(const Texts& texts) {
     maps.emplace(mapId, island);
   }
   return maps;
+}
+
+void MapSerializer::LeaveOutWith(std::function<bool(int mapId)> isDeleted) {
+  Singleton::Of<MapSerializer>()._isDeleted = std::move(isDeleted);
 }
 
 void MapSerializer::AddMapToSave(int mapId) { Singleton::Of<MapSerializer>()._queueMapIds.push_back(mapId); }

@@ -1,10 +1,10 @@
-// Window's input: SDL's keys, mouse, fingers and window events, turned into pointers and keys in screen units.
+#include "engine/host/window_input.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/host/drawing_in_parts.h"
-#include "engine/host/window.h"
 #include "engine/render/view.h"
 
 namespace Hearth::Engine {
@@ -33,24 +33,12 @@ std::optional<Key> ToKey(const SDL_KeyboardEvent& event) {
   }
 }
 
-bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
-  const bool isEnter = event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER;
-  return !event.repeat && (event.keysym.sym == SDLK_F11 || (isEnter && event.keysym.mod & KMOD_ALT));
-}
-
 // From fractions of the window, counted from its top left.
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
 
 }  // namespace
 
-void Window::PollEvents() {
-  FollowTextArea();
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-}
-
-// Typing goes through the input method only while a text field has the keyboard, and its candidates show beside the
-// field.
-void Window::FollowTextArea() {
+void WindowInput::FollowTextArea() {
   const std::optional<Bounds>& area = Input::TextArea();
   if (area == _textArea) return;
   if (!area) {
@@ -68,18 +56,8 @@ void Window::FollowTextArea() {
   _textArea = area;
 }
 
-void Window::Handle(const SDL_Event& event) {
+void WindowInput::Queue(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: _isAskedToQuit = true; break;
-    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
-    case SDL_RENDER_TARGETS_RESET:
-      // The kept picture's pixels are lost.
-      _drawing->LoseTargets();
-      break;
-    case SDL_RENDER_DEVICE_RESET:
-      // And with them every texture.
-      _drawing->LoseTextures();
-      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -91,13 +69,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       return Input::Queue(WheelEvent{MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
     case SDL_FINGERDOWN:
-      return HandleFinger(PointerPhase::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+      return QueueFinger(PointerPhase::Down, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
     case SDL_FINGERMOTION:
-      return HandleFinger(PointerPhase::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
-    case SDL_FINGERUP:
-      return HandleFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+      return QueueFinger(PointerPhase::Move, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
+    case SDL_FINGERUP: return QueueFinger(PointerPhase::Up, event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y});
     case SDL_KEYDOWN:
-      if (TogglesFullscreen(event.key)) return SetFullscreen(!IsFullscreen());
       if (const auto key = ToKey(event.key)) Input::Queue(*key);
       break;
     case SDL_TEXTINPUT: return Input::Queue(TextEvent{event.text.text});
@@ -110,35 +86,15 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
-void Window::HandleWindowEvent(int kind) {
-  // The system may have lost what the window showed, or the picture no longer fits it.
-  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_SIZE_CHANGED ||
-      kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
-    _drawing->LoseShown();
-  }
-  if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
-    Screen::SetPixelSize(width, height);
-    FollowPlacement();
-  } else if (kind == SDL_WINDOWEVENT_MOVED) {
-    FollowPlacement();
-  } else if (kind == SDL_WINDOWEVENT_MINIMIZED) {
-    _isMinimised = true;
-    // The releases of whatever is held will never come.
-    _fingers.try_emplace(0);
-    for (const auto& held : std::exchange(_fingers, {})) {
-      Input::Queue(PointerEvent{PointerPhase::Cancel, Input::PointerPosition(), held.first});
-    }
-  } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
-    _isMinimised = false;
-  } else if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
-    _hasFocus = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
-    FocusChanged.Invoke(_hasFocus);
+void WindowInput::CancelHeld() {
+  // And pointer 0, the mouse's, whether or not a finger took it.
+  _fingers.try_emplace(0);
+  for (const auto& held : std::exchange(_fingers, {})) {
+    Input::Queue(PointerEvent{PointerPhase::Cancel, Input::PointerPosition(), held.first});
   }
 }
 
-void Window::HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction) {
+void WindowInput::QueueFinger(PointerPhase phase, int64_t finger, Vec2 fraction) {
   auto held = std::ranges::find_if(_fingers, [finger](const auto& entry) { return entry.second == finger; });
   if (held == _fingers.end()) {
     if (phase != PointerPhase::Down) return;
@@ -150,7 +106,7 @@ void Window::HandleFinger(PointerPhase phase, int64_t finger, Vec2 fraction) {
   if (phase == PointerPhase::Up) _fingers.erase(held);
 }
 
-Vec2 Window::MouseToScreen(int x, int y) const {
+Vec2 WindowInput::MouseToScreen(int x, int y) const {
   int width = 1, height = 1;
   SDL_GetWindowSize(_window, &width, &height);
   return ToScreen(Vec2(x, y) / Vec2(width, height));

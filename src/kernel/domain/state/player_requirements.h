@@ -13,7 +13,7 @@ bool IsQuestDone(int questId);
 // `featureType` is a FeatureType; one without a row is unlocked.
 bool IsFeatureUnlocked(int featureType);
 bool IsCharacterUnlocked(int characterId);
-bool IsVersionHigher(const std::string& version);
+// IsVersionHigher, which asks the app's version, is declared with VersionService.
 
 // For a table row that has both a level and a quest requirement.
 template <class Row>

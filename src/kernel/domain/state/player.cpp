@@ -1,4 +1,4 @@
-#include "kernel/domain/player.h"
+#include "kernel/domain/state/player.h"
 
 #include "kernel/domain/state/player_auth.h"
 
