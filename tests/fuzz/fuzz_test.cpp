@@ -4,6 +4,7 @@
 #include <random>
 
 #include "fuzz_targets.h"
+#include "platform/documents/collection_name.h"
 
 namespace Hearth::Testing {
 namespace {
@@ -41,9 +42,14 @@ void Fuzz(const std::string& name, int roundsPerSample) { EXPECT_GT(Refusals(nam
 
 TEST(FuzzTest, SavedDocuments) { Fuzz("saves", 3); }
 
+// A save that lacks one of its documents is refused, but for the segment alone, which holds nothing that the player
+// earned: that save loads, with a segment decided anew, and plays and saves.
 TEST(FuzzTest, AnyDocumentMayBeMissing) {
   const FuzzTarget& saves = FuzzTargets().at("saves");
-  for (const std::string& sample : saves.Samples()) saves.Feed(sample.substr(0, sample.find('\n') + 1));
+  for (const std::string& sample : saves.Samples()) {
+    const std::string collection = sample.substr(0, sample.find('\n'));
+    EXPECT_EQ(saves.Feed(collection + '\n'), collection == Platform::CollectionName::PLAYER_SEGMENT) << collection;
+  }
 }
 
 TEST(FuzzTest, ABuildingAtTheEndOfTheNumbersIsRefused) {

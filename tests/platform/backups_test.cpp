@@ -1,4 +1,5 @@
 // The copies of the save in backups/: which are made and kept, and what a restore from one puts back and keeps.
+#include "platform/documents/save_check.h"
 #include "platform/storage_fixture.h"
 
 namespace Hearth::Platform::StorageTests {
@@ -356,6 +357,44 @@ TEST_F(Storage, ABackupIsSkippedWhereTheDiskLacksRoomBesideIt) {
   LogCapture log;
   EXPECT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime + Backups::Interval));
   backups.Wait();
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made: the disk has")));
+  EXPECT_EQ(backups.List().size(), 1u);
+}
+
+// The copy of a pass is made on a thread of its own, and one that the save changed under, as the next pass does, is
+// made again with the pass after that. Where that pass was the run's last, as when the game quits right after its
+// first, the copy is made as the run ends; and the last copy that is skipped is told then, with no pass after it.
+TEST_F(Storage, TheRunsLastCopyIsMadeOrToldAsTheRunEnds) {
+  DataFolder& folder = _services->Folder;
+  SavedWithoutCopies();
+  CheckSavesWith([](const StoredSave&) { return std::nullopt; });
+  std::promise<void> changed;
+  const std::shared_future<void> isChanged = changed.get_future().share();
+  std::uintmax_t room = std::uintmax_t(1) << 30;
+  Backups backups(Directory(), [&](const fs::path&) {
+    isChanged.wait();
+    return room;
+  });
+  ASSERT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, StartTime));
+  folder.Online.Execute(R"(INSERT INTO documents VALUES('things', 'b', '{"n": 2}'))");
+  changed.set_value();
+  LogCapture log;
+  backups.Finish(folder.Online, folder.OnDevice, StartTime + 1s);
+  const std::vector<BackupCopy> copies = backups.List();
+  ASSERT_EQ(copies.size(), 1u);
+  std::vector<std::string> copied;
+  Database::ReadUntouched(copies[0].Folder / "online.db", "SELECT id FROM documents WHERE collection = 'things'",
+                          [&](const Database::Row& row) {
+                            copied.push_back(row[0]);
+                            return true;
+                          });
+  EXPECT_THAT(copied, ElementsAre("a", "b"));
+  EXPECT_THAT(log.Lines, Contains(HasSubstr("the save changed between its check and its copy")));
+
+  room = 0;
+  const DateTime later = StartTime + 1s + Backups::Interval;
+  ASSERT_TRUE(backups.AfterPass(folder.Online, folder.OnDevice, later));
+  backups.Finish(folder.Online, folder.OnDevice, later);
   EXPECT_THAT(log.Lines, Contains(HasSubstr("No backup was made: the disk has")));
   EXPECT_EQ(backups.List().size(), 1u);
 }

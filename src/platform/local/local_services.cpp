@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/time/clocks.h"
 #include "platform/local/local_adverts.h"
 #include "platform/local/local_cloud.h"
 #include "platform/local/local_device.h"
@@ -88,6 +89,8 @@ void LocalServices::Provide() {
 
 std::optional<std::string> LocalServices::FinishSaving() {
   std::optional<std::string> failure = std::exchange(CommitFailure, std::nullopt);
+  // A backup is no save: one that fails is logged, and the game quits as it would.
+  Folder.Copies.Finish(Folder.Online, Folder.OnDevice, Engine::WallClock::Now());
   // A commit that held lives in a journal until its checkpoint has moved it into the file.
   for (Database* database : {&Folder.Online, &Folder.OnDevice, StoreLedger ? &*StoreLedger : nullptr}) {
     if (!database) continue;

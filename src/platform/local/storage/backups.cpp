@@ -619,14 +619,8 @@ std::optional<BackupCopy> Backups::Newest() const {
 
 bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now) {
   if (_directory.empty()) return false;
-  {
-    std::lock_guard lock(_mutex);
-    // The save itself went well; a full disk may still refuse the copy.
-    for (const std::string& note : std::exchange(_notes, {})) Engine::Log::Warning("{}", note);
-    if (const auto failure = std::exchange(_failure, std::nullopt)) {
-      Engine::Log::Warning("No backup was made: {}", *failure);
-    }
-  }
+  // The save itself went well; a full disk may still refuse the copy.
+  Tell();
   // The save put back has loaded and saved, and its copy may be offered again.
   if (!std::exchange(_isPutBackCleared, true)) {
     std::error_code ignored;
@@ -664,8 +658,37 @@ bool Backups::AfterPass(Database& online, Database& device, Engine::DateTime now
   return true;
 }
 
+Backups::~Backups() {
+  Wait();
+  Tell();
+}
+
 void Backups::Wait() {
   if (_copying.joinable()) _copying.join();
+}
+
+void Backups::Tell() {
+  std::lock_guard lock(_mutex);
+  for (const std::string& note : std::exchange(_notes, {})) Engine::Log::Warning("{}", note);
+  if (const auto failure = std::exchange(_failure, std::nullopt)) {
+    Engine::Log::Warning("No backup was made: {}", *failure);
+  }
+}
+
+void Backups::Finish(Database& online, Database& device, Engine::DateTime now) {
+  if (_directory.empty()) return;
+  Wait();
+  bool isDueAgain = false;
+  {
+    std::lock_guard lock(_mutex);
+    isDueAgain = _isCopyDueAgain;
+  }
+  // The pass that changed the save under the copy was the run's last, as where the game quits right after its first.
+  if (isDueAgain) {
+    AfterPass(online, device, now);
+    Wait();
+  }
+  Tell();
 }
 
 std::optional<std::string> Backups::Failing() {
@@ -710,7 +733,9 @@ void Backups::Copy(std::filesystem::path online, std::filesystem::path device, E
     if (checked && DigestOf(draft) != *checked) {
       std::lock_guard lock(_mutex);
       _isCopyDueAgain = true;
-      throw ServiceError("the save changed between its check and its copy, and is copied again with the next pass");
+      throw ServiceError(
+          "the save changed between its check and its copy, and is copied again with the next pass or as the game "
+          "quits");
     }
     // Whose the save is, as the copy holds it whole: only the player's own copies are numbered and let go of.
     const Players players = PlayersIn(draft).value_or(Players());

@@ -49,7 +49,8 @@ class Backups {
       : _directory(std::move(dataDirectory)), _roomLeft(std::move(roomLeft)) {}
   Backups(const Backups&) = delete;
   Backups& operator=(const Backups&) = delete;
-  ~Backups() { Wait(); }
+  // What the last copy left untold is logged, as at Finish.
+  ~Backups();
 
   // The player's own copies, newest first. A copy that a crash left half made is not one. A copy is the player's where
   // it holds one of the guest ids that the save holds: those of online.db, which holds the save, or of device.db where
@@ -75,6 +76,9 @@ class Backups {
   bool AfterPass(Database& online, Database& device, Engine::DateTime now);
   // Until the copy under way is made.
   void Wait();
+  // As the run ends, after its last pass: no pass comes after it to make again a copy that the save changed under, or
+  // to tell how the last copy went. That copy is made again here, and whatever was skipped or failed is logged.
+  void Finish(Database& online, Database& device, Engine::DateTime now);
   // Why the last copy that was due failed, or was skipped for want of room, until one is made: the player is told,
   // since without copies a damaged save cannot be mended. None where the save changed under the copy and it is made
   // again.
@@ -91,6 +95,8 @@ class Backups {
   void Restore(const BackupCopy& copy) const;
 
  private:
+  // Logs the notes and the failure of the copies made since it was last called.
+  void Tell();
   // `checked` is the digest of what the load's check found sound, which the copy must hold.
   void Copy(std::filesystem::path online, std::filesystem::path device, Engine::DateTime now,
             std::optional<std::uint64_t> checked);
@@ -103,7 +109,7 @@ class Backups {
   std::optional<std::string> _failure;
   // As Failing() tells it.
   std::optional<std::string> _failing;
-  // The save changed between its check and its copy, which the next pass makes again.
+  // The save changed between its check and its copy, which the next pass makes again, or Finish where none comes.
   bool _isCopyDueAgain = false;
   // Whether this run has let the copies put back be offered again, after its first pass that went well.
   bool _isPutBackCleared = false;
