@@ -17,6 +17,8 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -329,23 +331,36 @@ struct Database::Tie {
   bool IsWrittenOver = false;
 
   void See(const std::filesystem::path& path) {
-    std::error_code unseen;
-    JournalSize = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
+    std::tie(Journal, JournalSize) = JournalAsItLies(path);
     Identity = FileIdentity(path);
-    Journal = JournalHeader(path);
     if (Journal) Salt = BigEndian(&(*Journal)[16]);
+  }
+
+  // The journal's header, and its size under that header. The checkpoint's thread may cut the journal back and a
+  // commit begin it anew under another header between the two reads, and a size taken from one journal with the
+  // header of the other would tell a journal that only began anew from one cut back by a copy. So the header is read
+  // on both sides of the size; where the two never agree, the size counts as none, which tells nothing.
+  static std::pair<std::optional<std::array<unsigned char, JournalHeaderBytes>>, std::uintmax_t> JournalAsItLies(
+      const std::filesystem::path& path) {
+    std::error_code unseen;
+    auto journal = JournalHeader(path);
+    for (int read = 0; read < 4; ++read) {
+      const std::uintmax_t size = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
+      auto again = JournalHeader(path);
+      if (again == journal) return {journal, unseen ? 0 : size};
+      journal = std::move(again);
+    }
+    return {journal, 0};
   }
 
   // Whether the file still holds what the game wrote, or a copy has been written over it in place, as `cp` writes
   // one: it then holds an identity that the file never had since, or a journal older than the one seen, or the same
-  // one cut back. The journal's size is read before its header: a journal begun anew in between has another header.
+  // one cut back.
   bool IsOwn(const std::filesystem::path& path) {
     std::lock_guard lock(Mutex);
     if (IsWrittenOver) return false;
-    std::error_code unseen;
-    const std::uintmax_t size = std::filesystem::file_size(WithSuffix(path, "-wal"), unseen);
+    const auto [journal, size] = JournalAsItLies(path);
     const auto identity = FileIdentity(path);
-    const auto journal = JournalHeader(path);
     if (identity == Identity && journal == Journal && size >= JournalSize) {
       JournalSize = size;
       return true;
