@@ -747,50 +747,42 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
 TEST_P(ServerLoad, AServerOutOfDescriptorsWaitsForOne) {
   // Under the sanitizers, a check of a virtual call opens descriptors of its own, and fails without them.
   if (IsSanitized) GTEST_SKIP() << "the sanitizers' checks need descriptors of the process that they check";
-  if (_server) {
-    const rlim_t limit = _server->LimitDescriptors(_server->FirstFreeDescriptor());
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    constexpr std::string_view Request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    EXPECT_EQ(send(socket, Request.data(), Request.size(), MSG_NOSIGNAL), std::ssize(Request));
-    const auto before = _server->ProcessorTime();
-    std::this_thread::sleep_for(1s);
-    const auto spent = _server->ProcessorTime() - before;
-    _server->LimitDescriptors(limit);
-    EXPECT_LT(spent, 300ms) << "of the processor's time in a second spent waiting";
-    std::string answer(64, '\0');
-    pollfd ready{.fd = socket, .events = POLLIN};
-    EXPECT_EQ(poll(&ready, 1, 2000), 1);
-    answer.resize(std::max<ssize_t>(0, recv(socket, answer.data(), answer.size(), 0)));
-    EXPECT_EQ(RawClient::StatusOf(answer), 404) << answer;
-    close(socket);
-    return;
-  }
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(socket, 0);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  const rlimit lowered{.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024), .rlim_max = limit.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  // The program's limit is lowered from outside to the first descriptor that it does not hold; this process's own
+  // descriptors are used up.
+  std::function<std::chrono::nanoseconds()> processorTime;
+  std::function<void()> giveBack;
   std::vector<int> taken;
-  for (int copy; taken.size() < 4096 && (copy = dup(socket)) >= 0;) taken.push_back(copy);
+  rlimit limit{};
+  if (_server) {
+    const rlim_t old = _server->LimitDescriptors(_server->FirstFreeDescriptor());
+    processorTime = [&] { return _server->ProcessorTime(); };
+    giveBack = [&, old] { _server->LimitDescriptors(old); };
+  } else {
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered{.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 1024), .rlim_max = limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    for (int copy; taken.size() < 4096 && (copy = dup(socket)) >= 0;) taken.push_back(copy);
+    processorTime = [] {
+      timespec time{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+      return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    giveBack = [&] {
+      for (const int copy : taken) close(copy);
+      EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    };
+  }
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Port()))};
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
   EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   constexpr std::string_view Request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   EXPECT_EQ(send(socket, Request.data(), Request.size(), MSG_NOSIGNAL), std::ssize(Request));
-  const auto cpu = [] {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-  };
-  const auto before = cpu();
+  const auto before = processorTime();
   std::this_thread::sleep_for(1s);
-  const auto spent = cpu() - before;
-  for (const int copy : taken) close(copy);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  const auto spent = processorTime() - before;
+  giveBack();
   EXPECT_LT(spent, 300ms) << "of the processor's time in a second spent waiting";
   std::string answer(64, '\0');
   pollfd ready{.fd = socket, .events = POLLIN};
