@@ -732,6 +732,7 @@ TEST_P(ServerLoad, ARequestIsTakenInAnyFramingAndOneAConnection) {
       {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
       {"POST /giftcode/claim HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
       {"POST /giftcode/claim HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", 501},
+      {"POST /giftcode/claim HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
       {"GET /location/get HTTP/1.1\r\nX-A: b\r\n folded\r\n\r\n", 400},
       {"DELETE /location/get HTTP/1.1\r\n\r\n", 404},
   };

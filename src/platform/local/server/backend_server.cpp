@@ -48,6 +48,7 @@ constexpr std::size_t MaxRouteBytes = 64;
 // take it.
 constexpr auto AcceptPause = 100ms;
 
+// The words of the status line for each status that the server answers with; a client reads the number alone.
 std::string_view ReasonOf(int status) {
   switch (status) {
     case 200: return "OK";

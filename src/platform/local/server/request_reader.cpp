@@ -167,7 +167,10 @@ bool RequestReader::ParseHead(std::string_view head) {
       if (length && *length != given) return Refuse(400);
       length = given;
     } else if (IsSameText(name, "Transfer-Encoding")) {
-      if (!IsSameText(value, "chunked") || isChunked) return Refuse(501);
+      // The header twice frames the body twice, a fault of the request. A coding other than chunked, as gzip, is one
+      // that this server does not take, which HTTP answers with 501; the game sends none.
+      if (isChunked) return Refuse(400);
+      if (!IsSameText(value, "chunked")) return Refuse(501);
       isChunked = true;
     } else if (IsSameText(name, "Expect")) {
       wantsContinue = IsSameText(value, "100-continue");

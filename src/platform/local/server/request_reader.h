@@ -35,7 +35,8 @@ class RequestReader {
   State Take(std::string_view bytes);
 
   State Current() const { return _state; }
-  // 400, 413, 431 or 501.
+  // 400 for a request framed wrongly, 413 for a body past its bound, 431 for a head past its bound, and 501 for a
+  // transfer coding other than chunked.
   int RefusalStatus() const { return _refusal; }
   ParsedRequest& Request() { return _request; }
   // Whether the client waits to be told to send its body.
